@@ -1,0 +1,27 @@
+# One static library per layer folder, named nodra_<folder>, built from every
+# .cpp directly in that folder. Layers include each other from the project root
+# ("workspace/real6.h"); Qt stays out of them.
+function(nodra_add_layer layer)
+  file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${layer}/*.cpp")
+  file(GLOB headers CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${layer}/*.h")
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")  # the executable's entry point speaks Qt
+  set(target nodra_${layer})
+  if(sources)
+    add_library(${target} STATIC ${sources} ${headers})
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+    set(scope PUBLIC)
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}")
+    set(scope INTERFACE)
+  endif()
+  # Dependencies point downwards only: each layer links every layer below it.
+  get_property(below GLOBAL PROPERTY NODRA_LAYERS)
+  foreach(lower IN LISTS below)
+    if(NOT (layer STREQUAL "app") AND NOT (lower STREQUAL "ui" OR lower STREQUAL "workspace"))
+      continue()  # problem modules do not depend on each other
+    endif()
+    target_link_libraries(${target} ${scope} nodra_${lower})
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY NODRA_LAYERS ${layer})
+endfunction()

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "workspace/real6.h"
+
+namespace nodra {
+namespace {
+
+TEST(Real6Store, RoundsToFortyBitsAndLoadsExactly) {
+  // 0.1 = 0x1.999999999999999999...p-4: 40 bits keep 0x1.999999999a (rounded up).
+  Real6 r = Extended(0.1L);
+  EXPECT_EQ(r.load(), 0x1.999999999ap-4L);
+  EXPECT_EQ(r.bytes()[0], 129 - 4);
+  EXPECT_EQ(Real6(Extended(1) / 3).load(), 0x1.5555555556p-2L);
+  EXPECT_EQ(Real6(-2.5L).load(), -2.5L);
+  EXPECT_EQ(Real6(0x1.fffffffffffp0L).load(), 2.0L);  // carry into the exponent
+}
+
+TEST(Real6Store, RangeLimits) {
+  EXPECT_EQ(Real6(1e-39L).load(), 0.0L);
+  EXPECT_EQ(Real6(0x1p-128L).load(), 0x1p-128L);
+  EXPECT_THROW(Real6(1e39L), RunTimeError);
+  EXPECT_THROW(Real6(0x1p127L), RunTimeError);
+  EXPECT_THROW(Real6(0x1.ffffffffffp126L), RunTimeError);  // rounds up to 2^127
+  EXPECT_EQ(Real6(kReal6Max).load(), kReal6Max);
+}
+
+}  // namespace
+}  // namespace nodra

@@ -1,0 +1,58 @@
+#pragma once
+// Real6: the 6-byte binary real in which every solver matrix and vector keeps its
+// values. Arithmetic runs in Extended (x87 80-bit long double); each store into a
+// Real6 rounds to 40 significant bits, so decimal fractions keep the binary error
+// students see in the reports (0.1 is shown as 0.100000000000023).
+//
+//   Real6 r = Extended(0.1L);      // store: rounds, may throw "Floating point overflow"
+//   Extended x = r;                // load: exact
+//   r = r + 2;                     // arithmetic in Extended, rounded on the store
+//
+// Layout: byte 0 biased exponent (bias 129, 0 means zero); bytes 1..5 the 39-bit
+// fraction, least significant byte first, in the low 7 bits of byte 5 its top
+// bits; bit 7 of byte 5 the sign.
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include "workspace/run_time_error.h"
+
+namespace nodra {
+
+using Extended = long double;
+static_assert(std::numeric_limits<Extended>::digits == 64 &&
+                  std::numeric_limits<Extended>::max_exponent == 16384,
+              "Extended must be the x87 80-bit real");
+
+class Real6 {
+ public:
+  using Bytes = std::array<std::uint8_t, 6>;
+
+  constexpr Real6() = default;
+  // Store: rounds as the system defines; throws RunTimeError on overflow.
+  Real6(Extended x);  // NOLINT(google-explicit-constructor): stores read as assignments
+
+  // Load: exact.
+  operator Extended() const { return load(); }  // NOLINT(google-explicit-constructor)
+  Extended load() const;
+
+  const Bytes& bytes() const { return bytes_; }
+  static Real6 fromBytes(const Bytes& b) {
+    Real6 r;
+    r.bytes_ = b;
+    return r;
+  }
+
+ private:
+  Bytes bytes_{};
+};
+static_assert(sizeof(Real6) == 6);
+
+// Rounds x as a store to Real6 would and returns the stored value (throws likewise).
+inline Extended RoundToReal6(Extended x) { return Real6(x).load(); }
+
+// Smallest positive and largest finite Real6 values.
+inline constexpr Extended kReal6Min = 0x1p-128L;
+inline constexpr Extended kReal6Max = (2.0L - 0x1p-39L) * 0x1p126L;
+
+}  // namespace nodra
