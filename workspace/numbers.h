@@ -45,6 +45,10 @@ std::string FormatInteger(long long value);
 
 // The user's decimal symbol, read once at start-up; "." until set.
 const std::string& DecimalSymbol();
-void SetDecimalSymbol(std::string symbol);
+void SetDecimalSymbol(std::string symbol);  // an empty symbol means "."
+
+// The decimal symbol of the user's regional settings (LC_NUMERIC of the
+// environment), "." when there is none. Leaves the process's C locale untouched.
+std::string DecimalSymbolFromLocale();
 
 }  // namespace nodra
