@@ -1,0 +1,13 @@
+#include "ui/desktop_services.h"
+
+namespace ui {
+
+std::string WithDefaultExtension(const std::string& fileName, const std::string& defaultExt) {
+  if (defaultExt.empty() || fileName.empty()) return fileName;
+  std::size_t slash = fileName.find_last_of('/');
+  std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+  if (fileName.find('.', base) != std::string::npos) return fileName;
+  return fileName + "." + defaultExt;
+}
+
+}  // namespace ui

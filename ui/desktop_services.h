@@ -1,0 +1,43 @@
+#pragma once
+// What the program needs of a real desktop: message boxes, the open and save
+// dialogs, the one-line input query and the help viewer. The Qt backend provides
+// them on screen; FakeDesktopServices answers them from a script in tests.
+#include <optional>
+#include <string>
+
+namespace ui {
+
+enum class MessageIcon { None, Information, Warning, Stop, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageResult { Ok, Cancel, Yes, No };
+
+struct FileDialogOptions {
+  std::string title;
+  // Description and pattern pairs separated by "|": "Flujos|*.flu|Todos los archivos|*.*".
+  std::string filter;
+  // Added to a chosen name that has no extension ("flu", without the point).
+  std::string defaultExt;
+  bool overwritePrompt = false;
+  std::string fileName;  // initial name
+};
+
+class DesktopServices {
+ public:
+  virtual ~DesktopServices() = default;
+
+  virtual MessageResult messageBox(const std::string& text, const std::string& caption,
+                                   MessageButtons buttons, MessageIcon icon) = 0;
+  // The chosen file name, or nothing when the user cancels.
+  virtual std::optional<std::string> openFileName(const FileDialogOptions& options) = 0;
+  virtual std::optional<std::string> saveFileName(const FileDialogOptions& options) = 0;
+  // The text the user accepted, or nothing when the user cancels.
+  virtual std::optional<std::string> inputQuery(const std::string& caption, const std::string& prompt,
+                                                const std::string& value) = 0;
+  virtual void showHelpTopic(const std::string& helpFile, int context) = 0;
+  virtual void showHelpIndex(const std::string& helpFile) = 0;
+};
+
+// Adds the default extension to a file name whose last path component has none.
+std::string WithDefaultExtension(const std::string& fileName, const std::string& defaultExt);
+
+}  // namespace ui

@@ -1,0 +1,45 @@
+#include "ui/form.h"
+
+#include <utility>
+
+#include "ui/application.h"
+#include "ui/dispatcher.h"
+
+namespace ui {
+
+Form::Form(std::string name) : Container(nullptr, std::move(name)) { setVisible(false); }
+
+void Form::setCaption(std::string caption) {
+  caption_ = std::move(caption);
+  notifyChanged();
+}
+
+void Form::setClientSize(int width, int height) {
+  clientWidth_ = width;
+  clientHeight_ = height;
+  notifyChanged();
+}
+
+void Form::show() {
+  setVisible(true);
+  shown.emit();
+}
+
+void Form::close() {
+  if (onClose) RaiseEvent(onClose);
+  setVisible(false);
+  if (Application::exists() && Application::current().mainForm() == this) Application::current().terminate();
+}
+
+void Form::activate() {
+  if (onActivate) RaiseEvent(onActivate);
+}
+
+void Form::help() {
+  RaiseEvent([this] {
+    Application& app = Application::current();
+    app.desktop().showHelpTopic(app.helpFile, helpContext);
+  });
+}
+
+}  // namespace ui

@@ -1,0 +1,58 @@
+#pragma once
+// A window: caption, size, help context, its menu and its components. Closing a
+// form hides it; closing the application's main form ends the application.
+#include <functional>
+#include <string>
+
+#include "ui/component.h"
+#include "ui/signal.h"
+
+namespace ui {
+
+class BitBtn;
+class MainMenu;
+
+enum class BorderStyle { Sizeable, Single, Dialog };
+
+class Form : public Container {
+ public:
+  explicit Form(std::string name);
+
+  const std::string& caption() const { return caption_; }
+  void setCaption(std::string caption);
+
+  // Size of the area inside the frame and below the menu bar, in design pixels.
+  int clientWidth() const { return clientWidth_; }
+  int clientHeight() const { return clientHeight_; }
+  void setClientSize(int width, int height);
+
+  int helpContext = 0;
+  BorderStyle borderStyle = BorderStyle::Sizeable;
+  bool centred = true;
+  MainMenu* menu = nullptr;
+  // Activated by Esc.
+  BitBtn* cancelButton = nullptr;
+
+  // Shows the window (not modal) and brings it to the front.
+  void show();
+  void hide() { setVisible(false); }
+  // Runs OnClose, hides the window; for the main form ends the application.
+  void close();
+  // The window became the active one.
+  void activate();
+  // F1: the topic of the window's help context.
+  void help();
+
+  std::function<void()> onClose;
+  std::function<void()> onActivate;
+
+  // Raised by show(): the backend creates the window if needed and raises it.
+  Signal<> shown;
+
+ private:
+  std::string caption_;
+  int clientWidth_ = 0;
+  int clientHeight_ = 0;
+};
+
+}  // namespace ui

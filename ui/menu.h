@@ -1,0 +1,45 @@
+#pragma once
+// The menu bar of a window: items with "&" mnemonics, shortcuts ("Ctrl+S") and
+// hints, nested to any depth.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/component.h"
+
+namespace ui {
+
+class MenuItem {
+ public:
+  MenuItem(class MainMenu& menu, std::string name, std::string caption);
+  MenuItem(MenuItem& parent, std::string name, std::string caption);
+  MenuItem(const MenuItem&) = delete;
+  MenuItem& operator=(const MenuItem&) = delete;
+
+  const std::string& name() const { return name_; }
+  const std::string& caption() const { return caption_; }
+  std::string shortcut;  // "Ctrl+S", empty for none
+  std::string hint;
+  bool enabled = true;
+  const std::vector<MenuItem*>& items() const { return items_; }
+
+  void click();
+  std::function<void()> onClick;
+
+ private:
+  std::string name_;
+  std::string caption_;
+  std::vector<MenuItem*> items_;
+};
+
+class MainMenu : public Component {
+ public:
+  using Component::Component;
+  const std::vector<MenuItem*>& items() const { return items_; }
+
+ private:
+  friend class MenuItem;
+  std::vector<MenuItem*> items_;
+};
+
+}  // namespace ui

@@ -1,0 +1,175 @@
+#include "ui/string_grid.h"
+
+#include <utility>
+
+#include "ui/dispatcher.h"
+#include "ui/errors.h"
+
+namespace ui {
+
+namespace {
+
+const std::string kEmpty;
+
+// The first `limit` characters of a UTF-8 text.
+std::string CutUtf8(std::string text, std::size_t limit) {
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      if (chars == limit) {
+        text.resize(i);
+        break;
+      }
+      ++chars;
+    }
+  }
+  return text;
+}
+
+// Byte length of the last UTF-8 character of a non-empty text.
+std::size_t LastCharStart(const std::string& s) {
+  std::size_t i = s.size() - 1;
+  while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+  return i;
+}
+
+}  // namespace
+
+StringGrid::StringGrid(Container* parent, std::string name) : Control(parent, std::move(name)) {}
+
+const std::string& StringGrid::cell(int col, int row) const {
+  auto it = cells_.find(key(col, row));
+  return it == cells_.end() ? kEmpty : it->second;
+}
+
+void StringGrid::setCell(int col, int row, std::string text) {
+  text = CutUtf8(std::move(text), kCellLimit);
+  auto it = cells_.find(key(col, row));
+  if (it == cells_.end()) {
+    if (text.empty()) return;
+    cells_.emplace(key(col, row), std::move(text));
+  } else {
+    if (it->second == text) return;
+    it->second = std::move(text);
+  }
+  cellChanged.emit(col, row);
+}
+
+void StringGrid::editCell(int col, int row, std::string text) {
+  setCell(col, row, std::move(text));
+  if (onSetEditText) {
+    const std::string value = cell(col, row);
+    RaiseEvent([&] { onSetEditText(col, row, value); });
+  }
+}
+
+void StringGrid::setColCount(int count) {
+  if (count < 1) count = 1;
+  colCount_ = count;
+  if (fixedCols_ >= count) fixedCols_ = count - 1;
+  if (col_ >= count) col_ = count - 1;
+  layoutChanged.emit();
+  notifyChanged();
+}
+
+void StringGrid::setRowCount(int count) {
+  if (count < 1) count = 1;
+  rowCount_ = count;
+  if (fixedRows_ >= count) fixedRows_ = count - 1;
+  if (row_ >= count) row_ = count - 1;
+  layoutChanged.emit();
+  notifyChanged();
+}
+
+void StringGrid::setFixedCols(int count) {
+  if (count >= colCount_) throw ComponentError("Fixed column count must be less then column count");
+  fixedCols_ = count < 0 ? 0 : count;
+  layoutChanged.emit();
+  notifyChanged();
+}
+
+void StringGrid::setFixedRows(int count) {
+  if (count >= rowCount_) throw ComponentError("Fixed row count must be less then row count");
+  fixedRows_ = count < 0 ? 0 : count;
+  layoutChanged.emit();
+  notifyChanged();
+}
+
+void StringGrid::setDefaultColWidth(int width) {
+  defaultColWidth_ = width;
+  colWidths_.clear();
+  layoutChanged.emit();
+}
+
+void StringGrid::setDefaultRowHeight(int height) {
+  defaultRowHeight_ = height;
+  rowHeights_.clear();
+  layoutChanged.emit();
+}
+
+int StringGrid::colWidth(int col) const {
+  auto it = colWidths_.find(col);
+  return it == colWidths_.end() ? defaultColWidth_ : it->second;
+}
+
+int StringGrid::rowHeight(int row) const {
+  auto it = rowHeights_.find(row);
+  return it == rowHeights_.end() ? defaultRowHeight_ : it->second;
+}
+
+void StringGrid::setColWidth(int col, int width) {
+  if (width == defaultColWidth_) colWidths_.erase(col);
+  else colWidths_[col] = width;
+  layoutChanged.emit();
+}
+
+void StringGrid::setRowHeight(int row, int height) {
+  if (height == defaultRowHeight_) rowHeights_.erase(row);
+  else rowHeights_[row] = height;
+  layoutChanged.emit();
+}
+
+void StringGrid::setScrollBars(ScrollBars bars) {
+  scrollBars_ = bars;
+  notifyChanged();
+}
+
+void StringGrid::setCurrent(int col, int row) {
+  col_ = col;
+  row_ = row;
+  notifyChanged();
+}
+
+void StringGrid::dblClick() {
+  if (onDblClick) RaiseEvent(onDblClick);
+}
+
+void TypeIntoCell(StringGrid& grid, int col, int row, const std::string& keys) {
+  grid.setCurrent(col, row);
+  std::string text;
+  bool first = true;
+  for (std::size_t i = 0; i < keys.size();) {
+    std::size_t len = 1;
+    auto lead = static_cast<unsigned char>(keys[i]);
+    if (lead >= 0xF0) len = 4;
+    else if (lead >= 0xE0) len = 3;
+    else if (lead >= 0xC0) len = 2;
+    std::string key = keys.substr(i, len);
+    i += len;
+    if (key == "\b") {  // backspace
+      text = first ? std::string() : grid.cell(col, row);
+      if (!text.empty()) text.erase(LastCharStart(text));
+    } else {
+      text = (first ? std::string() : grid.cell(col, row)) + key;
+    }
+    first = false;
+    grid.editCell(col, row, text);
+  }
+}
+
+void PasteIntoCell(StringGrid& grid, int col, int row, const std::string& text) {
+  grid.setCurrent(col, row);
+  grid.editCell(col, row, text);
+}
+
+}  // namespace ui

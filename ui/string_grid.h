@@ -1,0 +1,115 @@
+#pragma once
+// A grid of texts addressed (column, row) from 0. The first FixedCols columns and
+// FixedRows rows are headings. The grid keeps the text of every cell it was ever
+// given, also outside its current counts, and its storage does not grow with the
+// counts. Typing raises OnSetEditText after every keystroke with the cell already
+// holding the new text; cells filled by code raise nothing.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "ui/component.h"
+
+namespace ui {
+
+enum GridOption : unsigned {
+  goFixedVertLine = 1u << 0,
+  goFixedHorzLine = 1u << 1,
+  goVertLine = 1u << 2,
+  goHorzLine = 1u << 3,
+  goRangeSelect = 1u << 4,
+  goRowSizing = 1u << 5,
+  goColSizing = 1u << 6,
+  goRowMoving = 1u << 7,
+  goEditing = 1u << 8,
+  goAlwaysShowEditor = 1u << 9,
+  goThumbTracking = 1u << 10,
+};
+
+enum class ScrollBars { None, Horizontal, Vertical, Both };
+
+class StringGrid : public Control {
+ public:
+  StringGrid(Container* parent, std::string name);
+
+  // A cell's text; the empty text for a cell never written.
+  const std::string& cell(int col, int row) const;
+  // Fills a cell by code (at most 255 characters kept); raises nothing.
+  void setCell(int col, int row, std::string text);
+  // The user's edit of a cell: stores the text and raises OnSetEditText.
+  void editCell(int col, int row, std::string text);
+
+  int colCount() const { return colCount_; }
+  int rowCount() const { return rowCount_; }
+  // A count below 1 becomes 1; a count at or below the fixed count lowers it.
+  void setColCount(int count);
+  void setRowCount(int count);
+
+  int fixedCols() const { return fixedCols_; }
+  int fixedRows() const { return fixedRows_; }
+  // Throws ComponentError when the value is not below the column (row) count.
+  void setFixedCols(int count);
+  void setFixedRows(int count);
+
+  int defaultColWidth() const { return defaultColWidth_; }
+  int defaultRowHeight() const { return defaultRowHeight_; }
+  void setDefaultColWidth(int width);
+  void setDefaultRowHeight(int height);
+  int colWidth(int col) const;
+  int rowHeight(int row) const;
+  void setColWidth(int col, int width);
+  void setRowHeight(int row, int height);
+
+  unsigned options = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
+  bool hasOption(GridOption o) const { return (options & o) != 0; }
+  ScrollBars scrollBars() const { return scrollBars_; }
+  void setScrollBars(ScrollBars bars);
+
+  // The current cell, where the editor is shown.
+  int col() const { return col_; }
+  int row() const { return row_; }
+  void setCurrent(int col, int row);
+
+  void repaint() { notifyChanged(); }
+
+  // A double click on the grid itself (not in the cell editor).
+  void dblClick();
+
+  std::function<void(int col, int row, const std::string& value)> onSetEditText;
+  std::function<void()> onDblClick;
+
+  // Finer notifications for a backend: one cell's text, or the counts and fixed
+  // counts and sizes.
+  Signal<int, int> cellChanged;
+  Signal<> layoutChanged;
+
+  static constexpr std::size_t kCellLimit = 255;
+
+ private:
+  static std::uint64_t key(int col, int row) {
+    return (std::uint64_t(std::uint32_t(col)) << 32) | std::uint32_t(row);
+  }
+
+  std::unordered_map<std::uint64_t, std::string> cells_;
+  std::unordered_map<int, int> colWidths_;
+  std::unordered_map<int, int> rowHeights_;
+  int colCount_ = 5;
+  int rowCount_ = 5;
+  int fixedCols_ = 1;
+  int fixedRows_ = 1;
+  int defaultColWidth_ = 64;
+  int defaultRowHeight_ = 24;
+  ScrollBars scrollBars_ = ScrollBars::Both;
+  int col_ = 1;
+  int row_ = 1;
+};
+
+// Simulates typing into the grid's editor at (col, row), keystroke by keystroke:
+// the first keystroke replaces the selected text of the cell, each further one
+// appends to whatever text the cell holds after the previous keystroke's rule.
+void TypeIntoCell(StringGrid& grid, int col, int row, const std::string& keys);
+// A paste: the whole text arrives in one edit.
+void PasteIntoCell(StringGrid& grid, int col, int row, const std::string& text);
+
+}  // namespace ui

@@ -1,0 +1,16 @@
+#pragma once
+// Everything a window is written against.
+#include "ui/application.h"
+#include "ui/buttons.h"
+#include "ui/component.h"
+#include "ui/desktop_services.h"
+#include "ui/dispatcher.h"
+#include "ui/edit.h"
+#include "ui/errors.h"
+#include "ui/file_dialog.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/memo.h"
+#include "ui/menu.h"
+#include "ui/string_grid.h"
+#include "ui/timer.h"
