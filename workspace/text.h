@@ -7,6 +7,19 @@
 
 namespace nodra {
 
+// One character of a UTF-8 text at a byte position: its code point and its length
+// in bytes. A byte that does not begin a well-formed sequence counts as one
+// character of its own, marked invalid, so that every text has a length and a cut.
+struct Utf8Char {
+  char32_t codePoint = 0;
+  std::size_t length = 1;
+  bool valid = false;
+};
+Utf8Char DecodeUtf8Char(std::string_view utf8, std::size_t pos);
+
+// Appends a code point in UTF-8 (an invalid code point as U+FFFD).
+void AppendUtf8(std::string& out, char32_t codePoint);
+
 // Number of characters (code points) of a UTF-8 text.
 std::size_t CharCount(std::string_view utf8);
 

@@ -1,0 +1,49 @@
+#pragma once
+// The writer behind every text export: output accumulates as in a text file
+// opened for writing, with CR LF line ends, and leaves as Windows-1252 bytes.
+//
+//   TextReport report;
+//   report.writeLine("Matriz de datos:");
+//   report.writeBuilt(cell + "\t");       // a built text, cut at 255 characters
+//   SaveFileAtomically(path, report.bytes());
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nodra {
+
+class TextReport {
+ public:
+  void write(std::string_view text) { text_ += text; }
+  void endLine() { text_ += "\r\n"; }
+  void writeLine(std::string_view text) {
+    write(text);
+    endLine();
+  }
+
+  // A text the caller built by joining pieces holds at most 255 characters.
+  void writeBuilt(std::string_view text);
+  void writeBuiltLine(std::string_view text) {
+    writeBuilt(text);
+    endLine();
+  }
+
+  // Everything written so far, UTF-8, lines ended by CR LF.
+  const std::string& text() const { return text_; }
+  // The same as the file holds it: Windows-1252.
+  std::string bytes() const;
+
+ private:
+  std::string text_;
+};
+
+// Memo lines 0..30 make the comment of an export.
+inline constexpr int kCommentBlockLines = 31;
+
+// The comment of an export: for i = 0..30 a non-empty memo line i is written, and
+// after a non-empty odd line the output line ends. An even line thus runs on into
+// the next non-empty one; a missing line counts as empty. The last output line may
+// stay open; the export's following line ends close it.
+void WriteCommentBlock(TextReport& report, const std::vector<std::string>& memoLines);
+
+}  // namespace nodra
