@@ -1,0 +1,38 @@
+#include "assignment/assignment_input.h"
+
+#include "workspace/numbers.h"
+#include "workspace/real6.h"
+
+namespace nodra::assignment {
+
+namespace {
+
+// The value as it would be stored, or none when the store would overflow.
+std::optional<Extended> StoredValue(Extended x) {
+  try {
+    return RoundToReal6(x);
+  } catch (const RunTimeError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+CellEdit EditCostCell(int col, int row, std::string_view value) {
+  if (row <= 0 || col <= 0) return {};
+  if (NumberParse parsed = ParseNumber(value); parsed.ok) {
+    if (auto stored = StoredValue(parsed.value); stored && *stored >= 0) return {};
+  }
+  if (value == kForbiddenMarker) return {};
+  return {true, ""};
+}
+
+bool IsAcceptedSize(int size) { return size >= kMinAssignmentSize && size <= kMaxAssignmentSize; }
+
+std::optional<SizeRefusal> CheckAssignmentSizes(int tasks, int servers) {
+  if (!IsAcceptedSize(tasks)) return SizeRefusal{SizeField::Tasks, kTaskCountMessage};
+  if (!IsAcceptedSize(servers)) return SizeRefusal{SizeField::Servers, kServerCountMessage};
+  return std::nullopt;
+}
+
+}  // namespace nodra::assignment

@@ -1,0 +1,66 @@
+#include "assignment/assignment_preparation.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "workspace/numbers.h"
+
+namespace nodra::assignment {
+
+PreparedAssignment ReadCostGrid(int servers, int tasks, const CellText& cell) {
+  if (!IsAcceptedSize(servers) || !IsAcceptedSize(tasks))
+    throw std::invalid_argument("assignment sizes must lie in 2..50");
+  PreparedAssignment p;
+  p.n = std::max(servers, tasks);
+  p.enteredCosts = Matrix<Real6>(p.n + 1, p.n + 1);
+  p.workCosts = Matrix<Real6>(p.n + 1, p.n + 1);
+  for (int i = 1; i <= servers; ++i)
+    for (int j = 1; j <= tasks; ++j) {
+      const NumberParse parsed = ParseNumber(cell(j, i));
+      p.enteredCosts(i, j) = parsed.ok ? parsed.value : -1.0L;
+      if (IsForbidden(p.enteredCosts, i, j)) p.hasForbidden = true;
+      p.workCosts(i, j) = p.enteredCosts(i, j);
+    }
+  return p;
+}
+
+void PenalizeForbidden(Objective objective, int n, const Matrix<Real6>& enteredCosts,
+                       Matrix<Real6>& workCosts) {
+  if (objective == Objective::Minimize) {
+    Real6 m = 0.0L;
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j)
+        if (Extended(workCosts(i, j)) > Extended(m)) m = workCosts(i, j);
+    const Real6 penalty = m + 100.0L;
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j)
+        if (IsForbidden(enteredCosts, i, j)) workCosts(i, j) = penalty;
+    return;
+  }
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) {
+      if (IsForbidden(enteredCosts, i, j))
+        workCosts(i, j) = 0.0L;
+      else
+        workCosts(i, j) = workCosts(i, j) + 1.0L;
+    }
+}
+
+void BenefitsToCosts(int n, Matrix<Real6>& workCosts) {
+  Real6 m = 0.0L;
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j)
+      if (Extended(workCosts(i, j)) > Extended(m)) m = workCosts(i, j);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) workCosts(i, j) = m - workCosts(i, j);
+}
+
+PreparedAssignment PrepareAssignment(int servers, int tasks, Objective objective,
+                                     const CellText& cell) {
+  PreparedAssignment p = ReadCostGrid(servers, tasks, cell);
+  if (p.hasForbidden) PenalizeForbidden(objective, p.n, p.enteredCosts, p.workCosts);
+  if (objective == Objective::Maximize) BenefitsToCosts(p.n, p.workCosts);
+  return p;
+}
+
+}  // namespace nodra::assignment

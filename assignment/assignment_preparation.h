@@ -1,0 +1,52 @@
+#pragma once
+// Turns the cost grid of the assignment window into the square cost matrix the
+// Hungarian solver works on. With R servers (rows) and T tasks (columns) the square
+// has n = max(R, T); the missing rows or columns are dummies of cost 0. A cell that
+// is not a number is a forbidden pair, entered as -1; forbidden pairs get a penalty,
+// and benefits to maximise are turned into costs to minimise.
+//
+//   PreparedAssignment p = PrepareAssignment(servers, tasks, Objective::Minimize, cell);
+//   AssignmentMarks m = SolveAssignment(p.n, p.workCosts);
+//   // p.enteredCosts keeps the values as typed, for the total and the check.
+//
+// Running time: O(n^2) for each step.
+#include "assignment/assignment_input.h"
+#include "workspace/matrix.h"
+#include "workspace/real6.h"
+
+namespace nodra::assignment {
+
+struct PreparedAssignment {
+  int n = 0;                   // the square's size, max(servers, tasks)
+  Matrix<Real6> enteredCosts;  // (n + 1) x (n + 1), indices 1..n: as read, -1 when not a number
+  Matrix<Real6> workCosts;     // what the solver consumes
+  // Some pair is forbidden: a cell that is not a number, or a negative number, which
+  // only a problem file can bring (typing refuses it).
+  bool hasForbidden = false;
+};
+
+// A pair is forbidden when its entered value is below 0.
+inline bool IsForbidden(const Matrix<Real6>& enteredCosts, int i, int j) {
+  return Extended(enteredCosts(i, j)) < 0;
+}
+
+// Reads the servers x tasks data cells (column j, row i for server i, task j).
+// Throws RunTimeError "Floating point overflow" for a number beyond the stored range
+// (only a problem file can hold one) and std::invalid_argument for sizes outside
+// 2..50, which the size check refuses before.
+PreparedAssignment ReadCostGrid(int servers, int tasks, const CellText& cell);
+
+// Minimising: a forbidden pair costs the largest cost plus 100. Maximising: a
+// forbidden pair gets benefit 0 and every other element one more.
+void PenalizeForbidden(Objective objective, int n, const Matrix<Real6>& enteredCosts,
+                       Matrix<Real6>& workCosts);
+
+// Benefit b becomes cost max - b, so the largest benefit costs 0.
+void BenefitsToCosts(int n, Matrix<Real6>& workCosts);
+
+// ReadCostGrid, then PenalizeForbidden when a pair is forbidden, then BenefitsToCosts
+// when maximising.
+PreparedAssignment PrepareAssignment(int servers, int tasks, Objective objective,
+                                     const CellText& cell);
+
+}  // namespace nodra::assignment
