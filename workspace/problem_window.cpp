@@ -1,0 +1,137 @@
+#include "workspace/problem_window.h"
+
+#include "workspace/file_io.h"
+#include "workspace/messages.h"
+#include "workspace/problem_grid.h"
+
+namespace nodra {
+
+namespace {
+constexpr int kButtonSize = 25;
+}
+
+ProblemWindow::ProblemWindow(const ProblemWindowTraits& traits)
+    : ui::Form(traits.formName),
+      traits_(traits),
+      principal(this, traits.closeButtonName),
+      Acercade1(MainMenu1, "Acercade1", traits.aboutCaption),
+      grid_(this, traits.gridName) {
+  setCaption(traits.caption);
+  setBounds(0, 0, traits.width, traits.height);
+  // The frame and the menu bar take their part of the outer size.
+  setClientSize(traits.width - 8, traits.height - 46);
+  helpContext = traits.helpContext;
+  menu = &MainMenu1;
+
+  struct Tool {
+    ui::SpeedButton& button;
+    const char* glyph;
+    const char* hint;
+  };
+  Tool tools[] = {{SpeedButton2, "nuevo", "Nuevo"},      {SpeedButton1, "abrir", "Abrir"},
+                  {SpeedButton3, "guardar", "Guardar"},  {SpeedButton4, "exportar", "Exportar texto"},
+                  {calcular, "calcular", "Calcular"},    {principal, "principal", "Principal"},
+                  {SpeedButton7, "ayuda", "Ayuda"},      {SpeedButton8, "acerca", "Acerca de..."}};
+  int left = 0;
+  for (Tool& t : tools) {
+    t.button.setBounds(left, 0, kButtonSize, kButtonSize);
+    t.button.setGlyph(t.glyph);
+    t.button.setHint(t.hint);
+    left += kButtonSize;
+  }
+  SpeedButton2.onClick = [this] { Nuevo1Click(); };
+  SpeedButton1.onClick = [this] { Abrir1Click(); };
+  SpeedButton3.onClick = [this] { Guardar1Click(); };
+  SpeedButton4.onClick = [this] { ExportarTexto1Click(); };
+  calcular.onClick = [this] { calcularClick(); };
+  principal.onClick = [this] { Salir1Click(); };
+  SpeedButton7.onClick = [this] { SpeedButton7Click(); };
+  SpeedButton8.onClick = [this] { Acercade1Click(); };
+
+  Abrir1.hint = "Recupera un problema guardado previamente";
+  Guardar1.shortcut = "Ctrl+S";
+  Guardar1.hint = "Guarda el problema actual";
+  ExportarTexto1.hint = "Guarda el problema como archivo de texto";
+  calcular1.shortcut = "Ctrl+C";
+  Nuevo1.onClick = [this] { Nuevo1Click(); };
+  Abrir1.onClick = [this] { Abrir1Click(); };
+  Guardar1.onClick = [this] { Guardar1Click(); };
+  ExportarTexto1.onClick = [this] { ExportarTexto1Click(); };
+  Salir1.onClick = [this] { Salir1Click(); };
+  calcular1.onClick = [this] { calcularClick(); };
+  Acercade1.onClick = [this] { Acercade1Click(); };
+  N1.onClick = [this] { SpeedButton7Click(); };
+
+  Memo1.setHint("Borre con doble clic  e ingrese un comentario");
+  Memo1.setAlignment(ui::Alignment::Center);
+  Memo1.setWrapColumns(kCommentWrapColumns);
+  Memo1.onDblClick = [this] { Memo1DblClick(); };
+
+  edicion.setCaption(traits.editLabelsCaption);
+  edicion.setHint("Seleccione para introducir encabezados");
+  edicion.onClick = [this] { edicionClick(); };
+
+  SetUpDataGrid(grid_, traits.gridRowMoving);
+  grid_.setHint(traits.gridHint);
+
+  abrir.options.filter = traits.openFilter;
+  abrir.options.defaultExt = traits.defaultExt;
+  SaveDialog1.options.filter = traits.saveFilter;
+  SaveDialog1.options.defaultExt = traits.defaultExt;
+  SaveDialog1.options.overwritePrompt = true;
+  exportar.options.filter = "Texto|*.txt";
+  exportar.options.defaultExt = "txt";
+}
+
+void ProblemWindow::Memo1DblClick() {
+  for (std::size_t i = 0; i < std::size_t(kCommentLines) && i < Memo1.lineCount(); ++i) Memo1.setLine(i, "");
+  Memo1.repaint();
+}
+
+void ProblemWindow::edicionClick() { ApplyLabelEditing(grid_, edicion.checked(), traits_.fixedLabels); }
+
+std::vector<std::string> ProblemWindow::commentLines() const {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < std::size_t(kCommentLines); ++i) lines.push_back(Memo1.line(i));
+  return lines;
+}
+
+void ProblemWindow::Guardar1Click() {
+  if (!SaveDialog1.execute()) return;
+  ProblemRecord record;
+  for (std::size_t i = 0; i < std::size_t(kCommentLines); ++i) record.comment[i] = Memo1.line(i);
+  storeFields(record);
+  for (int c = 0; c < kRecordCells; ++c)
+    for (int r = 0; r < kRecordCells; ++r) record.cells[std::size_t(c)][std::size_t(r)] = grid_.cell(c, r);
+  SaveFileAtomically(SaveDialog1.fileName(), EncodeProblemRecord(*traits_.record, record));
+}
+
+void ProblemWindow::Abrir1Click() {
+  if (!abrir.execute()) return;
+  std::optional<std::string> bytes = ReadFileBytes(abrir.fileName(), traits_.record->size());
+  std::optional<ProblemRecord> record;
+  if (bytes) record = DecodeProblemRecord(*traits_.record, *bytes);
+  if (!record) {
+    ShowMessage(kUnreadableFileMessage);
+    return;
+  }
+  loadRecord(*record);
+}
+
+void ProblemWindow::loadComment(const ProblemRecord& record) {
+  while (Memo1.lineCount() < std::size_t(kCommentLines)) Memo1.addLine("");
+  for (std::size_t i = 0; i < std::size_t(kCommentLines); ++i) Memo1.setLine(i, record.comment[i]);
+}
+
+void ProblemWindow::loadCells(const ProblemRecord& record) {
+  for (int c = 0; c < kRecordCells; ++c)
+    for (int r = 0; r < kRecordCells; ++r) grid_.setCell(c, r, record.cells[std::size_t(c)][std::size_t(r)]);
+}
+
+bool ProblemWindow::saveExport(const std::string& bytes) {
+  if (!exportar.execute()) return false;
+  SaveFileAtomically(exportar.fileName(), bytes);
+  return true;
+}
+
+}  // namespace nodra

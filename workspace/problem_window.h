@@ -1,0 +1,111 @@
+#pragma once
+// What the four problem windows share: the toolbar of eight buttons, the menu bar,
+// the comment memo, the label-editing box, the data grid, the file dialogs, and the
+// commands New, Open, Save, close, help and About. Each window adds its own fields
+// and its Calculate and Export text.
+#include <string>
+#include <vector>
+
+#include "ui/toolkit.h"
+#include "workspace/messages.h"
+#include "workspace/problem_record.h"
+
+namespace nodra {
+
+struct ProblemWindowTraits {
+  std::string formName;         // "flujo", "distancia", ...
+  std::string caption;          // "flujo", "Distancia en redes", ...
+  int width = 640;              // outer size in pixels
+  int height = 480;
+  int helpContext = 0;
+  std::string gridName;         // "capacidad" or "costos"
+  std::string gridHint;
+  int fixedLabels = 1;          // label rows and columns of the grid
+  bool gridRowMoving = false;
+  std::string closeButtonName;  // "SpeedButton6" or "salir"
+  std::string aboutCaption = "Acerca &de...";
+  std::string editLabelsCaption = "Editar rótulos de filas y columnas";
+  std::string openFilter;
+  std::string saveFilter;
+  std::string defaultExt;
+  const RecordLayout* record = nullptr;
+};
+
+class ProblemWindow : public ui::Form {
+ public:
+  explicit ProblemWindow(const ProblemWindowTraits& traits);
+
+  // The commands, one per handler of the toolbar and the menu.
+  virtual void FormCreate() = 0;
+  virtual void Nuevo1Click() = 0;
+  virtual void calcularClick() = 0;
+  virtual void ExportarTexto1Click() = 0;
+  void Abrir1Click();
+  void Guardar1Click();
+  void Salir1Click() { close(); }
+  void SpeedButton7Click() { help(); }
+  void Acercade1Click() { ShowAboutBox(); }
+  // Lines 0..30 of the comment become empty; the ones from 31 on stay.
+  void Memo1DblClick();
+  void edicionClick();
+
+  ui::StringGrid& dataGrid() { return grid_; }
+  const ProblemWindowTraits& traits() const { return traits_; }
+
+ protected:
+  // The window's own fields of its record, in the layout's order.
+  virtual void storeFields(ProblemRecord& record) const = 0;
+  // Fills the window from a record that was read whole, in the window's order.
+  virtual void loadRecord(const ProblemRecord& record) = 0;
+
+  // Helpers for loadRecord: comment lines 0..30 := the stored ones (the memo keeps
+  // lines from 31 on); every cell (0..50, 0..50) := its stored text.
+  void loadComment(const ProblemRecord& record);
+  void loadCells(const ProblemRecord& record);
+
+  // Lines 0..30 of the memo, a missing line counted as empty.
+  std::vector<std::string> commentLines() const;
+
+  // Writes the bytes of an export chosen in the `exportar` dialog; false when the
+  // user cancelled. Throws RunTimeError when the file cannot be written.
+  bool saveExport(const std::string& bytes);
+
+  ProblemWindowTraits traits_;
+
+ public:
+  // Components, in tab order.
+  ui::SpeedButton SpeedButton2{this, "SpeedButton2"};  // Nuevo
+  ui::SpeedButton SpeedButton1{this, "SpeedButton1"};  // Abrir
+  ui::SpeedButton SpeedButton3{this, "SpeedButton3"};  // Guardar
+  ui::SpeedButton SpeedButton4{this, "SpeedButton4"};  // Exportar texto
+  ui::SpeedButton calcular{this, "calcular"};
+  ui::SpeedButton principal;                           // back to the main window
+  ui::SpeedButton SpeedButton7{this, "SpeedButton7"};  // Ayuda
+  ui::SpeedButton SpeedButton8{this, "SpeedButton8"};  // Acerca de...
+
+  ui::MainMenu MainMenu1{this, "MainMenu1"};
+  ui::MenuItem Archivo1{MainMenu1, "Archivo1", "&Archivo"};
+  ui::MenuItem Nuevo1{Archivo1, "Nuevo1", "&Nuevo"};
+  ui::MenuItem Abrir1{Archivo1, "Abrir1", "&Abrir"};
+  ui::MenuItem Guardar1{Archivo1, "Guardar1", "&Guardar"};
+  ui::MenuItem ExportarTexto1{Archivo1, "ExportarTexto1", "&Exportar Texto"};
+  ui::MenuItem Salir1{Archivo1, "Salir1", "&Salir"};
+  ui::MenuItem calcular1{MainMenu1, "calcular1", "&Calcular"};
+  ui::MenuItem Acercade1;
+  ui::MenuItem N1{MainMenu1, "N1", "?"};
+
+  ui::Memo Memo1{this, "Memo1"};
+  ui::CheckBox edicion{this, "edicion"};
+
+  ui::FileDialog abrir{this, "abrir", ui::FileDialog::Kind::Open};
+  ui::FileDialog SaveDialog1{this, "SaveDialog1", ui::FileDialog::Kind::Save};
+  ui::FileDialog exportar{this, "exportar", ui::FileDialog::Kind::Save};
+
+ private:
+  ui::StringGrid grid_;
+};
+
+// Width in characters at which the comment memos wrap a typed paragraph.
+inline constexpr int kCommentWrapColumns = 40;
+
+}  // namespace nodra
