@@ -1,0 +1,44 @@
+#include "flow/flow_input.h"
+
+#include "workspace/numbers.h"
+
+namespace nodra::flow {
+
+CapacityCellEdit CapacityCellEditRule(int col, int row, std::string_view value) {
+  CapacityCellEdit edit;
+  auto replaceWith = [&](std::string text) {
+    if (text != value) edit.cellText = std::move(text);
+  };
+  if (col < 0 || row < 0) return edit;
+  if (col == 0 && row == 0) {
+    replaceWith("");
+  } else if (col == 0 || row == 0) {
+    edit.labelCopy = CellTextChange{row, col, std::string(value)};
+  } else {
+    const NumberParse parsed = ParseNumber(value);
+    const Real6 stored = parsed.value;  // may throw: the cell keeps its text
+    if (!parsed.ok || stored < 0)
+      replaceWith("");
+    else if (col == row)
+      replaceWith("0");
+  }
+  return edit;
+}
+
+std::optional<int> ParseNodeCount(std::string_view text) {
+  const IntegerParse parsed = ParseInteger(text);
+  if (!parsed.ok || parsed.value < kMinFlowNodes || parsed.value > kMaxFlowNodes) return std::nullopt;
+  return int(parsed.value);
+}
+
+Matrix<Real6> ReadCapacities(int n, const CellTextSource& cellText) {
+  Matrix<Real6> capacity(n + 1, n + 1);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) {
+      const NumberParse parsed = ParseNumber(cellText(j, i));
+      capacity(i, j) = parsed.ok ? parsed.value : Extended(0);
+    }
+  return capacity;
+}
+
+}  // namespace nodra::flow

@@ -1,0 +1,62 @@
+#pragma once
+// Maximum flow from node 1 (the source) to node n (the sink) of a network given
+// by its n x n arc capacities, by the labelling method with backward labelling.
+//
+//   Matrix<Real6> capacity(n + 1, n + 1);        // 1-based: row and column 0 unused
+//   capacity(1, 2) = Extended(7);                // arc 1 -> 2 carries at most 7
+//   MaxFlowResult r = SolveMaxFlow(n, capacity); // r.flow(1, 2) == 7, r.value == 7
+//
+// Method. A node is labelled from a labelled node i along an arc i -> j with spare
+// capacity, or back along an arc j -> i that carries flow (for at most that flow);
+// labelling the sink gives an augmenting path, and pushing along it first cancels
+// flow on the reverse arc. Labels follow the scan order of the hand method: the
+// lowest-numbered reachable node first, labelled from the lowest-numbered
+// labelled node that reaches it. The search runs in two rounds:
+//   1. forward labelling only, in that scan order (so the sink, the highest
+//      number, is labelled after every other reachable node). Spare capacity
+//      only shrinks in this round, each path fills an arc for good, and networks
+//      that this round already solves show the flows of the hand method.
+//   2. shortest augmenting paths (fewest arcs: labelled layer by layer, ties in
+//      the same scan order) with backward labelling, until no path remains.
+// The source offers kFlowInfinity (1.7E37) to each path; a path of larger
+// capacities is simply used again.
+//
+// Running time: round 1 uses at most m paths that fill an arc, round 2 is
+// Edmonds-Karp with O(n m) such paths, and since every capacity is below 2^127
+// (10.01 x 1.7E37) at most 11 (n - 1) further paths are cut to kFlowInfinity.
+// Each labelling costs O(n^2) on the capacity matrix (bit masks of up to 64
+// nodes), so the whole is O(n^3 m), O(n^5) for a dense network: the Edmonds-Karp
+// bound O(n m^2) on a matrix, whatever the capacity values.
+//
+// Amounts are exact: residuals and flows are held as exact sums of the Real6
+// capacities, so a full arc has exactly no spare capacity, conservation holds
+// exactly and no amount is ever rounded into a flow that the exact computation
+// does not have. Each flow is stored to Real6 once, at the end; it never exceeds
+// its arc's capacity. Capacities that are negative, and the diagonal, are never
+// used; no flow enters node 1 or leaves node n.
+#include "workspace/matrix.h"
+#include "workspace/real6.h"
+
+namespace nodra::flow {
+
+// The amount the source can give along a labelling path: 1.7E37 stored as Real6.
+inline const Real6 kFlowInfinity = Real6(1.7E37L);
+
+// Node count the solver accepts (the bit masks hold 64 nodes).
+inline constexpr int kMaxFlowSolverNodes = 64;
+
+struct MaxFlowResult {
+  // (n + 1) x (n + 1), 1-based like the capacities: flow(i, j) is the net flow on
+  // the arc i -> j; at most one of flow(i, j) and flow(j, i) is positive.
+  Matrix<Real6> flow;
+  // The exact value (net flow leaving node 1), rounded once to extended.
+  Extended value = 0;
+  // Augmenting paths used, of both rounds.
+  int augmentations = 0;
+};
+
+// n in 2..kMaxFlowSolverNodes; `capacity` at least (n + 1) x (n + 1), capacity(i, j)
+// the capacity of the arc from node i to node j (1-based, row and column 0 ignored).
+MaxFlowResult SolveMaxFlow(int n, const Matrix<Real6>& capacity);
+
+}  // namespace nodra::flow
