@@ -1,0 +1,47 @@
+#include "distance/cost_cell_rules.h"
+
+#include "distance/distance_limits.h"
+#include "workspace/numbers.h"
+#include "workspace/real6.h"
+
+namespace nodra::distance {
+
+namespace {
+
+// The text a cost cell keeps after the user typed `value` into it.
+std::string KeptCostText(int col, int row, std::string_view value) {
+  NumberParse parsed = ParseNumber(value);
+  if (parsed.ok && Real6(parsed.value).load() >= 0) return col == row ? "0" : std::string(value);
+  return value == "x" ? "x" : "";
+}
+
+}  // namespace
+
+std::vector<CellWrite> CostCellEdit(int col, int row, std::string_view value, bool symmetric) {
+  std::vector<CellWrite> writes;
+  if (row == 0 && col == 0) {
+    if (!value.empty()) writes.push_back({0, 0, ""});
+    return writes;
+  }
+  if (row == 0 || col == 0) {  // a label: its twin across the corner follows it
+    writes.push_back({row, col, std::string(value)});
+    return writes;
+  }
+  std::string kept = KeptCostText(col, row, value);
+  if (kept != value) writes.push_back({col, row, kept});
+  if (symmetric && col != row) writes.push_back({row, col, kept});
+  return writes;
+}
+
+std::vector<CellWrite> SymmetrizeGrid(const CellReader& cell) {
+  std::vector<CellWrite> writes;
+  for (int i = 1; i <= kMaxNodes; ++i) {
+    for (int j = i + 1; j <= kMaxNodes; ++j) {
+      std::string below = cell(i, j);
+      if (cell(j, i) != below) writes.push_back({j, i, std::move(below)});
+    }
+  }
+  return writes;
+}
+
+}  // namespace nodra::distance

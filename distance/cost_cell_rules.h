@@ -1,0 +1,41 @@
+#pragma once
+// What the distance grid `costos` does with a typed text, and what selecting
+// "Simétrica" does to it. Both are computed as a list of cell writes; the window
+// applies them in order (cells filled by code raise no further edit event, and
+// when a write targets the cell being edited its editor shows the new text).
+//
+//   for (const CellWrite& w : CostCellEdit(ACol, ARow, Value, matriz.itemIndex() == 0))
+//     costos.setCell(w.col, w.row, w.text);
+//
+// A cost cell keeps only a non-negative number, "x" or nothing; the diagonal keeps
+// "0", "x" or nothing; labels are mirrored (row k's label is column k's label); the
+// corner stays empty. With "Simétrica" the mirror cell across the diagonal gets the
+// same text.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nodra::distance {
+
+// Reads the text of the grid cell (column, row); both count from 0.
+using CellReader = std::function<std::string(int col, int row)>;
+
+struct CellWrite {
+  int col = 0;
+  int row = 0;
+  std::string text;
+  bool operator==(const CellWrite&) const = default;
+};
+
+// The edit event of cell (col, row), whose text is now `value`. The edited cell is
+// listed first, and only when the rules change its text; the mirror cell follows.
+// Throws RunTimeError ("Floating point overflow") for a number beyond the Real6
+// range, as every store of a typed number does.
+std::vector<CellWrite> CostCellEdit(int col, int row, std::string_view value, bool symmetric);
+
+// Selecting "Simétrica": for every 1 <= i < j <= 50, cell (j, i) above the diagonal
+// takes the text of cell (i, j) below it. Only writes that change a cell are listed.
+std::vector<CellWrite> SymmetrizeGrid(const CellReader& cell);
+
+}  // namespace nodra::distance

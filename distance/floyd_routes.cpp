@@ -1,0 +1,62 @@
+#include "distance/floyd_routes.h"
+
+#include <cassert>
+
+namespace nodra::distance {
+
+AllPairsRoutes FloydRoutes(int n, const Matrix<Real6>& cost) {
+  assert(cost.rows() > n && cost.cols() > n);
+  AllPairsRoutes r;
+  r.n = n;
+  r.distance = Matrix<Extended>(n + 1, n + 1);
+  r.via = Matrix<std::uint8_t>(n + 1, n + 1);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) r.distance(i, j) = i == j ? 0 : cost(i, j).load();
+
+  Matrix<Extended>& d = r.distance;
+  for (int k = 1; k <= n; ++k) {
+    for (int i = 1; i <= n; ++i) {
+      for (int j = 1; j <= n; ++j) {
+        Extended s = d(i, k) + d(k, j);
+        if (s < d(i, j)) {
+          d(i, j) = RoundToReal6(s);
+          r.via(i, j) = static_cast<std::uint8_t>(k);
+        }
+      }
+    }
+    // A negative diagonal entry is a closed route of negative cost. Stop at once:
+    // going on would only drive the distances towards minus infinity.
+    for (int i = 1; i <= n; ++i) {
+      if (d(i, i) < 0) {
+        r.status = AllPairsRoutes::Status::NegativeCycle;
+        return r;
+      }
+    }
+  }
+  return r;
+}
+
+namespace {
+
+void AppendVia(const AllPairsRoutes& routes, int i, int j, int depth, std::vector<int>& out) {
+  int k = routes.via(i, j);
+  if (k == 0) return;
+  // Without a negative cycle the nesting stays below n; the bound keeps a table that
+  // does not describe finite routes from recursing without end.
+  assert(depth <= routes.n);
+  if (depth > routes.n) return;
+  AppendVia(routes, i, k, depth + 1, out);
+  out.push_back(k);
+  AppendVia(routes, k, j, depth + 1, out);
+}
+
+}  // namespace
+
+std::vector<int> RoutePath(const AllPairsRoutes& routes, int i, int j) {
+  assert(routes.status == AllPairsRoutes::Status::Optimal);
+  std::vector<int> out;
+  AppendVia(routes, i, j, 0, out);
+  return out;
+}
+
+}  // namespace nodra::distance

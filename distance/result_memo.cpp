@@ -1,0 +1,19 @@
+#include "distance/result_memo.h"
+
+#include <cassert>
+
+#include "workspace/text.h"
+
+namespace nodra::distance {
+
+void ResultMemo::write(int index, std::string_view text) {
+  assert(index >= 0 && index < kLineCount);
+  lines_[std::size_t(index)] = CutBuiltText(text);
+}
+
+const std::string& ResultMemo::line(int index) const {
+  assert(index >= 0 && index < kLineCount);
+  return lines_[std::size_t(index)];
+}
+
+}  // namespace nodra::distance
