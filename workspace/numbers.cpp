@@ -155,9 +155,9 @@ NumberParse ParseNumber(std::string_view text) {
     const std::size_t exponentStart = pos;
     IntegerSyntax exponent = ReadIntegerSyntax(text, pos);
     if (!exponent.ok) return ParseFailure(pos);
-    // It must fit 16 signed bits and lie strictly inside -4999..4999.
-    const bool fits16 = exponent.negative ? exponent.magnitude <= 32768 : exponent.magnitude <= 32767;
-    if (!fits16 || exponent.magnitude >= 4999) return ParseFailure(exponentStart);
+    // It must fit 16 signed bits and lie strictly inside -4999..4999; the second
+    // condition implies the first.
+    if (exponent.magnitude >= 4999) return ParseFailure(exponentStart);
     decimalExponent += exponent.negative ? -long(exponent.magnitude) : long(exponent.magnitude);
   }
 
