@@ -1,0 +1,36 @@
+#pragma once
+// The text export of the transportation window: the problem, the solution grid, the
+// list of shipments and the value, from what the window shows at that moment (it
+// never computes). Lines end with CR LF; the report's bytes are Windows-1252.
+//
+//   TextReport report;
+//   WriteTransportReport(report, {memoLines, maximise, {cols, rows, costosCell}, ...});
+//   SaveFileAtomically(path, report.bytes());
+#include <string>
+#include <vector>
+
+#include "transport/costs_grid.h"
+#include "workspace/text_report.h"
+
+namespace nodra::transport {
+
+// A string grid as the export reads it: its current counts and its cells.
+struct GridTexts {
+  int columns = 0;  // ColCount, label columns included
+  int rows = 0;     // RowCount, label rows included
+  CellReader cell;
+};
+
+struct TransportReportData {
+  std::vector<std::string> commentLines;  // the comment memo's lines
+  bool maximise = false;                  // `Maximizar` checked
+  GridTexts costs;                        // the grid `costos`
+  GridTexts solution;                     // the grid `solucion`
+  std::string valueCaption;               // the caption of `valor`
+};
+
+// Every line is written whole, also beyond a built text's 255 characters: the label
+// row of 48 destinations alone is longer.
+void WriteTransportReport(TextReport& report, const TransportReportData& data);
+
+}  // namespace nodra::transport

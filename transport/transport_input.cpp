@@ -1,0 +1,131 @@
+#include "transport/transport_input.h"
+
+#include "workspace/numbers.h"
+#include "workspace/problem_grid.h"
+
+namespace nodra::transport {
+
+namespace {
+
+// ParseNumber's value, 0 when the text does not parse, stored as Real6.
+Real6 AmountOf(const std::string& text) { return Real6(ParseNumber(text).value); }
+
+}  // namespace
+
+std::vector<SizeRefusal> CheckTransportSizes(int rowCount, int colCount) {
+  std::vector<SizeRefusal> refusals;
+  auto outside = [](int size) { return size < kMinVisibleSize || size > kMaxVisibleSize; };
+  if (outside(rowCount - 2)) refusals.push_back({SizeField::Origins, kTransportOriginCheck.message});
+  if (outside(colCount - 2))
+    refusals.push_back({SizeField::Destinations, kTransportDestinationCheck.message});
+  return refusals;
+}
+
+void ReadAmounts(const CellReader& cell, int origins, int destinations, TransportProblem& problem) {
+  int m = origins;
+  int n = destinations;
+  std::vector<Real6> supply(m + 2);  // room for a dummy
+  std::vector<Real6> demand(n + 2);
+  Real6 totalSupply = 0;
+  Real6 totalDemand = 0;
+  for (int i = 1; i <= m; ++i) {
+    supply[i] = AmountOf(cell(0, RouteRow(i)));
+    totalSupply = totalSupply + supply[i];
+  }
+  for (int j = 1; j <= n; ++j) {
+    demand[j] = AmountOf(cell(RouteCol(j), 0));
+    totalDemand = totalDemand + demand[j];
+  }
+  problem.dummy = Dummy::None;
+  if (totalSupply > totalDemand) {
+    ++n;
+    demand[n] = totalSupply - totalDemand;
+    totalDemand = totalSupply;
+    problem.dummy = Dummy::Destination;
+  } else if (totalSupply < totalDemand) {
+    ++m;
+    supply[m] = totalDemand - totalSupply;
+    totalSupply = totalDemand;
+    problem.dummy = Dummy::Origin;
+  }
+  supply.resize(m + 1);
+  demand.resize(n + 1);
+  problem.m = m;
+  problem.n = n;
+  problem.supply = std::move(supply);
+  problem.demand = std::move(demand);
+  problem.totalSupply = totalSupply;
+  problem.totalDemand = totalDemand;
+}
+
+bool AmountsPositive(const TransportProblem& problem) {
+  bool positive = true;
+  for (int i = 1; i <= problem.m; ++i) positive = positive && problem.supply[i] > 0;
+  for (int j = 1; j <= problem.n; ++j) positive = positive && problem.demand[j] > 0;
+  return positive;
+}
+
+void ReadCosts(const CostsGrid& grid, TransportProblem& problem) {
+  const int m = problem.m;
+  const int n = problem.n;
+  problem.C = Matrix<Real6>(m + 1, n + 1);
+  problem.G = Matrix<Real6>(m + 1, n + 1);
+  problem.forbidden = Matrix<std::uint8_t>(m + 1, n + 1);
+  problem.anyForbidden = false;
+  for (int i = 1; i <= m; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      std::string text = grid.read(RouteCol(j), RouteRow(i));
+      NumberParse parsed = ParseNumber(text);
+      if (parsed.ok) {
+        problem.C(i, j) = parsed.value;
+      } else {
+        problem.C(i, j) = -1;
+        problem.forbidden(i, j) = 1;
+        problem.anyForbidden = true;
+        if (text != kForbiddenMark) grid.write(RouteCol(j), RouteRow(i), kForbiddenMark);
+      }
+      problem.G(i, j) = problem.C(i, j);
+    }
+  }
+}
+
+void PrepareWorkingCosts(TransportProblem& problem) {
+  const int m = problem.m;
+  const int n = problem.n;
+  Matrix<Real6>& G = problem.G;
+  if (problem.maximise)
+    for (int i = 1; i <= m; ++i)
+      for (int j = 1; j <= n; ++j) G(i, j) = -Extended(G(i, j));
+  if (!problem.anyForbidden) return;
+  // The forbidden routes are the grid's "x" cells, not the negative costs: a negative
+  // cost loaded from a file is an ordinary, very cheap route.
+  Real6 largest = 0;
+  for (int i = 1; i <= m; ++i)
+    for (int j = 1; j <= n; ++j)
+      if (G(i, j) > largest) largest = G(i, j);
+  for (int i = 1; i <= m; ++i)
+    for (int j = 1; j <= n; ++j)
+      if (problem.forbidden(i, j)) G(i, j) = largest + 100;
+}
+
+TransportInput ReadTransportInput(const CostsGrid& grid, int rowCount, int colCount, bool maximise) {
+  TransportInput input;
+  input.refusals = CheckTransportSizes(rowCount, colCount);
+  if (!input.refusals.empty()) {
+    input.status = InputStatus::SizeRefused;
+    return input;
+  }
+  TransportProblem& problem = input.problem;
+  problem.maximise = maximise;
+  ReadAmounts(grid.read, rowCount - 2, colCount - 2, problem);
+  if (!AmountsPositive(problem)) {
+    input.status = InputStatus::MissingAmounts;
+    return input;
+  }
+  ReadCosts(grid, problem);
+  if (problem.anyForbidden || problem.maximise) PrepareWorkingCosts(problem);
+  input.status = InputStatus::Ready;
+  return input;
+}
+
+}  // namespace nodra::transport

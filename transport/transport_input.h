@@ -1,0 +1,72 @@
+#pragma once
+// The input stage of the transportation Calculate: the sizes, the supplies and
+// demands balanced by a dummy origin or destination, the amount check, the costs
+// with their forbidden routes, and the working costs.
+//
+//   TransportInput in = ReadTransportInput(grid, costos.RowCount(), costos.ColCount(), maximise);
+//   if (in.status == InputStatus::MissingAmounts) ShowMessage(kMissingAmountsMessage);
+//   if (in.status == InputStatus::Ready) Solve(in.problem);
+#include <string>
+#include <vector>
+
+#include "transport/costs_grid.h"
+#include "transport/transport_problem.h"
+
+namespace nodra::transport {
+
+inline constexpr const char* kMissingAmountsMessage = "Falta ingresar demandas u ofertas";
+
+// Origins and destinations a Calculate accepts, the range of the size checks; with
+// the dummy the problem stays within the grid's 51 x 51 cells.
+inline constexpr int kMinVisibleSize = 2;
+inline constexpr int kMaxVisibleSize = 48;
+
+enum class SizeField { Origins, Destinations };
+
+struct SizeRefusal {
+  SizeField field;
+  std::string message;  // the field's size-check message, shown with caption "Error"
+  bool operator==(const SizeRefusal&) const = default;
+};
+
+// The grid's counts after the size fields were applied: RowCount = origins + 2,
+// ColCount = destinations + 2. One refusal per size outside 2..48, origins first.
+std::vector<SizeRefusal> CheckTransportSizes(int rowCount, int colCount);
+
+// Supplies of cells (0, i + 1) and demands of cells (j + 1, 0), a text that does not
+// parse counted as 0, added up with a Real6 store after each step; unequal totals add
+// a dummy destination (or origin) taking the difference. Sets m, n, dummy, supply,
+// demand and the totals of `problem`.
+void ReadAmounts(const CellReader& cell, int origins, int destinations, TransportProblem& problem);
+
+// Every supply and every demand, the dummy's included, is greater than 0.
+bool AmountsPositive(const TransportProblem& problem);
+
+// Costs of cells (j + 1, i + 1), the dummy's row or column included; a cell that does
+// not parse becomes a forbidden route (C = -1) and its text "x" (written at once, in
+// row order, only where the text was not "x" already). Sets C, G = C, forbidden and
+// anyForbidden.
+void ReadCosts(const CostsGrid& grid, TransportProblem& problem);
+
+// The costs the solver minimises: negated when maximising; with forbidden routes, each
+// of them costs 100 more than the largest working cost (and 0).
+void PrepareWorkingCosts(TransportProblem& problem);
+
+enum class InputStatus {
+  Ready,           // problem holds the balanced problem
+  SizeRefused,     // refusals: show each message; the field's size check resets it
+  MissingAmounts,  // show kMissingAmountsMessage with caption "Error"; nothing changed
+};
+
+struct TransportInput {
+  InputStatus status = InputStatus::Ready;
+  std::vector<SizeRefusal> refusals;
+  TransportProblem problem;
+};
+
+// The sizes, ReadAmounts, the check, ReadCosts and PrepareWorkingCosts in this order.
+// The grid is written (forbidden marks) only when the status is Ready. Throws
+// RunTimeError when an amount, a cost or a total overflows Real6.
+TransportInput ReadTransportInput(const CostsGrid& grid, int rowCount, int colCount, bool maximise);
+
+}  // namespace nodra::transport

@@ -1,0 +1,182 @@
+#include "transport/transport_solver.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <unordered_set>
+
+#include "transport/exact_numbers.h"
+#include "transport/stepping_stone.h"
+
+namespace nodra::transport {
+
+void PerturbAmounts(std::vector<Real6>& supply, std::vector<Real6>& demand, int m, int n) {
+  for (int i = 1; i <= m; ++i) supply[i] = supply[i] + kEpsilon;
+  demand[n] = demand[n] + Extended(m) * kEpsilon;
+}
+
+Extended RoundHalfEven(Extended x) {
+  if (x < 0) return -RoundHalfEven(-x);
+  Extended whole = std::floor(x);
+  Extended rest = x - whole;  // exact for x >= 0
+  if (rest > 0.5L) return whole + 1;
+  if (rest < 0.5L) return whole;
+  return std::fmod(whole, 2.0L) == 0 ? whole : whole + 1;
+}
+
+FinishedPlan FinishPlan(const Matrix<Extended>& shipments, const TransportProblem& problem) {
+  const int m = problem.m;
+  const int n = problem.n;
+  FinishedPlan plan;
+  plan.thousandths = Matrix<Extended>(m + 1, n + 1);
+  plan.X = Matrix<Real6>(m + 1, n + 1);
+  for (int i = 1; i <= m; ++i)
+    for (int j = 1; j <= n; ++j) {
+      Extended t = RoundHalfEven(shipments(i, j) * 1000);
+      plan.thousandths(i, j) = t;
+      plan.X(i, j) = t / 1000;
+    }
+  Real6 value = 0;
+  for (int i = 1; i <= m; ++i)
+    for (int j = 1; j <= n; ++j) value = value + plan.X(i, j) * problem.C(i, j);
+  plan.value = value;
+  for (int i = 1; i <= m; ++i)
+    for (int j = 1; j <= n; ++j)
+      if (problem.forbidden(i, j) && plan.X(i, j) > 0) plan.infeasible = true;
+  return plan;
+}
+
+namespace {
+
+struct StoredRun {
+  Matrix<Real6> X;
+  int pivots = 0;
+  ExactReason fault = ExactReason::None;
+};
+
+std::string BasisKey(const std::vector<std::pair<int, int>>& basic) {
+  std::string key;
+  key.reserve(2 * basic.size());
+  for (auto [i, j] : basic) {
+    key.push_back(char(i));
+    key.push_back(char(j));
+  }
+  return key;
+}
+
+StoredRun RunStoredMethod(const TransportProblem& p, int pivotCap) {
+  const int m = p.m;
+  const int n = p.n;
+  StoredRun run;
+  std::vector<Real6> supply = p.supply;
+  std::vector<Real6> demand = p.demand;
+  PerturbAmounts(supply, demand, m, n);
+  run.X = Matrix<Real6>(m + 1, n + 1);
+  if (NorthWestCorner(supply, demand, m, n, run.X) != CornerOutcome::Spanning) {
+    run.fault = ExactReason::ZeroCornerCell;
+    return run;
+  }
+  Matrix<Real6> W(m + 1, n + 1);
+  SteppingStoneWork<Real6> work(m, n);
+  std::unordered_set<std::string> seen;
+  for (;;) {
+    TestOutcome test = OptimalityTest(p.G, run.X, m, n, W, work);
+    if (test == TestOutcome::Optimal) return run;
+    if (test == TestOutcome::Undetermined) {
+      run.fault = ExactReason::BasisUndetermined;
+      return run;
+    }
+    if (!seen.insert(BasisKey(work.basic)).second) {
+      run.fault = ExactReason::RepeatedBasis;
+      return run;
+    }
+    if (run.pivots >= pivotCap) {
+      run.fault = ExactReason::PivotCap;
+      return run;
+    }
+    switch (Pivot(W, run.X, m, n, work)) {
+      case PivotOutcome::Moved:
+        ++run.pivots;
+        break;
+      case PivotOutcome::NoLoop:
+        run.fault = ExactReason::NoLoop;
+        return run;
+      case PivotOutcome::LeavingTie:
+        run.fault = ExactReason::LeavingTie;
+        return run;
+    }
+  }
+}
+
+struct ExactRun {
+  Matrix<Extended> shipments;
+  int pivots = 0;
+};
+
+ExactRun RunExactMethod(const TransportProblem& p) {
+  const int m = p.m;
+  const int n = p.n;
+  ScaledAmounts amounts = ScaleAmounts(p);
+  Matrix<ExactCost> G = ExactCosts(p);
+  Matrix<ExactAmount> X(m + 1, n + 1);
+  // Every basic solution of the symbolically perturbed problem is non-degenerate, so
+  // none of the stored method's faults can occur here.
+  auto broken = [](const char* what) { throw std::logic_error(std::string("exact transportation method: ") + what); };
+  if (NorthWestCorner(amounts.supply, amounts.demand, m, n, X) != CornerOutcome::Spanning)
+    broken("degenerate corner");
+  Matrix<ExactCost> W(m + 1, n + 1);
+  SteppingStoneWork<ExactCost> work(m, n);
+  ExactRun run;
+  for (;;) {
+    TestOutcome test = OptimalityTest(G, X, m, n, W, work);
+    if (test == TestOutcome::Optimal) break;
+    if (test == TestOutcome::Undetermined) broken("basis undetermined");
+    if (Pivot(W, X, m, n, work) != PivotOutcome::Moved) broken("pivot failed");
+    ++run.pivots;
+  }
+  run.shipments = Matrix<Extended>(m + 1, n + 1);
+  for (int i = 1; i <= m; ++i)
+    for (int j = 1; j <= n; ++j) run.shipments(i, j) = AmountValue(X(i, j), amounts.exponent);
+  return run;
+}
+
+Matrix<Extended> Loaded(const Matrix<Real6>& X) {
+  Matrix<Extended> loaded(X.rows(), X.cols());
+  for (int i = 0; i < X.rows(); ++i)
+    for (int j = 0; j < X.cols(); ++j) loaded(i, j) = X(i, j);
+  return loaded;
+}
+
+}  // namespace
+
+TransportSolution SolveTransport(const TransportProblem& problem, SolveLimits limits) {
+  TransportSolution solution;
+  solution.m = problem.m;
+  solution.n = problem.n;
+  int cap = limits.pivotCap >= 0 ? limits.pivotCap : kPivotCapPerRoute * problem.m * problem.n;
+
+  StoredRun stored = RunStoredMethod(problem, cap);
+  solution.pivots = stored.pivots;
+  if (stored.fault == ExactReason::None) {
+    FinishedPlan plan = FinishPlan(Loaded(stored.X), problem);
+    if (!plan.infeasible) {
+      solution.thousandths = std::move(plan.thousandths);
+      solution.X = std::move(plan.X);
+      solution.value = plan.value;
+      return solution;
+    }
+    stored.fault = ExactReason::ForbiddenShipment;
+  }
+
+  solution.exactReason = stored.fault;
+  ExactRun exact = RunExactMethod(problem);
+  solution.exactPivots = exact.pivots;
+  FinishedPlan plan = FinishPlan(exact.shipments, problem);
+  solution.status = plan.infeasible ? TransportStatus::Infeasible : TransportStatus::Optimal;
+  solution.thousandths = std::move(plan.thousandths);
+  solution.X = std::move(plan.X);
+  solution.value = plan.value;
+  return solution;
+}
+
+}  // namespace nodra::transport
