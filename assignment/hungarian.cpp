@@ -195,13 +195,17 @@ Extended AdjustUncovered(int n, const ZeroCover& cover, Matrix<Real6>& costs) {
 AssignmentMarks SolveAssignment(int n, Matrix<Real6>& costs) {
   assert(n >= 1 && costs.rows() > n && costs.cols() > n);
   AssignmentMarks result;
+  auto star = [&] {
+    const int greedy = StarZeros(n, costs, result.marks);
+    result.starCount = CompleteStarredZeros(n, costs, result.marks, greedy);
+    result.exchanges += result.starCount - greedy;
+  };
   ReduceRowsAndColumns(n, costs);
-  result.starCount = StarZeros(n, costs, result.marks);
-  result.starCount = CompleteStarredZeros(n, costs, result.marks, result.starCount);
+  star();
   while (result.starCount < n) {
     AdjustUncovered(n, CoverZeros(n, result.marks), costs);
-    result.starCount = StarZeros(n, costs, result.marks);
-    result.starCount = CompleteStarredZeros(n, costs, result.marks, result.starCount);
+    ++result.coveringSteps;
+    star();
   }
   return result;
 }

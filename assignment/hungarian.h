@@ -36,6 +36,8 @@ std::string_view MarkText(Mark mark);
 struct AssignmentMarks {
   Matrix<Mark> marks;  // (n + 1) x (n + 1), indices 1..n
   int starCount = 0;
+  int coveringSteps = 0;  // rounds of CoverZeros and AdjustUncovered
+  int exchanges = 0;      // stars gained by CompleteStarredZeros over greedy starring
 };
 
 // The labels of one covering step. The covering lines are the unlabelled rows and

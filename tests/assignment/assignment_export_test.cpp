@@ -1,0 +1,102 @@
+#include "assignment/assignment_export.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "assignment/assignment_calculation.h"
+#include "assignment/assignment_instances.h"
+
+namespace nodra::assignment {
+namespace {
+
+// The comment memo of a new assignment window: 30 lines, 4 and 13..29 empty.
+std::vector<std::string> DefaultComment() {
+  std::vector<std::string> lines(30);
+  lines[0] = "El problema de Asignación consiste en ";
+  lines[1] = "asignar tareas a servidores con un ";
+  lines[2] = "costo mínimo o con un beneficio ";
+  lines[3] = "máximo.";
+  lines[5] = "Como cada servidor puede trabajar ";
+  lines[6] = "sólo en una tarea y cada tarea ";
+  lines[7] = "requiere de un solo servidor, si hay ";
+  lines[8] = "más tareas que servidores, quedará ";
+  lines[9] = "una tarea sin realizar.";
+  lines[10] = "Si, en cambio, hay más servidores ";
+  lines[11] = "que tareas, quedará un servidor sin ";
+  lines[12] = "asignar.";
+  return lines;
+}
+
+TEST(AssignmentExport, WritesTheThreeByThreeExampleAfterCalculate) {
+  const testing::CostTable costs = testing::ParseTable("4,1,3/2,0,5/3,2,2");
+  const AssignmentOutcome out = CalculateAssignment({3, 3, Objective::Minimize, costs.cellText()});
+  ASSERT_EQ(out.status, AssignmentStatus::Optimal);
+  std::map<std::pair<int, int>, std::string> solution;
+  FillSolutionGrid(out, 4, 4, costs.cellText(),
+                   [&](int col, int row, const std::string& text) { solution[{col, row}] = text; });
+
+  TextReport report;
+  WriteAssignmentReport(report, {DefaultComment(),
+                                 Objective::Minimize,
+                                 {4, 4, costs.cellText()},
+                                 {4, 4, [&](int col, int row) { return solution[{col, row}]; }},
+                                 out.valueText});
+  const std::string expected =
+      "Problema de Asignación\r\n"
+      "\r\n"
+      "El problema de Asignación consiste en asignar tareas a servidores con un \r\n"
+      "costo mínimo o con un beneficio máximo.\r\n"
+      "Como cada servidor puede trabajar \r\n"
+      "sólo en una tarea y cada tarea requiere de un solo servidor, si hay \r\n"
+      "más tareas que servidores, quedará una tarea sin realizar.\r\n"
+      "Si, en cambio, hay más servidores que tareas, quedará un servidor sin \r\n"
+      "asignar.\r\n"
+      "\r\n"
+      "Objetivo: Minimización\r\n"
+      "\r\n"
+      "Matriz de datos:\r\n"
+      "\tTarea 1\tTarea 2\tTarea 3\r\n"
+      "Serv 1\t4\t1\t3\r\n"
+      "Serv 2\t2\t0\t5\r\n"
+      "Serv 3\t3\t2\t2\r\n"
+      "\r\n"
+      "Solución:\r\n"
+      "\tTarea 1\tTarea 2\tTarea 3\r\n"
+      "Serv 1\t0\t1\t0\r\n"
+      "Serv 2\t1\t0\t0\r\n"
+      "Serv 3\t0\t0\t1\r\n"
+      "\r\n"
+      "Las asignaciones óptimas son:\r\n"
+      "Serv 1\tTarea 2\r\n"
+      "Serv 2\tTarea 1\r\n"
+      "Serv 3\tTarea 3\r\n"
+      "\r\n"
+      "Valor:        5\r\n"
+      "\r\n";
+  EXPECT_EQ(report.text(), expected);
+  EXPECT_EQ(report.bytes().substr(0, 24), "Problema de Asignaci\xF3n\r\n");
+}
+
+TEST(AssignmentExport, WritesWhatTheWindowShowsWithoutComputing) {
+  // A maximising window whose solution grid was never filled, with an edited label
+  // and a cell that is not "1" exactly.
+  const testing::CostTable costs = testing::ParseTable("5,9/7,3");
+  std::map<std::pair<int, int>, std::string> solution{
+      {{1, 0}, "A"}, {{0, 1}, "S"}, {{1, 1}, " 1"}, {{2, 2}, "1"}};
+  TextReport report;
+  WriteAssignmentReport(report, {{"Solo"},
+                                 Objective::Maximize,
+                                 {3, 3, costs.cellText()},
+                                 {3, 3, [&](int col, int row) { return solution[{col, row}]; }},
+                                 ""});
+  const std::string text = report.text();
+  EXPECT_NE(text.find("\r\nSolo\r\n\r\nObjetivo: Maximización\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Solución:\r\n\tA\t\r\nS\t 1\t\r\n\t\t1\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("son:\r\n\t\r\n\r\nValor: \r\n\r\n"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace nodra::assignment

@@ -1,0 +1,84 @@
+#include "assignment/assignment_input.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace nodra::assignment {
+namespace {
+
+// Types `typed` into cell (col, row) keystroke by keystroke, as the grid raises the
+// edit event with the cell already holding the new text; returns the cell's text.
+// (A lone leading blank is no number yet, so " 7" typed ends as "7".)
+std::string Type(int col, int row, const std::string& typed) {
+  std::string cell;
+  for (char ch : typed) {
+    cell += ch;
+    if (CellEdit edit = EditCostCell(col, row, cell); edit.replace) cell = edit.text;
+  }
+  return cell;
+}
+
+TEST(CostCellRule, KeepsNumbersAndTheForbiddenMarkerOnly) {
+  struct Case {
+    const char* typed;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"7", "7"},        {" 7", "7"},     {"12.5", "12.5"}, {".5", ".5"},   {"5.", "5."},
+      {"x", "x"},        {"X", ""},        {"-", ""},        {"-3", "3"},    {"7 ", ""},
+      {"xx", ""},        {"1e", ""},       {"1e5", "5"},     {"1,5", "5"},   {"abc", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Type(2, 3, c.typed), c.result) << '"' << c.typed << '"';
+}
+
+TEST(CostCellRule, JudgesTheWholeTextAsStored) {
+  // A pasted text is judged at once; a value beyond the stored range cannot be kept.
+  struct Case {
+    const char* value;
+    bool replace;
+  };
+  const Case cases[] = {{" 7", false},   {"1e5", false}, {"1e38", false}, {"1e39", true}, {"1e-39", false},
+                        {"-1e-40", false}, {"-1e-3", true}};
+  for (const Case& c : cases) {
+    const CellEdit edit = EditCostCell(1, 1, c.value);
+    EXPECT_EQ(edit.replace, c.replace) << c.value;
+    if (edit.replace) {
+      EXPECT_EQ(edit.text, "");
+    }
+  }
+}
+
+TEST(CostCellRule, LabelsAcceptAnyText) {
+  for (auto [col, row] : std::vector<std::pair<int, int>>{{0, 0}, {0, 3}, {4, 0}, {-1, 2}, {2, -1}})
+    EXPECT_FALSE(EditCostCell(col, row, "Tarea -X").replace) << col << "," << row;
+}
+
+TEST(AssignmentSizes, AcceptTwoToFiftyAndNameTheFirstFieldOutside) {
+  struct Case {
+    int tasks, servers;
+    bool refused;
+    SizeField field;
+    const char* message;
+  };
+  const Case cases[] = {
+      {2, 2, false, {}, ""},
+      {50, 50, false, {}, ""},
+      {51, 5, true, SizeField::Tasks, "El número de tareas debe ser un número entre 2 y 50"},
+      {1, 5, true, SizeField::Tasks, "El número de tareas debe ser un número entre 2 y 50"},
+      {5, 32767, true, SizeField::Servers, "El número de servidores debe ser un número entre 2 y 50"},
+      {5, 0, true, SizeField::Servers, "El número de servidores debe ser un número entre 2 y 50"},
+      {0, 60, true, SizeField::Tasks, "El número de tareas debe ser un número entre 2 y 50"},
+  };
+  for (const Case& c : cases) {
+    const auto refusal = CheckAssignmentSizes(c.tasks, c.servers);
+    ASSERT_EQ(refusal.has_value(), c.refused) << c.tasks << " x " << c.servers;
+    if (!refusal) continue;
+    EXPECT_EQ(refusal->field, c.field);
+    EXPECT_EQ(refusal->message, c.message);
+  }
+}
+
+}  // namespace
+}  // namespace nodra::assignment
