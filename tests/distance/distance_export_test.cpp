@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "distance/distance_export.h"
+#include "distance/distance_texts.h"
+#include "distance/shortest_routes.h"
+#include "distance_instances.h"
+
+namespace nodra::distance {
+namespace {
+
+using testing::Network;
+using testing::TestGrid;
+
+std::vector<std::string> Lines(const ResultMemo& memo) { return {memo.lines().begin(), memo.lines().end()}; }
+
+DistanceReportData Data(const TestGrid& grid, int n, std::vector<std::string> results,
+                        DistanceModel model = DistanceModel::ShortestRoute, bool symmetric = false) {
+  return {model, DefaultDistanceComment(), {n + 1, n + 1, grid.reader()}, symmetric, std::move(results)};
+}
+
+std::string Export(const DistanceReportData& data) {
+  TextReport report;
+  WriteDistanceReport(report, data);
+  return report.text();
+}
+
+const std::string kHead =
+    "Ruta más corta\r\n\r\n\r\n"
+    "Dentro de los algorimos de distancia en redes tenemos: \r\n"
+    " * Ruta más corta desde un origen a un \r\n"
+    "destino;   * Árbol de mínima expansión: conecta todos los nodos por medio de un \r\n"
+    "árbol; * Viajante de comercio: cómo recorrer todos los nodos de modo de minimizar \r\n"
+    "la distancia recorrida.\r\n\r\n\r\n"
+    "Matriz de datos:\r\n";
+
+TEST(WriteDistanceReport, ShortestRoutesWithTheDefaultComment) {
+  TestGrid grid = Network(3, {{1, 2, "2"}, {2, 3, "3"}, {1, 3, "10"}}, false);
+  grid.link(3, 2, "");
+  RouteReport routes = ShortestRoutes(testing::Read(3, grid), NodeLabels(3, grid.reader()), 1);
+  std::string text = Export(Data(grid, 3, Lines(routes.memo)));
+  EXPECT_EQ(text, kHead +
+                      "\tA\tB\tC\r\n"
+                      "A\t0\t2\t10\r\n"
+                      "B\tx\t0\t3\r\n"
+                      "C\tx\t\t0\r\n"
+                      "\r\n"
+                      "Matriz no Simétrica\r\n"
+                      "\r\n"
+                      "Solución:\r\n"
+                      "desde: A\r\n"
+                      "A-B;  Costo total: 2\r\n"
+                      "A-B-C;  Costo total: 5\r\n"
+                      "\r\n");
+}
+
+TEST(WriteDistanceReport, FileBytesAreWindows1252) {
+  TestGrid grid;
+  TextReport report;
+  WriteDistanceReport(report, Data(grid, 2, {}, DistanceModel::SpanningTree, true));
+  std::string bytes = report.bytes();
+  EXPECT_EQ(bytes.substr(0, 18), "M\xEDnima expansi\xF3n\r\n");
+  EXPECT_NE(bytes.find("Matriz Sim\xE9trica\r\n\r\n\r\n"), std::string::npos) << "no result lines before a Calculate";
+  EXPECT_EQ(bytes.substr(bytes.size() - 22), "Matriz Sim\xE9trica\r\n\r\n\r\n");
+}
+
+TEST(WriteDistanceReport, ModelLinesDifferFromTheRadioCaptions) {
+  struct Case {
+    DistanceModel model;
+    const char* line;
+  } cases[] = {{DistanceModel::ShortestRoute, "Ruta más corta\r\n"},
+               {DistanceModel::SpanningTree, "Mínima expansión\r\n"},
+               {DistanceModel::SalesmanTour, "Viajante de Comercio\r\n"}};
+  for (const Case& c : cases) {
+    std::string text = Export(Data(TestGrid(), 2, {}, c.model));
+    EXPECT_EQ(text.substr(0, std::string(c.line).size()), c.line);
+  }
+}
+
+TEST(WriteDistanceReport, ResultLinesFromThirtyOneOnAreNotExported) {
+  std::vector<std::string> results(55);
+  for (int i = 0; i < 55; ++i) results[std::size_t(i)] = i == 2 ? "" : "L" + std::to_string(i);
+  results[5] = std::string(50, ' ');
+  std::string text = Export(Data(TestGrid(), 2, results));
+  std::string tail = "Matriz no Simétrica\r\n\r\nL0\r\nL1\r\nL3\r\nL4\r\n" + std::string(50, ' ') + "\r\n";
+  for (int i = 6; i <= 30; ++i) tail += "L" + std::to_string(i) + "\r\n";
+  tail += "\r\n";
+  ASSERT_GE(text.size(), tail.size());
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}
+
+TEST(WriteDistanceReport, LongCellKeepsItsSeparator) {
+  TestGrid grid;
+  grid.set(1, 1, std::string(255, 'z'));
+  std::string text = Export(Data(grid, 2, {}));
+  EXPECT_NE(text.find("A\t" + std::string(254, 'z') + "\t0\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace nodra::distance
