@@ -1,0 +1,91 @@
+#pragma once
+// A transportation window's data for tests: the real data grid `costos` with its
+// defaults, the solution grid and the value caption, and the Calculate steps applied
+// to them as the window applies them.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "transport/transport_calculation.h"
+#include "ui/string_grid.h"
+#include "workspace/problem_grid.h"
+
+namespace nodra::transport::testing {
+
+// "3 2 7 6" -> {"3", "2", "7", "6"}
+inline std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+class TransportDesk {
+ public:
+  TransportDesk() {
+    FillTransportGridDefaults(costos);
+    setSizes(4, 4);
+    solucion.setColCount(6);
+    solucion.setRowCount(6);
+  }
+
+  void setSizes(int origins, int destinations) {
+    costos.setRowCount(origins + 2);
+    costos.setColCount(destinations + 2);
+  }
+
+  // Sizes the grid to the texts given; costs by rows, "3 2 7 6 / 7 5 2 3".
+  void setProblem(const std::string& supplies, const std::string& demands, const std::string& costs) {
+    std::vector<std::string> s = Words(supplies), d = Words(demands);
+    setSizes(int(s.size()), int(d.size()));
+    for (std::size_t i = 0; i < s.size(); ++i) costos.setCell(0, int(i) + 2, s[i]);
+    for (std::size_t j = 0; j < d.size(); ++j) costos.setCell(int(j) + 2, 0, d[j]);
+    std::vector<std::string> c = Words(costs);
+    int row = 2, col = 2;
+    for (const std::string& w : c) {
+      if (w == "/") {
+        ++row;
+        col = 2;
+        continue;
+      }
+      costos.setCell(col++, row, w == "_" ? "" : w);  // "_" stands for an empty cell
+    }
+  }
+
+  CostsGrid grid() {
+    return {[this](int c, int r) { return costos.cell(c, r); },
+            [this](int c, int r, const std::string& t) { costos.setCell(c, r, t); }};
+  }
+
+  TransportCalculation calculate(bool maximise = false) {
+    TransportCalculation calc =
+        CalculateTransport(grid(), costos.rowCount(), costos.colCount(), maximise, [this](int cols, int rows) {
+          solucion.setColCount(cols);
+          solucion.setRowCount(rows);
+        });
+    if (calc.input.status == InputStatus::Ready && !calc.results.infeasible) {
+      for (const CellWrite& w : calc.results.cells) solucion.setCell(w.col, w.row, w.text);
+      valor = calc.results.valueCaption;
+    }
+    return calc;
+  }
+
+  // The solution grid's shipments by rows, empty cells as 0: "0 20 0 0 / 0 0 20 10".
+  std::string shipments() const {
+    std::string out;
+    for (int r = 1; r < solucion.rowCount(); ++r) {
+      if (r > 1) out += " / ";
+      for (int c = 1; c < solucion.colCount(); ++c) {
+        if (c > 1) out += " ";
+        out += solucion.cell(c, r).empty() ? "0" : solucion.cell(c, r);
+      }
+    }
+    return out;
+  }
+
+  ui::StringGrid costos{nullptr, "costos"};
+  ui::StringGrid solucion{nullptr, "solucion"};
+  std::string valor;
+};
+
+}  // namespace nodra::transport::testing
