@@ -1,0 +1,76 @@
+// The text export reads the window as it stands: before any Calculate, after one,
+// and with grids wider than a built text.
+#include <gtest/gtest.h>
+
+#include "transport/transport_export.h"
+#include "transport_desk.h"
+
+namespace nodra::transport {
+namespace {
+
+using testing::TransportDesk;
+
+std::string Export(TransportDesk& desk, std::vector<std::string> memo, bool maximise) {
+  auto reader = [](const ui::StringGrid& g) { return [&g](int c, int r) { return g.cell(c, r); }; };
+  TextReport report;
+  WriteTransportReport(report, {std::move(memo), maximise,
+                                {desk.costos.colCount(), desk.costos.rowCount(), reader(desk.costos)},
+                                {desk.solucion.colCount(), desk.solucion.rowCount(), reader(desk.solucion)},
+                                desk.valor});
+  return report.bytes();
+}
+
+TEST(TransportExport, BeforeAnyCalculateWritesTheEmptySolution) {
+  TransportDesk desk;  // a new window: 4 x 4 problem, 6 x 6 empty solution grid
+  std::string expected =
+      "Problema de Transporte\r\n\r\n"
+      "Una l\xEDnea\r\n\r\n"
+      "Objetivo: Minimizaci\xF3n\r\n\r\n"
+      "Matriz de datos:\r\n"
+      "\tDemanda\t0\t0\t0\t0\r\n"
+      "Oferta\t\tDest 1\tDest 2\tDest 3\tDest 4\r\n"
+      "0\tOrig 1\t0\t0\t0\t0\r\n"
+      "0\tOrig 2\t0\t0\t0\t0\r\n"
+      "0\tOrig 3\t0\t0\t0\t0\r\n"
+      "0\tOrig 4\t0\t0\t0\t0\r\n"
+      "\r\n"
+      "Soluci\xF3n:\r\n";
+  for (int r = 0; r < 6; ++r) expected += "\t\t\t\t\t\r\n";
+  expected += "\r\nDesde\tHasta\tCantidad\r\n\r\nValor: \r\n\r\n";
+  EXPECT_EQ(Export(desk, {"Una línea"}, false), expected);
+}
+
+TEST(TransportExport, ListsEveryShipmentAfterACalculate) {
+  TransportDesk desk;
+  desk.setProblem("20 30 25", "10 25 20 20", "3 2 7 6 / 7 5 2 3 / 2 5 4 5");
+  desk.calculate(false);
+  std::string text = Export(desk, {"Costos", "de envío", "", "semana 3"}, true);
+  EXPECT_NE(text.find("Problema de Transporte\r\n\r\nCostosde env\xEDo\r\nsemana 3\r\n\r\n\r\n"
+                      "Objetivo: Maximizaci\xF3n\r\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("Soluci\xF3n:\r\n\tDest 1\tDest 2\tDest 3\tDest 4\r\n"
+                      "Orig 1\t\t20\t\t\r\n"
+                      "Orig 2\t\t\t20\t10\r\n"
+                      "Orig 3\t10\t5\t\t10\r\n\r\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("Desde\tHasta\tCantidad\r\n"
+                      "Orig 1\tDest 2\t20\r\n"
+                      "Orig 2\tDest 3\t20\r\n"
+                      "Orig 2\tDest 4\t10\r\n"
+                      "Orig 3\tDest 1\t10\r\n"
+                      "Orig 3\tDest 2\t5\r\n"
+                      "Orig 3\tDest 4\t10\r\n\r\n"
+                      "Valor:      205\r\n\r\n"),
+            std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 19), "Valor:      205\r\n\r\n");
+}
+
+TEST(TransportExport, LinesLongerThanABuiltTextAreWrittenWhole) {
+  TransportDesk desk;
+  desk.setSizes(48, 48);
+  std::string text = Export(desk, {}, false);
+  EXPECT_NE(text.find("\tDest 47\tDest 48\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace nodra::transport
