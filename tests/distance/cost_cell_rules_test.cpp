@@ -17,6 +17,8 @@ struct EditCase {
   std::vector<CellWrite> writes;
 };
 
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+
 class CostCellEditTest : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(CostCellEditTest, WritesTheKeptTextAndItsMirror) {

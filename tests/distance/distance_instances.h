@@ -80,7 +80,12 @@ struct RandomNetworkShape {
   bool symmetric = true;
   bool decimals = false;
   double forbiddenShare = 0.0;  // share of off-diagonal cells holding "x" (or nothing)
-  bool negatives = false;       // some negative costs, from potentials: no negative cycle
+  enum class Negatives {
+    None,
+    Potentials,  // costs shifted by node potentials: negative links, no negative cycle
+    Wild,        // costs from -60 up: negative cycles likely
+  };
+  Negatives negatives = Negatives::None;
 };
 
 inline std::string CostText(long long hundredths, bool decimals) {
@@ -98,8 +103,9 @@ inline TestGrid RandomNetwork(const RandomNetworkShape& shape, std::mt19937& rng
   std::uniform_int_distribution<long long> cost(0, 99999);  // hundredths: 0 .. 999.99
   std::uniform_real_distribution<double> share(0.0, 1.0);
   std::uniform_int_distribution<long long> potential(0, 30000);
+  const bool potentials = shape.negatives == RandomNetworkShape::Negatives::Potentials && !shape.symmetric;
   std::vector<long long> p(std::size_t(n) + 1, 0);
-  if (shape.negatives)
+  if (potentials)
     for (auto& v : p) v = potential(rng);
   for (int i = 1; i <= n; ++i) {
     for (int j = shape.symmetric ? i + 1 : 1; j <= n; ++j) {
@@ -111,7 +117,8 @@ inline TestGrid RandomNetwork(const RandomNetworkShape& shape, std::mt19937& rng
         long long c = cost(rng);
         if (!shape.decimals) c -= c % 100;
         // Reduced costs c + p(i) - p(j) keep every cycle's cost, so none is negative.
-        if (shape.negatives && !shape.symmetric) c += p[std::size_t(i)] - p[std::size_t(j)];
+        if (potentials) c += p[std::size_t(i)] - p[std::size_t(j)];
+        if (shape.negatives == RandomNetworkShape::Negatives::Wild) c -= 6000;
         text = CostText(c, shape.decimals);
       }
       grid.link(i, j, text);

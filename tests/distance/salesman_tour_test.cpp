@@ -22,6 +22,8 @@ struct TourCase {
   std::string costLine = "";           // line n + 4
 };
 
+void PrintTo(const TourCase& c, std::ostream* os) { *os << c.name; }
+
 class SalesmanTourTest : public ::testing::TestWithParam<TourCase> {};
 
 // Lines 1..53 are fifty blanks unless written; line 1 carries the apology, the

@@ -19,6 +19,8 @@ struct RouteCase {
   std::vector<std::pair<int, std::string>> diagonal = {};
 };
 
+void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
+
 class ShortestRoutesTest : public ::testing::TestWithParam<RouteCase> {};
 
 TEST_P(ShortestRoutesTest, WritesOneLinePerReachableNode) {

@@ -18,6 +18,8 @@ struct TreeCase {
   std::vector<std::string> lines;
 };
 
+void PrintTo(const TreeCase& c, std::ostream* os) { *os << c.name; }
+
 class SpanningTreeTest : public ::testing::TestWithParam<TreeCase> {};
 
 TEST_P(SpanningTreeTest, ListsTheLinksInJoiningOrder) {
