@@ -1,16 +1,11 @@
 #include "transport/transport_input.h"
 
+#include <cmath>
+
 #include "workspace/numbers.h"
 #include "workspace/problem_grid.h"
 
 namespace nodra::transport {
-
-namespace {
-
-// ParseNumber's value, 0 when the text does not parse, stored as Real6.
-Real6 AmountOf(const std::string& text) { return Real6(ParseNumber(text).value); }
-
-}  // namespace
 
 std::vector<SizeRefusal> CheckTransportSizes(int rowCount, int colCount) {
   std::vector<SizeRefusal> refusals;
@@ -26,23 +21,33 @@ void ReadAmounts(const CellReader& cell, int origins, int destinations, Transpor
   int n = destinations;
   std::vector<Real6> supply(m + 2);  // room for a dummy
   std::vector<Real6> demand(n + 2);
+  // What the stores to Real6 changed, summed up: totals apart by no more than that
+  // are equal amounts typed in decimals (0.1 + 0.6 against 0.2 + 0.5), not a
+  // difference a dummy should take.
+  Extended storeError = 0;
+  auto store = [&storeError](Extended x) {
+    Real6 stored = x;
+    storeError += std::fabs(x - Extended(stored));
+    return stored;
+  };
   Real6 totalSupply = 0;
   Real6 totalDemand = 0;
   for (int i = 1; i <= m; ++i) {
-    supply[i] = AmountOf(cell(0, RouteRow(i)));
-    totalSupply = totalSupply + supply[i];
+    supply[i] = store(ParseNumber(cell(0, RouteRow(i))).value);
+    totalSupply = store(totalSupply + supply[i]);
   }
   for (int j = 1; j <= n; ++j) {
-    demand[j] = AmountOf(cell(RouteCol(j), 0));
-    totalDemand = totalDemand + demand[j];
+    demand[j] = store(ParseNumber(cell(RouteCol(j), 0)).value);
+    totalDemand = store(totalDemand + demand[j]);
   }
   problem.dummy = Dummy::None;
-  if (totalSupply > totalDemand) {
+  const bool apart = std::fabs(Extended(totalSupply) - Extended(totalDemand)) > storeError;
+  if (apart && totalSupply > totalDemand) {
     ++n;
     demand[n] = totalSupply - totalDemand;
     totalDemand = totalSupply;
     problem.dummy = Dummy::Destination;
-  } else if (totalSupply < totalDemand) {
+  } else if (apart && totalSupply < totalDemand) {
     ++m;
     supply[m] = totalDemand - totalSupply;
     totalSupply = totalDemand;

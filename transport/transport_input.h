@@ -35,8 +35,9 @@ std::vector<SizeRefusal> CheckTransportSizes(int rowCount, int colCount);
 
 // Supplies of cells (0, i + 1) and demands of cells (j + 1, 0), a text that does not
 // parse counted as 0, added up with a Real6 store after each step; unequal totals add
-// a dummy destination (or origin) taking the difference. Sets m, n, dummy, supply,
-// demand and the totals of `problem`.
+// a dummy destination (or origin) taking the difference. Totals that differ by no more
+// than the rounding of those stores are equal: decimal amounts that balance as typed
+// get no dummy. Sets m, n, dummy, supply, demand and the totals of `problem`.
 void ReadAmounts(const CellReader& cell, int origins, int destinations, TransportProblem& problem);
 
 // Every supply and every demand, the dummy's included, is greater than 0.

@@ -73,6 +73,9 @@ const CalculateCase kCases[] = {
      "10 0 / 0 10 / 5 5", "      20", -1, ExactReason::None},
     {"DecimalCostsAndValue", "1.5 2.5", "2 2", "1.25 2 / 3 1", false, Shown::Plan, "1.5 0 / 0.5 2",
      "    5.38", -1, ExactReason::None},
+    // The Real6 totals of 0.1 + 0.6 and 0.2 + 0.5 differ in their last bit.
+    {"BalancedDecimalsAddNoDummy", "0.1 0.6", "0.2 0.5", "1 2 / 3 1", false, Shown::Plan, "0.1 0 / 0.1 0.5",
+     "    0.90", -1, ExactReason::None},
     {"SupplyLeftAtZero", "0 20", "10 10", "1 1 / 1 1", false, Shown::MissingAmounts, "", "", -1,
      ExactReason::None},
     {"EmptyDemandCell", "10 20", "_ 30", "1 1 / 1 1", false, Shown::MissingAmounts, "", "", -1,
