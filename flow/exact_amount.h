@@ -1,18 +1,21 @@
 #pragma once
-// An exact non-negative amount of flow: any sum of Real6 magnitudes, held in
-// fixed point without rounding. Every positive Real6 is a multiple of 2^-167
-// below 2^127, so 320 bits hold every sum of up to 2^26 of them.
+// An exact, non-negative decimal amount of flow, for the arithmetic of the flow
+// solver. A capacity enters as the shortest decimal that stores as its Real6
+// (the 0.1 a student typed, not 0.100000000000023), sums and differences are
+// exact, and a flow leaves by one store to Real6, as if typed as that decimal.
 //
 //   ExactAmount a = ExactAmount::FromReal6(Real6(0.1L));
-//   a += ExactAmount::FromReal6(Real6(0.2L));   // exact, no rounding
-//   Real6 stored = a.toExtended();              // rounded once, here
+//   a += ExactAmount::FromReal6(Real6(0.2L));   // exactly 0.3
+//   Real6 flow = a.toReal6();                   // == Real6(0.3L)
 //
-// The flow solver keeps its residuals and flows this way, so that saturating an
-// arc leaves exactly nothing and conservation holds exactly until the result is
-// stored.
+// So a full arc has exactly no capacity left, conservation holds exactly, and
+// decimal capacities give the flows of decimal arithmetic, with no remainders of
+// binary rounding. Fixed point in units of 10^-55 over 320 bits: every Real6
+// below 2^127 and every sum of up to 64 of them fits.
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <string>
 
 #include "workspace/real6.h"
 
@@ -22,7 +25,8 @@ class ExactAmount {
  public:
   constexpr ExactAmount() = default;
 
-  // A negative or zero Real6 gives zero.
+  // The shortest decimal (at most 15 significant digits) whose store to Real6
+  // gives x. A negative or zero x gives zero.
   static ExactAmount FromReal6(const Real6& x);
 
   bool isZero() const {
@@ -46,12 +50,24 @@ class ExactAmount {
   }
   friend bool operator==(const ExactAmount& a, const ExactAmount& b) = default;
 
-  // The amount rounded to nearest (ties to even), as an extended result would be.
+  // Correctly rounded to extended.
   Extended toExtended() const;
+  // Stored as the decimal would be when typed: correctly rounded to extended, then
+  // to Real6. Monotone, and FromReal6(x).toReal6() is x. Throws RunTimeError
+  // "Floating point overflow" beyond the Real6 range.
+  Real6 toReal6() const;
+
+  // The decimal digits, e.g. "0.3" (for tests and messages).
+  std::string toString() const;
 
  private:
   static constexpr int kLimbs = 5;
-  static constexpr int kUnitExponent = -167;  // the value of bit 0 is 2^kUnitExponent
+  static constexpr int kUnitExponent = -55;  // the unit is 10^kUnitExponent
+
+  // The integer in units of 10^-55, as decimal digits without leading zeros.
+  std::string digits() const;
+  // The integer rounded to nearest extended, and whether that was exact.
+  Extended integerToExtended(bool& exact) const;
 
   std::array<std::uint64_t, kLimbs> limbs_{};  // least significant first
 };

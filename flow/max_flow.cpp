@@ -59,7 +59,7 @@ class Network {
     ExactAmount value;
     for (int i = 1; i <= n_; ++i)
       for (int j = 1; j <= n_; ++j)
-        if (flow_(i, j).isPositive()) r.flow(i, j) = flow_(i, j).toExtended();
+        if (flow_(i, j).isPositive()) r.flow(i, j) = flow_(i, j).toReal6();
     for (int j = 2; j <= n_; ++j) value += flow_(1, j);
     r.value = value.toExtended();
     r.augmentations = augmentations_;

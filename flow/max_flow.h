@@ -28,12 +28,14 @@
 // nodes), so the whole is O(n^3 m), O(n^5) for a dense network: the Edmonds-Karp
 // bound O(n m^2) on a matrix, whatever the capacity values.
 //
-// Amounts are exact: residuals and flows are held as exact sums of the Real6
-// capacities, so a full arc has exactly no spare capacity, conservation holds
-// exactly and no amount is ever rounded into a flow that the exact computation
-// does not have. Each flow is stored to Real6 once, at the end; it never exceeds
-// its arc's capacity. Capacities that are negative, and the diagonal, are never
-// used; no flow enters node 1 or leaves node n.
+// Amounts are exact decimals (ExactAmount): each capacity is taken as the shortest
+// decimal that stores as its Real6, the 0.1 the student typed. Residuals and
+// flows are exact sums of them, so a full arc has exactly nothing left,
+// conservation holds exactly, and decimal capacities give the flows of decimal
+// arithmetic, never remainders of binary rounding. Each flow is stored to Real6
+// once, at the end, as if typed; it never exceeds its arc's capacity, and a flow
+// that fills an arc equals its capacity. Negative capacities and the diagonal are
+// never used; no flow enters node 1 or leaves node n.
 #include "workspace/matrix.h"
 #include "workspace/real6.h"
 
@@ -49,7 +51,7 @@ struct MaxFlowResult {
   // (n + 1) x (n + 1), 1-based like the capacities: flow(i, j) is the net flow on
   // the arc i -> j; at most one of flow(i, j) and flow(j, i) is positive.
   Matrix<Real6> flow;
-  // The exact value (net flow leaving node 1), rounded once to extended.
+  // The exact value (the flow leaving node 1), correctly rounded to extended.
   Extended value = 0;
   // Augmenting paths used, of both rounds.
   int augmentations = 0;
