@@ -1,76 +1,204 @@
 #include "assignment/hungarian.h"
 
+#include <algorithm>
 #include <cassert>
+
+#include "assignment/real6_as_double.h"
 
 namespace nodra::assignment {
 
 namespace {
 
-// A stored zero: the exponent byte 0 means the value 0, whatever the other bytes.
-bool IsZero(const Real6& value) { return value.bytes()[0] == 0; }
-
-Matrix<std::uint8_t> ZeroPattern(int n, const Matrix<Real6>& costs) {
-  Matrix<std::uint8_t> zero(n + 1, n + 1, 0);
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) zero(i, j) = IsZero(costs(i, j));
-  return zero;
-}
-
-// The column of the star of each row and the row of the star of each column (0: none).
-struct StarPlaces {
-  std::vector<int> columnOfRow, rowOfColumn;
-  StarPlaces(int n, const Matrix<Mark>& marks) : columnOfRow(n + 1, 0), rowOfColumn(n + 1, 0) {
-    for (int i = 1; i <= n; ++i)
-      for (int j = 1; j <= n; ++j)
-        if (marks(i, j) == Mark::Starred) {
-          columnOfRow[i] = j;
-          rowOfColumn[j] = i;
-        }
-  }
-};
-
-// Free zeros of each line while the stars are placed.
-class FreeZeroCounts {
+// The solver's state during one solution: the costs as doubles (exactly the Real6
+// values, see real6_as_double.h), the marks and where the stars are.
+class Work {
  public:
-  FreeZeroCounts(int n, const Matrix<std::uint8_t>& zero) : inRow_(n + 1, 0), inColumn_(n + 1, 0) {
+  explicit Work(int n)
+      : n(n), marks(n + 1, n + 1, Mark::None), starOfRow(std::size_t(n + 1)),
+        starOfColumn(std::size_t(n + 1)), cost_(std::size_t(n + 1) * std::size_t(n + 1)) {}
+
+  Work(int n, const Matrix<Real6>& costs) : Work(n) {
     for (int i = 1; i <= n; ++i)
-      for (int j = 1; j <= n; ++j)
-        if (zero(i, j)) {
-          ++inRow_[i];
-          ++inColumn_[j];
-          ++total_;
-        }
+      for (int j = 1; j <= n; ++j) at(i, j) = Real6ToDouble(costs(i, j));
   }
-  int inRow(int i) const { return inRow_[i]; }
-  int inColumn(int j) const { return inColumn_[j]; }
-  int total() const { return total_; }
-  void take(int i, int j) {
-    --inRow_[i];
-    --inColumn_[j];
-    --total_;
+
+  void copyCostsTo(Matrix<Real6>& costs) const {
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) costs(i, j) = DoubleToReal6(at(i, j));
   }
+
+  void takeMarks(const Matrix<Mark>& from) {
+    std::fill(starOfRow.begin(), starOfRow.end(), 0);
+    std::fill(starOfColumn.begin(), starOfColumn.end(), 0);
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) {
+        marks(i, j) = from(i, j);
+        if (from(i, j) == Mark::Starred) starOfRow[std::size_t(i)] = j, starOfColumn[std::size_t(j)] = i;
+      }
+  }
+
+  double& at(int i, int j) { return cost_[index(i, j)]; }
+  double at(int i, int j) const { return cost_[index(i, j)]; }
+  std::size_t index(int i, int j) const { return std::size_t(i) * std::size_t(n + 1) + std::size_t(j); }
+  bool zero(int i, int j) const { return at(i, j) == 0; }
+
+  void star(int i, int j) {
+    marks(i, j) = Mark::Starred;
+    starOfRow[std::size_t(i)] = j;
+    starOfColumn[std::size_t(j)] = i;
+  }
+
+  const int n;
+  Matrix<Mark> marks;
+  std::vector<int> starOfRow, starOfColumn;  // 0: no star in that line
 
  private:
-  std::vector<int> inRow_, inColumn_;
-  int total_ = 0;
+  std::vector<double> cost_;
 };
 
-// Kuhn's augmentation from `row`: finds a crossed zero whose column is free or whose
-// column's star can move on, and exchanges the marks along that path.
-bool ExchangeFrom(int row, int n, const Matrix<std::uint8_t>& zero, Matrix<Mark>& marks, StarPlaces& stars,
-                  std::vector<bool>& visitedColumn) {
-  for (int j = 1; j <= n; ++j) {
-    if (!zero(row, j) || marks(row, j) != Mark::Crossed || visitedColumn[j]) continue;
-    visitedColumn[j] = true;
-    int holder = stars.rowOfColumn[j];
-    if (holder != 0 && !ExchangeFrom(holder, n, zero, marks, stars, visitedColumn)) continue;
-    if (int old = stars.columnOfRow[row]; old != 0) marks(row, old) = Mark::Crossed;
-    marks(row, j) = Mark::Starred;
-    stars.columnOfRow[row] = j;
-    stars.rowOfColumn[j] = row;
-    return true;
+void Reduce(Work& w) {
+  const int n = w.n;
+  for (int i = 1; i <= n; ++i) {
+    int k = 1;
+    for (int j = 1; j <= n; ++j)
+      if (w.at(i, j) < w.at(i, k)) k = j;
+    const double m = w.at(i, k);
+    for (int j = 1; j <= n; ++j) w.at(i, j) = StoredSum(w.at(i, j), -m);
   }
-  return false;
+  for (int j = 1; j <= n; ++j) {
+    int k = 1;
+    for (int i = 1; i <= n; ++i)
+      if (w.at(i, j) < w.at(k, j)) k = i;
+    const double m = w.at(k, j);
+    for (int i = 1; i <= n; ++i) w.at(i, j) = StoredSum(w.at(i, j), -m);
+  }
+}
+
+int Star(Work& w) {
+  const int n = w.n;
+  // The zeros of every line, in increasing index, and how many of them are free.
+  const std::size_t stride = std::size_t(n + 1);
+  std::vector<int> zerosOfRow(stride * stride), zerosOfColumn(stride * stride);
+  std::vector<int> zeroCountOfRow(stride, 0), zeroCountOfColumn(stride, 0);
+  std::vector<int> freeInRow(stride, 0), freeInColumn(stride, 0);
+  int freeTotal = 0;
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) {
+      w.marks(i, j) = Mark::None;
+      if (!w.zero(i, j)) continue;
+      zerosOfRow[std::size_t(i) * stride + std::size_t(zeroCountOfRow[std::size_t(i)]++)] = j;
+      zerosOfColumn[std::size_t(j) * stride + std::size_t(zeroCountOfColumn[std::size_t(j)]++)] = i;
+      ++freeInRow[std::size_t(i)], ++freeInColumn[std::size_t(j)], ++freeTotal;
+    }
+  std::fill(w.starOfRow.begin(), w.starOfRow.end(), 0);
+  std::fill(w.starOfColumn.begin(), w.starOfColumn.end(), 0);
+  auto take = [&](int i, int j, Mark mark) {
+    w.marks(i, j) = mark;
+    --freeInRow[std::size_t(i)], --freeInColumn[std::size_t(j)], --freeTotal;
+  };
+
+  int starCount = 0;
+  do {
+    int best = n + 1, line = 0;
+    bool lineIsRow = false;
+    for (int i = 1; i <= n; ++i)
+      if (int c = freeInRow[std::size_t(i)]; c > 0 && c < best) best = c, line = i, lineIsRow = true;
+    for (int j = 1; j <= n; ++j)
+      if (int c = freeInColumn[std::size_t(j)]; c > 0 && c < best) best = c, line = j, lineIsRow = false;
+    if (line == 0) break;
+
+    // The highest-index free zero of the chosen line.
+    const int* zeros = (lineIsRow ? zerosOfRow : zerosOfColumn).data() + std::size_t(line) * stride;
+    int k = (lineIsRow ? zeroCountOfRow : zeroCountOfColumn)[std::size_t(line)] - 1;
+    auto freeAt = [&](int other) {
+      return lineIsRow ? w.marks(line, other) == Mark::None : w.marks(other, line) == Mark::None;
+    };
+    while (!freeAt(zeros[k])) --k;
+    const int row = lineIsRow ? line : zeros[k], col = lineIsRow ? zeros[k] : line;
+
+    take(row, col, Mark::Starred);
+    w.star(row, col);
+    // Cross the free zeros of its column, then of its row.
+    for (int t = 0; t < zeroCountOfColumn[std::size_t(col)]; ++t)
+      if (int i = zerosOfColumn[std::size_t(col) * stride + std::size_t(t)]; w.marks(i, col) == Mark::None)
+        take(i, col, Mark::Crossed);
+    for (int t = 0; t < zeroCountOfRow[std::size_t(row)]; ++t)
+      if (int j = zerosOfRow[std::size_t(row) * stride + std::size_t(t)]; w.marks(row, j) == Mark::None)
+        take(row, j, Mark::Crossed);
+    ++starCount;
+  } while (freeTotal > 0);
+  return starCount;
+}
+
+// Labels as CoverZeros does: the rows without a star, the columns of crossed zeros
+// in labelled rows, the rows of stars in labelled columns, in any order (the two
+// labelling passes repeated until no row is added reach the same labels). When a
+// labelled column has no star, the path of labels that reached it alternates crossed
+// and starred zeros from a row without a star: exchanging its marks gives one star
+// more. Labelling then starts again; it ends when no such column is reached, and the
+// labels are then the covering of the last starred set. Returns the number of stars.
+int LabelAndExchange(Work& w, int starCount, ZeroCover& cover, bool exchange) {
+  const int n = w.n;
+  std::vector<int> labelledFrom(std::size_t(n + 1));  // the row whose crossed zero labelled a column
+  std::vector<int> pending;
+  pending.reserve(std::size_t(n));
+  for (;;) {
+    cover.labelledRows.assign(std::size_t(n + 1), false);
+    cover.labelledColumns.assign(std::size_t(n + 1), false);
+    pending.clear();
+    for (int i = 1; i <= n; ++i)
+      if (w.starOfRow[std::size_t(i)] == 0) cover.labelledRows[std::size_t(i)] = true, pending.push_back(i);
+    int freeColumn = 0;
+    while (!pending.empty() && freeColumn == 0) {
+      const int i = pending.back();
+      pending.pop_back();
+      for (int j = 1; j <= n; ++j) {
+        if (w.marks(i, j) != Mark::Crossed || cover.labelledColumns[std::size_t(j)]) continue;
+        cover.labelledColumns[std::size_t(j)] = true;
+        labelledFrom[std::size_t(j)] = i;
+        const int holder = w.starOfColumn[std::size_t(j)];
+        if (holder == 0) {
+          if (exchange) {
+            freeColumn = j;
+            break;
+          }
+          continue;
+        }
+        if (!cover.labelledRows[std::size_t(holder)]) {
+          cover.labelledRows[std::size_t(holder)] = true;
+          pending.push_back(holder);
+        }
+      }
+    }
+    if (freeColumn == 0) return starCount;
+    for (int col = freeColumn;;) {
+      const int row = labelledFrom[std::size_t(col)];
+      const int previous = w.starOfRow[std::size_t(row)];
+      w.star(row, col);
+      if (previous == 0) break;
+      w.marks(row, previous) = Mark::Crossed;
+      col = previous;
+    }
+    ++starCount;
+  }
+}
+
+double Adjust(Work& w, const ZeroCover& cover) {
+  const int n = w.n;
+  double h = double(RoundToReal6(1.7e38L));
+  for (int i = 1; i <= n; ++i) {
+    if (!cover.labelledRows[std::size_t(i)]) continue;
+    for (int j = 1; j <= n; ++j)
+      if (!cover.labelledColumns[std::size_t(j)] && h > w.at(i, j)) h = w.at(i, j);
+  }
+  for (int i = 1; i <= n; ++i) {
+    const bool rowLabelled = cover.labelledRows[std::size_t(i)];
+    for (int j = 1; j <= n; ++j) {
+      if (rowLabelled == bool(cover.labelledColumns[std::size_t(j)])) continue;  // covered once
+      w.at(i, j) = StoredSum(w.at(i, j), rowLabelled ? -h : h);
+    }
+  }
+  return h;
 }
 
 }  // namespace
@@ -85,128 +213,66 @@ std::string_view MarkText(Mark mark) {
 }
 
 void ReduceRowsAndColumns(int n, Matrix<Real6>& costs) {
-  for (int i = 1; i <= n; ++i) {
-    int k = 1;
-    for (int j = 1; j <= n; ++j)
-      if (Extended(costs(i, j)) < Extended(costs(i, k))) k = j;
-    const Extended m = costs(i, k);
-    for (int j = 1; j <= n; ++j) costs(i, j) = costs(i, j) - m;
-  }
-  for (int j = 1; j <= n; ++j) {
-    int k = 1;
-    for (int i = 1; i <= n; ++i)
-      if (Extended(costs(i, j)) < Extended(costs(k, j))) k = i;
-    const Extended m = costs(k, j);
-    for (int i = 1; i <= n; ++i) costs(i, j) = costs(i, j) - m;
-  }
+  Work w(n, costs);
+  Reduce(w);
+  w.copyCostsTo(costs);
 }
 
 int StarZeros(int n, const Matrix<Real6>& costs, Matrix<Mark>& marks) {
-  marks = Matrix<Mark>(n + 1, n + 1, Mark::None);
-  const Matrix<std::uint8_t> zero = ZeroPattern(n, costs);
-  FreeZeroCounts free(n, zero);
-  auto cross = [&](int i, int j) {
-    if (zero(i, j) && marks(i, j) == Mark::None) {
-      marks(i, j) = Mark::Crossed;
-      free.take(i, j);
-    }
-  };
-
-  int starCount = 0;
-  do {
-    int best = n + 1, line = 0;
-    bool lineIsRow = false;
-    for (int i = 1; i <= n; ++i)
-      if (int c = free.inRow(i); c > 0 && c < best) best = c, line = i, lineIsRow = true;
-    for (int j = 1; j <= n; ++j)
-      if (int c = free.inColumn(j); c > 0 && c < best) best = c, line = j, lineIsRow = false;
-    if (line == 0) break;
-
-    int row = line, col = line;  // the highest-index free zero of the chosen line
-    for (int k = n; k >= 1; --k) {
-      const int i = lineIsRow ? line : k, j = lineIsRow ? k : line;
-      if (zero(i, j) && marks(i, j) == Mark::None) {
-        row = i, col = j;
-        break;
-      }
-    }
-    marks(row, col) = Mark::Starred;
-    free.take(row, col);
-    for (int i = 1; i <= n; ++i) cross(i, col);
-    for (int j = 1; j <= n; ++j) cross(row, j);
-    ++starCount;
-  } while (free.total() > 0);
+  Work w(n, costs);
+  const int starCount = Star(w);
+  marks = w.marks;
   return starCount;
 }
 
 int CompleteStarredZeros(int n, const Matrix<Real6>& costs, Matrix<Mark>& marks, int starCount) {
-  if (starCount >= n) return starCount;
-  const Matrix<std::uint8_t> zero = ZeroPattern(n, costs);
-  StarPlaces stars(n, marks);
-  std::vector<bool> visitedColumn(n + 1);
-  for (int i = 1; i <= n && starCount < n; ++i) {
-    if (stars.columnOfRow[i] != 0) continue;
-    visitedColumn.assign(n + 1, false);
-    if (ExchangeFrom(i, n, zero, marks, stars, visitedColumn)) ++starCount;
-  }
+  Work w(n, costs);
+  w.takeMarks(marks);
+  ZeroCover cover;
+  starCount = LabelAndExchange(w, starCount, cover, true);
+  marks = w.marks;
   return starCount;
 }
 
 ZeroCover CoverZeros(int n, const Matrix<Mark>& marks) {
-  ZeroCover cover{std::vector<bool>(n + 1, false), std::vector<bool>(n + 1, false)};
-  const StarPlaces stars(n, marks);
-  std::vector<int> pending;  // labelled rows whose crossed zeros are still to follow
-  for (int i = 1; i <= n; ++i)
-    if (stars.columnOfRow[i] == 0) {
-      cover.labelledRows[i] = true;
-      pending.push_back(i);
-    }
-  // The closure of the two labelling passes, reached row by row.
-  while (!pending.empty()) {
-    const int i = pending.back();
-    pending.pop_back();
-    for (int j = 1; j <= n; ++j) {
-      if (marks(i, j) != Mark::Crossed || cover.labelledColumns[j]) continue;
-      cover.labelledColumns[j] = true;
-      if (int holder = stars.rowOfColumn[j]; holder != 0 && !cover.labelledRows[holder]) {
-        cover.labelledRows[holder] = true;
-        pending.push_back(holder);
-      }
-    }
-  }
+  Work w(n);
+  w.takeMarks(marks);
+  ZeroCover cover;
+  LabelAndExchange(w, 0, cover, false);
   return cover;
 }
 
 Extended AdjustUncovered(int n, const ZeroCover& cover, Matrix<Real6>& costs) {
-  Real6 h = 1.7e38L;
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j)
-      if (cover.uncovered(i, j) && Extended(h) > Extended(costs(i, j))) h = costs(i, j);
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) {
-      if (cover.uncovered(i, j))
-        costs(i, j) = costs(i, j) - h;
-      else if (cover.coveredTwice(i, j))
-        costs(i, j) = costs(i, j) + h;
-    }
+  Work w(n, costs);
+  const double h = Adjust(w, cover);
+  w.copyCostsTo(costs);
   return h;
 }
 
 AssignmentMarks SolveAssignment(int n, Matrix<Real6>& costs) {
   assert(n >= 1 && costs.rows() > n && costs.cols() > n);
+  Work w(n, costs);
   AssignmentMarks result;
+  ZeroCover cover;
+  // The labelling that completes the starred set leaves the covering of the
+  // completed set behind.
   auto star = [&] {
-    const int greedy = StarZeros(n, costs, result.marks);
-    result.starCount = CompleteStarredZeros(n, costs, result.marks, greedy);
+    const int greedy = Star(w);
+    result.starCount = greedy < n ? LabelAndExchange(w, greedy, cover, true) : greedy;
     result.exchanges += result.starCount - greedy;
   };
-  ReduceRowsAndColumns(n, costs);
+  Reduce(w);
   star();
   while (result.starCount < n) {
-    AdjustUncovered(n, CoverZeros(n, result.marks), costs);
+    // With as many stars as the zeros allow, the covering lines are fewer than n,
+    // so some element is uncovered and the adjustment makes a new zero.
+    [[maybe_unused]] const double h = Adjust(w, cover);
+    assert(h < double(RoundToReal6(1.7e38L)));
     ++result.coveringSteps;
     star();
   }
+  w.copyCostsTo(costs);
+  result.marks = std::move(w.marks);
   return result;
 }
 
