@@ -3,8 +3,10 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace nodra::flow {
 
@@ -36,19 +38,36 @@ const Limbs& BigPowerOfTen(int k) {
   return table[std::size_t(k)];
 }
 
-// 10^k in extended, correctly rounded, k = -60..60.
-Extended PowerOfTen(int k) {
-  constexpr int kLow = -60, kHigh = 60;
-  static const auto table = [] {
-    std::array<Extended, kHigh - kLow + 1> t{};
-    for (int i = kLow; i <= kHigh; ++i) {
-      const std::string text = "1e" + std::to_string(i);
-      t[std::size_t(i - kLow)] = std::strtold(text.c_str(), nullptr);
+// power x c; the product fits.
+Limbs Times(const Limbs& power, std::uint64_t c) {
+  Limbs out{};
+  unsigned __int128 carry = 0;
+  for (int l = 0; l < kLimbs; ++l) {
+    const unsigned __int128 p = static_cast<unsigned __int128>(power[l]) * c + carry;
+    out[l] = static_cast<std::uint64_t>(p);
+    carry = p >> 64;
+  }
+  assert(carry == 0);
+  return out;
+}
+
+// 10^k in extended, correctly rounded, for k = -60..60: element k + 60.
+constexpr int kLowestPower = -60, kHighestPower = 60;
+using PowerTable = std::array<Extended, kHighestPower - kLowestPower + 1>;
+const PowerTable& PowersOfTen() {
+  static const PowerTable table = [] {
+    PowerTable t{};
+    for (int k = kLowestPower; k <= kHighestPower; ++k) {
+      const std::string text = "1e" + std::to_string(k);
+      t[std::size_t(k - kLowestPower)] = std::strtold(text.c_str(), nullptr);
     }
     return t;
   }();
-  assert(k >= kLow && k <= kHigh);
-  return table[std::size_t(k - kLow)];
+  return table;
+}
+Extended PowerOfTen(int k) {
+  assert(k >= kLowestPower && k <= kHighestPower);
+  return PowersOfTen()[std::size_t(k - kLowestPower)];
 }
 
 // The 64-bit significand of an extended value (explicit leading bit).
@@ -65,35 +84,46 @@ ExactAmount ExactAmount::FromReal6(const Real6& x) {
   const Real6::Bytes& b = x.bytes();
   if (b[0] == 0 || (b[5] & 0x80u) != 0) return a;  // zero or negative
 
+  const Extended v = x.load();
+  if (b[0] <= 129 + 39 && v == std::floor(v)) {  // an integer below 2^40: itself, exactly
+    a.limbs_ = Times(BigPowerOfTen(-kUnitExponent), static_cast<std::uint64_t>(v));
+    return a;
+  }
+
   // Every decimal within `limit` of v stores as x: the half gap to the nearest
   // neighbour (the lower gap is half as wide at the bottom of a binade), less a
   // margin that covers the rounding of the check below.
-  const Extended v = x.load();
   const bool binadeBottom = (Significand(v) << 1) == 0;
   const Extended halfGap = std::ldexp(Extended(1), int(b[0]) - 129 - (binadeBottom ? 41 : 40));
   const Extended limit = halfGap * (1 - 0x1p-16L);
 
-  const int leading = int(std::floor(std::log10(v)));
-  std::uint64_t c = 0;
-  int t = 0;
-  for (int digits = 1; digits <= 17; ++digits) {
+  // The nearest decimal of `digits` significant digits, c x 10^t, if it is close
+  // enough. A decimal of one digit more is never farther, so the fewest digits
+  // that do are found by bisection; 17 always do. Products with the rounded
+  // powers of ten stay within 2^-62 of v, far inside the margin.
+  const PowerTable& tens = PowersOfTen();
+  auto tenTo = [&](int k) { return tens[std::size_t(k - kLowestPower)]; };
+  int leading = int(std::floor((int(b[0]) - 129) * 0.30102999566398120L));  // log10 of 2^exponent
+  while (v >= tenTo(leading + 1)) ++leading;
+  while (v < tenTo(leading)) --leading;
+  auto nearest = [&](int digits, std::uint64_t& c, int& t) {
     t = std::max(leading - digits + 1, kUnitExponent);
-    const Extended scaled = t >= 0 ? v / PowerOfTen(t) : v * PowerOfTen(-t);
-    c = static_cast<std::uint64_t>(std::llround(scaled));
-    if (c == 0) continue;
-    const Extended candidate = t >= 0 ? Extended(c) * PowerOfTen(t) : Extended(c) / PowerOfTen(-t);
-    if (std::fabs(candidate - v) < limit) break;
+    c = static_cast<std::uint64_t>(v * tenTo(-t) + 0.5L);
+    return c != 0 && std::fabs(Extended(c) * tenTo(t) - v) < limit;
+  };
+  int low = 0, high = 17;  // fewest digits that do: in (low, high]
+  while (high - low > 1) {
+    const int mid = (low + high) / 2;
+    std::uint64_t ignoredC;
+    int ignoredT;
+    (nearest(mid, ignoredC, ignoredT) ? high : low) = mid;
   }
+  std::uint64_t c;
+  int t;
+  [[maybe_unused]] const bool close = nearest(high, c, t);
+  assert(close);
 
-  // c x 10^(t + 55) in units of 10^-55.
-  const Limbs& power = BigPowerOfTen(t - kUnitExponent);
-  unsigned __int128 carry = 0;
-  for (int l = 0; l < kLimbs; ++l) {
-    const unsigned __int128 p = static_cast<unsigned __int128>(power[l]) * c + carry;
-    a.limbs_[l] = static_cast<std::uint64_t>(p);
-    carry = p >> 64;
-  }
-  assert(carry == 0);
+  a.limbs_ = Times(BigPowerOfTen(t - kUnitExponent), c);  // c x 10^t in units of 10^-55
   return a;
 }
 
@@ -124,9 +154,10 @@ ExactAmount& ExactAmount::operator-=(const ExactAmount& other) {
 std::string ExactAmount::digits() const {
   constexpr std::uint64_t kChunk = 10000000000000000000ull;  // 10^19
   Limbs rest = limbs_;
-  std::string out;
-  for (;;) {
-    bool zero = true;
+  std::vector<std::uint64_t> chunks;  // base 10^19, least significant first
+  bool zero;
+  do {
+    zero = true;
     unsigned __int128 remainder = 0;
     for (int l = kLimbs - 1; l >= 0; --l) {
       const unsigned __int128 cur = (remainder << 64) | rest[l];
@@ -134,11 +165,15 @@ std::string ExactAmount::digits() const {
       remainder = cur % kChunk;
       zero = zero && rest[l] == 0;
     }
-    std::string chunk = std::to_string(static_cast<std::uint64_t>(remainder));
-    if (!zero) chunk.insert(0, 19 - chunk.size(), '0');
-    out.insert(0, chunk);
-    if (zero) return out;
+    chunks.push_back(static_cast<std::uint64_t>(remainder));
+  } while (!zero);
+  std::string out = std::to_string(chunks.back());
+  for (std::size_t i = chunks.size() - 1; i-- > 0;) {
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, "%019llu", static_cast<unsigned long long>(chunks[i]));
+    out += buffer;
   }
+  return out;
 }
 
 Extended ExactAmount::toExtended() const {
@@ -189,13 +224,13 @@ Real6 ExactAmount::toReal6() const {
 }
 
 std::string ExactAmount::toString() const {
-  std::string d = digits();
   const std::size_t fraction = std::size_t(-kUnitExponent);
-  if (d.size() <= fraction) d.insert(0, fraction + 1 - d.size(), '0');
-  d.insert(d.size() - fraction, ".");
-  while (d.back() == '0') d.pop_back();
-  if (d.back() == '.') d.pop_back();
-  return d;
+  std::string d = digits();
+  if (d.size() <= fraction) d = std::string(fraction + 1 - d.size(), '0') + d;
+  std::string text = d.substr(0, d.size() - fraction) + "." + d.substr(d.size() - fraction);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
 }
 
 }  // namespace nodra::flow
