@@ -69,7 +69,7 @@ class Network {
  private:
   void resetLabels() {
     label_[1] = 0;
-    delta_[1] = ExactAmount::FromReal6(kFlowInfinity);
+    delta_[1] = infinity_;
     for (int i = 2; i <= n_; ++i) label_[i] = -1;
   }
 
@@ -170,6 +170,7 @@ class Network {
   }
 
   int n_;
+  const ExactAmount infinity_ = ExactAmount::FromReal6(kFlowInfinity);
   Matrix<ExactAmount> spare_;  // capacity left on the arc i -> j
   Matrix<ExactAmount> flow_;   // flow on the arc i -> j
   std::vector<int> label_;     // 0 source, -1 unlabelled, else the node labelled from

@@ -14,8 +14,9 @@
 // labelled node that reaches it. The search runs in two rounds:
 //   1. forward labelling only, in that scan order (so the sink, the highest
 //      number, is labelled after every other reachable node). Spare capacity
-//      only shrinks in this round, each path fills an arc for good, and networks
-//      that this round already solves show the flows of the hand method.
+//      only shrinks in this round and each path fills an arc for good; flow that
+//      ran both ways on a pair is then netted. A network that this round already
+//      solves shows the flows a student finds by hand with the labelling method.
 //   2. shortest augmenting paths (fewest arcs: labelled layer by layer, ties in
 //      the same scan order) with backward labelling, until no path remains.
 // The source offers kFlowInfinity (1.7E37) to each path; a path of larger
