@@ -7,13 +7,9 @@
 
 #include "transport/exact_numbers.h"
 #include "transport/stepping_stone.h"
+#include "transport/stored_real.h"
 
 namespace nodra::transport {
-
-void PerturbAmounts(std::vector<Real6>& supply, std::vector<Real6>& demand, int m, int n) {
-  for (int i = 1; i <= m; ++i) supply[i] = supply[i] + kEpsilon;
-  demand[n] = demand[n] + Extended(m) * kEpsilon;
-}
 
 Extended RoundHalfEven(Extended x) {
   if (x < 0) return -RoundHalfEven(-x);
@@ -49,9 +45,10 @@ FinishedPlan FinishPlan(const Matrix<Extended>& shipments, const TransportProble
 namespace {
 
 struct StoredRun {
-  Matrix<Real6> X;
+  Matrix<StoredReal> X;
   int pivots = 0;
   ExactReason fault = ExactReason::None;
+  std::vector<std::pair<int, int>> basis;  // the last spanning basis, when there was one
 };
 
 std::string BasisKey(const std::vector<std::pair<int, int>>& basic) {
@@ -68,24 +65,32 @@ StoredRun RunStoredMethod(const TransportProblem& p, int pivotCap) {
   const int m = p.m;
   const int n = p.n;
   StoredRun run;
-  std::vector<Real6> supply = p.supply;
-  std::vector<Real6> demand = p.demand;
+  // Real6 values held as Extended: the same stores, without the cost of loading.
+  std::vector<StoredReal> supply(p.supply.begin(), p.supply.end());
+  std::vector<StoredReal> demand(p.demand.begin(), p.demand.end());
+  Matrix<StoredReal> G(m + 1, n + 1);
+  for (int i = 1; i <= m; ++i)
+    for (int j = 1; j <= n; ++j) G(i, j) = p.G(i, j);
   PerturbAmounts(supply, demand, m, n);
-  run.X = Matrix<Real6>(m + 1, n + 1);
+  run.X = Matrix<StoredReal>(m + 1, n + 1);
   if (NorthWestCorner(supply, demand, m, n, run.X) != CornerOutcome::Spanning) {
     run.fault = ExactReason::ZeroCornerCell;
     return run;
   }
-  Matrix<Real6> W(m + 1, n + 1);
-  SteppingStoneWork<Real6> work(m, n);
+  SteppingStoneWork<StoredReal> work(m, n);
   std::unordered_set<std::string> seen;
   for (;;) {
-    TestOutcome test = OptimalityTest(p.G, run.X, m, n, W, work);
-    if (test == TestOutcome::Optimal) return run;
-    if (test == TestOutcome::Undetermined) {
-      run.fault = ExactReason::BasisUndetermined;
+    TestOutcome test = OptimalityTest(G, run.X, m, n, work);
+    if (test == TestOutcome::Optimal) {
+      run.basis = work.basic;
       return run;
     }
+    if (test == TestOutcome::Undetermined) {
+      run.fault = ExactReason::BasisUndetermined;
+      run.basis.clear();
+      return run;
+    }
+    run.basis = work.basic;
     if (!seen.insert(BasisKey(work.basic)).second) {
       run.fault = ExactReason::RepeatedBasis;
       return run;
@@ -94,7 +99,7 @@ StoredRun RunStoredMethod(const TransportProblem& p, int pivotCap) {
       run.fault = ExactReason::PivotCap;
       return run;
     }
-    switch (Pivot(W, run.X, m, n, work)) {
+    switch (Pivot(run.X, m, n, work)) {
       case PivotOutcome::Moved:
         ++run.pivots;
         break;
@@ -113,7 +118,9 @@ struct ExactRun {
   int pivots = 0;
 };
 
-ExactRun RunExactMethod(const TransportProblem& p) {
+// Goes on from the stored method's last basis when it is a feasible start for the
+// exact amounts, else starts again at the north-west corner.
+ExactRun RunExactMethod(const TransportProblem& p, const std::vector<std::pair<int, int>>& basis) {
   const int m = p.m;
   const int n = p.n;
   ScaledAmounts amounts = ScaleAmounts(p);
@@ -122,16 +129,18 @@ ExactRun RunExactMethod(const TransportProblem& p) {
   // Every basic solution of the symbolically perturbed problem is non-degenerate, so
   // none of the stored method's faults can occur here.
   auto broken = [](const char* what) { throw std::logic_error(std::string("exact transportation method: ") + what); };
-  if (NorthWestCorner(amounts.supply, amounts.demand, m, n, X) != CornerOutcome::Spanning)
-    broken("degenerate corner");
-  Matrix<ExactCost> W(m + 1, n + 1);
+  if (!TreeShipments(basis, amounts.supply, amounts.demand, m, n, X)) {
+    X = Matrix<ExactAmount>(m + 1, n + 1);
+    if (NorthWestCorner(amounts.supply, amounts.demand, m, n, X) != CornerOutcome::Spanning)
+      broken("degenerate corner");
+  }
   SteppingStoneWork<ExactCost> work(m, n);
   ExactRun run;
   for (;;) {
-    TestOutcome test = OptimalityTest(G, X, m, n, W, work);
+    TestOutcome test = OptimalityTest(G, X, m, n, work);
     if (test == TestOutcome::Optimal) break;
     if (test == TestOutcome::Undetermined) broken("basis undetermined");
-    if (Pivot(W, X, m, n, work) != PivotOutcome::Moved) broken("pivot failed");
+    if (Pivot(X, m, n, work) != PivotOutcome::Moved) broken("pivot failed");
     ++run.pivots;
   }
   run.shipments = Matrix<Extended>(m + 1, n + 1);
@@ -140,7 +149,7 @@ ExactRun RunExactMethod(const TransportProblem& p) {
   return run;
 }
 
-Matrix<Extended> Loaded(const Matrix<Real6>& X) {
+Matrix<Extended> Loaded(const Matrix<StoredReal>& X) {
   Matrix<Extended> loaded(X.rows(), X.cols());
   for (int i = 0; i < X.rows(); ++i)
     for (int j = 0; j < X.cols(); ++j) loaded(i, j) = X(i, j);
@@ -169,7 +178,7 @@ TransportSolution SolveTransport(const TransportProblem& problem, SolveLimits li
   }
 
   solution.exactReason = stored.fault;
-  ExactRun exact = RunExactMethod(problem);
+  ExactRun exact = RunExactMethod(problem, stored.basis);
   solution.exactPivots = exact.pivots;
   FinishedPlan plan = FinishPlan(exact.shipments, problem);
   solution.status = plan.infeasible ? TransportStatus::Infeasible : TransportStatus::Optimal;

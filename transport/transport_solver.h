@@ -76,8 +76,13 @@ TransportSolution SolveTransport(const TransportProblem& problem, SolveLimits li
 
 // The steps, as SolveTransport runs them.
 
-// supply[i] += epsilon for every origin, demand[n] += m epsilon, each stored as Real6.
-void PerturbAmounts(std::vector<Real6>& supply, std::vector<Real6>& demand, int m, int n);
+// supply[i] += epsilon for every origin, demand[n] += m epsilon, each stored as Real6
+// (Stored is Real6 or StoredReal).
+template <class Stored>
+void PerturbAmounts(std::vector<Stored>& supply, std::vector<Stored>& demand, int m, int n) {
+  for (int i = 1; i <= m; ++i) supply[i] = supply[i] + kEpsilon;
+  demand[n] = demand[n] + Extended(m) * kEpsilon;
+}
 
 // The nearest integer, halves to the even one; no range limit.
 Extended RoundHalfEven(Extended x);

@@ -64,26 +64,28 @@ TEST(NorthWestCorner, PerturbationKeepsEveryCornerRoutePositive) {
   }
 }
 
-TEST(Pivot, LargestReducedCostEntersFirstInRowOrder) {
-  // Corner basis of a 3 x 3 problem: (1,1) (1,2) (2,2) (2,3) (3,3).
+TEST(OptimalityTest, LargestReducedCostEntersFirstInRowOrder) {
+  // Corner basis of a 3 x 3 problem with every amount 10: (1,1) (1,2) (2,2) (2,3) (3,3).
+  // Their costs are 0, so every potential is 0 and a route's reduced cost is minus its cost.
   const struct {
-    std::vector<std::tuple<int, int, Extended>> reduced;
+    std::vector<std::tuple<int, int, Extended>> costs;
     int ie, je;
   } cases[] = {
-      {{{2, 1, 5}, {3, 1, 5}, {1, 3, 4}}, 2, 1},
-      {{{3, 2, 5}, {3, 1, 5}}, 3, 1},
-      {{{3, 2, 0.5L}, {2, 1, 0.25L}}, 3, 2},
+      {{{2, 1, -5}, {3, 1, -5}, {1, 3, -4}}, 2, 1},
+      {{{3, 2, -5}, {3, 1, -5}}, 3, 1},
+      {{{3, 2, -0.5L}, {2, 1, -0.25L}}, 3, 2},
   };
   for (const auto& c : cases) {
     std::vector<Real6> supply{0, 10, 10, 10}, demand{0, 10, 10, 10};
     PerturbAmounts(supply, demand, 3, 3);
-    Matrix<Real6> X(4, 4), W(4, 4);
+    Matrix<Real6> X(4, 4), G(4, 4);
     ASSERT_EQ(NorthWestCorner(supply, demand, 3, 3, X), CornerOutcome::Spanning);
-    for (auto [i, j, w] : c.reduced) W(i, j) = w;
+    for (auto [i, j, g] : c.costs) G(i, j) = g;
     SteppingStoneWork<Real6> work(3, 3);
-    EXPECT_EQ(Pivot(W, X, 3, 3, work), PivotOutcome::Moved);
+    ASSERT_EQ(OptimalityTest(G, X, 3, 3, work), TestOutcome::NotOptimal);
     EXPECT_EQ(work.ie, c.ie);
     EXPECT_EQ(work.je, c.je);
+    EXPECT_EQ(Pivot(X, 3, 3, work), PivotOutcome::Moved);
     EXPECT_TRUE(X(c.ie, c.je) > 0);
   }
 }
