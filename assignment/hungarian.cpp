@@ -1,7 +1,10 @@
 #include "assignment/hungarian.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cassert>
+#include <stdexcept>
 
 #include "assignment/real6_as_double.h"
 
@@ -9,18 +12,48 @@ namespace nodra::assignment {
 
 namespace {
 
+// A set of line indices 1..63, one bit each.
+using LineSet = std::uint64_t;
+constexpr LineSet Bit(int k) { return LineSet{1} << k; }
+int Lowest(LineSet s) { return std::countr_zero(s); }
+int Highest(LineSet s) { return 63 - std::countl_zero(s); }
+
+template <class Visit>
+void ForEach(LineSet s, Visit visit) {
+  while (s != 0) {
+    visit(Lowest(s));
+    s &= s - 1;
+  }
+}
+
 // The solver's state during one solution: the costs as doubles (exactly the Real6
-// values, see real6_as_double.h), the marks and where the stars are.
+// values, see real6_as_double.h), the marks, and as sets per line the zeros, the
+// crossed zeros and where the stars are.
 class Work {
  public:
   explicit Work(int n)
       : n(n), marks(n + 1, n + 1, Mark::None), starOfRow(std::size_t(n + 1)),
-        starOfColumn(std::size_t(n + 1)), cost_(std::size_t(n + 1) * std::size_t(n + 1)) {}
+        starOfColumn(std::size_t(n + 1)), zerosOfRow(std::size_t(n + 1)), zerosOfColumn(std::size_t(n + 1)),
+        crossedOfRow(std::size_t(n + 1)), cost_(std::size_t(n + 1) * std::size_t(n + 1)) {
+    if (n < 1 || n > 63) throw std::invalid_argument("assignment square sizes lie in 1..63");
+  }
 
   Work(int n, const Matrix<Real6>& costs) : Work(n) {
+    integral = true;
     for (int i = 1; i <= n; ++i)
-      for (int j = 1; j <= n; ++j) at(i, j) = Real6ToDouble(costs(i, j));
+      for (int j = 1; j <= n; ++j) {
+        const double v = Real6ToDouble(costs(i, j));
+        at(i, j) = v;
+        integral = integral && v == std::trunc(v) && std::fabs(v) < kIntegralBound / 2;
+      }
+    findZeros();
   }
+
+  // While every cost is an integer below kIntegralBound in magnitude, the sums
+  // the method forms stay below 2^40, where Real6 holds every integer: a stored
+  // sum is then the plain sum, and the rounding can be skipped.
+  static constexpr double kIntegralBound = 0x1p39;
+  bool integral = false;
 
   void copyCostsTo(Matrix<Real6>& costs) const {
     for (int i = 1; i <= n; ++i)
@@ -28,144 +61,186 @@ class Work {
   }
 
   void takeMarks(const Matrix<Mark>& from) {
-    std::fill(starOfRow.begin(), starOfRow.end(), 0);
-    std::fill(starOfColumn.begin(), starOfColumn.end(), 0);
+    clearMarks();
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= n; ++j) {
-        marks(i, j) = from(i, j);
-        if (from(i, j) == Mark::Starred) starOfRow[std::size_t(i)] = j, starOfColumn[std::size_t(j)] = i;
+        if (from(i, j) == Mark::Starred) star(i, j);
+        if (from(i, j) == Mark::Crossed) cross(i, j);
       }
   }
 
-  double& at(int i, int j) { return cost_[index(i, j)]; }
-  double at(int i, int j) const { return cost_[index(i, j)]; }
-  std::size_t index(int i, int j) const { return std::size_t(i) * std::size_t(n + 1) + std::size_t(j); }
-  bool zero(int i, int j) const { return at(i, j) == 0; }
+  double& at(int i, int j) { return cost_[std::size_t(i) * std::size_t(n + 1) + std::size_t(j)]; }
+  double at(int i, int j) const { return cost_[std::size_t(i) * std::size_t(n + 1) + std::size_t(j)]; }
+  double* row(int i) { return &at(i, 0); }
+  const double* row(int i) const { return cost_.data() + std::size_t(i) * std::size_t(n + 1); }
+
+  // The zero sets follow the costs: built here, kept up to date by the adjustment.
+  void findZeros() {
+    std::fill(zerosOfColumn.begin(), zerosOfColumn.end(), 0);
+    for (int i = 1; i <= n; ++i) {
+      LineSet row = 0;
+      for (int j = 1; j <= n; ++j) row |= LineSet(at(i, j) == 0) << j;
+      zerosOfRow[std::size_t(i)] = row;
+      ForEach(row, [&](int j) { zerosOfColumn[std::size_t(j)] |= Bit(i); });
+    }
+  }
+
+  void clearMarks() {
+    marks = Matrix<Mark>(n + 1, n + 1, Mark::None);
+    std::fill(starOfRow.begin(), starOfRow.end(), 0);
+    std::fill(starOfColumn.begin(), starOfColumn.end(), 0);
+    std::fill(crossedOfRow.begin(), crossedOfRow.end(), 0);
+  }
 
   void star(int i, int j) {
     marks(i, j) = Mark::Starred;
+    crossedOfRow[std::size_t(i)] &= ~Bit(j);
     starOfRow[std::size_t(i)] = j;
     starOfColumn[std::size_t(j)] = i;
+  }
+  void cross(int i, int j) {
+    marks(i, j) = Mark::Crossed;
+    crossedOfRow[std::size_t(i)] |= Bit(j);
   }
 
   const int n;
   Matrix<Mark> marks;
   std::vector<int> starOfRow, starOfColumn;  // 0: no star in that line
+  std::vector<LineSet> zerosOfRow, zerosOfColumn, crossedOfRow;
 
  private:
   std::vector<double> cost_;
 };
 
+// The labels of a covering step, as sets.
+struct Labels {
+  LineSet rows = 0, columns = 0;
+};
+
+// Subtracts m from the elements of a line (a row's or a column's, by the stride).
+void SubtractFromLine(Work& w, double* first, std::size_t stride, double m) {
+  if (w.integral) {
+    for (int k = 0; k < w.n; ++k) first[std::size_t(k) * stride] -= m;
+  } else {
+    for (int k = 0; k < w.n; ++k) first[std::size_t(k) * stride] = StoredSum(first[std::size_t(k) * stride], -m);
+  }
+}
+
 void Reduce(Work& w) {
   const int n = w.n;
+  const std::size_t stride = std::size_t(n + 1);
   for (int i = 1; i <= n; ++i) {
     int k = 1;
     for (int j = 1; j <= n; ++j)
       if (w.at(i, j) < w.at(i, k)) k = j;
-    const double m = w.at(i, k);
-    for (int j = 1; j <= n; ++j) w.at(i, j) = StoredSum(w.at(i, j), -m);
+    SubtractFromLine(w, w.row(i) + 1, 1, w.at(i, k));
   }
   for (int j = 1; j <= n; ++j) {
     int k = 1;
     for (int i = 1; i <= n; ++i)
       if (w.at(i, j) < w.at(k, j)) k = i;
-    const double m = w.at(k, j);
-    for (int i = 1; i <= n; ++i) w.at(i, j) = StoredSum(w.at(i, j), -m);
+    SubtractFromLine(w, w.row(1) + j, stride, w.at(k, j));
   }
+  w.findZeros();
 }
+
+// The lines grouped by their number of free zeros, to find the fewest at once.
+class LinesByFreeZeros {
+ public:
+  explicit LinesByFreeZeros(int n) : withCount_(std::size_t(n + 1), 0) {}
+  void add(int line, int count) {
+    if (count > 0) withCount_[std::size_t(count)] |= Bit(line);
+  }
+  void moveDown(int line, int from) {
+    withCount_[std::size_t(from)] &= ~Bit(line);
+    add(line, from - 1);
+  }
+  // The smallest count of a line with free zeros and the lowest such line; count 0: none.
+  std::pair<int, int> fewest() const {
+    for (std::size_t c = 1; c < withCount_.size(); ++c)
+      if (withCount_[c] != 0) return {int(c), Lowest(withCount_[c])};
+    return {0, 0};
+  }
+
+ private:
+  std::vector<LineSet> withCount_;
+};
 
 int Star(Work& w) {
   const int n = w.n;
-  // The zeros of every line, in increasing index, and how many of them are free.
-  const std::size_t stride = std::size_t(n + 1);
-  std::vector<int> zerosOfRow(stride * stride), zerosOfColumn(stride * stride);
-  std::vector<int> zeroCountOfRow(stride, 0), zeroCountOfColumn(stride, 0);
-  std::vector<int> freeInRow(stride, 0), freeInColumn(stride, 0);
-  int freeTotal = 0;
+  w.clearMarks();
+  std::vector<LineSet> freeOfRow = w.zerosOfRow, freeOfColumn = w.zerosOfColumn;
+  std::vector<int> freeCountOfRow(std::size_t(n + 1), 0), freeCountOfColumn(std::size_t(n + 1), 0);
   for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) {
-      w.marks(i, j) = Mark::None;
-      if (!w.zero(i, j)) continue;
-      zerosOfRow[std::size_t(i) * stride + std::size_t(zeroCountOfRow[std::size_t(i)]++)] = j;
-      zerosOfColumn[std::size_t(j) * stride + std::size_t(zeroCountOfColumn[std::size_t(j)]++)] = i;
-      ++freeInRow[std::size_t(i)], ++freeInColumn[std::size_t(j)], ++freeTotal;
-    }
-  std::fill(w.starOfRow.begin(), w.starOfRow.end(), 0);
-  std::fill(w.starOfColumn.begin(), w.starOfColumn.end(), 0);
-  auto take = [&](int i, int j, Mark mark) {
-    w.marks(i, j) = mark;
-    --freeInRow[std::size_t(i)], --freeInColumn[std::size_t(j)], --freeTotal;
+    ForEach(freeOfRow[std::size_t(i)], [&](int j) {
+      ++freeCountOfRow[std::size_t(i)];
+      ++freeCountOfColumn[std::size_t(j)];
+    });
+  LinesByFreeZeros rows(n), columns(n);
+  for (int k = 1; k <= n; ++k) {
+    rows.add(k, freeCountOfRow[std::size_t(k)]);
+    columns.add(k, freeCountOfColumn[std::size_t(k)]);
+  }
+  auto take = [&](int i, int j) {
+    rows.moveDown(i, freeCountOfRow[std::size_t(i)]--);
+    columns.moveDown(j, freeCountOfColumn[std::size_t(j)]--);
+    freeOfRow[std::size_t(i)] &= ~Bit(j);
+    freeOfColumn[std::size_t(j)] &= ~Bit(i);
   };
 
   int starCount = 0;
-  do {
-    int best = n + 1, line = 0;
-    bool lineIsRow = false;
-    for (int i = 1; i <= n; ++i)
-      if (int c = freeInRow[std::size_t(i)]; c > 0 && c < best) best = c, line = i, lineIsRow = true;
-    for (int j = 1; j <= n; ++j)
-      if (int c = freeInColumn[std::size_t(j)]; c > 0 && c < best) best = c, line = j, lineIsRow = false;
-    if (line == 0) break;
+  for (;;) {
+    // The row with the fewest free zeros, the lowest on a tie; a column only with
+    // strictly fewer. Then that line's highest-index free zero.
+    const auto [rowCount, row] = rows.fewest();
+    const auto [columnCount, column] = columns.fewest();
+    if (rowCount == 0 && columnCount == 0) break;
+    int i, j;
+    if (rowCount != 0 && (columnCount == 0 || rowCount <= columnCount))
+      i = row, j = Highest(freeOfRow[std::size_t(row)]);
+    else
+      j = column, i = Highest(freeOfColumn[std::size_t(column)]);
 
-    // The highest-index free zero of the chosen line.
-    const int* zeros = (lineIsRow ? zerosOfRow : zerosOfColumn).data() + std::size_t(line) * stride;
-    int k = (lineIsRow ? zeroCountOfRow : zeroCountOfColumn)[std::size_t(line)] - 1;
-    auto freeAt = [&](int other) {
-      return lineIsRow ? w.marks(line, other) == Mark::None : w.marks(other, line) == Mark::None;
-    };
-    while (!freeAt(zeros[k])) --k;
-    const int row = lineIsRow ? line : zeros[k], col = lineIsRow ? zeros[k] : line;
-
-    take(row, col, Mark::Starred);
-    w.star(row, col);
-    // Cross the free zeros of its column, then of its row.
-    for (int t = 0; t < zeroCountOfColumn[std::size_t(col)]; ++t)
-      if (int i = zerosOfColumn[std::size_t(col) * stride + std::size_t(t)]; w.marks(i, col) == Mark::None)
-        take(i, col, Mark::Crossed);
-    for (int t = 0; t < zeroCountOfRow[std::size_t(row)]; ++t)
-      if (int j = zerosOfRow[std::size_t(row) * stride + std::size_t(t)]; w.marks(row, j) == Mark::None)
-        take(row, j, Mark::Crossed);
+    take(i, j);
+    w.star(i, j);
+    ForEach(freeOfColumn[std::size_t(j)], [&](int r) { take(r, j), w.cross(r, j); });
+    ForEach(freeOfRow[std::size_t(i)], [&](int c) { take(i, c), w.cross(i, c); });
     ++starCount;
-  } while (freeTotal > 0);
+  }
   return starCount;
 }
 
 // Labels as CoverZeros does: the rows without a star, the columns of crossed zeros
 // in labelled rows, the rows of stars in labelled columns, in any order (the two
-// labelling passes repeated until no row is added reach the same labels). When a
-// labelled column has no star, the path of labels that reached it alternates crossed
-// and starred zeros from a row without a star: exchanging its marks gives one star
-// more. Labelling then starts again; it ends when no such column is reached, and the
-// labels are then the covering of the last starred set. Returns the number of stars.
-int LabelAndExchange(Work& w, int starCount, ZeroCover& cover, bool exchange) {
+// labelling passes repeated until no row is added reach the same labels). When
+// `exchange` is set and a labelled column has no star, the labels that reached it
+// form a path alternating crossed and starred zeros from a row without a star;
+// exchanging its marks gives one star more, and labelling starts again. It ends
+// when no such column is reached, with the labels of the last starred set.
+int LabelAndExchange(Work& w, int starCount, Labels& labels, bool exchange) {
   const int n = w.n;
   std::vector<int> labelledFrom(std::size_t(n + 1));  // the row whose crossed zero labelled a column
   std::vector<int> pending;
   pending.reserve(std::size_t(n));
   for (;;) {
-    cover.labelledRows.assign(std::size_t(n + 1), false);
-    cover.labelledColumns.assign(std::size_t(n + 1), false);
+    labels = {};
     pending.clear();
     for (int i = 1; i <= n; ++i)
-      if (w.starOfRow[std::size_t(i)] == 0) cover.labelledRows[std::size_t(i)] = true, pending.push_back(i);
+      if (w.starOfRow[std::size_t(i)] == 0) labels.rows |= Bit(i), pending.push_back(i);
     int freeColumn = 0;
     while (!pending.empty() && freeColumn == 0) {
       const int i = pending.back();
       pending.pop_back();
-      for (int j = 1; j <= n; ++j) {
-        if (w.marks(i, j) != Mark::Crossed || cover.labelledColumns[std::size_t(j)]) continue;
-        cover.labelledColumns[std::size_t(j)] = true;
+      LineSet reached = w.crossedOfRow[std::size_t(i)] & ~labels.columns;
+      labels.columns |= reached;
+      for (; reached != 0 && freeColumn == 0; reached &= reached - 1) {
+        const int j = Lowest(reached);
         labelledFrom[std::size_t(j)] = i;
         const int holder = w.starOfColumn[std::size_t(j)];
         if (holder == 0) {
-          if (exchange) {
-            freeColumn = j;
-            break;
-          }
-          continue;
-        }
-        if (!cover.labelledRows[std::size_t(holder)]) {
-          cover.labelledRows[std::size_t(holder)] = true;
+          if (exchange) freeColumn = j;
+        } else if (!(labels.rows & Bit(holder))) {
+          labels.rows |= Bit(holder);
           pending.push_back(holder);
         }
       }
@@ -176,29 +251,76 @@ int LabelAndExchange(Work& w, int starCount, ZeroCover& cover, bool exchange) {
       const int previous = w.starOfRow[std::size_t(row)];
       w.star(row, col);
       if (previous == 0) break;
-      w.marks(row, previous) = Mark::Crossed;
+      w.cross(row, previous);
       col = previous;
     }
     ++starCount;
   }
 }
 
-double Adjust(Work& w, const ZeroCover& cover) {
-  const int n = w.n;
-  double h = double(RoundToReal6(1.7e38L));
-  for (int i = 1; i <= n; ++i) {
-    if (!cover.labelledRows[std::size_t(i)]) continue;
-    for (int j = 1; j <= n; ++j)
-      if (!cover.labelledColumns[std::size_t(j)] && h > w.at(i, j)) h = w.at(i, j);
-  }
-  for (int i = 1; i <= n; ++i) {
-    const bool rowLabelled = cover.labelledRows[std::size_t(i)];
-    for (int j = 1; j <= n; ++j) {
-      if (rowLabelled == bool(cover.labelledColumns[std::size_t(j)])) continue;  // covered once
-      w.at(i, j) = StoredSum(w.at(i, j), rowLabelled ? -h : h);
-    }
+// Kept out of line: the caller keeps h in memory across its calls, this scan must not.
+[[gnu::noinline]] double SmallestUncovered(const Work& w, LineSet labelledRows, const std::vector<int>& uncoveredColumns) {
+  static const double start = double(RoundToReal6(1.7e38L));
+  double h = start;
+  for (int i = 1; i <= w.n; ++i) {
+    if (!(labelledRows & Bit(i))) continue;
+    const double* row = w.row(i);
+    for (int j : uncoveredColumns)
+      if (row[j] < h) h = row[j];
   }
   return h;
+}
+
+double Adjust(Work& w, const Labels& labels) {
+  const int n = w.n;
+  const LineSet all = (Bit(n) - 1) << 1;
+  std::vector<int> uncoveredColumns, labelledColumns;
+  ForEach(all & ~labels.columns, [&](int j) { uncoveredColumns.push_back(j); });
+  ForEach(labels.columns, [&](int j) { labelledColumns.push_back(j); });
+  const double h = SmallestUncovered(w, labels.rows, uncoveredColumns);
+  // Uncovered elements may become zeros; those covered twice grow by h > 0 and stop
+  // being zeros.
+  double largest = 0;
+  for (int i = 1; i <= n; ++i) {
+    double* row = w.row(i);
+    if (labels.rows & Bit(i)) {
+      LineSet newZeros = 0;
+      if (w.integral)
+        for (int j : uncoveredColumns) newZeros |= LineSet((row[j] -= h) == 0) << j;
+      else
+        for (int j : uncoveredColumns) newZeros |= LineSet((row[j] = StoredSum(row[j], -h)) == 0) << j;
+      w.zerosOfRow[std::size_t(i)] |= newZeros;
+      ForEach(newZeros, [&](int j) { w.zerosOfColumn[std::size_t(j)] |= Bit(i); });
+    } else {
+      if (w.integral)
+        for (int j : labelledColumns) largest = std::max(largest, row[j] += h);
+      else
+        for (int j : labelledColumns) row[j] = StoredSum(row[j], h);
+      if (h > 0) w.zerosOfRow[std::size_t(i)] &= ~labels.columns;
+    }
+  }
+  if (h > 0)
+    for (int j : labelledColumns) w.zerosOfColumn[std::size_t(j)] &= labels.rows;
+  if (largest >= Work::kIntegralBound) w.integral = false;
+  return h;
+}
+
+ZeroCover ToCover(int n, const Labels& labels) {
+  ZeroCover cover{std::vector<bool>(std::size_t(n + 1)), std::vector<bool>(std::size_t(n + 1))};
+  for (int k = 1; k <= n; ++k) {
+    cover.labelledRows[std::size_t(k)] = (labels.rows & Bit(k)) != 0;
+    cover.labelledColumns[std::size_t(k)] = (labels.columns & Bit(k)) != 0;
+  }
+  return cover;
+}
+
+Labels FromCover(int n, const ZeroCover& cover) {
+  Labels labels;
+  for (int k = 1; k <= n; ++k) {
+    if (cover.labelledRows[std::size_t(k)]) labels.rows |= Bit(k);
+    if (cover.labelledColumns[std::size_t(k)]) labels.columns |= Bit(k);
+  }
+  return labels;
 }
 
 }  // namespace
@@ -228,8 +350,8 @@ int StarZeros(int n, const Matrix<Real6>& costs, Matrix<Mark>& marks) {
 int CompleteStarredZeros(int n, const Matrix<Real6>& costs, Matrix<Mark>& marks, int starCount) {
   Work w(n, costs);
   w.takeMarks(marks);
-  ZeroCover cover;
-  starCount = LabelAndExchange(w, starCount, cover, true);
+  Labels labels;
+  starCount = LabelAndExchange(w, starCount, labels, true);
   marks = w.marks;
   return starCount;
 }
@@ -237,28 +359,28 @@ int CompleteStarredZeros(int n, const Matrix<Real6>& costs, Matrix<Mark>& marks,
 ZeroCover CoverZeros(int n, const Matrix<Mark>& marks) {
   Work w(n);
   w.takeMarks(marks);
-  ZeroCover cover;
-  LabelAndExchange(w, 0, cover, false);
-  return cover;
+  Labels labels;
+  LabelAndExchange(w, 0, labels, false);
+  return ToCover(n, labels);
 }
 
 Extended AdjustUncovered(int n, const ZeroCover& cover, Matrix<Real6>& costs) {
   Work w(n, costs);
-  const double h = Adjust(w, cover);
+  const double h = Adjust(w, FromCover(n, cover));
   w.copyCostsTo(costs);
   return h;
 }
 
 AssignmentMarks SolveAssignment(int n, Matrix<Real6>& costs) {
-  assert(n >= 1 && costs.rows() > n && costs.cols() > n);
+  assert(costs.rows() > n && costs.cols() > n);
   Work w(n, costs);
   AssignmentMarks result;
-  ZeroCover cover;
+  Labels labels;
   // The labelling that completes the starred set leaves the covering of the
   // completed set behind.
   auto star = [&] {
     const int greedy = Star(w);
-    result.starCount = greedy < n ? LabelAndExchange(w, greedy, cover, true) : greedy;
+    result.starCount = greedy < n ? LabelAndExchange(w, greedy, labels, true) : greedy;
     result.exchanges += result.starCount - greedy;
   };
   Reduce(w);
@@ -266,7 +388,7 @@ AssignmentMarks SolveAssignment(int n, Matrix<Real6>& costs) {
   while (result.starCount < n) {
     // With as many stars as the zeros allow, the covering lines are fewer than n,
     // so some element is uncovered and the adjustment makes a new zero.
-    [[maybe_unused]] const double h = Adjust(w, cover);
+    [[maybe_unused]] const double h = Adjust(w, labels);
     assert(h < double(RoundToReal6(1.7e38L)));
     ++result.coveringSteps;
     star();

@@ -11,9 +11,10 @@
 //   AssignmentMarks result = SolveAssignment(n, costs);  // costs are consumed
 //   if (result.marks(i, j) == Mark::Starred) { /* server i takes task j */ }
 //
-// Running time: O(n^2) per starring, covering and adjustment, O(n^3) per completion
-// of the starred set; at most n adjustments between two growths of the largest
-// starred set, so O(n^5) in the worst case and far less in practice (n <= 50).
+// Running time: O(n^2) per starring, labelling and adjustment, and O(n^2) per star
+// gained by exchanges; at most n adjustments between two growths of the largest
+// starred set, so O(n^4) in all. At n = 50 a few hundred microseconds typically, a
+// few milliseconds for costs that need a thousand adjustments. n lies in 1..63.
 //
 // Arithmetic is extended precision and every stored element is rounded to Real6;
 // a zero is an element exactly equal to 0, comparisons read the stored values.

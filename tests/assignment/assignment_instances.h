@@ -126,6 +126,24 @@ inline RandomInstance MakeInstance(const InstanceShape& shape, std::mt19937_64& 
   return r;
 }
 
+// A problem whose every pair (server i, task j, from 1) is `value(i, j)`; a negative
+// value is written "x", a forbidden pair.
+template <class Value>
+RandomInstance InstanceOf(int servers, int tasks, Objective objective, Value value) {
+  RandomInstance r;
+  r.table.servers = r.numeric.servers = servers;
+  r.table.tasks = r.numeric.tasks = tasks;
+  r.numeric.objective = objective;
+  for (int i = 1; i <= servers; ++i)
+    for (int j = 1; j <= tasks; ++j) {
+      const long long v = value(i, j);
+      r.table.cells.push_back(v < 0 ? "x" : std::to_string(v));
+      r.numeric.value.push_back(v < 0 ? 0 : v);
+      r.numeric.forbidden.push_back(v < 0);
+    }
+  return r;
+}
+
 // The best total over assignments of min(servers, tasks) pairs that avoid the
 // forbidden ones, by LEMON's network simplex on the square bipartite graph (dummy
 // servers or tasks cost 0); nullopt when no such assignment exists. The values are
