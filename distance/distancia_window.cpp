@@ -55,7 +55,7 @@ Tdistancia::Tdistancia() : ProblemWindow(DistanceTraits()), costos(dataGrid()) {
   nnodos.onChange = [this] { nnodosChange(); };
   nnodos.onEnter = [this] { nnodosExit(); };
   nnodos.onExit = [this] { nnodosExit(); };
-  edicion.setBounds(176, 35, 210, 17);
+  edicion.setBounds(172, 35, 190, 17);
 
   Label5.setCaption("Matriz de distancias o de costos:");
   Label5.setBounds(8, 62, 200, 16);
@@ -75,10 +75,10 @@ Tdistancia::Tdistancia() : ProblemWindow(DistanceTraits()), costos(dataGrid()) {
   modelo.setItemIndex(0);
   modelo.setBounds(8, 276, 348, 82);
 
-  Memo1.setBounds(364, 30, 260, 192);
+  Memo1.setBounds(370, 30, 254, 192);
   Memo1.setLines(distance::DefaultDistanceComment());
   // Report lines are addressed by index: they never wrap.
-  Memo2.setBounds(364, 228, 260, 198);
+  Memo2.setBounds(370, 228, 254, 198);
   Memo2.setWrapColumns(0);
   Memo2.setVerticalScrollBar(true);
   Memo2.setLines(std::vector<std::string>(distance::kResultLineCount));
