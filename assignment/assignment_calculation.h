@@ -16,12 +16,10 @@
 #include "assignment/assignment_input.h"
 #include "assignment/hungarian.h"
 #include "workspace/matrix.h"
+#include "workspace/messages.h"
 #include "workspace/real6.h"
 
 namespace nodra::assignment {
-
-inline constexpr const char* kInfeasibleMessage = "Este problema es infactible";
-inline constexpr const char* kInfeasibleCaption = "No hay solución";
 
 struct AssignmentProblem {
   int servers = 0;  // rows of the grid's data area
@@ -32,7 +30,7 @@ struct AssignmentProblem {
 
 enum class AssignmentStatus {
   Optimal,      // marks, total and valueText hold the assignment
-  Infeasible,   // every assignment uses a forbidden pair: kInfeasibleMessage
+  Infeasible,   // every assignment uses a forbidden pair: kInfeasibleMessage, kNoSolutionCaption
   SizeRefused,  // a size outside 2..50: sizeRefusal says which field and its message
 };
 

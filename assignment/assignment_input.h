@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "workspace/problem_grid.h"
+
 namespace nodra::assignment {
 
 // The text of the cost grid's cell at (column, row), counted from 0; row 0 and
@@ -37,11 +39,10 @@ CellEdit EditCostCell(int col, int row, std::string_view value);
 inline constexpr int kMinAssignmentSize = 2;
 inline constexpr int kMaxAssignmentSize = 50;
 
-inline constexpr const char* kTaskCountMessage = "El número de tareas debe ser un número entre 2 y 50";
-inline constexpr const char* kServerCountMessage =
-    "El número de servidores debe ser un número entre 2 y 50";
-inline constexpr const char* kSizeErrorCaption = "Error";
-inline constexpr const char* kDefaultSizeText = "5";
+// The messages and default text of the size fields' own checks.
+inline constexpr const char* kTaskCountMessage = kAssignmentTaskCheck.message;
+inline constexpr const char* kServerCountMessage = kAssignmentServerCheck.message;
+inline constexpr const char* kDefaultSizeText = kAssignmentTaskCheck.defaultText;
 
 enum class SizeField { Tasks, Servers };
 

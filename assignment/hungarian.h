@@ -11,10 +11,12 @@
 //   AssignmentMarks result = SolveAssignment(n, costs);  // costs are consumed
 //   if (result.marks(i, j) == Mark::Starred) { /* server i takes task j */ }
 //
-// Running time: O(n^2) per starring, labelling and adjustment, and O(n^2) per star
-// gained by exchanges; at most n adjustments between two growths of the largest
-// starred set, so O(n^4) in all. At n = 50 a few hundred microseconds typically, a
-// few milliseconds for costs that need a thousand adjustments. n lies in 1..63.
+// Running time: O(n^2) per starring, labelling and adjustment, plus O(n^2) per star
+// gained by an exchange (at most n/2 per starring: greedy starring finds at least
+// half of what fits); at most n adjustments between two growths of the largest
+// starred set, so O(n^5) in the worst case and O(n^4) when, as usual, greedy
+// starring falls short by a few stars. At n = 50: well under a millisecond for
+// random costs, about 5 ms for costs i * j (1176 adjustments). n lies in 1..63.
 //
 // Arithmetic is extended precision and every stored element is rounded to Real6;
 // a zero is an element exactly equal to 0, comparisons read the stored values.
