@@ -182,6 +182,18 @@ TEST_F(DistanciaWindowTest, TheTreeOfANonSymmetricMatrixSwitchesTheWindowToSymme
   EXPECT_EQ(window.Memo2.lines(), Memo2Lines({{0, "Longitud del árbol: 3"}, {2, "B-A"}, {3, "C-A"}}));
 }
 
+TEST_F(DistanciaWindowTest, ACalculationGivesTheLabelsBackTheirHeadings) {
+  window.nnodos.setText("0");  // the grid lowers its fixed counts with its counts
+  window.nnodos.setText("3");
+  ASSERT_EQ(window.costos.fixedCols(), 0);
+  window.modelo.setItemIndex(1);
+  window.calcular.click();
+  EXPECT_EQ(window.costos.fixedCols(), 1);
+  EXPECT_EQ(window.costos.fixedRows(), 1);
+  EXPECT_FALSE(window.edicion.checked());
+  EXPECT_EQ(window.Memo2.line(0), "Longitud del árbol: 0");
+}
+
 TEST_F(DistanciaWindowTest, RefusedCalculationsLeaveMemo2Empty) {
   struct Case {
     const char* name;
