@@ -1,0 +1,232 @@
+// The Qt binding drives real widgets off screen: what the user does in a widget
+// must reach the components as the toolkit's contract says.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "tests/qt/qt_test_support.h"
+#include "ui/qt/file_filter.h"
+#include "ui/qt/form_window.h"
+#include "ui/qt/grid_view.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+using nodra_test::BoundApplication;
+
+// A window with what a problem window has: a size field, a grid whose rule
+// empties a cell that gets a "-", a comment memo, a Calculate menu item on
+// Ctrl+C, Save on Ctrl+S, and a cancel button.
+struct ProbeForm : ui::Form {
+  ProbeForm() : ui::Form("probe") {
+    setCaption("Prueba");
+    setClientSize(400, 300);
+    menu = &MainMenu1;
+    cancelButton = &Cancel;
+    helpContext = 400;
+    size.setBounds(8, 8, 41, 21);
+    size.onChange = [this] {
+      int n = std::atoi(size.text().c_str());
+      if (n > 0) {
+        grid.setColCount(n + 1);
+        grid.setRowCount(n + 1);
+      }
+    };
+    size.onEnter = [this] { ++enters; };
+    size.onExit = [this] { ++exits; };
+    grid.setBounds(8, 40, 250, 200);
+    grid.setDefaultColWidth(58);
+    grid.setDefaultRowHeight(20);
+    grid.options |= ui::goEditing | ui::goAlwaysShowEditor;
+    grid.onSetEditText = [this](int col, int row, const std::string& value) {
+      seen.push_back(value);
+      if (value.find('-') != std::string::npos) grid.setCell(col, row, "");
+    };
+    grid.onDblClick = [this] { ++doubleClicks; };
+    comment.setBounds(264, 40, 130, 200);
+    comment.setWrapColumns(12);
+    Cancel.setBounds(8, 250, 80, 25);
+    Cancel.setCaption("&Salir");
+    Cancel.kind = ui::BitBtnKind::Cancel;
+    Cancel.onClick = [this] { ++cancels; };
+    Guardar1.shortcut = "Ctrl+S";
+    Guardar1.onClick = [this] { ++saves; };
+    calcular1.shortcut = "Ctrl+C";
+    calcular1.onClick = [this] { ++calculations; };
+  }
+
+  ui::Edit size{this, "size"};
+  ui::StringGrid grid{this, "grid"};
+  ui::Memo comment{this, "comment"};
+  ui::BitBtn Cancel{this, "Cancel"};
+  ui::MainMenu MainMenu1{this, "MainMenu1"};
+  ui::MenuItem Archivo1{MainMenu1, "Archivo1", "&Archivo"};
+  ui::MenuItem Guardar1{Archivo1, "Guardar1", "&Guardar"};
+  ui::MenuItem calcular1{MainMenu1, "calcular1", "&Calcular"};
+
+  std::vector<std::string> seen;
+  int calculations = 0, saves = 0, cancels = 0, doubleClicks = 0, enters = 0, exits = 0;
+};
+
+class BindingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form.show();
+    window = bound.binding.widgetOf(form);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(BoundApplication::activate(window));
+    view = dynamic_cast<ui::qt::GridView*>(bound.binding.widgetOf(form.grid));
+    ASSERT_NE(view, nullptr);
+  }
+
+  QLineEdit* cellEditor() {
+    QLineEdit* editor = view->cellEditor();
+    if (editor) editor->setFocus();
+    return editor;
+  }
+
+  BoundApplication bound;
+  ProbeForm& form = bound.app.createForm<ProbeForm>();
+  QWidget* window = nullptr;
+  ui::qt::GridView* view = nullptr;
+};
+
+TEST_F(BindingTest, EveryKeystrokeInTheCellEditorReachesTheRuleAndItsAnswerShowsAtOnce) {
+  form.grid.setCell(1, 1, "0");
+  QLineEdit* editor = cellEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "0");
+  QTest::keyClicks(editor, "1-2");
+  EXPECT_EQ(form.seen, (std::vector<std::string>{"1", "1-", "2"}));
+  EXPECT_EQ(form.grid.cell(1, 1), "2");
+  EXPECT_EQ(editor->text(), "2");
+  // A text written by code into the edited cell shows in the editor.
+  form.grid.setCell(1, 1, "77");
+  EXPECT_EQ(editor->text(), "77");
+}
+
+TEST_F(BindingTest, ArrowKeysMoveTheEditorAndLabelCellsAreNeverEdited) {
+  QLineEdit* editor = cellEditor();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_Down);
+  EXPECT_EQ(form.grid.row(), 2);
+  QTest::keyClick(view->cellEditor(), Qt::Key_Right);  // the whole text is selected: the editor moves
+  EXPECT_EQ(form.grid.col(), 2);
+  QTest::keyClick(view->cellEditor(), Qt::Key_Up);
+  QTest::keyClick(view->cellEditor(), Qt::Key_Up);  // row 0 holds labels
+  EXPECT_EQ(form.grid.row(), 1);
+  EXPECT_FALSE(view->model()->flags(view->model()->index(0, 2)) & Qt::ItemIsEditable);
+  EXPECT_FALSE(view->model()->flags(view->model()->index(2, 0)) & Qt::ItemIsEditable);
+  // With no label rows or columns the labels are ordinary cells.
+  form.grid.setFixedCols(0);
+  form.grid.setFixedRows(0);
+  EXPECT_TRUE(view->model()->flags(view->model()->index(0, 0)) & Qt::ItemIsEditable);
+}
+
+TEST_F(BindingTest, WindowKeysWorkFromTheCellEditorAndTextFields) {
+  QLineEdit* editor = cellEditor();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);  // calculates, does not copy
+  QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+  auto* field = qobject_cast<QLineEdit*>(bound.binding.widgetOf(form.size));
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+  auto* memo = qobject_cast<QTextEdit*>(bound.binding.widgetOf(form.comment));
+  memo->setFocus();
+  QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(form.calculations, 3);
+  EXPECT_EQ(form.saves, 1);
+  QTest::keyClick(memo, Qt::Key_F1);
+  EXPECT_EQ(bound.desktop.helpTopics, std::vector<int>{400});
+  QTest::keyClick(view->cellEditor(), Qt::Key_Escape);
+  EXPECT_EQ(form.cancels, 1);
+}
+
+TEST_F(BindingTest, MenuShowsMnemonicsAndShortcutsAndRunsItsItems) {
+  auto* bar = window->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QStringList titles;
+  for (QAction* a : bar->actions()) titles << a->text();
+  EXPECT_EQ(titles, (QStringList{"&Archivo", "&Calcular"}));
+  QAction* save = bound.binding.windowOf(form)->actionFor(form.Guardar1);
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(save->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+  save->trigger();
+  EXPECT_EQ(form.saves, 1);
+}
+
+TEST_F(BindingTest, TypingInAFieldSetsItsTextAndFocusEntersAndLeavesIt) {
+  auto* field = qobject_cast<QLineEdit*>(bound.binding.widgetOf(form.size));
+  ASSERT_NE(field, nullptr);
+  // The field has the focus since the window opened.
+  EXPECT_TRUE(field->hasFocus());
+  EXPECT_EQ(form.enters, 1);
+  QTest::keyClicks(field, "8");
+  EXPECT_EQ(form.size.text(), "8");
+  EXPECT_EQ(form.grid.colCount(), 9);
+  EXPECT_EQ(view->model()->columnCount(), 9);
+  cellEditor();
+  EXPECT_EQ(form.exits, 1);
+  // Code changes show in the field.
+  form.size.setText("3");
+  EXPECT_EQ(field->text(), "3");
+  EXPECT_EQ(view->model()->rowCount(), 4);
+}
+
+TEST_F(BindingTest, MemoTakesTypedTextWrappedAndShowsTextSetByCode) {
+  auto* memo = qobject_cast<QTextEdit*>(bound.binding.widgetOf(form.comment));
+  ASSERT_NE(memo, nullptr);
+  memo->setFocus();
+  QTest::keyClicks(memo, "uno dos tres cuatro");
+  EXPECT_EQ(form.comment.lines(), (std::vector<std::string>{"uno dos ", "tres cuatro"}));
+  EXPECT_EQ(memo->textCursor().position(), 19);  // typing did not move the cursor back
+  form.comment.setLines({"a", "b"});
+  EXPECT_EQ(memo->toPlainText(), "a\nb");
+}
+
+TEST_F(BindingTest, DoubleClickOnTheGridButNotInItsEditorReachesTheGrid) {
+  const QRect label = view->visualRect(view->model()->index(0, 2));
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, label.center());
+  EXPECT_EQ(form.doubleClicks, 1);
+  QTest::mouseDClick(view->cellEditor(), Qt::LeftButton);
+  EXPECT_EQ(form.doubleClicks, 1);
+}
+
+TEST_F(BindingTest, HugeGridStaysResponsive) {
+  QElapsedTimer clock;
+  clock.start();
+  auto* field = qobject_cast<QLineEdit*>(bound.binding.widgetOf(form.size));
+  field->setFocus();
+  QTest::keyClicks(field, "32767");
+  EXPECT_EQ(view->model()->rowCount(), 32768);
+  EXPECT_EQ(view->model()->columnCount(), 32768);
+  QLineEdit* editor = cellEditor();
+  ASSERT_NE(editor, nullptr);
+  for (int i = 0; i < 20; ++i) QTest::keyClick(editor == view->cellEditor() ? editor : view->cellEditor(), Qt::Key_PageDown);
+  QTest::keyClicks(view->cellEditor(), "5");
+  EXPECT_EQ(form.grid.cell(form.grid.col(), form.grid.row()), "5");
+  EXPECT_GT(form.grid.row(), 100);
+  window->grab();
+  form.size.setText("4");
+  EXPECT_EQ(view->model()->rowCount(), 5);
+  EXPECT_LT(clock.elapsed(), 5000);
+}
+
+TEST(FileFilter, PairsBecomeQtNameFilters) {
+  struct Case {
+    const char* filter;
+    QStringList expected;
+  } cases[] = {
+      {"Flujos|*.flu|Todos los archivos|*.*", {"Flujos (*.flu)", "Todos los archivos (*.*)"}},
+      {"Texto|*.txt", {"Texto (*.txt)"}},
+      {"Problemas|*.asg;*.trp", {"Problemas (*.asg *.trp)"}},
+      {"", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ui::qt::QtNameFilters(c.filter), c.expected) << c.filter;
+}
+
+}  // namespace

@@ -1,0 +1,458 @@
+#include "ui/qt/form_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/qt/grid_view.h"
+#include "ui/qt/icons.h"
+#include "ui/qt/look.h"
+#include "ui/qt/panel_widget.h"
+#include "ui/qt/qt_text.h"
+#include "ui/qt/widgets.h"
+
+namespace ui::qt {
+
+namespace {
+
+// The two kinds of top-level window. Closing one by its close box (or a dialog
+// by Esc) asks the form to close; the form then hides the window or ends the
+// application.
+class MainFrame : public QMainWindow {
+ public:
+  std::function<void()> onCloseRequest;
+  std::function<void()> onActivate;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    if (onCloseRequest) onCloseRequest();
+  }
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate && onActivate) onActivate();
+    return QMainWindow::event(event);
+  }
+};
+
+class DialogFrame : public QDialog {
+ public:
+  std::function<void()> onCloseRequest;
+  std::function<void()> onActivate;
+
+  void reject() override {
+    if (onCloseRequest) onCloseRequest();
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate && onActivate) onActivate();
+    return QDialog::event(event);
+  }
+};
+
+int IconSide(int buttonHeight) {
+  if (buttonHeight >= 40) return 32;
+  if (buttonHeight >= 30) return 24;
+  if (buttonHeight >= 24) return 18;
+  return 16;
+}
+
+void SetTextColour(QWidget& widget, const Color& colour) {
+  if (colour == kBlack) {
+    if (widget.testAttribute(Qt::WA_SetPalette)) widget.setPalette(QPalette());
+    return;
+  }
+  QPalette palette = widget.palette();
+  const QColor c(colour.r, colour.g, colour.b);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, c);
+  widget.setPalette(palette);
+}
+
+// What every control shares: place, visibility, enabled state, hint, font.
+void SyncControl(const Control& control, QWidget& widget, bool withFont) {
+  const Rect& b = control.bounds();
+  const QRect place(b.left, b.top, b.width, b.height);
+  if (widget.geometry() != place) widget.setGeometry(place);
+  if (widget.isEnabled() != control.enabled()) widget.setEnabled(control.enabled());
+  const QString tip = ToQt(control.hint());
+  if (widget.toolTip() != tip) widget.setToolTip(tip);
+  if (withFont) {
+    const QFont font = WidgetFont(control.font());
+    if (widget.font() != font) widget.setFont(font);
+    SetTextColour(widget, control.font().color);
+  }
+  if (widget.isHidden() == control.visible()) widget.setVisible(control.visible());
+}
+
+Qt::Alignment HorizontalAlignment(Alignment a) {
+  switch (a) {
+    case Alignment::Center: return Qt::AlignHCenter;
+    case Alignment::Right: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+  }
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form) : form_(form) {
+  const bool dialog = form.borderStyle == BorderStyle::Dialog;
+  client_ = new QWidget;
+  client_->setObjectName(QStringLiteral("client"));
+  if (dialog) {
+    auto* frame = new DialogFrame;
+    frame->onCloseRequest = [this] { form_.close(); };
+    frame->onActivate = [this] { form_.activate(); };
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (form.menu) {
+      auto* bar = new QMenuBar(frame);
+      buildMenu(*bar);
+      layout->setMenuBar(bar);
+    }
+    layout->addWidget(client_);
+    window_ = frame;
+  } else {
+    auto* frame = new MainFrame;
+    frame->onCloseRequest = [this] { form_.close(); };
+    frame->onActivate = [this] { form_.activate(); };
+    if (form.menu) buildMenu(*frame->menuBar());
+    frame->setCentralWidget(client_);
+    window_ = frame;
+  }
+  window_->setObjectName(ToQt(form.name()));
+  window_->setWindowIcon(PictureIcon("nodra"));
+  window_->setAttribute(Qt::WA_DeleteOnClose, false);
+
+  buildChildren(form, client_);
+  buildKeys();
+  watch(form.changed, [this] { syncForm(); });
+  syncForm();
+}
+
+FormWindow::~FormWindow() {
+  for (auto& disconnect : disconnects_) disconnect();
+  delete window_.data();
+}
+
+template <class... Args>
+void FormWindow::watch(Signal<Args...>& signal, std::type_identity_t<std::function<void(Args...)>> slot) {
+  const std::size_t id = signal.connect(std::move(slot));
+  disconnects_.push_back([&signal, id] { signal.disconnect(id); });
+}
+
+QWidget* FormWindow::widgetFor(const Component& component) const {
+  auto it = widgets_.find(&component);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+QAction* FormWindow::actionFor(const MenuItem& item) const {
+  auto it = actions_.find(&item);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void FormWindow::syncForm() {
+  if (!window_) return;
+  const QString title = ToQt(form_.caption());
+  if (window_->windowTitle() != title) window_->setWindowTitle(title);
+  const int width = form_.clientWidth() > 0 ? form_.clientWidth() : form_.width();
+  const int height = form_.clientHeight() > 0 ? form_.clientHeight() : form_.height();
+  const QSize client(width, height);
+  if (client_->minimumSize() != client) {
+    if (form_.borderStyle == BorderStyle::Sizeable) {
+      client_->setMinimumSize(client);
+      client_->resize(client);
+    } else {
+      client_->setFixedSize(client);
+    }
+    if (auto* main = qobject_cast<QMainWindow*>(window_.data())) {
+      const int menuHeight = main->menuWidget() ? main->menuBar()->sizeHint().height() : 0;
+      const QSize outer(width, height + menuHeight);
+      if (form_.borderStyle == BorderStyle::Sizeable) main->resize(outer);
+      else main->setFixedSize(outer);
+    }
+  }
+  if (!form_.visible() && window_->isVisible()) window_->hide();
+}
+
+void FormWindow::show() {
+  syncForm();
+  refreshMenuState();
+  if (!window_->isVisible()) {
+    if (form_.centred || !shownOnce_) {
+      QScreen* screen = QGuiApplication::primaryScreen();
+      if (QWidget* active = QApplication::activeWindow()) screen = active->screen();
+      if (screen) {
+        const QRect area = screen->availableGeometry();
+        const QSize size = window_->size();
+        window_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+      }
+    }
+    window_->show();
+    shownOnce_ = true;
+    if (form_.borderStyle == BorderStyle::Dialog) {
+      // The OK button has the focus when a dialog opens.
+      for (auto& [component, widget] : widgets_)
+        if (auto* button = dynamic_cast<const BitBtn*>(component); button && button->kind == BitBtnKind::Ok)
+          widget->setFocus(Qt::ActiveWindowFocusReason);
+    }
+  }
+  window_->raise();
+  window_->activateWindow();
+}
+
+bool FormWindow::claimsKey(const QKeySequence& key) const {
+  if (key == QKeySequence(Qt::Key_F1)) return true;
+  if (key == QKeySequence(Qt::Key_Escape) && form_.cancelButton) return true;
+  for (const auto& [item, action] : actions_)
+    if (!action->shortcut().isEmpty() && action->shortcut() == key && item->enabled) return true;
+  return false;
+}
+
+void FormWindow::buildKeys() {
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window_, [this] { form_.help(); });
+  help->setContext(Qt::WindowShortcut);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_, [this] {
+    if (form_.cancelButton) form_.cancelButton->click();
+  });
+  escape->setContext(Qt::WindowShortcut);
+  escape->setEnabled(form_.cancelButton != nullptr);
+}
+
+void FormWindow::buildMenu(QMenuBar& bar) {
+  for (MenuItem* item : form_.menu->items())
+    menuMnemonics_.push_back(QKeySequence::mnemonic(ToQt(item->caption())));
+  addMenuItems(nullptr, &bar, form_.menu->items());
+}
+
+void FormWindow::addMenuItems(QMenu* menu, QMenuBar* bar, const std::vector<MenuItem*>& items) {
+  for (MenuItem* item : items) {
+    const QString caption = ToQt(item->caption());
+    QAction* action = nullptr;
+    if (!item->items().empty()) {
+      QMenu* sub = menu ? menu->addMenu(caption) : bar->addMenu(caption);
+      sub->setToolTipsVisible(true);
+      connect(sub, &QMenu::aboutToShow, this, [this] { refreshMenuState(); });
+      addMenuItems(sub, nullptr, item->items());
+      action = sub->menuAction();
+    } else {
+      action = menu ? menu->addAction(caption) : bar->addAction(caption);
+      connect(action, &QAction::triggered, this, [item] { item->click(); });
+    }
+    if (!item->shortcut.empty())
+      action->setShortcut(QKeySequence::fromString(ToQt(item->shortcut), QKeySequence::PortableText));
+    if (!item->hint.empty()) {
+      action->setStatusTip(ToQt(item->hint));
+      action->setToolTip(ToQt(item->hint));
+    }
+    action->setObjectName(ToQt(item->name()));
+    action->setEnabled(item->enabled);
+    actions_[item] = action;
+  }
+}
+
+void FormWindow::refreshMenuState() {
+  for (auto& [item, action] : actions_)
+    if (action->isEnabled() != item->enabled) action->setEnabled(item->enabled);
+}
+
+void FormWindow::releaseMnemonicTakenByMenu(QAbstractButton& button) const {
+  const QKeySequence mnemonic = QKeySequence::mnemonic(button.text());
+  if (mnemonic.isEmpty()) return;
+  if (std::find(menuMnemonics_.begin(), menuMnemonics_.end(), mnemonic) != menuMnemonics_.end())
+    button.setShortcut(QKeySequence());
+}
+
+void FormWindow::buildChildren(const Container& container, QWidget* parent) {
+  for (Component* child : container.children()) buildComponent(*child, parent);
+}
+
+void FormWindow::watchControl(Control& control, QWidget* widget, std::function<void()> syncKind) {
+  widget->setObjectName(ToQt(control.name()));
+  widgets_[&control] = widget;
+  auto sync = [&control, widget, syncKind] {
+    SyncControl(control, *widget, !dynamic_cast<MemoEdit*>(widget));
+    if (syncKind) syncKind();
+  };
+  watch(control.changed, sync);
+  sync();
+}
+
+QWidget* FormWindow::buildComponent(Component& component, QWidget* parent) {
+  if (auto* timer = dynamic_cast<Timer*>(&component)) {
+    buildTimer(*timer);
+    return nullptr;
+  }
+  if (auto* grid = dynamic_cast<StringGrid*>(&component)) {
+    auto* view = new GridView(*grid, parent);
+    watch(grid->cellChanged, [view](int col, int row) { view->gridModel().cellChanged(col, row); });
+    watch(grid->layoutChanged, [view] { view->syncLayout(); });
+    watchControl(*grid, view, [view] { view->syncState(); });
+    return view;
+  }
+  if (auto* memo = dynamic_cast<Memo*>(&component)) {
+    auto* edit = new MemoEdit(*memo, parent);
+    watchControl(*memo, edit, [edit] { edit->sync(); });
+    return edit;
+  }
+  if (auto* field = dynamic_cast<Edit*>(&component)) {
+    auto* line = new QLineEdit(parent);
+    connect(line, &QLineEdit::textEdited, line, [field](const QString& text) { field->setText(FromQt(text)); });
+    new EventHook(line, [field, inside = false](QEvent* event) mutable {
+      if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
+      // Focus that only goes to another window, a menu or a message box and
+      // comes back neither leaves nor enters the field again.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      const bool windowOnly = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+      if (event->type() == QEvent::FocusIn && !inside) {
+        inside = true;
+        field->enter();
+      } else if (event->type() == QEvent::FocusOut && inside && !windowOnly) {
+        inside = false;
+        field->exit();
+      }
+      return false;
+    });
+    watchControl(*field, line, [field, line] {
+      const QString text = ToQt(field->text());
+      if (line->text() != text) line->setText(text);
+    });
+    return line;
+  }
+  if (auto* box = dynamic_cast<CheckBox*>(&component)) {
+    auto* check = new QCheckBox(parent);
+    auto sync = [box, check] {
+      check->setText(ToQt(box->caption()));
+      check->setChecked(box->checked());
+    };
+    connect(check, &QCheckBox::clicked, check, [box, sync] {
+      box->click();
+      sync();
+    });
+    watchControl(*box, check, sync);
+    return check;
+  }
+  if (auto* radio = dynamic_cast<RadioButton*>(&component)) {
+    auto* button = new QRadioButton(parent);
+    button->setAutoExclusive(false);  // the components keep the exclusion
+    auto sync = [radio, button] {
+      button->setText(ToQt(radio->caption()));
+      button->setChecked(radio->checked());
+    };
+    connect(button, &QRadioButton::clicked, button, [radio, sync] {
+      radio->click();
+      sync();
+    });
+    watchControl(*radio, button, sync);
+    return button;
+  }
+  if (auto* group = dynamic_cast<RadioGroup*>(&component)) {
+    auto* box = new RadioGroupBox(*group, parent);
+    watchControl(*group, box, [box] { box->sync(); });
+    return box;
+  }
+  if (auto* group = dynamic_cast<GroupBox*>(&component)) {
+    auto* box = new QGroupBox(parent);
+    watchControl(*group, box, [group, box] { box->setTitle(ToQt(group->caption())); });
+    buildChildren(*group, box);
+    return box;
+  }
+  if (auto* panel = dynamic_cast<Panel*>(&component)) {
+    auto* widget = new PanelWidget(parent);
+    watchControl(*panel, widget, [panel, widget] { widget->setLook(*panel); });
+    buildChildren(*panel, widget);
+    return widget;
+  }
+  if (auto* label = dynamic_cast<Label*>(&component)) {
+    auto* text = new QLabel(parent);
+    text->setTextFormat(Qt::PlainText);
+    watchControl(*label, text, [label, text] {
+      text->setText(ToQt(label->caption()));
+      text->setAlignment(HorizontalAlignment(label->alignment()) | Qt::AlignTop);
+      text->setWordWrap(label->wordWrap());
+      // A label grows to its text, as labels that size themselves do, so that no
+      // caption is cut.
+      const QSize hint = text->sizeHint();
+      QSize size = text->size();
+      if (!label->wordWrap() && label->alignment() == Alignment::Left) size.setWidth(std::max(size.width(), hint.width()));
+      size.setHeight(std::max(size.height(), label->wordWrap() ? text->heightForWidth(size.width()) : hint.height()));
+      if (size != text->size()) text->resize(size);
+    });
+    return text;
+  }
+  if (auto* image = dynamic_cast<Image*>(&component)) {
+    auto* picture = new QLabel(parent);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    watchControl(*image, picture, [image, picture] {
+      QSize size(image->width(), image->height());
+      if (!image->stretch) size = PictureSize(image->picture).boundedTo(size);
+      picture->setPixmap(PicturePixmap(image->picture, size));
+    });
+    return picture;
+  }
+  if (auto* speed = dynamic_cast<SpeedButton*>(&component)) {
+    auto* button = new QToolButton(parent);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QToolButton::clicked, button, [speed] { speed->click(); });
+    watchControl(*speed, button, [this, speed, button] {
+      button->setText(ToQt(speed->caption()));
+      releaseMnemonicTakenByMenu(*button);
+      button->setIcon(PictureIcon(speed->glyph()));
+      const int side = speed->caption().empty() ? IconSide(std::min(speed->width(), speed->height()) + 2)
+                                                : IconSide(speed->height());
+      button->setIconSize(QSize(side, side));
+      button->setToolButtonStyle(speed->caption().empty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+      button->setAutoRaise(speed->flat);
+    });
+    return button;
+  }
+  if (auto* bit = dynamic_cast<BitBtn*>(&component)) {
+    auto* button = new QPushButton(parent);
+    connect(button, &QPushButton::clicked, button, [bit] { bit->click(); });
+    watchControl(*bit, button, [this, bit, button] {
+      button->setText(ToQt(bit->caption()));
+      releaseMnemonicTakenByMenu(*button);
+      button->setIcon(PictureIcon(bit->glyph()));
+      const int side = IconSide(bit->height());
+      button->setIconSize(QSize(side, side));
+      // The picture right of the caption: the button is laid out right to left.
+      button->setLayoutDirection(bit->layout() == GlyphLayout::Right ? Qt::RightToLeft : Qt::LeftToRight);
+      button->setDefault(bit->kind == BitBtnKind::Ok);
+      button->setAutoDefault(bit->kind == BitBtnKind::Ok);
+    });
+    return button;
+  }
+  return nullptr;  // menus and file dialogs have no widget of their own
+}
+
+void FormWindow::buildTimer(Timer& timer) {
+  // The component's interval and enabled flag are plain fields: the timer reads
+  // them again at every tick.
+  auto* clock = new QTimer(window_);
+  clock->setInterval(std::max(1, timer.interval));
+  connect(clock, &QTimer::timeout, clock, [&timer, clock] {
+    if (clock->interval() != std::max(1, timer.interval)) clock->setInterval(std::max(1, timer.interval));
+    timer.fire();
+  });
+  clock->start();
+}
+
+}  // namespace ui::qt

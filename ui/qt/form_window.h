@@ -1,0 +1,72 @@
+#pragma once
+// One Form as a real window: a QMainWindow (a QDialog for the dialog border) with
+// the form's menu bar and a widget for every component at its design place. The
+// widgets mirror the components (they re-read them on every `changed`), and the
+// user's actions reach the components as the toolkit's contract says: typing
+// sets an Edit's text, a click clicks, focus arriving and leaving raises
+// enter() / exit(), a closed window runs Form::close().
+#include <QKeySequence>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/toolkit.h"
+
+class QAbstractButton;
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace ui::qt {
+
+class FormWindow : public QObject {
+ public:
+  explicit FormWindow(Form& form);
+  ~FormWindow() override;
+
+  Form& form() const { return form_; }
+  QWidget* window() const { return window_; }
+  // The widget that shows a component (nullptr for one without a widget).
+  QWidget* widgetFor(const Component& component) const;
+  // The menu item's action.
+  QAction* actionFor(const MenuItem& item) const;
+
+  // Shows the window (centred when the form asks for it) and brings it to the front.
+  void show();
+  // A key the window handles itself wherever the focus is: its menu shortcuts,
+  // F1 and, with a cancel button, Esc. Text fields must not take them.
+  bool claimsKey(const QKeySequence& key) const;
+
+ private:
+  template <class... Args>
+  void watch(Signal<Args...>& signal, std::type_identity_t<std::function<void(Args...)>> slot);
+  void watchControl(Control& control, QWidget* widget, std::function<void()> syncKind);
+
+  void buildMenu(QMenuBar& bar);
+  void addMenuItems(QMenu* menu, QMenuBar* bar, const std::vector<MenuItem*>& items);
+  void buildChildren(const Container& container, QWidget* parent);
+  QWidget* buildComponent(Component& component, QWidget* parent);
+  void buildTimer(Timer& timer);
+  void buildKeys();
+  void syncForm();
+  void refreshMenuState();
+  // A button's "&" mnemonic stays with the menu when a menu title uses it too, as
+  // on the classic desktop, where the menu is asked first.
+  void releaseMnemonicTakenByMenu(QAbstractButton& button) const;
+
+  Form& form_;
+  QPointer<QWidget> window_;
+  QWidget* client_ = nullptr;
+  std::vector<std::function<void()>> disconnects_;
+  std::unordered_map<const Component*, QWidget*> widgets_;
+  std::unordered_map<const MenuItem*, QAction*> actions_;
+  std::vector<QKeySequence> menuMnemonics_;
+  std::vector<QKeySequence> claimedKeys_;
+  bool shownOnce_ = false;
+};
+
+}  // namespace ui::qt

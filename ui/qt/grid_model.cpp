@@ -1,0 +1,73 @@
+#include "ui/qt/grid_model.h"
+
+#include <QFont>
+
+#include "ui/qt/qt_text.h"
+
+namespace ui::qt {
+
+StringGridModel::StringGridModel(StringGrid& grid, QObject* parent)
+    : QAbstractTableModel(parent),
+      grid_(grid),
+      rows_(grid.rowCount()),
+      cols_(grid.colCount()),
+      fixedRows_(grid.fixedRows()),
+      fixedCols_(grid.fixedCols()) {}
+
+int StringGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int StringGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
+
+QVariant StringGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      return ToQt(grid_.cell(index.column(), index.row()));
+    case Qt::ToolTipRole:
+      return grid_.hint().empty() ? QVariant() : QVariant(ToQt(grid_.hint()));
+    default:
+      return {};
+  }
+}
+
+Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
+  if (!index.isValid() || isFixed(index.row(), index.column())) return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (grid_.hasOption(goEditing)) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+void StringGridModel::syncLayout() {
+  const int rows = grid_.rowCount(), cols = grid_.colCount();
+  if (rows > rows_) {
+    beginInsertRows({}, rows_, rows - 1);
+    rows_ = rows;
+    endInsertRows();
+  } else if (rows < rows_) {
+    beginRemoveRows({}, rows, rows_ - 1);
+    rows_ = rows;
+    endRemoveRows();
+  }
+  if (cols > cols_) {
+    beginInsertColumns({}, cols_, cols - 1);
+    cols_ = cols;
+    endInsertColumns();
+  } else if (cols < cols_) {
+    beginRemoveColumns({}, cols, cols_ - 1);
+    cols_ = cols;
+    endRemoveColumns();
+  }
+  if (fixedRows_ != grid_.fixedRows() || fixedCols_ != grid_.fixedCols()) {
+    fixedRows_ = grid_.fixedRows();
+    fixedCols_ = grid_.fixedCols();
+    if (rows_ > 0 && cols_ > 0) Q_EMIT dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+  }
+}
+
+void StringGridModel::cellChanged(int col, int row) {
+  if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return;
+  const QModelIndex i = index(row, col);
+  Q_EMIT dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,312 @@
+#include "ui/qt/grid_view.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "ui/qt/qt_text.h"
+
+namespace ui::qt {
+
+namespace {
+
+// The label bands laid over the table: they show the same model, never take the
+// focus and let the mouse through to the table beneath.
+class BandView : public QTableView {
+ public:
+  BandView(QAbstractItemModel* model, QAbstractItemDelegate* delegate, QWidget* parent) : QTableView(parent) {
+    setModel(model);
+    setItemDelegate(delegate);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
+      h->setMinimumSectionSize(1);
+      h->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    setFocusPolicy(Qt::NoFocus);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setWordWrap(false);
+    hide();
+  }
+
+  // Shows the part of the table that the table itself shows at these scroll values.
+  void follow(int horizontal, int vertical) {
+    updateGeometries();
+    horizontalScrollBar()->setValue(horizontal);
+    verticalScrollBar()->setValue(vertical);
+  }
+};
+
+BandView* Band(QTableView* view) { return static_cast<BandView*>(view); }
+
+// Set on the cell editor while one of its keystrokes is being handled.
+constexpr const char* kTypingProperty = "nodraTyping";
+
+}  // namespace
+
+GridDelegate::GridDelegate(StringGridModel& model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  if (!model_.isFixed(index.row(), index.column())) {
+    QStyledItemDelegate::paint(painter, option, index);
+    return;
+  }
+  const QRect r = option.rect;
+  const QPalette& palette = option.palette;
+  painter->save();
+  painter->fillRect(r, palette.color(QPalette::Active, QPalette::Button));
+  painter->setPen(palette.color(QPalette::Active, QPalette::Light));
+  painter->drawLine(r.topLeft(), r.topRight());
+  painter->drawLine(r.topLeft(), r.bottomLeft());
+  painter->setPen(palette.color(QPalette::Active, QPalette::Mid));
+  painter->drawLine(r.bottomLeft(), r.bottomRight());
+  painter->drawLine(r.topRight(), r.bottomRight());
+  QFont font = option.font;
+  font.setBold(true);
+  painter->setFont(font);
+  painter->setPen(palette.color(QPalette::Active, QPalette::ButtonText));
+  painter->setClipRect(r);
+  painter->drawText(r.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                    index.data(Qt::DisplayRole).toString());
+  painter->restore();
+}
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+  auto* editor = new QLineEdit(parent);
+  editor->setFrame(false);
+  editor->setMaxLength(int(StringGrid::kCellLimit));
+  StringGrid* grid = &model_.grid();
+  const int col = index.column(), row = index.row();
+  QObject::connect(editor, &QLineEdit::textEdited, editor, [grid, col, row, editor](const QString& text) {
+    editor->setProperty(kTypingProperty, true);
+    grid->editCell(col, row, FromQt(text));
+    editor->setProperty(kTypingProperty, false);
+  });
+  if (onEditorCreated) onEditorCreated(editor);
+  return editor;
+}
+
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  auto* line = static_cast<QLineEdit*>(editor);
+  const QString text = index.data(Qt::EditRole).toString();
+  if (line->text() == text) return;  // typing keeps its cursor
+  line->setText(text);
+  // The rule's answer to a keystroke is edited on from its end; any other text
+  // set by code is selected, so that the next keystroke replaces it.
+  if (!line->property(kTypingProperty).toBool()) line->selectAll();
+}
+
+GridView::GridView(StringGrid& grid, QWidget* parent)
+    : QTableView(parent), grid_(grid), model_(new StringGridModel(grid, this)), delegate_(new GridDelegate(*model_, this)) {
+  setModel(model_);
+  setItemDelegate(delegate_);
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
+    h->setMinimumSectionSize(1);
+    h->setSectionResizeMode(QHeaderView::Fixed);
+    h->setHighlightSections(false);
+  }
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setTabKeyNavigation(false);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+  setAutoScroll(true);
+
+  topBand_ = new BandView(model_, delegate_, this);
+  leftBand_ = new BandView(model_, delegate_, this);
+  cornerBand_ = new BandView(model_, delegate_, this);
+
+  delegate_->onEditorCreated = [this](QLineEdit* editor) { editorCreated(editor); };
+  syncLayout();
+  syncState();
+}
+
+void GridView::syncLayout() {
+  model_->syncLayout();
+  for (QTableView* view : {static_cast<QTableView*>(this), topBand_, leftBand_, cornerBand_}) applySectionSizes(*view);
+  layoutBands();
+  syncState();
+}
+
+void GridView::applySectionSizes(QTableView& view) const {
+  // Uniform default sizes plus the few sections the grid sized otherwise: no
+  // work per section beyond one comparison, whatever the counts.
+  QHeaderView* columns = view.horizontalHeader();
+  QHeaderView* rows = view.verticalHeader();
+  if (columns->defaultSectionSize() != grid_.defaultColWidth()) columns->setDefaultSectionSize(grid_.defaultColWidth());
+  if (rows->defaultSectionSize() != grid_.defaultRowHeight()) rows->setDefaultSectionSize(grid_.defaultRowHeight());
+  for (int c = 0, n = model_->columnCount(); c < n; ++c)
+    if (columns->sectionSize(c) != grid_.colWidth(c)) columns->resizeSection(c, grid_.colWidth(c));
+  for (int r = 0, n = model_->rowCount(); r < n; ++r)
+    if (rows->sectionSize(r) != grid_.rowHeight(r)) rows->resizeSection(r, grid_.rowHeight(r));
+}
+
+QModelIndex GridView::wantedCurrent() const {
+  const int rows = model_->rowCount(), cols = model_->columnCount();
+  const int fr = model_->fixedRows(), fc = model_->fixedCols();
+  if (rows <= fr || cols <= fc) return {};
+  return model_->index(std::clamp(grid_.row(), fr, rows - 1), std::clamp(grid_.col(), fc, cols - 1));
+}
+
+void GridView::syncState() {
+  auto policy = [](bool on) { return on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; };
+  const ScrollBars bars = grid_.scrollBars();
+  setHorizontalScrollBarPolicy(policy(bars == ScrollBars::Horizontal || bars == ScrollBars::Both));
+  setVerticalScrollBarPolicy(policy(bars == ScrollBars::Vertical || bars == ScrollBars::Both));
+  setShowGrid(grid_.hasOption(goVertLine) || grid_.hasOption(goHorzLine));
+
+  const QModelIndex want = wantedCurrent();
+  if (want.isValid() && want != currentIndex() && !syncing_) {
+    syncing_ = true;
+    setCurrentIndex(want);
+    syncing_ = false;
+  }
+  placeEditor();
+  viewport()->update();
+  for (QTableView* band : {topBand_, leftBand_, cornerBand_}) band->viewport()->update();
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (current.isValid() && !syncing_ && (current.column() != grid_.col() || current.row() != grid_.row())) {
+    syncing_ = true;
+    grid_.setCurrent(current.column(), current.row());
+    syncing_ = false;
+  }
+  placeEditor();
+}
+
+void GridView::placeEditor() {
+  const QModelIndex want = currentIndex();
+  const bool editable = want.isValid() && (model_->flags(want) & Qt::ItemIsEditable);
+  if (editor_ && editable && QModelIndex(editorIndex_) == want) return;
+  QWidget* focus = QApplication::focusWidget();
+  const bool hadFocus = focus && (focus == this || isAncestorOf(focus));
+  if (editorIndex_.isValid() && isPersistentEditorOpen(editorIndex_)) closePersistentEditor(editorIndex_);
+  editor_ = nullptr;
+  editorIndex_ = QPersistentModelIndex();
+  if (!editable) return;
+  editorIndex_ = want;
+  openPersistentEditor(want);
+  if (!editor_) return;
+  editor_->selectAll();
+  if (hadFocus) editor_->setFocus(Qt::OtherFocusReason);
+}
+
+void GridView::editorCreated(QLineEdit* editor) {
+  editor_ = editor;
+  editor->installEventFilter(this);
+  QWidget::setTabOrder(this, editor);
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched == editor_)
+    return editorKey(editor_, static_cast<QKeyEvent*>(event));
+  return QTableView::eventFilter(watched, event);
+}
+
+bool GridView::editorKey(QLineEdit* editor, QKeyEvent* key) {
+  if (key->modifiers() & ~Qt::KeypadModifier) return false;
+  const int length = int(editor->text().size());
+  const bool all = editor->hasSelectedText() && editor->selectedText().size() == length;
+  const bool atStart = all || (!editor->hasSelectedText() && editor->cursorPosition() == 0);
+  const bool atEnd = all || (!editor->hasSelectedText() && editor->cursorPosition() == length);
+  const int page = std::max(1, viewport()->height() / std::max(1, grid_.defaultRowHeight()) - model_->fixedRows() - 1);
+  switch (key->key()) {
+    case Qt::Key_Up: moveCurrent(0, -1); return true;
+    case Qt::Key_Down: moveCurrent(0, 1); return true;
+    case Qt::Key_PageUp: moveCurrent(0, -page); return true;
+    case Qt::Key_PageDown: moveCurrent(0, page); return true;
+    case Qt::Key_Left:
+      if (!atStart) return false;
+      moveCurrent(-1, 0);
+      return true;
+    case Qt::Key_Right:
+      if (!atEnd) return false;
+      moveCurrent(1, 0);
+      return true;
+    default: return false;
+  }
+}
+
+void GridView::moveCurrent(int dCol, int dRow) {
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return;
+  const int rows = model_->rowCount(), cols = model_->columnCount();
+  const int row = std::clamp(current.row() + dRow, model_->fixedRows(), rows - 1);
+  const int col = std::clamp(current.column() + dCol, model_->fixedCols(), cols - 1);
+  if (row != current.row() || col != current.column()) setCurrentIndex(model_->index(row, col));
+}
+
+void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  QTableView::scrollTo(index, hint);
+  if (!index.isValid()) return;
+  // The first rows (columns) shown lie under the label bands: a data cell there
+  // is scrolled out from under them.
+  const int fr = model_->fixedRows(), fc = model_->fixedCols();
+  if (index.row() >= fr && index.row() < verticalScrollBar()->value() + fr)
+    verticalScrollBar()->setValue(std::max(0, index.row() - fr));
+  if (index.column() >= fc && index.column() < horizontalScrollBar()->value() + fc)
+    horizontalScrollBar()->setValue(std::max(0, index.column() - fc));
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() == Qt::LeftButton) grid_.dblClick();
+}
+
+void GridView::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  if (!editor_) return;
+  if (event->reason() == Qt::BacktabFocusReason) focusNextPrevChild(false);
+  else editor_->setFocus(event->reason());
+}
+
+void GridView::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  layoutBands();
+}
+
+void GridView::scrollContentsBy(int dx, int dy) {
+  QTableView::scrollContentsBy(dx, dy);
+  layoutBands();
+}
+
+void GridView::layoutBands() {
+  const int fr = model_->fixedRows(), fc = model_->fixedCols();
+  const int rows = model_->rowCount(), cols = model_->columnCount();
+  const QRect area = viewport()->geometry();
+  int bandHeight = 0, bandWidth = 0;
+  for (int r = 0; r < fr && r < rows; ++r) bandHeight += rowHeight(r);
+  for (int c = 0; c < fc && c < cols; ++c) bandWidth += columnWidth(c);
+  bandHeight = std::min(bandHeight, area.height());
+  bandWidth = std::min(bandWidth, area.width());
+  const int h = horizontalScrollBar()->value(), v = verticalScrollBar()->value();
+
+  topBand_->setVisible(bandHeight > 0);
+  topBand_->setGeometry(area.x(), area.y(), area.width(), bandHeight);
+  leftBand_->setVisible(bandWidth > 0);
+  leftBand_->setGeometry(area.x(), area.y(), bandWidth, area.height());
+  cornerBand_->setVisible(bandHeight > 0 && bandWidth > 0);
+  cornerBand_->setGeometry(area.x(), area.y(), bandWidth, bandHeight);
+  Band(topBand_)->follow(h, 0);
+  Band(leftBand_)->follow(0, v);
+  Band(cornerBand_)->follow(0, 0);
+  cornerBand_->raise();
+}
+
+}  // namespace ui::qt

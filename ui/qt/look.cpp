@@ -1,0 +1,51 @@
+#include "ui/qt/look.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include "ui/qt/qt_text.h"
+
+namespace ui::qt {
+
+namespace {
+QFont DefaultFont() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(kDefaultFontPixels);
+  return font;
+}
+}  // namespace
+
+void ApplyNodraLook(QApplication& app) {
+  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
+  app.setFont(DefaultFont());
+}
+
+bool InstallSpanishTranslations(QCoreApplication& app) {
+  auto* translator = new QTranslator(&app);
+  if (!translator->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  app.installTranslator(translator);
+  return true;
+}
+
+QFont WidgetFont(const Font& font) {
+  QFont f = QApplication::font();
+  if (!font.family.empty()) {
+    f.setFamily(ToQt(font.family));
+    // A family that is missing (Times New Roman on Linux) falls back to one of
+    // the same kind.
+    if (font.family.find("Times") != std::string::npos) f.setStyleHint(QFont::Serif);
+    else if (font.family.find("Courier") != std::string::npos) f.setStyleHint(QFont::Monospace);
+  }
+  if (font.pointSize > 0) f.setPixelSize((font.pointSize * 96 + 36) / 72);
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
+  return f;
+}
+
+}  // namespace ui::qt

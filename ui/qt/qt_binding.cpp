@@ -1,0 +1,68 @@
+#include "ui/qt/qt_binding.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "ui/qt/form_window.h"
+
+namespace ui::qt {
+
+QtBinding::QtBinding(Application& app) : app_(app) {
+  createdConnection_ = app.formCreated.connect([this](Form& form) { adopt(form); });
+  for (const auto& form : app.forms()) {
+    adopt(*form);
+    if (form->visible()) ensureWindow(*form).show();
+  }
+  qApp->installEventFilter(this);
+}
+
+QtBinding::~QtBinding() {
+  qApp->removeEventFilter(this);
+  app_.formCreated.disconnect(createdConnection_);
+  for (auto& [form, id] : shownConnections_) form->shown.disconnect(id);
+  windows_.clear();
+}
+
+void QtBinding::adopt(Form& form) {
+  shownConnections_.emplace_back(&form, form.shown.connect([this, &form] { ensureWindow(form).show(); }));
+}
+
+FormWindow& QtBinding::ensureWindow(Form& form) {
+  auto& window = windows_[&form];
+  if (!window) window = std::make_unique<FormWindow>(form);
+  return *window;
+}
+
+FormWindow* QtBinding::windowOf(const Form& form) const {
+  auto it = windows_.find(&form);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+QWidget* QtBinding::widgetOf(const Form& form) const {
+  FormWindow* window = windowOf(form);
+  return window ? window->window() : nullptr;
+}
+
+QWidget* QtBinding::widgetOf(const Component& component) const {
+  Form* form = component.form();
+  FormWindow* window = form ? windowOf(*form) : nullptr;
+  return window ? window->widgetFor(component) : nullptr;
+}
+
+bool QtBinding::eventFilter(QObject* watched, QEvent* event) {
+  // A text field asks to keep keys such as Ctrl+C for itself (ShortcutOverride);
+  // the window's own keys are refused to it here, so the shortcut runs instead.
+  if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType()) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  const QKeySequence sequence(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+  QWidget* top = static_cast<QWidget*>(watched)->window();
+  for (const auto& [form, window] : windows_)
+    if (window->window() == top && window->claimsKey(sequence)) {
+      key->ignore();
+      return true;
+    }
+  return false;
+}
+
+}  // namespace ui::qt

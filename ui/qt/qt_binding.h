@@ -1,0 +1,47 @@
+#pragma once
+// The Qt backend's entry point: it turns every Form of the application into a
+// real window when the form is first shown, and routes the window-wide keys
+// (menu shortcuts such as Ctrl+C, F1, Esc) to the window from wherever the focus
+// is, text fields and the grid's cell editor included.
+//
+//   ui::Application app(desktop);
+//   ui::qt::QtBinding binding(app);   // before the first form is shown
+//   StartNodra(app);                  // forms shown from here get windows
+//
+// The binding must be destroyed before the application and its forms.
+#include <QObject>
+#include <memory>
+#include <unordered_map>
+
+#include "ui/application.h"
+
+class QWidget;
+
+namespace ui::qt {
+
+class FormWindow;
+
+class QtBinding : public QObject {
+ public:
+  explicit QtBinding(Application& app);
+  ~QtBinding() override;
+
+  // The window of a form, or nullptr when the form has not been shown yet.
+  FormWindow* windowOf(const Form& form) const;
+  QWidget* widgetOf(const Form& form) const;
+  QWidget* widgetOf(const Component& component) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void adopt(Form& form);
+  FormWindow& ensureWindow(Form& form);
+
+  Application& app_;
+  std::size_t createdConnection_ = 0;
+  std::vector<std::pair<Form*, std::size_t>> shownConnections_;
+  std::unordered_map<const Form*, std::unique_ptr<FormWindow>> windows_;
+};
+
+}  // namespace ui::qt

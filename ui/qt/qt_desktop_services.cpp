@@ -1,0 +1,98 @@
+#include "ui/qt/qt_desktop_services.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "ui/qt/file_filter.h"
+#include "ui/qt/help_viewer.h"
+#include "ui/qt/qt_text.h"
+
+namespace ui::qt {
+
+namespace {
+
+QWidget* DialogParent() { return QApplication::activeWindow(); }
+
+QMessageBox::Icon QtIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Stop: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+QMessageBox::StandardButtons QtButtons(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    default: return QMessageBox::Ok;
+  }
+}
+
+}  // namespace
+
+QtDesktopServices::QtDesktopServices() = default;
+QtDesktopServices::~QtDesktopServices() = default;
+
+MessageResult QtDesktopServices::messageBox(const std::string& text, const std::string& caption,
+                                            MessageButtons buttons, MessageIcon icon) {
+  QMessageBox box(QtIcon(icon), ToQt(caption), ToQt(text), QtButtons(buttons), DialogParent());
+  box.setObjectName(QStringLiteral("NodraMessageBox"));
+  box.setTextFormat(Qt::PlainText);
+  switch (box.exec()) {
+    case QMessageBox::Cancel: return MessageResult::Cancel;
+    case QMessageBox::Yes: return MessageResult::Yes;
+    case QMessageBox::No: return MessageResult::No;
+    case QMessageBox::Ok: return MessageResult::Ok;
+    default: return buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::Cancel;
+  }
+}
+
+std::optional<std::string> QtDesktopServices::fileName(const FileDialogOptions& options, bool save) {
+  QFileDialog dialog(DialogParent());
+  dialog.setObjectName(QStringLiteral("NodraFileDialog"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (save && !options.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!options.title.empty()) dialog.setWindowTitle(ToQt(options.title));
+  const QStringList filters = QtNameFilters(options.filter);
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  if (!options.defaultExt.empty()) dialog.setDefaultSuffix(ToQt(options.defaultExt));
+  if (!options.fileName.empty()) dialog.selectFile(ToQt(options.fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return WithDefaultExtension(FromQt(dialog.selectedFiles().front()), options.defaultExt);
+}
+
+std::optional<std::string> QtDesktopServices::openFileName(const FileDialogOptions& options) {
+  return fileName(options, false);
+}
+
+std::optional<std::string> QtDesktopServices::saveFileName(const FileDialogOptions& options) {
+  return fileName(options, true);
+}
+
+std::optional<std::string> QtDesktopServices::inputQuery(const std::string& caption, const std::string& prompt,
+                                                         const std::string& value) {
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(DialogParent(), ToQt(caption), ToQt(prompt), QLineEdit::Normal, ToQt(value), &ok);
+  if (!ok) return std::nullopt;
+  return FromQt(text);
+}
+
+HelpViewer& QtDesktopServices::viewer() {
+  if (!help_) help_ = std::make_unique<HelpViewer>();
+  return *help_;
+}
+
+void QtDesktopServices::showHelpTopic(const std::string&, int context) { viewer().showTopic(context); }
+
+void QtDesktopServices::showHelpIndex(const std::string&) { viewer().showIndex(); }
+
+}  // namespace ui::qt

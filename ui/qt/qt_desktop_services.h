@@ -1,0 +1,39 @@
+#pragma once
+// The desktop services on a real desktop: Qt's message boxes, its own (not the
+// platform's) file dialogs, so that they speak Spanish with Qt's translations,
+// the one-line input dialog and Nodra's help viewer.
+#include <memory>
+
+#include "ui/desktop_services.h"
+
+class QWidget;
+
+namespace ui::qt {
+
+class HelpViewer;
+
+class QtDesktopServices : public DesktopServices {
+ public:
+  QtDesktopServices();
+  ~QtDesktopServices() override;
+
+  MessageResult messageBox(const std::string& text, const std::string& caption, MessageButtons buttons,
+                           MessageIcon icon) override;
+  std::optional<std::string> openFileName(const FileDialogOptions& options) override;
+  std::optional<std::string> saveFileName(const FileDialogOptions& options) override;
+  std::optional<std::string> inputQuery(const std::string& caption, const std::string& prompt,
+                                        const std::string& value) override;
+  void showHelpTopic(const std::string& helpFile, int context) override;
+  void showHelpIndex(const std::string& helpFile) override;
+
+  // The viewer, once help was asked for (for tests and screenshots).
+  HelpViewer* helpViewer() const { return help_.get(); }
+
+ private:
+  std::optional<std::string> fileName(const FileDialogOptions& options, bool save);
+  HelpViewer& viewer();
+
+  std::unique_ptr<HelpViewer> help_;
+};
+
+}  // namespace ui::qt

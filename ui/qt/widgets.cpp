@@ -1,0 +1,144 @@
+#include "ui/qt/widgets.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
+
+#include "ui/qt/look.h"
+#include "ui/qt/qt_text.h"
+
+namespace ui::qt {
+
+EventHook::EventHook(QObject* target, std::function<bool(QEvent*)> hook) : QObject(target), hook_(std::move(hook)) {
+  target->installEventFilter(this);
+}
+
+bool EventHook::eventFilter(QObject*, QEvent* event) { return hook_(event); }
+
+MemoEdit::MemoEdit(Memo& memo, QWidget* parent) : QTextEdit(parent), memo_(memo) {
+  setAcceptRichText(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTabChangesFocus(true);
+  connect(this, &QTextEdit::textChanged, this, [this] { userEdited(); });
+  new EventHook(viewport(), [this](QEvent* event) {
+    if (event->type() != QEvent::MouseButtonDblClick || !memo_.onDblClick) return false;
+    memo_.dblClick();
+    return true;
+  });
+}
+
+void MemoEdit::userEdited() {
+  if (updating_) return;
+  fromUser_ = true;
+  memo_.setText(FromQt(toPlainText()));
+  fromUser_ = false;
+}
+
+void MemoEdit::sync() {
+  if (isReadOnly() != memo_.readOnly()) setReadOnly(memo_.readOnly());
+  setVerticalScrollBarPolicy(memo_.verticalScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  if (memo_.wrapColumns() > 0) {
+    setLineWrapMode(QTextEdit::FixedColumnWidth);
+    setLineWrapColumnOrWidth(memo_.wrapColumns());
+  } else {
+    // The lines stay the memo's lines; one too wide for the memo wraps on screen.
+    setLineWrapMode(QTextEdit::WidgetWidth);
+  }
+  fitFont();
+  if (fromUser_) return;  // the widget already shows what the user typed
+  const QString text = ToQt(memo_.text());
+  updating_ = true;
+  if (toPlainText() != text) {
+    setPlainText(text);
+    moveCursor(QTextCursor::Start);
+  }
+  applyAlignment();
+  updating_ = false;
+}
+
+void MemoEdit::applyAlignment() {
+  Qt::Alignment wanted = Qt::AlignLeft;
+  if (memo_.alignment() == Alignment::Center) wanted = Qt::AlignHCenter;
+  if (memo_.alignment() == Alignment::Right) wanted = Qt::AlignRight;
+  bool same = true;
+  for (QTextBlock b = document()->begin(); b.isValid() && same; b = b.next())
+    same = (b.blockFormat().alignment() & Qt::AlignHorizontal_Mask) == wanted;
+  if (same) return;
+  QTextCursor cursor(document());
+  cursor.select(QTextCursor::Document);
+  QTextBlockFormat format;
+  format.setAlignment(wanted);
+  cursor.mergeBlockFormat(format);
+}
+
+void MemoEdit::fitFont() {
+  // The widest text the memo must show whole: a full wrapped line, or for a memo
+  // that shows fixed lines without a scroll bar, its longest line.
+  QString widest;
+  if (memo_.wrapColumns() > 0) {
+    const QString sample = QStringLiteral("el problema consiste en encontrar cual es ");
+    while (widest.size() < memo_.wrapColumns()) widest += sample;
+    widest.truncate(memo_.wrapColumns());
+  } else if (memo_.readOnly() && !memo_.verticalScrollBar()) {
+    for (const std::string& line : memo_.lines())
+      if (ToQt(line).size() > widest.size()) widest = ToQt(line);
+  }
+  QFont font = WidgetFont(memo_.font());
+  if (!widest.isEmpty()) {
+    const int scrollBar = memo_.verticalScrollBar() ? verticalScrollBar()->sizeHint().width() : 0;
+    const int room = memo_.width() - 2 * frameWidth() - scrollBar - 2 * int(document()->documentMargin()) - 2;
+    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(widest) > room)
+      font.setPixelSize(font.pixelSize() - 1);
+  }
+  if (this->font() != font) setFont(font);
+}
+
+RadioGroupBox::RadioGroupBox(RadioGroup& group, QWidget* parent) : QGroupBox(parent), group_(group) {}
+
+void RadioGroupBox::sync() {
+  setTitle(ToQt(group_.caption()));
+  const auto& items = group_.items();
+  bool rebuild = buttons_.size() != items.size();
+  for (std::size_t i = 0; !rebuild && i < items.size(); ++i) rebuild = buttons_[i]->text() != ToQt(items[i]);
+  if (rebuild) {
+    for (QRadioButton* b : buttons_) delete b;
+    buttons_.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      auto* button = new QRadioButton(ToQt(items[i]), this);
+      button->setAutoExclusive(false);
+      connect(button, &QRadioButton::clicked, this, [this, i] {
+        group_.setItemIndex(int(i));
+        sync();
+      });
+      button->show();
+      buttons_.push_back(button);
+    }
+    layoutButtons();
+  }
+  for (std::size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setChecked(int(i) == group_.itemIndex());
+}
+
+void RadioGroupBox::resizeEvent(QResizeEvent* event) {
+  QGroupBox::resizeEvent(event);
+  layoutButtons();
+}
+
+void RadioGroupBox::layoutButtons() {
+  if (buttons_.empty()) return;
+  const int columns = std::max(1, group_.columns);
+  const int perColumn = (int(buttons_.size()) + columns - 1) / columns;
+  const int top = fontMetrics().height() + 2;
+  const int itemHeight = std::max(1, (height() - top - 4) / perColumn);
+  const int columnWidth = (width() - 8) / columns;
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    const int column = int(i) / perColumn, row = int(i) % perColumn;
+    const int h = std::min(itemHeight, std::max(fontMetrics().height() + 4, 16));
+    buttons_[i]->setGeometry(8 + column * columnWidth, top + row * itemHeight + (itemHeight - h) / 2, columnWidth - 8, h);
+  }
+}
+
+}  // namespace ui::qt
