@@ -11,6 +11,7 @@
 
 #include "transport/costs_grid.h"
 #include "transport/transport_solver.h"
+#include "workspace/messages.h"  // kInfeasibleMessage, kNoSolutionCaption
 #include "workspace/real6.h"
 
 namespace nodra::transport {

@@ -20,7 +20,7 @@ enum class AmountKind {
   SmallIntegers,  // 1..9: many equal partial sums, degenerate without the perturbation
   LargeIntegers,  // up to 1E6: beyond the reach of the perturbation in Real6
   Decimals,       // up to 1000 with three decimals
-  Mixed,          // large integers and decimals up to 1E5
+  Mixed,          // integers and decimals (three places) up to 1E6
   LargeMultiples, // multiples of 100000 up to 500000: equal partial sums the perturbation cannot split
 };
 
@@ -77,7 +77,7 @@ inline RandomProblem Generate(const RandomShape& shape, std::mt19937_64& rng) {
       case AmountKind::SmallIntegers: return 1000 * uniform(1, 9);
       case AmountKind::LargeIntegers: return 1000 * uniform(1, 1000000);
       case AmountKind::Decimals: return uniform(1, 1000000);
-      case AmountKind::Mixed: return uniform(0, 1) ? 1000 * uniform(1, 1000000) : uniform(1, 100000000);
+      case AmountKind::Mixed: return uniform(0, 1) ? 1000 * uniform(1, 1000000) : uniform(1, 1000000000);
       case AmountKind::LargeMultiples: return 100000000 * uniform(1, 5);
     }
     return 1000;

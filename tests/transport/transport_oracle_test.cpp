@@ -4,6 +4,7 @@
 // supply and demand.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <random>
@@ -17,8 +18,14 @@ namespace {
 
 using namespace testing;
 
+// NODRA_ORACLE_SEED picks other problems than the fixed ones.
+std::uint64_t Seed() {
+  const char* seed = std::getenv("NODRA_ORACLE_SEED");
+  return seed ? std::strtoull(seed, nullptr, 10) : 20240611;
+}
+
 TEST(TransportOracle, RandomProblemsMatchLemon) {
-  std::mt19937_64 rng(20240611);
+  std::mt19937_64 rng(Seed());
   const Tolerance tolerance{1e-9L, 1e-6L};
   std::map<std::string, int> reasons;
   int infeasible = 0;
@@ -41,19 +48,24 @@ TEST(TransportOracle, RandomProblemsMatchLemon) {
     ASSERT_TRUE(tolerance.equal(value, *oracle))
         << "problem " << t << ": " << double(value) << " vs " << double(*oracle);
 
+    // Every typed amount, and the difference of the totals for a dummy, is shipped in
+    // full, to the thousandth.
     const TransportProblem& q = calc.input.problem;
+    std::int64_t difference = 0;
+    for (auto v : p.supply) difference += v;
+    for (auto v : p.demand) difference -= v;
+    auto amountOf = [&](const std::vector<std::int64_t>& typed, int k) {
+      return k <= int(typed.size()) ? typed[std::size_t(k - 1)] : std::abs(difference);
+    };
     for (int i = 1; i <= q.m; ++i) {
       Extended row = 0;
       for (int j = 1; j <= q.n; ++j) row += calc.solution.thousandths(i, j);
-      ASSERT_TRUE(tolerance.equal(row / 1000, q.supply[i])) << "problem " << t << " origin " << i;
+      ASSERT_EQ(row, amountOf(p.supply, i)) << "problem " << t << " origin " << i;
     }
     for (int j = 1; j <= q.n; ++j) {
       Extended col = 0;
       for (int i = 1; i <= q.m; ++i) col += calc.solution.thousandths(i, j);
-      ASSERT_TRUE(tolerance.equal(col / 1000, q.demand[j])) << "problem " << t << " destination " << j << ": " << double(col / 1000) << " vs "
-                                                       << double(Extended(q.demand[j])) << " m=" << q.m << " n=" << q.n
-                                                       << " reason " << int(calc.solution.exactReason)
-                                                       << " pivots " << calc.solution.pivots;
+      ASSERT_EQ(col, amountOf(p.demand, j)) << "problem " << t << " destination " << j;
     }
   }
   std::string summary = "infeasible " + std::to_string(infeasible) + "; exact method:";
