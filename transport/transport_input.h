@@ -5,7 +5,7 @@
 //
 //   TransportInput in = ReadTransportInput(grid, costos.RowCount(), costos.ColCount(), maximise);
 //   if (in.status == InputStatus::MissingAmounts) ShowMessage(kMissingAmountsMessage);
-//   if (in.status == InputStatus::Ready) Solve(in.problem);
+//   if (in.status == InputStatus::Ready) SolveTransport(in.problem);
 #include <string>
 #include <vector>
 
