@@ -96,9 +96,25 @@ void SyncControl(const Control& control, QWidget& widget, bool withFont) {
   if (withFont) {
     const QFont font = WidgetFont(control.font());
     if (widget.font() != font) widget.setFont(font);
-    SetTextColour(widget, control.font().color);
   }
+  SetTextColour(widget, control.font().color);
   if (widget.isHidden() == control.visible()) widget.setVisible(control.visible());
+}
+
+// A caption wider than its control is drawn a little smaller rather than cut.
+void FitCaption(QWidget& widget, QFont font) {
+  for (;;) {
+    if (widget.font() != font) widget.setFont(font);
+    if (widget.sizeHint().width() <= widget.width() || font.pixelSize() <= 9) return;
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+}
+
+// The font a control's widget gets from the binding, or none when the widget
+// fits its own font to its caption.
+bool TakesComponentFont(const QWidget* widget) {
+  return !dynamic_cast<const MemoEdit*>(widget) && !qobject_cast<const QCheckBox*>(widget) &&
+         !qobject_cast<const QRadioButton*>(widget);
 }
 
 Qt::Alignment HorizontalAlignment(Alignment a) {
@@ -289,7 +305,7 @@ void FormWindow::watchControl(Control& control, QWidget* widget, std::function<v
   widget->setObjectName(ToQt(control.name()));
   widgets_[&control] = widget;
   auto sync = [&control, widget, syncKind] {
-    SyncControl(control, *widget, !dynamic_cast<MemoEdit*>(widget));
+    SyncControl(control, *widget, TakesComponentFont(widget));
     if (syncKind) syncKind();
   };
   watch(control.changed, sync);
@@ -342,6 +358,7 @@ QWidget* FormWindow::buildComponent(Component& component, QWidget* parent) {
     auto sync = [box, check] {
       check->setText(ToQt(box->caption()));
       check->setChecked(box->checked());
+      FitCaption(*check, WidgetFont(box->font()));
     };
     connect(check, &QCheckBox::clicked, check, [box, sync] {
       box->click();
@@ -356,6 +373,7 @@ QWidget* FormWindow::buildComponent(Component& component, QWidget* parent) {
     auto sync = [radio, button] {
       button->setText(ToQt(radio->caption()));
       button->setChecked(radio->checked());
+      FitCaption(*button, WidgetFont(radio->font()));
     };
     connect(button, &QRadioButton::clicked, button, [radio, sync] {
       radio->click();

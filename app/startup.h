@@ -1,0 +1,19 @@
+#pragma once
+// Start-up of Nodra, without the event loop: the application title and help
+// file, the main window (the application's main form), the hidden About box,
+// and the main window shown. The caller then runs events until the application
+// is terminated (the main window closed).
+//
+//   ui::Application app(desktop);
+//   StartNodra(app);
+//   while (!app.terminated()) RunOneEvent();
+#include "ui/application.h"
+
+namespace nodra {
+
+inline constexpr const char* kApplicationTitle = "Nodra";
+inline constexpr const char* kHelpFile = "nodra.hlp";
+
+void StartNodra(ui::Application& app);
+
+}  // namespace nodra

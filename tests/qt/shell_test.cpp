@@ -1,0 +1,105 @@
+// The main window and the About box on real widgets.
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app/about_box.h"
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "flow/flujo_window.h"
+#include "tests/qt/qt_test_support.h"
+
+namespace {
+
+class ShellQtTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    nodra::StartNodra(bound.app);
+    main = static_cast<nodra::TForm1*>(bound.app.mainForm());
+    window = bound.binding.widgetOf(*main);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(nodra_test::BoundApplication::activate(window));
+  }
+
+  std::vector<nodra::Tflujo*> flowWindows() const {
+    std::vector<nodra::Tflujo*> found;
+    for (const auto& form : bound.app.forms())
+      if (auto* w = dynamic_cast<nodra::Tflujo*>(form.get())) found.push_back(w);
+    return found;
+  }
+
+  nodra_test::BoundApplication bound;
+  nodra::TForm1* main = nullptr;
+  QWidget* window = nullptr;
+};
+
+TEST_F(ShellQtTest, EscapeInTheMainWindowEndsTheProgram) {
+  QTest::keyClick(window, Qt::Key_Escape);
+  EXPECT_TRUE(bound.app.terminated());
+}
+
+TEST_F(ShellQtTest, ClosingTheMainWindowEndsTheProgram) {
+  window->close();
+  EXPECT_TRUE(bound.app.terminated());
+}
+
+TEST_F(ShellQtTest, AltFAndTheFlowButtonsEachOpenOneMoreFlowWindow) {
+  QTest::keyClick(window, Qt::Key_F, Qt::AltModifier);
+  ASSERT_EQ(flowWindows().size(), 1u);
+  QWidget* first = bound.binding.widgetOf(*flowWindows()[0]);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(first->windowTitle(), "flujo");
+
+  auto* button = qobject_cast<QPushButton*>(bound.binding.widgetOf(main->Botonflu2));
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+  main->Botonflu2.setVisible(false);  // the twin beneath shows: it opens the same problem
+  QTest::mouseClick(qobject_cast<QPushButton*>(bound.binding.widgetOf(main->botonflu)), Qt::LeftButton);
+  ASSERT_EQ(flowWindows().size(), 3u);
+  EXPECT_NE(bound.binding.widgetOf(*flowWindows()[1]), first);
+}
+
+TEST_F(ShellQtTest, TheAboutBoxIsOneWindowFromEveryWindow) {
+  main->acercadeClick();
+  nodra::TAboutBox* about = nullptr;
+  for (const auto& form : bound.app.forms())
+    if (auto* a = dynamic_cast<nodra::TAboutBox*>(form.get())) about = a;
+  ASSERT_NE(about, nullptr);
+  QWidget* box = bound.binding.widgetOf(*about);
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(box->windowTitle(), "Acerca de ...");
+  ASSERT_TRUE(nodra_test::BoundApplication::activate(box));
+  EXPECT_TRUE(bound.binding.widgetOf(about->OKButton)->hasFocus());
+  QTest::mouseClick(qobject_cast<QPushButton*>(bound.binding.widgetOf(about->OKButton)), Qt::LeftButton);
+  EXPECT_FALSE(box->isVisible());
+
+  main->botonfluClick();
+  flowWindows()[0]->Acercade1.click();
+  EXPECT_EQ(bound.binding.widgetOf(*about), box);
+  EXPECT_TRUE(box->isVisible());
+}
+
+TEST_F(ShellQtTest, TheTimerAnimatesEveryHalfSecond) {
+  int ticks = 0;
+  auto animate = main->Timer1.onTimer;
+  main->Timer1.onTimer = [&] {
+    ++ticks;
+    animate();
+  };
+  QTest::qWait(1300);
+  EXPECT_GE(ticks, 2);
+  EXPECT_LE(ticks, 3);
+}
+
+TEST(SpanishQt, DialogButtonsSpeakSpanish) {
+  nodra_test::TestQtApplication();
+  QMessageBox box;
+  box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ(box.button(QMessageBox::Ok)->text().remove('&'), "Aceptar");
+  EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), "Cancelar");
+}
+
+}  // namespace
