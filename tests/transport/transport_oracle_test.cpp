@@ -18,6 +18,9 @@ namespace {
 
 using namespace testing;
 
+const char* const kReasonNames[] = {"none",   "zero corner route", "basis undetermined", "no loop",
+                                    "leaving tie", "repeated basis", "pivot cap", "forbidden shipment"};
+
 // NODRA_ORACLE_SEED picks other problems than the fixed ones.
 std::uint64_t Seed() {
   const char* seed = std::getenv("NODRA_ORACLE_SEED");
@@ -36,8 +39,7 @@ TEST(TransportOracle, RandomProblemsMatchLemon) {
     TypeInto(desk, p);
     TransportCalculation calc = desk.calculate(p.shape.maximise);
     ASSERT_EQ(calc.input.status, InputStatus::Ready) << t;
-    ++reasons[std::to_string(int(p.shape.amounts)) + (p.shape.decimalCosts ? "d" : "i") + ":" +
-              std::to_string(int(calc.solution.exactReason))];
+    ++reasons[kReasonNames[int(calc.solution.exactReason)]];
     std::optional<long double> oracle = LemonTransport(p).run();
     ASSERT_EQ(calc.solution.status == TransportStatus::Optimal, oracle.has_value()) << "problem " << t;
     if (!oracle) {
@@ -68,8 +70,8 @@ TEST(TransportOracle, RandomProblemsMatchLemon) {
       ASSERT_EQ(col, amountOf(p.demand, j)) << "problem " << t << " destination " << j;
     }
   }
-  std::string summary = "infeasible " + std::to_string(infeasible) + "; exact method:";
-  for (auto [reason, count] : reasons) summary += " " + reason + "=" + std::to_string(count);
+  std::string summary = "infeasible " + std::to_string(infeasible) + "; exact method taking over:";
+  for (auto [reason, count] : reasons) summary += " " + reason + " " + std::to_string(count);
   RecordProperty("summary", summary);
   std::cout << summary << "\n";
 }
