@@ -1,0 +1,225 @@
+#include "assignment/asignacion_window.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "assignment/assignment_calculation.h"
+#include "assignment/assignment_export.h"
+#include "assignment/assignment_input.h"
+#include "workspace/messages.h"
+#include "workspace/problem_grid.h"
+#include "workspace/text_report.h"
+
+namespace nodra {
+
+namespace {
+
+ProblemWindowTraits AssignmentTraits() {
+  ProblemWindowTraits t;
+  t.formName = "asignacion1";
+  t.caption = "El problema de Asignación";
+  t.width = 640;
+  t.height = 480;
+  t.helpContext = 100;
+  t.gridName = "costos";
+  t.gridHint = "Introduzca etiquetas en los encabezados  y costos en el resto. Para asignaciones prohibidas: x ";
+  t.closeButtonName = "salir";
+  t.openFilter = "Asignación|*.asg|Todos los archivos|*.*";
+  t.saveFilter = t.openFilter;
+  t.defaultExt = "asg";
+  t.record = &kAssignmentRecord;
+  return t;
+}
+
+const char* const kDefaultComment[30] = {"El problema de Asignación consiste en ",
+                                         "asignar tareas a servidores con un ",
+                                         "costo mínimo o con un beneficio ",
+                                         "máximo.",
+                                         "",
+                                         "Como cada servidor puede trabajar ",
+                                         "sólo en una tarea y cada tarea ",
+                                         "requiere de un solo servidor, si hay ",
+                                         "más tareas que servidores, quedará ",
+                                         "una tarea sin realizar.",
+                                         "Si, en cambio, hay más servidores ",
+                                         "que tareas, quedará un servidor sin ",
+                                         "asignar.",
+                                         "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
+
+assignment::Objective ObjectiveOf(const ui::RadioButton& minimizar) {
+  return minimizar.checked() ? assignment::Objective::Minimize : assignment::Objective::Maximize;
+}
+
+}  // namespace
+
+Tasignacion1::Tasignacion1() : ProblemWindow(AssignmentTraits()), costos(dataGrid()) {
+  Label1.setCaption("Cantidad de tareas:");
+  Label1.setHint("o Cantidad de columnas");
+  Label1.setBounds(8, 34, 112, 16);
+  ntareas.setText(kAssignmentTaskCheck.defaultText);
+  ntareas.setHint("Ingrese un número entre 2 y 50");
+  ntareas.setBounds(122, 31, 41, 21);
+  ntareas.onChange = [this] { ntareasChange(); };
+  ntareas.onExit = [this] { ntareasExit(); };
+
+  Label2.setCaption("Cantidad de servidores:");
+  Label2.setHint("o Cantidad de filas");
+  Label2.setBounds(176, 34, 128, 16);
+  nserv.setText(kAssignmentServerCheck.defaultText);
+  nserv.setHint("Ingrese un número  entre 2 y 50");
+  nserv.setBounds(308, 31, 41, 21);
+  nserv.onChange = [this] { nservChange(); };
+  nserv.onExit = [this] { nservExit(); };
+
+  Label5.setCaption("Matriz de datos:");
+  Label5.setBounds(8, 58, 120, 16);
+  edicion.setBounds(150, 57, 206, 17);
+  // The pixels five tasks and five servers give: 6 columns, 7 rows. The size rules
+  // keep the grid within 348 x 160, so the solution grid below never meets it.
+  costos.setBounds(8, 76, 348, 140);
+  costos.onSetEditText = [this](int col, int row, const std::string& value) { costosSetEditText(col, row, value); };
+
+  Label3.setCaption("Solución:  ");
+  Label3.setBounds(8, 242, 80, 16);
+  // Shown to the user only: no editing.
+  solucion.setColCount(6);
+  solucion.setRowCount(6);
+  solucion.setDefaultColWidth(58);
+  solucion.setDefaultRowHeight(20);
+  solucion.options = ui::goFixedVertLine | ui::goFixedHorzLine | ui::goVertLine | ui::goHorzLine |
+                     ui::goRangeSelect | ui::goRowSizing | ui::goColSizing;
+  solucion.setBounds(8, 260, 348, 140);
+
+  Memo1.setBounds(364, 30, 260, 220);
+  Memo1.setLines({std::begin(kDefaultComment), std::end(kDefaultComment)});
+
+  RadioGroup1.setCaption("Objetivo de la Optimización");
+  RadioGroup1.setBounds(364, 256, 260, 50);
+  Minimizar.setCaption("Minimizar");
+  Minimizar.setBounds(12, 22, 110, 17);
+  Maximizar.setCaption("Maximizar");
+  Maximizar.setBounds(136, 22, 110, 17);
+  Minimizar.setChecked(true);
+
+  ui::Font valueCaption;
+  valueCaption.family = "Times New Roman";
+  valueCaption.pointSize = 12;
+  valueCaption.bold = true;
+  Label4.setCaption("Valor:");
+  Label4.setFont(valueCaption);
+  Label4.setBounds(364, 322, 56, 22);
+  ui::Font value = valueCaption;
+  value.pointSize = 16;
+  value.color = ui::kMaroon;
+  valor.setFont(value);
+  valor.setBounds(424, 318, 200, 28);
+
+  FormCreate();
+}
+
+void Tasignacion1::FormCreate() { FillAssignmentGridDefaults(costos); }
+
+void Tasignacion1::Nuevo1Click() {
+  FormCreate();
+  Memo1DblClick();  // empties the comment and repaints it
+  for (int c = 0; c < kProblemCells; ++c)
+    for (int r = 0; r < kProblemCells; ++r) solucion.setCell(c, r, "");
+  valor.setCaption("");
+  ntareas.setText(kAssignmentTaskCheck.defaultText);
+  ntareasChange();
+  nserv.setText(kAssignmentServerCheck.defaultText);
+  nservChange();
+}
+
+void Tasignacion1::ntareasChange() { ApplySizeText(costos, ntareas.text(), kAssignmentTasks); }
+
+void Tasignacion1::nservChange() { ApplySizeText(costos, nserv.text(), kAssignmentServers); }
+
+void Tasignacion1::ntareasExit() {
+  if (SizeAccepted(costos, kAssignmentTaskCheck)) return;
+  ShowMessage(kAssignmentTaskCheck.message);
+  ntareas.setText(kAssignmentTaskCheck.defaultText);
+}
+
+void Tasignacion1::nservExit() {
+  if (SizeAccepted(costos, kAssignmentServerCheck)) return;
+  ShowMessage(kAssignmentServerCheck.message);
+  nserv.setText(kAssignmentServerCheck.defaultText);
+}
+
+void Tasignacion1::costosSetEditText(int col, int row, const std::string& value) {
+  if (assignment::CellEdit edit = assignment::EditCostCell(col, row, value); edit.replace)
+    costos.setCell(col, row, edit.text);
+}
+
+void Tasignacion1::calcularClick() {
+  ntareasChange();
+  nservChange();
+  const int tasks = costos.colCount() - 1;
+  const int servers = costos.rowCount() - 1;
+  // A size typed beyond 50 may not have been checked yet: the field is still being
+  // edited. The matrices hold no more than 50, so it is refused here as on leaving.
+  if (auto refusal = assignment::CheckAssignmentSizes(tasks, servers)) {
+    ShowMessage(refusal->message);
+    ui::Edit& field = refusal->field == assignment::SizeField::Tasks ? ntareas : nserv;
+    field.setText(assignment::kDefaultSizeText);
+    return;
+  }
+  const int n = std::max(tasks, servers);
+  solucion.setColCount(n + 1);
+  solucion.setRowCount(n + 1);
+
+  auto costCell = [this](int col, int row) { return costos.cell(col, row); };
+  const assignment::AssignmentOutcome out =
+      assignment::CalculateAssignment({servers, tasks, ObjectiveOf(Minimizar), costCell});
+
+  edicion.setChecked(false);  // its click handler makes the labels headings again
+  costos.setFixedCols(1);
+  costos.setFixedRows(1);
+
+  if (out.status != assignment::AssignmentStatus::Optimal) {
+    ShowMessage(kInfeasibleMessage, kNoSolutionCaption);
+    return;
+  }
+  solucion.setRowCount(costos.rowCount());
+  solucion.setColCount(costos.colCount());
+  assignment::FillSolutionGrid(out, costos.colCount(), costos.rowCount(), costCell,
+                               [this](int col, int row, const std::string& text) { solucion.setCell(col, row, text); });
+  solucion.setHeight(costos.height());
+  solucion.setWidth(costos.width());
+  valor.setCaption(out.valueText);
+  solucion.repaint();
+}
+
+void Tasignacion1::ExportarTexto1Click() {
+  TextReport report;
+  assignment::WriteAssignmentReport(
+      report, {commentLines(),
+               ObjectiveOf(Minimizar),
+               {costos.colCount(), costos.rowCount(), [this](int col, int row) { return costos.cell(col, row); }},
+               {solucion.colCount(), solucion.rowCount(),
+                [this](int col, int row) { return solucion.cell(col, row); }},
+               valor.caption()});
+  saveExport(report.bytes());
+}
+
+void Tasignacion1::storeFields(ProblemRecord& record) const {
+  record.bytes = {std::uint8_t(Minimizar.checked() ? 1 : 0)};
+  record.texts = {ntareas.text(), nserv.text()};
+}
+
+void Tasignacion1::loadRecord(const ProblemRecord& record) {
+  loadComment(record);
+  if (record.bytes.at(0) != 0)
+    Minimizar.setChecked(true);
+  else
+    Maximizar.setChecked(true);
+  ntareas.setText(record.texts.at(0));
+  nserv.setText(record.texts.at(1));
+  ntareasChange();
+  nservChange();
+  loadCells(record);
+  calcularClick();
+}
+
+}  // namespace nodra
