@@ -6,12 +6,17 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QMessageBox>
+#include <QTextBrowser>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "tests/qt/qt_test_support.h"
 #include "ui/qt/file_filter.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/grid_view.h"
+#include "ui/qt/help_viewer.h"
+#include "ui/qt/qt_desktop_services.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -114,11 +119,19 @@ TEST_F(BindingTest, ArrowKeysMoveTheEditorAndLabelCellsAreNeverEdited) {
   ASSERT_NE(editor, nullptr);
   QTest::keyClick(editor, Qt::Key_Down);
   EXPECT_EQ(form.grid.row(), 2);
+  EXPECT_TRUE(view->cellEditor()->hasFocus());
   QTest::keyClick(view->cellEditor(), Qt::Key_Right);  // the whole text is selected: the editor moves
   EXPECT_EQ(form.grid.col(), 2);
   QTest::keyClick(view->cellEditor(), Qt::Key_Up);
   QTest::keyClick(view->cellEditor(), Qt::Key_Up);  // row 0 holds labels
   EXPECT_EQ(form.grid.row(), 1);
+  // A click on a data cell moves the editor there; a click on a label does not.
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(3, 4)).center());
+  EXPECT_EQ(form.grid.col(), 4);
+  EXPECT_EQ(form.grid.row(), 3);
+  EXPECT_TRUE(view->cellEditor()->hasFocus());
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 2)).center());
+  EXPECT_EQ(form.grid.col(), 4);
   EXPECT_FALSE(view->model()->flags(view->model()->index(0, 2)) & Qt::ItemIsEditable);
   EXPECT_FALSE(view->model()->flags(view->model()->index(2, 0)) & Qt::ItemIsEditable);
   // With no label rows or columns the labels are ordinary cells.
@@ -227,6 +240,73 @@ TEST(FileFilter, PairsBecomeQtNameFilters) {
       {"", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(ui::qt::QtNameFilters(c.filter), c.expected) << c.filter;
+}
+
+}  // namespace
+
+namespace {
+
+// The real desktop services: modal boxes raised while the focus moves.
+TEST(QtDesktop, AMessageBoxRaisedWhenAFieldIsLeftDoesNotLoopAndFocusGoesOn) {
+  nodra_test::TestQtApplication();
+  ui::qt::QtDesktopServices desktop;
+  ui::Application app(desktop);
+  ui::qt::QtBinding binding(app);
+  struct Checked : ui::Form {
+    Checked() : ui::Form("checked") {
+      setClientSize(200, 100);
+      first.setBounds(8, 8, 60, 21);
+      second.setBounds(8, 40, 60, 21);
+      first.onExit = [this] {
+        ++checks;
+        if (first.text() == "51") {
+          ui::Application::current().desktop().messageBox("fuera de rango", "Error", ui::MessageButtons::Ok,
+                                                           ui::MessageIcon::None);
+          first.setText("5");
+        }
+      };
+      first.onEnter = [this] { ++entries; };
+    }
+    ui::Edit first{this, "first"};
+    ui::Edit second{this, "second"};
+    int checks = 0, entries = 0;
+  };
+  auto& form = app.createForm<Checked>();
+  form.show();
+  QWidget* window = binding.widgetOf(form);
+  ASSERT_TRUE(BoundApplication::activate(window));
+  auto* first = qobject_cast<QLineEdit*>(binding.widgetOf(form.first));
+  auto* second = qobject_cast<QLineEdit*>(binding.widgetOf(form.second));
+  first->setFocus();
+  QTest::keyClicks(first, "51");
+  QString shownText;
+  QTimer::singleShot(50, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shownText = box->text();
+      box->accept();
+    }
+  });
+  QTest::keyClick(first, Qt::Key_Tab);
+  QTest::qWait(100);
+  EXPECT_EQ(shownText, "fuera de rango");
+  // Off screen no window manager gives the window back its activation.
+  ASSERT_TRUE(BoundApplication::activate(window));
+  EXPECT_EQ(form.checks, 1);
+  EXPECT_EQ(form.entries, 1);
+  EXPECT_EQ(form.first.text(), "5");
+  EXPECT_EQ(first->text(), "5");
+  EXPECT_TRUE(second->hasFocus());
+}
+
+TEST(QtDesktop, HelpViewerSaysInSpanishWhenATopicIsMissing) {
+  nodra_test::TestQtApplication();
+  ui::qt::HelpViewer viewer;
+  viewer.showTopic(12345);
+  EXPECT_EQ(viewer.browser()->toPlainText(), "No se encontró la ayuda de Nodra (tema 12345).");
+  viewer.showTopic(400);
+  EXPECT_TRUE(viewer.browser()->source().toLocalFile().endsWith("help/400.html"));
+  viewer.showIndex();
+  EXPECT_TRUE(viewer.browser()->source().toLocalFile().endsWith("help/index.html"));
 }
 
 }  // namespace

@@ -235,9 +235,16 @@ void FormWindow::show() {
   window_->activateWindow();
 }
 
+BitBtn* FormWindow::cancelButton() const {
+  if (form_.cancelButton) return form_.cancelButton;
+  for (Component* child : form_.children())
+    if (auto* button = dynamic_cast<BitBtn*>(child); button && button->kind == BitBtnKind::Cancel) return button;
+  return nullptr;
+}
+
 bool FormWindow::claimsKey(const QKeySequence& key) const {
   if (key == QKeySequence(Qt::Key_F1)) return true;
-  if (key == QKeySequence(Qt::Key_Escape) && form_.cancelButton) return true;
+  if (key == QKeySequence(Qt::Key_Escape) && cancelButton()) return true;
   for (const auto& [item, action] : actions_)
     if (!action->shortcut().isEmpty() && action->shortcut() == key && item->enabled) return true;
   return false;
@@ -246,11 +253,13 @@ bool FormWindow::claimsKey(const QKeySequence& key) const {
 void FormWindow::buildKeys() {
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window_, [this] { form_.help(); });
   help->setContext(Qt::WindowShortcut);
+  // Esc clicks the cancel button, as long as the user could click it.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_, [this] {
-    if (form_.cancelButton) form_.cancelButton->click();
+    BitBtn* button = cancelButton();
+    if (button && button->visible()) button->click();
   });
   escape->setContext(Qt::WindowShortcut);
-  escape->setEnabled(form_.cancelButton != nullptr);
+  escape->setEnabled(cancelButton() != nullptr);
 }
 
 void FormWindow::buildMenu(QMenuBar& bar) {

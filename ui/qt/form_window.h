@@ -52,6 +52,8 @@ class FormWindow : public QObject {
   QWidget* buildComponent(Component& component, QWidget* parent);
   void buildTimer(Timer& timer);
   void buildKeys();
+  // The button Esc clicks: the form's cancel button, else a button of the cancel kind.
+  BitBtn* cancelButton() const;
   void syncForm();
   void refreshMenuState();
   // A button's "&" mnemonic stays with the menu when a menu title uses it too, as
