@@ -1,13 +1,17 @@
 // The main window and the About box on real widgets.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "distance/distancia_window.h"
 #include "flow/flujo_window.h"
+#include "ui/qt/grid_view.h"
 #include "tests/qt/qt_test_support.h"
 
 namespace {
@@ -80,6 +84,32 @@ TEST_F(ShellQtTest, TheAboutBoxIsOneWindowFromEveryWindow) {
   flowWindows()[0]->Acercade1.click();
   EXPECT_EQ(bound.binding.widgetOf(*about), box);
   EXPECT_TRUE(box->isVisible());
+}
+
+TEST_F(ShellQtTest, TypingAHugeNodeCountNeitherFreezesTheWindowNorSurvivesLeavingTheField) {
+  main->botondistClick();
+  nodra::Tdistancia* distance = nullptr;
+  for (const auto& form : bound.app.forms())
+    if (auto* d = dynamic_cast<nodra::Tdistancia*>(form.get())) distance = d;
+  ASSERT_NE(distance, nullptr);
+  QWidget* window = bound.binding.widgetOf(*distance);
+  ASSERT_TRUE(nodra_test::BoundApplication::activate(window));
+  auto* field = qobject_cast<QLineEdit*>(bound.binding.widgetOf(distance->nnodos));
+  auto* grid = dynamic_cast<ui::qt::GridView*>(bound.binding.widgetOf(distance->costos));
+  ASSERT_NE(field, nullptr);
+  ASSERT_NE(grid, nullptr);
+  QElapsedTimer clock;
+  clock.start();
+  field->setFocus(Qt::MouseFocusReason);
+  field->selectAll();
+  QTest::keyClicks(field, "32767");
+  EXPECT_EQ(grid->model()->rowCount(), 32768);
+  window->grab();
+  grid->cellEditor()->setFocus(Qt::MouseFocusReason);  // leaving the field checks it
+  EXPECT_EQ(bound.desktop.messageTexts(), std::vector<std::string>{"El número de nodos debe ser un número entre 2 y 50"});
+  EXPECT_EQ(field->text(), "5");
+  EXPECT_EQ(grid->model()->rowCount(), 6);
+  EXPECT_LT(clock.elapsed(), 3000);
 }
 
 TEST_F(ShellQtTest, TheTimerAnimatesEveryHalfSecond) {
