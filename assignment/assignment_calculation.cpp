@@ -26,18 +26,22 @@ Matrix<Real6> DominatingPenaltyCosts(Objective objective, int n, const Matrix<Re
       anyAllowed = true;
     }
   // A feasible assignment costs at most n S (a little more after rounding); a
-  // forbidden pair alone costs twice that and one more.
+  // forbidden pair alone costs twice that and one more. When that penalty would not
+  // fit in a stored real, every cost is halved until it does: halving is exact, so
+  // the totals keep their order.
   const Real6 spread = high - low;
-  const Real6 penalty = 2.0L * n * Extended(spread) + 1.0L;
+  Extended scale = 1;
+  while (2.0L * n * Extended(spread) * scale + 1.0L > kReal6Max / 2) scale /= 2;
+  const Real6 penalty = 2.0L * n * Extended(spread) * scale + 1.0L;
   Matrix<Real6> costs(n + 1, n + 1);
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) {
       if (IsForbidden(enteredCosts, i, j))
         costs(i, j) = penalty;
       else if (objective == Objective::Minimize)
-        costs(i, j) = enteredCosts(i, j) - low;
+        costs(i, j) = (Extended(enteredCosts(i, j)) - low) * scale;
       else
-        costs(i, j) = high - enteredCosts(i, j);
+        costs(i, j) = (high - Extended(enteredCosts(i, j))) * scale;
     }
   return costs;
 }

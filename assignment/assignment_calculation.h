@@ -64,7 +64,8 @@ bool UsesForbiddenPair(int n, const Matrix<Mark>& marks, const Matrix<Real6>& en
 
 // Costs in which every feasible assignment is cheaper than every one with a forbidden
 // pair: the allowed values shifted to 0..S (costs less the smallest allowed cost, or
-// the largest allowed benefit less the benefit), and 2 n S + 1 for a forbidden pair.
+// the largest allowed benefit less the benefit), and 2 n S + 1 for a forbidden pair;
+// all halved as often as that penalty needs to fit in a stored real.
 Matrix<Real6> DominatingPenaltyCosts(Objective objective, int n, const Matrix<Real6>& enteredCosts);
 
 // The entered values of the starred pairs, added row by row and stored after each addition.

@@ -115,5 +115,23 @@ TEST(Calculation, DominatingPenaltyOutweighsEveryFeasibleTotal) {
   EXPECT_EQ(Extended(max(2, 2)), 199.5L);
 }
 
+TEST(Calculation, DominatingPenaltyOfHugeCostsStaysInTheStoredRange) {
+  // 2 n S + 1 would exceed the largest stored real although the feasible totals fit.
+  struct Case {
+    const char* grid;
+    Objective objective;
+    Extended total;
+  } cases[] = {{"x,5e37/5e37,0", kMin, Extended(Real6(1e38L))}, {"x,0/0,5e37", kMax, 0}};
+  for (const Case& c : cases) {
+    const testing::CostTable t = testing::ParseTable(c.grid);
+    const AssignmentOutcome out = CalculateAssignment({2, 2, c.objective, t.cellText()});
+    ASSERT_EQ(out.status, AssignmentStatus::Optimal) << c.grid;
+    EXPECT_TRUE(out.penaltyRaised) << c.grid;
+    EXPECT_EQ(out.marks(1, 2), Mark::Starred) << c.grid;
+    EXPECT_EQ(out.marks(2, 1), Mark::Starred) << c.grid;
+    EXPECT_EQ(out.total, c.total) << c.grid;
+  }
+}
+
 }  // namespace
 }  // namespace nodra::assignment
