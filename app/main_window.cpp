@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "assignment/asignacion_window.h"
 #include "distance/distancia_window.h"
 #include "flow/flujo_window.h"
 #include "ui/application.h"
@@ -131,7 +132,7 @@ void TForm1::FormCreate() {
       std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
-void TForm1::botasign1Click() {}
+void TForm1::botasign1Click() { OpenProblemWindow<Tasignacion1>(); }
 
 void TForm1::botransClick() {}
 

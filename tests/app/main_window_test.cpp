@@ -6,6 +6,8 @@
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "assignment/asignacion_window.h"
+#include "distance/distancia_window.h"
 #include "flow/flujo_window.h"
 #include "ui/fake_desktop.h"
 
@@ -128,6 +130,10 @@ TEST_F(ShellTest, MenuHasSevenItemsInOrderEachRunningItsCommand) {
   EXPECT_EQ(desktop.lastHelpFile, "nodra.hlp");
   main.help();  // F1
   EXPECT_EQ(desktop.helpTopics, std::vector<int>{50});
+  main.Asignacin1.click();
+  main.Distancia1.click();
+  EXPECT_EQ(windowsOf<Tasignacion1>().size(), 1u);
+  EXPECT_EQ(windowsOf<Tdistancia>().size(), 1u);
   main.Salir1.click();
   EXPECT_TRUE(app.terminated());
 }
@@ -212,10 +218,16 @@ TEST_F(ShellTest, EachAnimationStepChangesOnlyItsOwnButton) {
                         (now.transport != before.transport);
     EXPECT_EQ(changed, 1);
   }
-  // Whatever the pictures, both flow buttons open a flow window.
+  // Whatever the pictures, both twins open the same problem.
   main.botonflu.click();
   main.Botonflu2.click();
+  main.botasign1.click();
+  main.botasign2.click();
+  main.botondist.click();
+  main.Botondist2.click();
   EXPECT_EQ(windowsOf<Tflujo>().size(), 2u);
+  EXPECT_EQ(windowsOf<Tasignacion1>().size(), 2u);
+  EXPECT_EQ(windowsOf<Tdistancia>().size(), 2u);
 }
 
 }  // namespace

@@ -197,6 +197,9 @@ TEST_F(BindingTest, MemoTakesTypedTextWrappedAndShowsTextSetByCode) {
   QTest::keyClicks(memo, "uno dos tres cuatro");
   EXPECT_EQ(form.comment.lines(), (std::vector<std::string>{"uno dos ", "tres cuatro"}));
   EXPECT_EQ(memo->textCursor().position(), 19);  // typing did not move the cursor back
+  form.comment.repaint();  // a repaint keeps what the user typed as it is shown
+  EXPECT_EQ(memo->toPlainText(), "uno dos tres cuatro");
+  EXPECT_EQ(memo->textCursor().position(), 19);
   form.comment.setLines({"a", "b"});
   EXPECT_EQ(memo->toPlainText(), "a\nb");
 }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include "app/about_box.h"
 #include "app/main_window.h"
@@ -75,6 +76,13 @@ TEST_F(ShellQtTest, TheAboutBoxIsOneWindowFromEveryWindow) {
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->isVisible());
   EXPECT_EQ(box->windowTitle(), "Acerca de ...");
+  // Both windows are centred on the screen.
+  const QPoint centre = box->screen()->availableGeometry().center();
+  for (QWidget* w : {box, window}) {
+    EXPECT_NEAR(w->geometry().center().x(), centre.x(), 2) << w->objectName().toStdString();
+    EXPECT_NEAR(w->geometry().center().y(), centre.y(), 2) << w->objectName().toStdString();
+  }
+  EXPECT_EQ(box->size(), QSize(431, 298));
   ASSERT_TRUE(nodra_test::BoundApplication::activate(box));
   EXPECT_TRUE(bound.binding.widgetOf(about->OKButton)->hasFocus());
   QTest::mouseClick(qobject_cast<QPushButton*>(bound.binding.widgetOf(about->OKButton)), Qt::LeftButton);

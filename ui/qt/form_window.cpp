@@ -216,6 +216,7 @@ void FormWindow::show() {
     if (form_.centred || !shownOnce_) {
       QScreen* screen = QGuiApplication::primaryScreen();
       if (QWidget* active = QApplication::activeWindow()) screen = active->screen();
+      if (window_->layout()) window_->layout()->activate();  // a dialog's size comes from its layout
       if (screen) {
         const QRect area = screen->availableGeometry();
         const QSize size = window_->size();

@@ -50,14 +50,24 @@ void MemoEdit::sync() {
   }
   fitFont();
   if (fromUser_) return;  // the widget already shows what the user typed
-  const QString text = ToQt(memo_.text());
   updating_ = true;
-  if (toPlainText() != text) {
-    setPlainText(text);
+  if (shownLines() != memo_.lines()) {
+    setPlainText(ToQt(memo_.text()));
     moveCursor(QTextCursor::Start);
   }
   applyAlignment();
   updating_ = false;
+}
+
+std::vector<std::string> MemoEdit::shownLines() const {
+  // The widget keeps typed paragraphs whole and wraps them on screen; the memo's
+  // lines are those paragraphs wrapped.
+  std::vector<std::string> lines;
+  const QString text = toPlainText();
+  if (text.isEmpty()) return lines;
+  for (const QString& paragraph : text.split(QLatin1Char('\n')))
+    for (std::string& line : Memo::Wrap(FromQt(paragraph), memo_.wrapColumns())) lines.push_back(std::move(line));
+  return lines;
 }
 
 void MemoEdit::applyAlignment() {

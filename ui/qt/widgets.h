@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QTextEdit>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ui/buttons.h"
@@ -34,6 +35,7 @@ class MemoEdit : public QTextEdit {
 
  private:
   void userEdited();
+  std::vector<std::string> shownLines() const;
   void applyAlignment();
   void fitFont();
 
