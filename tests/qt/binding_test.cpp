@@ -212,6 +212,39 @@ TEST_F(BindingTest, DoubleClickOnTheGridButNotInItsEditorReachesTheGrid) {
   EXPECT_EQ(form.doubleClicks, 1);
 }
 
+TEST_F(BindingTest, LabelRowsAndColumnsStayInPlaceAndNeverHideTheEditedCell) {
+  form.grid.setColCount(30);
+  form.grid.setRowCount(30);
+  form.grid.setFixedCols(2);
+  form.grid.setFixedRows(2);
+  form.grid.setCell(1, 20, "Orig 19");
+  QLineEdit* editor = cellEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(form.grid.col(), 2);  // the first data cell
+  EXPECT_EQ(form.grid.row(), 2);
+  for (int i = 0; i < 25; ++i) QTest::keyClick(view->cellEditor(), Qt::Key_Down);
+  for (int i = 0; i < 25; ++i) QTest::keyClick(view->cellEditor(), Qt::Key_Right);
+  for (int i = 0; i < 20; ++i) {
+    QTest::keyClick(view->cellEditor(), Qt::Key_Up);
+    QTest::keyClick(view->cellEditor(), Qt::Key_Left);
+    const QRect cell = view->visualRect(view->currentIndex());
+    EXPECT_GE(cell.top(), 2 * 20 - 1) << "row " << form.grid.row();
+    EXPECT_GE(cell.left(), 2 * 58 - 1) << "column " << form.grid.col();
+  }
+  // The label bands show the label cells of the rows and columns in view.
+  int bands = 0;
+  for (auto* band : view->findChildren<QTableView*>(Qt::FindDirectChildrenOnly)) {
+    if (!band->isVisible()) continue;
+    ++bands;
+    const QRect area = band->geometry();
+    if (area.width() == 2 * 58 && area.height() > 2 * 20) {
+      const int y = view->visualRect(view->model()->index(20, 2)).center().y();
+      EXPECT_EQ(band->indexAt(QPoint(60, y)).row(), 20);
+    }
+  }
+  EXPECT_EQ(bands, 3);
+}
+
 TEST_F(BindingTest, HugeGridStaysResponsive) {
   QElapsedTimer clock;
   clock.start();

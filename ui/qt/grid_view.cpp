@@ -170,9 +170,12 @@ void GridView::syncState() {
   setShowGrid(grid_.hasOption(goVertLine) || grid_.hasOption(goHorzLine));
 
   const QModelIndex want = wantedCurrent();
-  if (want.isValid() && want != currentIndex() && !syncing_) {
+  if (want.isValid() && !syncing_) {
     syncing_ = true;
-    setCurrentIndex(want);
+    if (want != currentIndex()) setCurrentIndex(want);
+    // A current cell that fell on a label or outside the counts moved: the grid
+    // learns where its editor is.
+    if (want.column() != grid_.col() || want.row() != grid_.row()) grid_.setCurrent(want.column(), want.row());
     syncing_ = false;
   }
   placeEditor();
