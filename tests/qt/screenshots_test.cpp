@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QPixmap>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "flow/flujo_window.h"
 #include "tests/qt/qt_test_support.h"
 #include "ui/qt/help_viewer.h"
+#include "ui/qt/qt_desktop_services.h"
 
 namespace {
 
@@ -62,6 +64,32 @@ TEST(Screenshots, EveryWindow) {
   ui::qt::HelpViewer help;
   help.showTopic(50);
   EXPECT_TRUE(Save(&help, "help_50"));
+}
+
+// Grabs the dialog a service opens, then cancels it.
+void GrabNextDialog(const QString& name, bool* saved) {
+  QTimer::singleShot(200, [name, saved] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      *saved = dialog->grab().save(ScreenshotPath(name));
+      dialog->close();
+    }
+  });
+}
+
+TEST(Screenshots, DialogsInSpanish) {
+  nodra_test::TestQtApplication();
+  ui::qt::QtDesktopServices desktop;
+  bool saved = false;
+  GrabNextDialog("message_box", &saved);
+  desktop.messageBox("Floating point overflow", "Nodra", ui::MessageButtons::Ok, ui::MessageIcon::Stop);
+  EXPECT_TRUE(saved);
+  saved = false;
+  GrabNextDialog("save_dialog", &saved);
+  ui::FileDialogOptions options;
+  options.filter = "Flujos|*.flu|Todos los archivos|*.*";
+  options.defaultExt = "flu";
+  EXPECT_EQ(desktop.saveFileName(options), std::nullopt);
+  EXPECT_TRUE(saved);
 }
 
 }  // namespace
