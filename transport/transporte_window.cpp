@@ -1,0 +1,245 @@
+#include "transport/transporte_window.h"
+
+#include <cstdint>
+#include <iterator>
+
+#include "transport/costs_cell_rules.h"
+#include "transport/transport_calculation.h"
+#include "transport/transport_export.h"
+#include "transport/transport_input.h"
+#include "workspace/messages.h"
+#include "workspace/problem_grid.h"
+#include "workspace/text_report.h"
+
+namespace nodra {
+
+namespace {
+
+ProblemWindowTraits TransportTraits() {
+  ProblemWindowTraits t;
+  t.formName = "transporte";
+  t.caption = "El problema de transporte";
+  t.width = 640;
+  t.height = 480;
+  t.helpContext = 200;
+  t.gridName = "costos";
+  t.gridHint =
+      "Introduzca cantidades y etiquetas en los encabezados  y costos en el resto. Rutas prohibidas: x ";
+  t.fixedLabels = 2;
+  t.gridRowMoving = true;
+  t.closeButtonName = "SpeedButton6";
+  t.aboutCaption = "Acerca &de";
+  t.editLabelsCaption = "Editar encabezados de filas y columnas";
+  t.openFilter = "Transporte|*.trp|Todos los archivos|*.*";
+  t.saveFilter = t.openFilter;
+  t.defaultExt = "trp";
+  t.record = &kTransportRecord;
+  return t;
+}
+
+const char* const kDefaultComment[29] = {"En el problema de Transporte se ",
+                                         "tienen m orígenes y n destinos.",
+                                         "Cada origen tiene una cantidad de ",
+                                         "mercadería en oferta y cada ",
+                                         "destino tiene una demanda.",
+                                         "El problema consiste en decidir de ",
+                                         "qué manera satisfacer esas ",
+                                         "demandas, es decir, qué cantidades ",
+                                         "se enviarán desde cada origen a ",
+                                         "cada destino de modo de minimizar ",
+                                         "el valor global.Si la oferta global ",
+                                         "supera a la demanda no se enviará ",
+                                         "toda la oferta.Si la demanda global ",
+                                         "supera a la oferta, no se enviará toda",
+                                         "la demanda.",
+                                         "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
+
+}  // namespace
+
+Ttransporte::Ttransporte() : ProblemWindow(TransportTraits()), costos(dataGrid()) {
+  label1.setCaption("Cantidad de orígenes:");
+  label1.setHint("o Cantidad de filas");
+  label1.setBounds(8, 34, 118, 16);
+  norigenes.setText(kTransportOriginCheck.defaultText);
+  norigenes.setHint("Ingrese un número entre 2 y 50");
+  norigenes.setBounds(128, 31, 36, 21);
+  norigenes.onChange = [this] { norigenesChange(); };
+  norigenes.onExit = [this] { norigenesExit(); };
+
+  Label2.setCaption("Cantidad de destinos:");
+  Label2.setHint("o Cantidad de columnas");
+  Label2.setBounds(178, 34, 118, 16);
+  ndestinos.setText(kTransportDestinationCheck.defaultText);
+  ndestinos.setHint("Ingrese un número  entre 2 y 50");
+  ndestinos.setBounds(298, 31, 36, 21);
+  ndestinos.onChange = [this] { ndestinosChange(); };
+  ndestinos.onExit = [this] { ndestinosExit(); };
+
+  Label5.setCaption("Matriz de datos:");
+  Label5.setBounds(8, 58, 96, 16);
+  edicion.setBounds(110, 57, 246, 17);
+  // The grid keeps its pixels whatever the sizes: six columns and rows of cells show,
+  // the rest through the scroll bars the size checks give it.
+  costos.setBounds(8, 76, 348, 144);
+  // Two heading rows (demands, destination labels) and columns (supplies, origin labels).
+  costos.setFixedCols(2);
+  costos.setFixedRows(2);
+  costos.onSetEditText = [this](int col, int row, const std::string& value) { costosSetEditText(col, row, value); };
+  costos.onDblClick = [this] { FormCreate(); };
+
+  Label3.setCaption("Solución: ");
+  Label3.setBounds(8, 226, 80, 16);
+  // Shown to the user only: no editing. Calculate gives it the data grid's pixels.
+  solucion.setColCount(6);
+  solucion.setRowCount(6);
+  solucion.setDefaultColWidth(58);
+  solucion.setDefaultRowHeight(20);
+  solucion.options = ui::goFixedVertLine | ui::goFixedHorzLine | ui::goVertLine | ui::goHorzLine |
+                     ui::goRangeSelect | ui::goRowSizing | ui::goColSizing;
+  solucion.setBounds(8, 244, 348, 144);
+
+  Memo1.setBounds(364, 30, 260, 220);
+  Memo1.setLines({std::begin(kDefaultComment), std::end(kDefaultComment)});
+
+  RadioGroup1.setCaption("Objetivo de la Optimización");
+  RadioGroup1.setBounds(364, 256, 260, 50);
+  Minimizar.setCaption("Minimizar");
+  Minimizar.setBounds(12, 22, 110, 17);
+  Maximizar.setCaption("Maximizar");
+  Maximizar.setBounds(136, 22, 110, 17);
+  Minimizar.setChecked(true);
+
+  ui::Font valueCaption;
+  valueCaption.family = "Times New Roman";
+  valueCaption.pointSize = 12;
+  valueCaption.bold = true;
+  Label4.setCaption("Valor:");
+  Label4.setFont(valueCaption);
+  Label4.setBounds(364, 322, 56, 22);
+  ui::Font value = valueCaption;
+  value.pointSize = 16;
+  value.color = ui::kMaroon;
+  valor.setFont(value);
+  valor.setBounds(424, 318, 200, 28);
+
+  FormCreate();
+}
+
+void Ttransporte::FormCreate() { FillTransportGridDefaults(costos); }
+
+void Ttransporte::Nuevo1Click() {
+  FormCreate();
+  Memo1DblClick();
+  for (int c = 0; c < kProblemCells; ++c)
+    for (int r = 0; r < kProblemCells; ++r) solucion.setCell(c, r, "");
+  valor.setCaption("");
+  norigenes.setText(kTransportOriginCheck.defaultText);
+  ndestinos.setText(kTransportDestinationCheck.defaultText);
+  norigenesChange();
+  ndestinosChange();
+}
+
+void Ttransporte::norigenesChange() { ApplySizeText(costos, norigenes.text(), kTransportOrigins); }
+
+void Ttransporte::ndestinosChange() { ApplySizeText(costos, ndestinos.text(), kTransportDestinations); }
+
+void Ttransporte::norigenesExit() {
+  if (!SizeAccepted(costos, kTransportOriginCheck)) {
+    ShowMessage(kTransportOriginCheck.message);
+    norigenes.setText(kTransportOriginCheck.defaultText);
+  }
+  // Scroll bars once the grid outgrows its six rows or columns of pixels; never removed.
+  if (costos.rowCount() > 5 || costos.colCount() > 5) costos.setScrollBars(ui::ScrollBars::Both);
+}
+
+void Ttransporte::ndestinosExit() {
+  if (!SizeAccepted(costos, kTransportDestinationCheck)) {
+    ShowMessage(kTransportDestinationCheck.message);
+    ndestinos.setText(kTransportDestinationCheck.defaultText);
+  }
+  costos.setScrollBars(ui::ScrollBars::Both);
+}
+
+void Ttransporte::costosSetEditText(int col, int row, const std::string& value) {
+  for (const transport::CellWrite& w : transport::CostsSetEditText(col, row, value))
+    costos.setCell(w.col, w.row, w.text);
+}
+
+void Ttransporte::calcularClick() {
+  norigenesChange();
+  ndestinosChange();
+  const transport::CostsGrid grid{[this](int col, int row) { return costos.cell(col, row); },
+                                  [this](int col, int row, const std::string& text) {
+                                    costos.setCell(col, row, text);
+                                  }};
+  const transport::TransportCalculation calc = transport::CalculateTransport(
+      grid, costos.rowCount(), costos.colCount(), Maximizar.checked(), [this](int cols, int rows) {
+        solucion.setColCount(cols);
+        solucion.setRowCount(rows);
+      });
+  switch (calc.input.status) {
+    case transport::InputStatus::SizeRefused:
+      // A size typed beyond the grid's cells, its field not left yet: refused as on
+      // leaving the field, before anything is read.
+      for (const transport::SizeRefusal& refusal : calc.input.refusals) {
+        const bool origins = refusal.field == transport::SizeField::Origins;
+        ShowMessage(refusal.message);
+        sizeField(origins).setText(origins ? kTransportOriginCheck.defaultText
+                                           : kTransportDestinationCheck.defaultText);
+      }
+      return;
+    case transport::InputStatus::MissingAmounts:
+      ShowMessage(transport::kMissingAmountsMessage);
+      return;
+    case transport::InputStatus::Ready:
+      break;
+  }
+
+  edicion.setChecked(false);  // its click handler makes the labels headings again
+  costos.setFixedCols(2);
+  costos.setFixedRows(2);
+  if (calc.results.infeasible) {
+    ShowMessage(kInfeasibleMessage, kNoSolutionCaption);
+    return;
+  }
+  solucion.setColCount(calc.results.colCount);
+  solucion.setRowCount(calc.results.rowCount);
+  for (const transport::CellWrite& w : calc.results.cells) solucion.setCell(w.col, w.row, w.text);
+  solucion.setHeight(costos.height());
+  solucion.setWidth(costos.width());
+  valor.setCaption(calc.results.valueCaption);
+  solucion.repaint();
+}
+
+void Ttransporte::ExportarTexto1Click() {
+  TextReport report;
+  transport::WriteTransportReport(
+      report, {commentLines(),
+               Maximizar.checked(),
+               {costos.colCount(), costos.rowCount(), [this](int col, int row) { return costos.cell(col, row); }},
+               {solucion.colCount(), solucion.rowCount(),
+                [this](int col, int row) { return solucion.cell(col, row); }},
+               valor.caption()});
+  saveExport(report.bytes());
+}
+
+void Ttransporte::storeFields(ProblemRecord& record) const {
+  record.bytes = {std::uint8_t(Minimizar.checked() ? 1 : 0)};
+  record.texts = {norigenes.text(), ndestinos.text()};
+}
+
+void Ttransporte::loadRecord(const ProblemRecord& record) {
+  loadComment(record);
+  if (record.bytes.at(0) != 0)
+    Minimizar.setChecked(true);
+  else
+    Maximizar.setChecked(true);
+  norigenes.setText(record.texts.at(0));
+  ndestinos.setText(record.texts.at(1));
+  norigenesChange();
+  ndestinosChange();
+  loadCells(record);
+  calcularClick();
+}
+
+}  // namespace nodra
