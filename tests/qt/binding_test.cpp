@@ -245,6 +245,29 @@ TEST_F(BindingTest, LabelRowsAndColumnsStayInPlaceAndNeverHideTheEditedCell) {
   EXPECT_EQ(bands, 3);
 }
 
+TEST_F(BindingTest, DraggingALineInTheLabelsSizesTheColumnOrRow) {
+  form.grid.options |= ui::goColSizing | ui::goRowSizing;
+  QWidget* area = view->viewport();
+  const int columnLine = 2 * 58;  // right line of column 1, in the label row
+  QTest::mousePress(area, Qt::LeftButton, {}, QPoint(columnLine, 10));
+  QTest::mouseMove(area, QPoint(columnLine + 20, 10));
+  QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(columnLine + 20, 10));
+  EXPECT_EQ(form.grid.colWidth(1), 78);
+  EXPECT_EQ(view->columnWidth(1), 78);
+  const int rowLine = 2 * 20;  // bottom line of row 1, in the label column
+  QTest::mousePress(area, Qt::LeftButton, {}, QPoint(20, rowLine));
+  QTest::mouseMove(area, QPoint(20, rowLine + 10));
+  QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(20, rowLine + 10));
+  EXPECT_EQ(form.grid.rowHeight(1), 30);
+  EXPECT_EQ(form.grid.colWidth(2), 58);
+  // Without the options, or away from the labels, the lines stay.
+  form.grid.options &= ~unsigned(ui::goColSizing);
+  QTest::mousePress(area, Qt::LeftButton, {}, QPoint(2 * 58 + 20, 10));
+  QTest::mouseMove(area, QPoint(2 * 58 + 60, 10));
+  QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(2 * 58 + 60, 10));
+  EXPECT_EQ(form.grid.colWidth(1), 78);
+}
+
 TEST_F(BindingTest, HugeGridStaysResponsive) {
   QElapsedTimer clock;
   clock.start();

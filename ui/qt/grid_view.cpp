@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <cstdlib>
 
 #include "ui/qt/qt_text.h"
 
@@ -125,6 +126,7 @@ GridView::GridView(StringGrid& grid, QWidget* parent)
   setWordWrap(false);
   setCornerButtonEnabled(false);
   setAutoScroll(true);
+  viewport()->setMouseTracking(true);  // the sizing cursor over a label line
 
   topBand_ = new BandView(model_, delegate_, this);
   leftBand_ = new BandView(model_, delegate_, this);
@@ -272,6 +274,107 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) grid_.dblClick();
 }
 
+int GridView::bandWidth() const {
+  int width = 0;
+  for (int c = 0; c < model_->fixedCols() && c < model_->columnCount(); ++c) width += columnWidth(c);
+  return width;
+}
+
+int GridView::bandHeight() const {
+  int height = 0;
+  for (int r = 0; r < model_->fixedRows() && r < model_->rowCount(); ++r) height += rowHeight(r);
+  return height;
+}
+
+namespace {
+constexpr int kLineGrip = 3;  // pixels either side of a line where it can be dragged
+}
+
+int GridView::columnLineAt(QPoint point) const {
+  if (!grid_.hasOption(goColSizing) || point.y() >= bandHeight()) return -1;
+  const int labels = bandWidth();
+  if (point.x() < labels + kLineGrip) {  // the label columns never scroll
+    int edge = 0;
+    for (int c = 0; c < model_->fixedCols(); ++c) {
+      edge += columnWidth(c);
+      if (std::abs(point.x() - edge) <= kLineGrip) return c;
+    }
+    return -1;
+  }
+  const int c = columnAt(point.x());
+  if (c < 0) return -1;
+  const int left = columnViewportPosition(c);
+  if (std::abs(point.x() - (left + columnWidth(c))) <= kLineGrip) return c;
+  if (c > 0 && left > labels && std::abs(point.x() - left) <= kLineGrip) return c - 1;
+  return -1;
+}
+
+int GridView::rowLineAt(QPoint point) const {
+  if (!grid_.hasOption(goRowSizing) || point.x() >= bandWidth()) return -1;
+  const int labels = bandHeight();
+  if (point.y() < labels + kLineGrip) {
+    int edge = 0;
+    for (int r = 0; r < model_->fixedRows(); ++r) {
+      edge += rowHeight(r);
+      if (std::abs(point.y() - edge) <= kLineGrip) return r;
+    }
+    return -1;
+  }
+  const int r = rowAt(point.y());
+  if (r < 0) return -1;
+  const int top = rowViewportPosition(r);
+  if (std::abs(point.y() - (top + rowHeight(r))) <= kLineGrip) return r;
+  if (r > 0 && top > labels && std::abs(point.y() - top) <= kLineGrip) return r - 1;
+  return -1;
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) {
+    if (int c = columnLineAt(at); c >= 0) {
+      sizing_ = Sizing::Column;
+      sizingIndex_ = c;
+      sizingOrigin_ = at.x();
+      sizingStart_ = columnWidth(c);
+      return;
+    }
+    if (int r = rowLineAt(at); r >= 0) {
+      sizing_ = Sizing::Row;
+      sizingIndex_ = r;
+      sizingOrigin_ = at.y();
+      sizingStart_ = rowHeight(r);
+      return;
+    }
+  }
+  QTableView::mousePressEvent(event);
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (sizing_ == Sizing::Column) {
+    grid_.setColWidth(sizingIndex_, std::max(1, sizingStart_ + at.x() - sizingOrigin_));
+    return;
+  }
+  if (sizing_ == Sizing::Row) {
+    grid_.setRowHeight(sizingIndex_, std::max(1, sizingStart_ + at.y() - sizingOrigin_));
+    return;
+  }
+  if (event->buttons() == Qt::NoButton) {
+    if (columnLineAt(at) >= 0) viewport()->setCursor(Qt::SplitHCursor);
+    else if (rowLineAt(at) >= 0) viewport()->setCursor(Qt::SplitVCursor);
+    else viewport()->unsetCursor();
+  }
+  QTableView::mouseMoveEvent(event);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
+  if (sizing_ != Sizing::None) {
+    sizing_ = Sizing::None;
+    return;
+  }
+  QTableView::mouseReleaseEvent(event);
+}
+
 void GridView::focusInEvent(QFocusEvent* event) {
   QTableView::focusInEvent(event);
   if (!editor_) return;
@@ -290,14 +393,9 @@ void GridView::scrollContentsBy(int dx, int dy) {
 }
 
 void GridView::layoutBands() {
-  const int fr = model_->fixedRows(), fc = model_->fixedCols();
-  const int rows = model_->rowCount(), cols = model_->columnCount();
   const QRect area = viewport()->geometry();
-  int bandHeight = 0, bandWidth = 0;
-  for (int r = 0; r < fr && r < rows; ++r) bandHeight += rowHeight(r);
-  for (int c = 0; c < fc && c < cols; ++c) bandWidth += columnWidth(c);
-  bandHeight = std::min(bandHeight, area.height());
-  bandWidth = std::min(bandWidth, area.width());
+  const int bandHeight = std::min(this->bandHeight(), area.height());
+  const int bandWidth = std::min(this->bandWidth(), area.width());
   const int h = horizontalScrollBar()->value(), v = verticalScrollBar()->value();
 
   topBand_->setVisible(bandHeight > 0);

@@ -53,6 +53,9 @@ class GridView : public QTableView {
  protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,6 +69,12 @@ class GridView : public QTableView {
   void placeEditor();
   void applySectionSizes(QTableView& view) const;
   void layoutBands();
+  // The column (row) whose right (bottom) line lies under a point of the label
+  // band, where dragging sizes it; -1 when none does.
+  int columnLineAt(QPoint point) const;
+  int rowLineAt(QPoint point) const;
+  int bandWidth() const;
+  int bandHeight() const;
 
   StringGrid& grid_;
   StringGridModel* model_;
@@ -76,6 +85,11 @@ class GridView : public QTableView {
   QPointer<QLineEdit> editor_;
   QPersistentModelIndex editorIndex_;
   bool syncing_ = false;
+  // Sizing a column or row by dragging its line in the label band.
+  enum class Sizing { None, Column, Row } sizing_ = Sizing::None;
+  int sizingIndex_ = -1;
+  int sizingOrigin_ = 0;
+  int sizingStart_ = 0;
 };
 
 }  // namespace ui::qt
