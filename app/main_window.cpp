@@ -5,6 +5,7 @@
 #include "assignment/asignacion_window.h"
 #include "distance/distancia_window.h"
 #include "flow/flujo_window.h"
+#include "transport/transporte_window.h"
 #include "ui/application.h"
 #include "workspace/messages.h"
 
@@ -134,7 +135,7 @@ void TForm1::FormCreate() {
 
 void TForm1::botasign1Click() { OpenProblemWindow<Tasignacion1>(); }
 
-void TForm1::botransClick() {}
+void TForm1::botransClick() { OpenProblemWindow<Ttransporte>(); }
 
 void TForm1::botondistClick() { OpenProblemWindow<Tdistancia>(); }
 

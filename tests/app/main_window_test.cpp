@@ -9,6 +9,7 @@
 #include "assignment/asignacion_window.h"
 #include "distance/distancia_window.h"
 #include "flow/flujo_window.h"
+#include "transport/transporte_window.h"
 #include "ui/fake_desktop.h"
 
 namespace nodra {
@@ -131,8 +132,10 @@ TEST_F(ShellTest, MenuHasSevenItemsInOrderEachRunningItsCommand) {
   main.help();  // F1
   EXPECT_EQ(desktop.helpTopics, std::vector<int>{50});
   main.Asignacin1.click();
+  main.Transporte1.click();
   main.Distancia1.click();
   EXPECT_EQ(windowsOf<Tasignacion1>().size(), 1u);
+  EXPECT_EQ(windowsOf<Ttransporte>().size(), 1u);
   EXPECT_EQ(windowsOf<Tdistancia>().size(), 1u);
   main.Salir1.click();
   EXPECT_TRUE(app.terminated());
@@ -225,9 +228,11 @@ TEST_F(ShellTest, EachAnimationStepChangesOnlyItsOwnButton) {
   main.botasign2.click();
   main.botondist.click();
   main.Botondist2.click();
+  main.botrans.click();
   EXPECT_EQ(windowsOf<Tflujo>().size(), 2u);
   EXPECT_EQ(windowsOf<Tasignacion1>().size(), 2u);
   EXPECT_EQ(windowsOf<Tdistancia>().size(), 2u);
+  EXPECT_EQ(windowsOf<Ttransporte>().size(), 1u);
 }
 
 }  // namespace

@@ -71,13 +71,17 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   painter->setPen(palette.color(QPalette::Active, QPalette::Mid));
   painter->drawLine(r.bottomLeft(), r.bottomRight());
   painter->drawLine(r.topRight(), r.bottomRight());
+  // Labels are bold when they fit so; a longer one keeps the normal weight
+  // rather than lose its last letters.
+  const QString text = index.data(Qt::DisplayRole).toString();
+  const QRect textArea = r.adjusted(3, 0, -2, 0);
   QFont font = option.font;
   font.setBold(true);
+  if (QFontMetrics(font).horizontalAdvance(text) > textArea.width()) font.setBold(false);
   painter->setFont(font);
   painter->setPen(palette.color(QPalette::Active, QPalette::ButtonText));
   painter->setClipRect(r);
-  painter->drawText(r.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                    index.data(Qt::DisplayRole).toString());
+  painter->drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
   painter->restore();
 }
 
