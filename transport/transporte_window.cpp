@@ -81,9 +81,6 @@ Ttransporte::Ttransporte() : ProblemWindow(TransportTraits()), costos(dataGrid()
   // The grid keeps its pixels whatever the sizes: six columns and rows of cells show,
   // the rest through the scroll bars the size checks give it.
   costos.setBounds(8, 76, 348, 144);
-  // Two heading rows (demands, destination labels) and columns (supplies, origin labels).
-  costos.setFixedCols(2);
-  costos.setFixedRows(2);
   costos.onSetEditText = [this](int col, int row, const std::string& value) { costosSetEditText(col, row, value); };
   costos.onDblClick = [this] { FormCreate(); };
 

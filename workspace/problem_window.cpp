@@ -72,6 +72,7 @@ ProblemWindow::ProblemWindow(const ProblemWindowTraits& traits)
   edicion.onClick = [this] { edicionClick(); };
 
   SetUpDataGrid(grid_, traits.gridRowMoving);
+  ApplyLabelEditing(grid_, false, traits.fixedLabels);
   grid_.setHint(traits.gridHint);
 
   abrir.options.filter = traits.openFilter;
