@@ -199,7 +199,10 @@ IntegerParse ParseInteger(std::string_view text) {
   return {true, static_cast<std::int32_t>(value)};
 }
 
-std::string FormatNumber(Extended x) {
+namespace {
+
+// The general format with the given decimal separator.
+std::string FormatGeneral(Extended x, const std::string& separator) {
   if (x == 0) return "0";
   if (!std::isfinite(x)) return NonFiniteText(x);
 
@@ -213,7 +216,6 @@ std::string FormatNumber(Extended x) {
   }
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
   const int k = int(digits.size());
-  const std::string& separator = DecimalSymbol();
 
   std::string text = x < 0 ? "-" : "";
   if (exponent >= -3 && exponent <= 15) {
@@ -234,26 +236,19 @@ std::string FormatNumber(Extended x) {
   return text;
 }
 
+}  // namespace
+
+std::string FormatNumber(Extended x) { return FormatGeneral(x, DecimalSymbol()); }
+
 std::string FormatFixed(Extended x, int width, int decimals) {
   decimals = std::clamp(decimals, 0, 18);
   std::string text;
   if (!std::isfinite(x)) {
     text = NonFiniteText(x);
-  } else if (x != 0 && std::fabs(x) >= 1e36L) {
-    // Too wide for plain digits: the mantissa with the decimals asked for, and
-    // the exponent.
-    DecimalDigits leading = LeadingDigits(x, 18);
-    const int kept = std::min(decimals, 17) + 1;
-    std::string digits = leading.digits.substr(0, std::size_t(kept));
-    int exponent = leading.exponent;
-    if (leading.digits[std::size_t(kept)] >= '5' && IncrementDigits(digits)) {
-      digits.pop_back();
-      ++exponent;
-    }
-    text = x < 0 ? "-" : "";
-    text += digits[0];
-    if (decimals > 0) text += "." + digits.substr(1) + std::string(std::size_t(decimals + 1 - kept), '0');
-    text += "E" + std::to_string(exponent);
+  } else if (std::fabs(x) >= 1e36L) {
+    // Too wide for plain digits: the general format's 15 significant digits and
+    // exponent, with the point as everywhere in this format.
+    text = FormatGeneral(x, ".");
   } else {
     // Digits of the integer part and `decimals` decimals, from the 18 leading
     // significant digits, the first dropped one rounding half away from zero.

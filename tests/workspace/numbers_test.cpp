@@ -214,7 +214,8 @@ TEST(FormatFixed, RoundsHalfAwayFromZeroAndAlignsRight) {
       {Extended(Real6(0.1L)), 0, 18, "0.100000000000022737"},
       {1e20L, 0, 1, "100000000000000000000.0"},
       {123456789012345678901.0L, 0, 0, "123456789012345679000"},  // 18 digits
-      {1.7e37L, 0, 2, "1.70E37"},
+      {1.7e37L, 0, 2, "1.7E37"},
+      {1.2e38L, 8, 0, "  1.2E38"},  // never rounded to one digit
       {-1e40L, 10, 0, "     -1E40"},
   };
   for (const auto& c : cases) {
