@@ -52,7 +52,8 @@ assignment::Objective ObjectiveOf(const ui::RadioButton& minimizar) {
 
 }  // namespace
 
-Tasignacion1::Tasignacion1() : ProblemWindow(AssignmentTraits()), costos(dataGrid()) {
+Tasignacion1::Tasignacion1()
+    : OptimizationWindow(AssignmentTraits(), "Solución:  ", 260, 140), costos(dataGrid()) {
   Label1.setCaption("Cantidad de tareas:");
   Label1.setHint("o Cantidad de columnas");
   Label1.setBounds(8, 34, 112, 16);
@@ -79,40 +80,8 @@ Tasignacion1::Tasignacion1() : ProblemWindow(AssignmentTraits()), costos(dataGri
   costos.setBounds(8, 76, 348, 140);
   costos.onSetEditText = [this](int col, int row, const std::string& value) { costosSetEditText(col, row, value); };
 
-  Label3.setCaption("Solución:  ");
-  Label3.setBounds(8, 242, 80, 16);
-  // Shown to the user only: no editing.
-  solucion.setColCount(6);
-  solucion.setRowCount(6);
-  solucion.setDefaultColWidth(58);
-  solucion.setDefaultRowHeight(20);
-  solucion.options = ui::goFixedVertLine | ui::goFixedHorzLine | ui::goVertLine | ui::goHorzLine |
-                     ui::goRangeSelect | ui::goRowSizing | ui::goColSizing;
-  solucion.setBounds(8, 260, 348, 140);
-
   Memo1.setBounds(364, 30, 260, 220);
   Memo1.setLines({std::begin(kDefaultComment), std::end(kDefaultComment)});
-
-  RadioGroup1.setCaption("Objetivo de la Optimización");
-  RadioGroup1.setBounds(364, 256, 260, 50);
-  Minimizar.setCaption("Minimizar");
-  Minimizar.setBounds(12, 22, 110, 17);
-  Maximizar.setCaption("Maximizar");
-  Maximizar.setBounds(136, 22, 110, 17);
-  Minimizar.setChecked(true);
-
-  ui::Font valueCaption;
-  valueCaption.family = "Times New Roman";
-  valueCaption.pointSize = 12;
-  valueCaption.bold = true;
-  Label4.setCaption("Valor:");
-  Label4.setFont(valueCaption);
-  Label4.setBounds(364, 322, 56, 22);
-  ui::Font value = valueCaption;
-  value.pointSize = 16;
-  value.color = ui::kMaroon;
-  valor.setFont(value);
-  valor.setBounds(424, 318, 200, 28);
 
   FormCreate();
 }
@@ -122,9 +91,7 @@ void Tasignacion1::FormCreate() { FillAssignmentGridDefaults(costos); }
 void Tasignacion1::Nuevo1Click() {
   FormCreate();
   Memo1DblClick();  // empties the comment and repaints it
-  for (int c = 0; c < kProblemCells; ++c)
-    for (int r = 0; r < kProblemCells; ++r) solucion.setCell(c, r, "");
-  valor.setCaption("");
+  emptySolution();
   ntareas.setText(kAssignmentTaskCheck.defaultText);
   ntareasChange();
   nserv.setText(kAssignmentServerCheck.defaultText);
@@ -204,16 +171,13 @@ void Tasignacion1::ExportarTexto1Click() {
 }
 
 void Tasignacion1::storeFields(ProblemRecord& record) const {
-  record.bytes = {std::uint8_t(Minimizar.checked() ? 1 : 0)};
+  record.bytes = {objectiveFlag()};
   record.texts = {ntareas.text(), nserv.text()};
 }
 
 void Tasignacion1::loadRecord(const ProblemRecord& record) {
   loadComment(record);
-  if (record.bytes.at(0) != 0)
-    Minimizar.setChecked(true);
-  else
-    Maximizar.setChecked(true);
+  setObjectiveFlag(record.bytes.at(0));
   ntareas.setText(record.texts.at(0));
   nserv.setText(record.texts.at(1));
   ntareasChange();

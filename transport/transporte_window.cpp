@@ -56,7 +56,8 @@ const char* const kDefaultComment[29] = {"En el problema de Transporte se ",
 
 }  // namespace
 
-Ttransporte::Ttransporte() : ProblemWindow(TransportTraits()), costos(dataGrid()) {
+Ttransporte::Ttransporte()
+    : OptimizationWindow(TransportTraits(), "Solución: ", 244, 144), costos(dataGrid()) {
   label1.setCaption("Cantidad de orígenes:");
   label1.setHint("o Cantidad de filas");
   label1.setBounds(8, 34, 118, 16);
@@ -84,40 +85,8 @@ Ttransporte::Ttransporte() : ProblemWindow(TransportTraits()), costos(dataGrid()
   costos.onSetEditText = [this](int col, int row, const std::string& value) { costosSetEditText(col, row, value); };
   costos.onDblClick = [this] { FormCreate(); };
 
-  Label3.setCaption("Solución: ");
-  Label3.setBounds(8, 226, 80, 16);
-  // Shown to the user only: no editing. Calculate gives it the data grid's pixels.
-  solucion.setColCount(6);
-  solucion.setRowCount(6);
-  solucion.setDefaultColWidth(58);
-  solucion.setDefaultRowHeight(20);
-  solucion.options = ui::goFixedVertLine | ui::goFixedHorzLine | ui::goVertLine | ui::goHorzLine |
-                     ui::goRangeSelect | ui::goRowSizing | ui::goColSizing;
-  solucion.setBounds(8, 244, 348, 144);
-
   Memo1.setBounds(364, 30, 260, 220);
   Memo1.setLines({std::begin(kDefaultComment), std::end(kDefaultComment)});
-
-  RadioGroup1.setCaption("Objetivo de la Optimización");
-  RadioGroup1.setBounds(364, 256, 260, 50);
-  Minimizar.setCaption("Minimizar");
-  Minimizar.setBounds(12, 22, 110, 17);
-  Maximizar.setCaption("Maximizar");
-  Maximizar.setBounds(136, 22, 110, 17);
-  Minimizar.setChecked(true);
-
-  ui::Font valueCaption;
-  valueCaption.family = "Times New Roman";
-  valueCaption.pointSize = 12;
-  valueCaption.bold = true;
-  Label4.setCaption("Valor:");
-  Label4.setFont(valueCaption);
-  Label4.setBounds(364, 322, 56, 22);
-  ui::Font value = valueCaption;
-  value.pointSize = 16;
-  value.color = ui::kMaroon;
-  valor.setFont(value);
-  valor.setBounds(424, 318, 200, 28);
 
   FormCreate();
 }
@@ -127,9 +96,7 @@ void Ttransporte::FormCreate() { FillTransportGridDefaults(costos); }
 void Ttransporte::Nuevo1Click() {
   FormCreate();
   Memo1DblClick();
-  for (int c = 0; c < kProblemCells; ++c)
-    for (int r = 0; r < kProblemCells; ++r) solucion.setCell(c, r, "");
-  valor.setCaption("");
+  emptySolution();
   norigenes.setText(kTransportOriginCheck.defaultText);
   ndestinos.setText(kTransportDestinationCheck.defaultText);
   norigenesChange();
@@ -221,16 +188,13 @@ void Ttransporte::ExportarTexto1Click() {
 }
 
 void Ttransporte::storeFields(ProblemRecord& record) const {
-  record.bytes = {std::uint8_t(Minimizar.checked() ? 1 : 0)};
+  record.bytes = {objectiveFlag()};
   record.texts = {norigenes.text(), ndestinos.text()};
 }
 
 void Ttransporte::loadRecord(const ProblemRecord& record) {
   loadComment(record);
-  if (record.bytes.at(0) != 0)
-    Minimizar.setChecked(true);
-  else
-    Maximizar.setChecked(true);
+  setObjectiveFlag(record.bytes.at(0));
   norigenes.setText(record.texts.at(0));
   ndestinos.setText(record.texts.at(1));
   norigenesChange();

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "ui/toolkit.h"
-#include "workspace/problem_window.h"
+#include "workspace/optimization_window.h"
 
 namespace nodra {
 
-class Ttransporte : public ProblemWindow {
+class Ttransporte : public OptimizationWindow {
  public:
   Ttransporte();
 
@@ -31,13 +31,6 @@ class Ttransporte : public ProblemWindow {
   ui::Label Label2{this, "Label2"};
   ui::Edit ndestinos{this, "ndestinos"};
   ui::Label Label5{this, "Label5"};
-  ui::Label Label3{this, "Label3"};
-  ui::StringGrid solucion{this, "solucion"};
-  ui::GroupBox RadioGroup1{this, "RadioGroup1"};
-  ui::RadioButton Minimizar{&RadioGroup1, "Minimizar"};
-  ui::RadioButton Maximizar{&RadioGroup1, "Maximizar"};
-  ui::Label Label4{this, "Label4"};
-  ui::Label valor{this, "valor"};
 
  protected:
   void storeFields(ProblemRecord& record) const override;
