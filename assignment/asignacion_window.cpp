@@ -83,6 +83,8 @@ Tasignacion1::Tasignacion1()
   Memo1.setBounds(364, 30, 260, 220);
   Memo1.setLines({std::begin(kDefaultComment), std::end(kDefaultComment)});
 
+  activeControl = &ntareas;
+  tabOrder = {&ntareas, &nserv, &edicion, &costos, &Memo1, &Minimizar, &Maximizar};
   FormCreate();
 }
 

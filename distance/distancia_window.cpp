@@ -82,6 +82,8 @@ Tdistancia::Tdistancia() : ProblemWindow(DistanceTraits()), costos(dataGrid()) {
   Memo2.setWrapColumns(0);
   Memo2.setVerticalScrollBar(true);
   Memo2.setLines(std::vector<std::string>(distance::kResultLineCount));
+  activeControl = &nnodos;
+  tabOrder = {&nnodos, &edicion, &costos, &matriz, &modelo, &Memo1, &Memo2};
   FormCreate();
 }
 

@@ -65,6 +65,8 @@ Tflujo::Tflujo() : ProblemWindow(FlowTraits()), capacidad(dataGrid()) {
   Memo1.setLines({std::begin(kDefaultComment), std::end(kDefaultComment)});
   Memo2.setBounds(386, 226, 240, 196);
   Memo2.setVerticalScrollBar(true);
+  activeControl = &nnodos;
+  tabOrder = {&nnodos, &edicion, &capacidad, &Memo1, &Memo2};
   FormCreate();
 }
 

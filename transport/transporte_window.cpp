@@ -88,6 +88,8 @@ Ttransporte::Ttransporte()
   Memo1.setBounds(364, 30, 260, 220);
   Memo1.setLines({std::begin(kDefaultComment), std::end(kDefaultComment)});
 
+  activeControl = &norigenes;
+  tabOrder = {&norigenes, &ndestinos, &edicion, &costos, &Memo1, &Minimizar, &Maximizar};
   FormCreate();
 }
 

@@ -3,6 +3,7 @@
 // form hides it; closing the application's main form ends the application.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/component.h"
 #include "ui/signal.h"
@@ -32,6 +33,11 @@ class Form : public Container {
   MainMenu* menu = nullptr;
   // Activated by Esc.
   BitBtn* cancelButton = nullptr;
+  // The control that has the focus when the window opens.
+  Control* activeControl = nullptr;
+  // The controls the Tab key walks through first, in this order; the others follow
+  // in their order of creation.
+  std::vector<Control*> tabOrder;
 
   // Shows the window (not modal) and brings it to the front.
   void show();

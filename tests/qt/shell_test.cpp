@@ -141,3 +141,29 @@ TEST(SpanishQt, DialogButtonsSpeakSpanish) {
 }
 
 }  // namespace
+
+namespace {
+
+// A problem window opens with the focus in its first size field, and Tab walks
+// from the size fields to the grid's cell editor.
+TEST(ProblemWindowFocusQtTest, OpensInTheSizeFieldAndTabsOnToTheGrid) {
+  nodra_test::BoundApplication bound;
+  nodra::StartNodra(bound.app);
+  auto* main = static_cast<nodra::TForm1*>(bound.app.mainForm());
+  main->botonfluClick();
+  nodra::Tflujo* flow = nullptr;
+  for (const auto& form : bound.app.forms())
+    if (auto* w = dynamic_cast<nodra::Tflujo*>(form.get())) flow = w;
+  ASSERT_NE(flow, nullptr);
+  QWidget* window = bound.binding.widgetOf(*flow);
+  ASSERT_TRUE(nodra_test::BoundApplication::activate(window));
+  QWidget* field = bound.binding.widgetOf(flow->nnodos);
+  EXPECT_EQ(QApplication::focusWidget(), field);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to the label-editing box
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to the grid
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(bound.binding.widgetOf(flow->capacidad)->isAncestorOf(editor));
+}
+
+}  // namespace

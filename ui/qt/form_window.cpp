@@ -159,6 +159,11 @@ FormWindow::FormWindow(Form& form) : form_(form) {
   window_->setAttribute(Qt::WA_DeleteOnClose, false);
 
   buildChildren(form, client_);
+  for (std::size_t i = 1; i < form.tabOrder.size(); ++i) {
+    QWidget* before = widgetFor(*form.tabOrder[i - 1]);
+    QWidget* after = widgetFor(*form.tabOrder[i]);
+    if (before && after) QWidget::setTabOrder(before, after);
+  }
   buildKeys();
   watch(form.changed, [this] { syncForm(); });
   syncForm();
@@ -224,6 +229,8 @@ void FormWindow::show() {
       }
     }
     window_->show();
+    if (!shownOnce_ && form_.activeControl)
+      if (QWidget* widget = widgetFor(*form_.activeControl)) widget->setFocus(Qt::ActiveWindowFocusReason);
     shownOnce_ = true;
     if (form_.borderStyle == BorderStyle::Dialog) {
       // The OK button has the focus when a dialog opens.
