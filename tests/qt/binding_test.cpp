@@ -293,7 +293,7 @@ TEST(FileFilter, PairsBecomeQtNameFilters) {
     const char* filter;
     QStringList expected;
   } cases[] = {
-      {"Flujos|*.flu|Todos los archivos|*.*", {"Flujos (*.flu)", "Todos los archivos (*.*)"}},
+      {"Flujos|*.flu|Todos los archivos|*.*", {"Flujos (*.flu)", "Todos los archivos (*)"}},
       {"Texto|*.txt", {"Texto (*.txt)"}},
       {"Problemas|*.asg;*.trp", {"Problemas (*.asg *.trp)"}},
       {"", {}},
