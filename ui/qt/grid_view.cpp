@@ -174,6 +174,8 @@ void GridView::syncState() {
   setHorizontalScrollBarPolicy(policy(bars == ScrollBars::Horizontal || bars == ScrollBars::Both));
   setVerticalScrollBarPolicy(policy(bars == ScrollBars::Vertical || bars == ScrollBars::Both));
   setShowGrid(grid_.hasOption(goVertLine) || grid_.hasOption(goHorzLine));
+  // A grid only shown to the user (a solution) marks no current cell.
+  setSelectionMode(grid_.hasOption(goEditing) ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
 
   const QModelIndex want = wantedCurrent();
   if (want.isValid() && !syncing_) {
