@@ -60,19 +60,19 @@ Ttransporte::Ttransporte()
     : OptimizationWindow(TransportTraits(), "Solución: ", 244, 144), costos(dataGrid()) {
   label1.setCaption("Cantidad de orígenes:");
   label1.setHint("o Cantidad de filas");
-  label1.setBounds(8, 34, 118, 16);
+  label1.setBounds(8, 34, 122, 16);
   norigenes.setText(kTransportOriginCheck.defaultText);
   norigenes.setHint("Ingrese un número entre 2 y 50");
-  norigenes.setBounds(128, 31, 36, 21);
+  norigenes.setBounds(134, 31, 36, 21);
   norigenes.onChange = [this] { norigenesChange(); };
   norigenes.onExit = [this] { norigenesExit(); };
 
   Label2.setCaption("Cantidad de destinos:");
   Label2.setHint("o Cantidad de columnas");
-  Label2.setBounds(178, 34, 118, 16);
+  Label2.setBounds(186, 34, 122, 16);
   ndestinos.setText(kTransportDestinationCheck.defaultText);
   ndestinos.setHint("Ingrese un número  entre 2 y 50");
-  ndestinos.setBounds(298, 31, 36, 21);
+  ndestinos.setBounds(312, 31, 36, 21);
   ndestinos.onChange = [this] { ndestinosChange(); };
   ndestinos.onExit = [this] { ndestinosExit(); };
 

@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "flow/flujo_window.h"
+#include "transport/transporte_window.h"
 #include "tests/qt/qt_test_support.h"
 #include "ui/qt/help_viewer.h"
 #include "ui/qt/qt_desktop_services.h"
@@ -60,6 +61,22 @@ TEST(Screenshots, EveryWindow) {
   TypeIntoCell(flow.capacidad, 12, 15, "7");
   EXPECT_EQ(flow.capacidad.cell(12, 15), "7");
   EXPECT_TRUE(Save(bound.binding.widgetOf(flow), "flujo_20_nodos"));
+
+  // The worked transportation example, solved.
+  main.botransClick();
+  auto& transport = static_cast<nodra::Ttransporte&>(*bound.app.forms().back());
+  transport.norigenes.setText("3");
+  const char* const amounts[][2] = {{"20", "10"}, {"30", "25"}, {"25", "20"}, {"", "20"}};
+  for (int k = 0; k < 4; ++k) {
+    if (*amounts[k][0]) transport.costos.setCell(0, k + 2, amounts[k][0]);
+    transport.costos.setCell(k + 2, 0, amounts[k][1]);
+  }
+  const char* const costs[3][4] = {{"3", "2", "7", "6"}, {"7", "5", "2", "3"}, {"2", "5", "4", "5"}};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 4; ++j) transport.costos.setCell(j + 2, i + 2, costs[i][j]);
+  transport.calcularClick();
+  EXPECT_EQ(transport.valor.caption(), "     205");
+  EXPECT_TRUE(Save(bound.binding.widgetOf(transport), "transporte_resuelto"));
 
   ui::qt::HelpViewer help;
   help.showTopic(50);
