@@ -149,3 +149,30 @@ TEST_F(FlujoWindowTest, ExportOfANewWindow) {
 
 }  // namespace
 }  // namespace nodra
+
+namespace nodra {
+namespace {
+
+TEST_F(FlujoWindowTest, DoubleClickEmptiesTheFirst31CommentLinesOnly) {
+  std::string typed;
+  for (int i = 0; i < 40; ++i) typed += (i ? "\n" : "") + std::string("línea ") + std::to_string(i);
+  window.Memo1.setText(typed);
+  window.Memo1.dblClick();
+  ASSERT_EQ(window.Memo1.lineCount(), 40u);
+  for (std::size_t i = 0; i < 31; ++i) EXPECT_EQ(window.Memo1.line(i), "") << i;
+  for (std::size_t i = 31; i < 40; ++i) EXPECT_EQ(window.Memo1.line(i), "línea " + std::to_string(i)) << i;
+}
+
+TEST_F(FlujoWindowTest, HelpShowsItsTopicAndCloseHidesTheWindow) {
+  window.show();
+  window.SpeedButton7.click();
+  window.N1.click();
+  window.help();  // F1
+  EXPECT_EQ(desktop.helpTopics, (std::vector<int>{400, 400, 400}));
+  EXPECT_EQ(desktop.lastHelpFile, "nodra.hlp");
+  window.principal.click();
+  EXPECT_FALSE(window.visible());
+}
+
+}  // namespace
+}  // namespace nodra
