@@ -37,29 +37,44 @@ Extended Compose(std::uint64_t significand, int exponent, bool negative) {
   return x;
 }
 
+// x rounded to the 40 significant bits of a Real6: the leading bit and 39 fraction
+// bits, the next bit rounding half up in magnitude, a carry moving one binade up.
+struct Rounded {
+  bool zero = true;
+  std::uint64_t kept = 0;  // 40 bits, the leading one at bit 39
+  int exponent = 0;        // unbiased
+  bool negative = false;
+};
+
+Rounded RoundTo40Bits(Extended x) {
+  if (std::isnan(x)) throw RunTimeError(kInvalidFloatingPointOperation);
+  if (std::isinf(x)) throw RunTimeError(kFloatingPointOverflow);
+  if (x == 0 || std::fabs(x) < kReal6Min) return {};
+  ExtendedBits bits = Decompose(x);
+  Rounded r{false, bits.significand >> 24, bits.exponent, bits.negative};
+  if ((bits.significand >> 23) & 1u) ++r.kept;
+  if (r.kept >> 40) {
+    r.kept >>= 1;
+    ++r.exponent;
+  }
+  if (r.exponent + 129 > 255) throw RunTimeError(kFloatingPointOverflow);
+  return r;
+}
+
 }  // namespace
 
 Real6::Real6(Extended x) {
-  if (std::isnan(x)) throw RunTimeError(kInvalidFloatingPointOperation);
-  if (std::isinf(x)) throw RunTimeError(kFloatingPointOverflow);
-  if (x == 0 || std::fabs(x) < kReal6Min) return;  // all bytes zero
-
-  ExtendedBits bits = Decompose(x);
-  // Keep the leading bit and 39 fraction bits; the next bit rounds half up in magnitude.
-  std::uint64_t kept = bits.significand >> 24;
-  if ((bits.significand >> 23) & 1u) ++kept;
-  int exponent = bits.exponent;
-  if (kept >> 40) {  // carry out of 40 bits: 1.000... one binade up
-    kept >>= 1;
-    ++exponent;
-  }
-  int e = exponent + 129;
-  if (e > 255) throw RunTimeError(kFloatingPointOverflow);
-
-  std::uint64_t fraction = kept & ((std::uint64_t{1} << 39) - 1);
+  const Rounded r = RoundTo40Bits(x);
+  if (r.zero) return;  // all bytes zero
+  std::uint64_t fraction = r.kept & ((std::uint64_t{1} << 39) - 1);
   for (int i = 0; i < 5; ++i) bytes_[1 + i] = static_cast<std::uint8_t>(fraction >> (8 * i));
-  bytes_[0] = static_cast<std::uint8_t>(e);
-  if (bits.negative) bytes_[5] |= 0x80u;
+  bytes_[0] = static_cast<std::uint8_t>(r.exponent + 129);
+  if (r.negative) bytes_[5] |= 0x80u;
+}
+
+Extended RoundToReal6(Extended x) {
+  const Rounded r = RoundTo40Bits(x);
+  return r.zero ? 0.0L : Compose(r.kept << 24, r.exponent, r.negative);
 }
 
 Extended Real6::load() const {

@@ -48,8 +48,9 @@ class Real6 {
 };
 static_assert(sizeof(Real6) == 6);
 
-// Rounds x as a store to Real6 would and returns the stored value (throws likewise).
-inline Extended RoundToReal6(Extended x) { return Real6(x).load(); }
+// Rounds x as a store to Real6 would and returns the stored value (throws likewise);
+// for inner loops that keep Real6 values as their exact Extended images.
+Extended RoundToReal6(Extended x);
 
 // Smallest positive and largest finite Real6 values.
 inline constexpr Extended kReal6Min = 0x1p-128L;

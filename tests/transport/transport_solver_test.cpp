@@ -47,7 +47,7 @@ TEST(StoredReal, RoundsAsAStoreToReal6) {
       expected = e.what();
     }
     try {
-      rounded = RoundAsReal6(x);
+      rounded = RoundToReal6(x);
     } catch (const RunTimeError& e) {
       got = e.what();
     }
