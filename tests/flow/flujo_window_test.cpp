@@ -10,6 +10,12 @@ namespace {
 using FlujoWindowTest = testing::WindowTest<Tflujo>;
 using Lines = std::vector<std::string>;
 
+std::size_t OpenDescriptors() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
 TEST_F(FlujoWindowTest, TypedCapacitiesAreCalculatedFromTheMenuShortcut) {
   window.nnodos.setText("2");
   ui::TypeIntoCell(window.capacidad, 2, 1, "7");
@@ -59,12 +65,22 @@ TEST_F(FlujoWindowTest, EditedLabelsAppearInTheReportAndLabelEditingEnds) {
 }
 
 TEST_F(FlujoWindowTest, AnOverflowingCapacityEndsInTheStandardErrorBox) {
+  window.edicion.setChecked(true);
+  window.Memo2.setLines({"previous report"});
   ui::PasteIntoCell(window.capacidad, 2, 1, "1e39");
-  ASSERT_FALSE(desktop.messages.empty());
+  ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages.back().text, "Floating point overflow");
   EXPECT_EQ(desktop.messages.back().caption, "Nodra");
   EXPECT_EQ(desktop.messages.back().icon, ui::MessageIcon::Stop);
   EXPECT_EQ(window.capacidad.cell(2, 1), "1e39");
+
+  // Calculate reads the cell before it writes any report: it ends there, the
+  // previous report and label editing stay.
+  window.calcular.click();
+  ASSERT_EQ(desktop.messages.size(), 2u);
+  EXPECT_EQ(desktop.messages.back().text, "Floating point overflow");
+  EXPECT_EQ(window.Memo2.lines(), Lines{"previous report"});
+  EXPECT_TRUE(window.edicion.checked());
 }
 
 TEST_F(FlujoWindowTest, NewRestoresTheDefaultsButKeepsTheSizeAndTheReport) {
@@ -119,10 +135,12 @@ TEST_F(FlujoWindowTest, SavedProblemsOpenWithHiddenCellsAndCutTexts) {
 TEST_F(FlujoWindowTest, AShortOrMissingFileIsRefusedAndChangesNothing) {
   WriteAll(path("corto.flu"), std::string(55894, '\0'));
   window.capacidad.setCell(2, 1, "3");
+  const std::size_t descriptors = OpenDescriptors();
   for (int i = 0; i < 50; ++i) {
     desktop.fileAnswers = {path(i % 2 ? "corto.flu" : "no-existe.flu")};
     window.Abrir1Click();
   }
+  EXPECT_EQ(OpenDescriptors(), descriptors);  // every failed read closed its file
   EXPECT_EQ(desktop.messages.size(), 50u);
   EXPECT_EQ(desktop.messages[0].text, "No se pudo leer el archivo");
   EXPECT_EQ(desktop.messages[0].caption, "Error");
