@@ -13,7 +13,7 @@ void WriteMaxFlowExport(TextReport& report, const MaxFlowExportData& data) {
   report.writeLine("Matriz de datos:");
   const GridTexts& grid = data.capacities;
   for (int r = 0; r < grid.rowCount; ++r) {
-    for (int c = 0; c + 1 < grid.colCount; ++c) report.writeBuilt(grid.cell(c, r) + "\t");
+    for (int c = 0; c + 1 < grid.colCount; ++c) report.writeCellAndTab(grid.cell(c, r));
     if (grid.colCount > 0) report.write(grid.cell(grid.colCount - 1, r));
     report.endLine();
   }

@@ -18,4 +18,9 @@ void WriteCommentBlock(TextReport& report, const std::vector<std::string>& memoL
   }
 }
 
+void TextReport::writeCellAndTab(std::string_view cell) {
+  write(CutChars(cell, kBuiltTextLimit - 1));
+  write("\t");
+}
+
 }  // namespace nodra

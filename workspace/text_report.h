@@ -28,6 +28,10 @@ class TextReport {
     endLine();
   }
 
+  // A grid cell followed by its TAB, joined as one built text: the cut falls on the
+  // cell's text, never on the TAB, so the fields of a row stay apart.
+  void writeCellAndTab(std::string_view cell);
+
   // Everything written so far, UTF-8, lines ended by CR LF.
   const std::string& text() const { return text_; }
   // The same as the file holds it: Windows-1252.

@@ -82,6 +82,13 @@ TEST(MaxFlowExport, GridAtItsCurrentSizeOnly) {
   EXPECT_EQ(one.size(), one.find("Matriz de datos:") + 16 + 8);
 }
 
+TEST(MaxFlowExport, ALongCellNeverLosesItsSeparator) {
+  CapacityGrid grid(2);
+  grid.set(1, 1, std::string(255, '9'));
+  const std::string bytes = ExportBytes(grid, 3, 3, {});
+  EXPECT_NE(bytes.find("A\t" + std::string(254, '9') + "\t0\r\n"), std::string::npos);
+}
+
 TEST(MaxFlowExport, FirstThirtyOneResultLinesWithoutEmptyOnes) {
   std::vector<std::string> lines;
   for (int i = 0; i < 40; ++i) lines.push_back(i == 3 ? "" : "L" + std::to_string(i));
