@@ -54,8 +54,30 @@ void AppendVia(const AllPairsRoutes& routes, int i, int j, int depth, std::vecto
 
 std::vector<int> RoutePath(const AllPairsRoutes& routes, int i, int j) {
   assert(routes.status == AllPairsRoutes::Status::Optimal);
+  std::vector<int> via;
+  AppendVia(routes, i, j, 0, via);
+
+  // A sum compared before its rounding can beat the stored total it rounds to:
+  // through links of cost 0 the same total then comes in again by another node,
+  // and the table describes a walk that leaves a node and comes back to it. Such
+  // a loop costs nothing (no cycle is negative); the route goes without it.
+  std::vector<int> route{i};
+  std::vector<bool> onRoute(std::size_t(routes.n) + 1, false);
+  onRoute[std::size_t(i)] = true;
+  for (int k : via) {
+    if (onRoute[std::size_t(k)]) {
+      while (route.back() != k) {
+        onRoute[std::size_t(route.back())] = false;
+        route.pop_back();
+      }
+      continue;
+    }
+    route.push_back(k);
+    onRoute[std::size_t(k)] = true;
+  }
+  // The destination itself can be among them too: the route then ends there.
   std::vector<int> out;
-  AppendVia(routes, i, j, 0, out);
+  for (std::size_t s = 1; s < route.size() && route[s] != j; ++s) out.push_back(route[s]);
   return out;
 }
 

@@ -33,7 +33,8 @@ struct AllPairsRoutes {
 AllPairsRoutes FloydRoutes(int n, const Matrix<Real6>& cost);
 
 // The intermediate nodes of the route from i to j, in route order (empty for the
-// direct link). Only for an Optimal result.
+// direct link); no node appears twice and neither i nor j is among them. Only for
+// an Optimal result.
 std::vector<int> RoutePath(const AllPairsRoutes& routes, int i, int j);
 
 }  // namespace nodra::distance

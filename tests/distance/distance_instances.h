@@ -80,6 +80,7 @@ struct RandomNetworkShape {
   bool symmetric = true;
   bool decimals = false;
   double forbiddenShare = 0.0;  // share of off-diagonal cells holding "x" (or nothing)
+  double zeroShare = 0.0;       // share of the other cells holding a cost of 0
   enum class Negatives {
     None,
     Potentials,  // costs shifted by node potentials: negative links, no negative cycle
@@ -116,6 +117,7 @@ inline TestGrid RandomNetwork(const RandomNetworkShape& shape, std::mt19937& rng
       } else {
         long long c = cost(rng);
         if (!shape.decimals) c -= c % 100;
+        if (shape.zeroShare > 0 && share(rng) < shape.zeroShare) c = 0;
         // Reduced costs c + p(i) - p(j) keep every cycle's cost, so none is negative.
         if (potentials) c += p[std::size_t(i)] - p[std::size_t(j)];
         if (shape.negatives == RandomNetworkShape::Negatives::Wild) c -= 6000;

@@ -63,6 +63,9 @@ Instance Draw(std::mt19937& rng, int index) {
   shape.decimals = rng() % 2 == 0;
   const double shares[] = {0.0, 0.05, 0.3, 0.7, 0.95};
   shape.forbiddenShare = shares[rng() % 5];
+  // Links of cost 0 give equal totals by different nodes, which rounded sums can
+  // tell apart.
+  if (rng() % 4 == 0) shape.zeroShare = 0.2;
   if (!shape.decimals && rng() % 4 == 0) {
     // As from a problem file; negatives count only when every cell parses.
     shape.negatives = rng() % 2 ? Shape::Negatives::Potentials : Shape::Negatives::Wild;
@@ -71,7 +74,7 @@ Instance Draw(std::mt19937& rng, int index) {
   Instance inst{shape, RandomNetwork(shape, rng), ""};
   inst.name = "instance " + std::to_string(index) + " n=" + std::to_string(shape.n) +
               (shape.symmetric ? " symmetric" : " directed") + (shape.decimals ? " decimal" : " integer") +
-              " forbidden=" + std::to_string(shape.forbiddenShare) +
+              " forbidden=" + std::to_string(shape.forbiddenShare) + " zero=" + std::to_string(shape.zeroShare) +
               " negatives=" + std::to_string(int(shape.negatives));
   return inst;
 }

@@ -55,7 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"LongChainInRouteOrder", 5, {{1, 5, "1"}, {5, 2, "1"}, {2, 4, "1"}, {4, 3, "1"}}, 1,
                   {"Solución:", "desde: A", "", "A-E-B;  Costo total: 2", "A-E-B-D-C;  Costo total: 4",
                    "A-E-B-D;  Costo total: 3", "A-E;  Costo total: 1"}},
-        RouteCase{"OneNode", 1, {}, 1, {"Solución:", "desde: A"}}),
+        RouteCase{"OneNode", 1, {}, 1, {"Solución:", "desde: A"}},
+        // Through B-D, which costs 0, D offers the same stored total to C that B
+        // gives; the route must not go on to D and come back to B.
+        RouteCase{"NoDetourThroughAZeroLink", 4,
+                  {{1, 2, "0.6"}, {2, 1, "0.6"}, {1, 3, "2.3"}, {3, 1, "2.3"}, {1, 4, "2.3"}, {4, 1, "2.3"},
+                   {2, 3, "0.1"}, {3, 2, "0.1"}, {2, 4, "0"}, {4, 2, "0"}, {3, 4, "0.9"}, {4, 3, "0.9"}},
+                  1,
+                  {"Solución:", "desde: A", "", "A-B;  Costo total: 0.600000000000364", "A-B-C;  Costo total: 0.700000000000728",
+                   "A-B-D;  Costo total: 0.600000000000364"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShortestRoutes, NegativeCycleWritesNoRoutes) {
