@@ -109,6 +109,68 @@ TEST(CalculateDistance, ModelsReportWithoutMessages) {
   EXPECT_EQ(window.originDialogs, 0);
 }
 
+TEST(CalculateDistance, CostsJustBelowTheLimitAreAllowedLinksInEveryModel) {
+  // Fifty nodes, every link at the given cost: a tour of fifty such links still
+  // stays below the limit that marks a forbidden link; from 1E29 on a cost is refused.
+  const std::string refusal =
+      "El costo de la fila 1 (A), columna 2 (B) es demasiado grande: los costos deben ser menores que 1E29 "
+      "en valor absoluto";
+  struct Case {
+    DistanceModel model;
+    const char* cost;
+    int line;  // the line that shows the links were allowed; -1: refused
+    std::string text;
+  } cases[] = {
+      {DistanceModel::ShortestRoute, "9.9E28", 51, "A-V23;  Costo total: 9.90000000000266E28"},
+      {DistanceModel::SpanningTree, "9.9E28", 0, "Longitud del árbol: 4.85099999996571E30"},
+      {DistanceModel::SpanningTree, "-9.9E28", 0, "Longitud del árbol: -4.85099999996571E30"},
+      {DistanceModel::SalesmanTour, "9.9E28", 54, "Costo= 4.94999999996472E30"},
+      {DistanceModel::SalesmanTour, "-9.9E28", 54, "Costo= -4.94999999996472E30"},
+      {DistanceModel::ShortestRoute, "1E29", -1, ""},
+      {DistanceModel::SpanningTree, "1E29", -1, ""},
+      {DistanceModel::SpanningTree, "-1E29", -1, ""},
+      {DistanceModel::SalesmanTour, "1E29", -1, ""},
+      {DistanceModel::SalesmanTour, "-1E29", -1, ""},
+  };
+  for (const Case& c : cases) {
+    TestGrid grid;
+    for (int i = 1; i <= kMaxNodes; ++i)
+      for (int j = 1; j <= kMaxNodes; ++j)
+        if (i != j) grid.link(i, j, c.cost);
+    FakeWindow window(grid, true, {"1"});
+    DistanceCalculation result = window.calculate("50", c.model);
+    const std::string name = std::to_string(int(c.model)) + " " + c.cost;
+    if (c.line < 0) {
+      EXPECT_EQ(window.messages, std::vector<std::string>{refusal}) << name;
+      EXPECT_EQ(result.memo, ResultMemo()) << name;
+    } else {
+      EXPECT_TRUE(window.messages.empty()) << name;
+      EXPECT_EQ(result.memo.line(c.line), c.text) << name;
+    }
+  }
+}
+
+TEST(CalculateDistance, ReportsNameTheOriginByItsRowLabelAndEveryOtherNodeByItsColumnLabel) {
+  // Labels typed in one heading are mirrored into the other; a problem file can
+  // hold them different.
+  TestGrid grid = Network(3, {{1, 2, "1"}, {2, 3, "1"}, {1, 3, "5"}}, true);
+  for (int k = 1; k <= 3; ++k) {
+    grid.set(0, k, "f" + std::to_string(k));
+    grid.set(k, 0, "c" + std::to_string(k));
+  }
+  FakeWindow window(grid, true, {"1"});
+  ResultMemo routes = window.calculate("3", DistanceModel::ShortestRoute).memo;
+  EXPECT_EQ(routes.line(1), "desde: f1");
+  EXPECT_EQ(routes.line(3), "c1-c2;  Costo total: 1");
+  EXPECT_EQ(routes.line(4), "c1-c2-c3;  Costo total: 2");
+  ResultMemo tree = window.calculate("3", DistanceModel::SpanningTree).memo;
+  EXPECT_EQ(tree.line(2), "c2-c1");
+  EXPECT_EQ(tree.line(3), "c3-c2");
+  ResultMemo tour = window.calculate("3", DistanceModel::SalesmanTour).memo;
+  EXPECT_EQ(std::vector<std::string>(tour.lines().begin() + 2, tour.lines().begin() + 6),
+            (std::vector<std::string>{"c1", "c2", "c3", "c1"}));
+}
+
 TEST(CalculateDistance, NumberBeyondTheStoredRangeEndsTheCommand) {
   FakeWindow window(Network(3, {{2, 3, "1e39"}}, true));
   EXPECT_THROW(window.calculate("3", DistanceModel::SalesmanTour), RunTimeError);

@@ -170,6 +170,25 @@ TEST_F(DistanciaWindowTest, TheThreeModelsWriteTheirReportsIntoMemo2) {
   EXPECT_EQ(desktop.inputs[0].value, "1");
 }
 
+TEST_F(DistanciaWindowTest, EachWindowWritesItsReportIntoItsOwnMemo2) {
+  auto& other = app.createForm<Tdistancia>();
+  other.Memo2.setLines(Lines(55, "informe de la otra ventana"));
+  window.matriz.setItemIndex(1);
+  TypeNetwork(window, 3, true, {{1, 2, "2"}, {2, 3, "3"}, {1, 3, "10"}});
+  desktop.inputAnswers = {"1"};
+  window.calcular.click();
+  const Lines routes =
+      Memo2Lines({{0, "Solución:"}, {1, "desde: A"}, {3, "A-B;  Costo total: 2"}, {4, "A-B-C;  Costo total: 5"}});
+  EXPECT_EQ(window.Memo2.lines(), routes);
+  EXPECT_EQ(other.Memo2.lines(), Lines(55, "informe de la otra ventana"));
+
+  other.modelo.setItemIndex(1);
+  other.calcular1.click();  // its own five nodes, every link 0
+  EXPECT_EQ(other.Memo2.lines(),
+            Memo2Lines({{0, "Longitud del árbol: 0"}, {2, "B-A"}, {3, "C-A"}, {4, "D-A"}, {5, "E-A"}}));
+  EXPECT_EQ(window.Memo2.lines(), routes);
+}
+
 TEST_F(DistanciaWindowTest, TheTreeOfANonSymmetricMatrixSwitchesTheWindowToSymmetric) {
   window.matriz.setItemIndex(1);
   window.modelo.setItemIndex(1);
