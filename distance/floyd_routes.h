@@ -3,7 +3,8 @@
 // sign), by Floyd's triple loop with strict improvement: a route through k replaces
 // the known one only when it is strictly cheaper, so among equal routes the one
 // found first (the direct link, then lower-numbered via nodes) is kept. Every
-// stored distance is rounded to Real6.
+// stored distance is rounded to Real6; the sum is compared before its rounding, so
+// a later route whose exact sum is below the rounded total still replaces it.
 //
 //   AllPairsRoutes r = FloydRoutes(n, working);           // 1-based, n <= 50
 //   if (r.status == AllPairsRoutes::Status::Optimal) r.distance(i, j);
