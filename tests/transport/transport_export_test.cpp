@@ -65,6 +65,24 @@ TEST(TransportExport, ListsEveryShipmentAfterACalculate) {
   EXPECT_EQ(text.substr(text.size() - 19), "Valor:      205\r\n\r\n");
 }
 
+TEST(TransportExport, ADummyDestinationIsExportedLikeAnyOtherColumn) {
+  TransportDesk desk;
+  desk.setProblem("30 20", "10 10 10", "1 2 3 / 3 2 1");
+  desk.calculate(false);
+  std::string text = Export(desk, {}, false);
+  EXPECT_NE(text.find("Soluci\xF3n:\r\n\tDest 1\tDest 2\tDest 3\tDest 4\r\n"
+                      "Orig 1\t10\t10\t\t10\r\n"
+                      "Orig 2\t\t\t10\t10\r\n\r\n"
+                      "Desde\tHasta\tCantidad\r\n"
+                      "Orig 1\tDest 1\t10\r\n"
+                      "Orig 1\tDest 2\t10\r\n"
+                      "Orig 1\tDest 4\t10\r\n"
+                      "Orig 2\tDest 3\t10\r\n"
+                      "Orig 2\tDest 4\t10\r\n\r\n"
+                      "Valor:       40\r\n"),
+            std::string::npos);
+}
+
 TEST(TransportExport, LinesLongerThanABuiltTextAreWrittenWhole) {
   TransportDesk desk;
   desk.setSizes(48, 48);

@@ -489,9 +489,12 @@ TEST_F(TransporteWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
        "_ _ 20 _ / 10 20 _ _ / _ 5 _ 20", "     435", std::nullopt},
       {"AnyNonZeroFlagMinimises", TrpFile(7, "2", "2"), "10 10", "10 10", "1 2 / 2 1", true, "10 _ / _ 10",
        "      20", std::nullopt},
-      // A negative number, which typing cannot enter, is an ordinary cheap route.
+      // A negative number, which typing cannot enter, is an ordinary cheap route, also
+      // when some other route is forbidden.
       {"NegativeCostIsARoute", TrpFile(1, "2", "2"), "10 10", "10 10", "2 -5 / 0 2", true, "_ 10 / 10 _",
        "     -50", std::nullopt},
+      {"NegativeCostBesideAForbiddenRoute", TrpFile(1, "2", "3"), "10 10", "10 5 5", "-5 1 x / 1 1 1", true,
+       "10 _ _ / _ 5 5", "     -40", std::nullopt},
       {"MissingAmounts", TrpFile(1, "2", "2"), "10 0", "10 10", "1 2 / 2 1", true, "", "", kMissingAmounts},
       {"StoredSizeAboveFortyEight", TrpFile(1, "99", "2"), "10 10", "10 10", "1 2 / 2 1", true, "", "",
        kOriginMessage},
