@@ -1,5 +1,7 @@
 #include "transport/transport_solver.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -51,7 +53,9 @@ struct StoredRun {
   std::vector<std::pair<int, int>> basis;  // the last spanning basis, when there was one
 };
 
-std::string BasisKey(const std::vector<std::pair<int, int>>& basic) {
+// The set of basic routes, whatever order the pivots left them in.
+std::string BasisKey(std::vector<std::pair<int, int>> basic) {
+  std::sort(basic.begin(), basic.end());
   std::string key;
   key.reserve(2 * basic.size());
   for (auto [i, j] : basic) {
