@@ -13,6 +13,7 @@ DistanceCalculation CalculateDistance(std::string_view nodeCountText, DistanceMo
   NodeCount count = ReadNodeCount(nodeCountText);
   if (!count.ok) {
     window.showError(kNodeCountMessage);
+    result.nodeCountRefused = true;
     return result;
   }
   if (model == DistanceModel::SpanningTree && !symmetricSelected) {

@@ -37,6 +37,7 @@ struct DistanceWindowAccess {
 struct DistanceCalculation {
   ResultMemo memo;             // all 55 lines of Memo2
   bool labelEditingOff = false;  // the report was written: clear `edicion`
+  bool nodeCountRefused = false;  // the field gets its default text back, as the size check gives it
 };
 
 // Runs Calculate: the node count check, the spanning tree's switch to "Simétrica"

@@ -25,7 +25,7 @@ void WriteGrid(TextReport& report, const GridTexts& grid) {
   for (int r = 0; r < grid.rows; ++r) {
     for (int c = 0; c < grid.columns; ++c) {
       if (c + 1 < grid.columns)
-        report.write(CutChars(grid.cell(c, r), kBuiltTextLimit - 1) + "\t");
+        report.writeCellAndTab(grid.cell(c, r));
       else
         report.writeBuilt(grid.cell(c, r));
     }

@@ -144,6 +144,7 @@ void Tdistancia::calcularClick() {
   Memo2.setLines({result.memo.lines().begin(), result.memo.lines().end()});
   Memo2.repaint();
   if (result.labelEditingOff) endLabelEditing();
+  if (result.nodeCountRefused) nnodos.setText(kDistanceNodeCheck.defaultText);
 }
 
 void Tdistancia::ExportarTexto1Click() {

@@ -272,6 +272,15 @@ TEST_F(DistanciaWindowTest, RefusedCalculationsLeaveMemo2Empty) {
   }
 }
 
+TEST_F(DistanciaWindowTest, ANodeCountRefusedAtCalculateGoesBackToItsDefault) {
+  window.nnodos.setText("51");
+  window.calcular.click();
+  EXPECT_EQ(window.nnodos.text(), "5");
+  EXPECT_EQ(window.costos.rowCount(), 6);
+  window.nnodos.exit();  // leaving the field afterwards repeats no message
+  EXPECT_EQ(desktop.messageTexts(), Lines{"El número de nodos debe ser un número entre 2 y 50"});
+}
+
 TEST_F(DistanciaWindowTest, TheNodeCountIsCheckedWhenTheFieldIsEnteredAndLeft) {
   const char* const kMessage = "El número de nodos debe ser un número entre 2 y 50";
   struct Case {
