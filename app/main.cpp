@@ -24,12 +24,7 @@ int main(int argc, char** argv) {
 
   ui::qt::QtDesktopServices desktop;
   ui::Application app(desktop);
-  app.terminateRequested.connect([] { QCoreApplication::quit(); });
-  int status = 0;
-  {
-    ui::qt::QtBinding binding(app);
-    nodra::StartNodra(app);
-    if (!app.terminated()) status = qtApp.exec();
-  }
-  return status;
+  ui::qt::QtBinding binding(app);
+  nodra::StartNodra(app);
+  return ui::qt::RunUntilTerminated(app);
 }

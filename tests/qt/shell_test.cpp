@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "app/about_box.h"
 #include "app/main_window.h"
@@ -42,6 +43,26 @@ class ShellQtTest : public ::testing::Test {
 TEST_F(ShellQtTest, EscapeInTheMainWindowEndsTheProgram) {
   QTest::keyClick(window, Qt::Key_Escape);
   EXPECT_TRUE(bound.app.terminated());
+}
+
+// The event loop ends at once, also while problem windows are open: they are
+// not asked to close (they would only hide and keep the program running).
+TEST_F(ShellQtTest, QuittingLeavesTheEventLoopWithProblemWindowsOpen) {
+  main->botonfluClick();
+  main->botasign1Click();
+  ASSERT_TRUE(nodra_test::BoundApplication::activate(window));
+  QTimer guard;  // a loop that does not end is stopped here, with another status
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+  guard.start(3000);
+  QTimer::singleShot(0, window, [this] { QTest::keyClick(window, Qt::Key_Escape); });
+  EXPECT_EQ(ui::qt::RunUntilTerminated(bound.app), 0);
+  EXPECT_TRUE(bound.app.terminated());
+  for (const auto& form : bound.app.forms()) {
+    if (form.get() != main && form->name() != "AboutBox") {
+      EXPECT_TRUE(form->visible()) << form->name();
+    }
+  }
 }
 
 TEST_F(ShellQtTest, ClosingTheMainWindowEndsTheProgram) {

@@ -8,6 +8,14 @@
 
 namespace ui::qt {
 
+int RunUntilTerminated(Application& app) {
+  if (app.terminated()) return 0;
+  const std::size_t id = app.terminateRequested.connect([] { QCoreApplication::exit(0); });
+  const int status = QCoreApplication::exec();
+  app.terminateRequested.disconnect(id);
+  return status;
+}
+
 QtBinding::QtBinding(Application& app) : app_(app) {
   createdConnection_ = app.formCreated.connect([this](Form& form) { adopt(form); });
   for (const auto& form : app.forms()) {

@@ -7,6 +7,7 @@
 //   ui::Application app(desktop);
 //   ui::qt::QtBinding binding(app);   // before the first form is shown
 //   StartNodra(app);                  // forms shown from here get windows
+//   return RunUntilTerminated(app);   // the event loop, until the main form closes
 //
 // The binding must be destroyed before the application and its forms.
 #include <QObject>
@@ -20,6 +21,12 @@ class QWidget;
 namespace ui::qt {
 
 class FormWindow;
+
+// Runs Qt's event loop until the application is terminated (its main form was
+// closed) and returns the exit status. Termination leaves the loop at once with
+// every window; the windows are not asked to close first, since a problem window
+// refuses that (its close only hides it) and would keep the program running.
+int RunUntilTerminated(Application& app);
 
 class QtBinding : public QObject {
  public:
