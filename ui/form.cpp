@@ -38,7 +38,11 @@ void Form::activate() {
 void Form::help() {
   RaiseEvent([this] {
     Application& app = Application::current();
-    app.desktop().showHelpTopic(app.helpFile, helpContext);
+    // A window without a topic of its own shows the index.
+    if (helpContext == 0)
+      app.desktop().showHelpIndex(app.helpFile);
+    else
+      app.desktop().showHelpTopic(app.helpFile, helpContext);
   });
 }
 

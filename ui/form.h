@@ -46,7 +46,7 @@ class Form : public Container {
   void close();
   // The window became the active one.
   void activate();
-  // F1: the topic of the window's help context.
+  // F1: the topic of the window's help context; the help index when it is 0.
   void help();
 
   std::function<void()> onClose;

@@ -144,6 +144,12 @@ TEST_F(ToolkitTest, DialogsAreAnsweredFromTheScript) {
   form.helpContext = 400;
   form.help();
   EXPECT_EQ(desktop.helpTopics, std::vector<int>{400});
+  // A window without a topic of its own (the About box) shows the index, not a
+  // missing topic 0.
+  form.helpContext = 0;
+  form.help();
+  EXPECT_EQ(desktop.helpTopics, std::vector<int>{400});
+  EXPECT_EQ(desktop.helpIndexRequests, 1);
 }
 
 }  // namespace
