@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QMessageBox>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -362,6 +363,10 @@ TEST(QtDesktop, HelpViewerSaysInSpanishWhenATopicIsMissing) {
   ui::qt::HelpViewer viewer;
   viewer.showTopic(12345);
   EXPECT_EQ(viewer.browser()->toPlainText(), "No se encontró la ayuda de Nodra (tema 12345).");
+  // Like every window, the viewer opens centred on the screen.
+  const QPoint centre = viewer.screen()->availableGeometry().center();
+  EXPECT_NEAR(viewer.geometry().center().x(), centre.x(), 2);
+  EXPECT_NEAR(viewer.geometry().center().y(), centre.y(), 2);
   viewer.showTopic(400);
   EXPECT_TRUE(viewer.browser()->source().toLocalFile().endsWith("help/400.html"));
   viewer.showIndex();

@@ -1,8 +1,11 @@
 #include "ui/qt/help_viewer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
@@ -72,7 +75,13 @@ void HelpViewer::showPage(const QString& fileName, const QString& missingText) {
   } else {
     browser_->setSource(QUrl::fromLocalFile(path));
   }
-  if (!isVisible()) show();
+  if (!isVisible()) {
+    // Centred on the screen of the window that asked, as every window is.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (QWidget* active = QApplication::activeWindow()) screen = active->screen();
+    if (screen) move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    show();
+  }
   raise();
   activateWindow();
 }
