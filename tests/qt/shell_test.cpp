@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "app/about_box.h"
@@ -159,6 +163,14 @@ TEST(SpanishQt, DialogButtonsSpeakSpanish) {
   box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
   EXPECT_EQ(box.button(QMessageBox::Ok)->text().remove('&'), "Aceptar");
   EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), "Cancelar");
+  // The type column of the file dialogs, for a folder and for a text export.
+  QTemporaryDir folder;
+  QFile text(folder.filePath("informe.txt"));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("Problema de Transporte\r\n");
+  text.close();
+  EXPECT_EQ(QFileIconProvider().type(QFileInfo(folder.path())), "Carpeta");
+  EXPECT_EQ(QFileIconProvider().type(QFileInfo(text)), "documento de texto sencillo");
 }
 
 }  // namespace

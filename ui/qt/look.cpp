@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -23,7 +24,30 @@ void ApplyNodraLook(QApplication& app) {
   app.setFont(DefaultFont());
 }
 
+namespace {
+
+// The few texts of Qt that its Spanish catalogue lacks: the type column of the
+// file dialogs names every folder with them.
+class MissingSpanishTexts : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (qstrcmp(context, "QAbstractFileIconProvider") != 0) return {};
+    if (qstrcmp(source, "Folder") == 0) return QStringLiteral("Carpeta");
+    if (qstrcmp(source, "Drive") == 0) return QStringLiteral("Unidad");
+    if (qstrcmp(source, "File") == 0) return QStringLiteral("Archivo");
+    return {};
+  }
+};
+
+}  // namespace
+
 bool InstallSpanishTranslations(QCoreApplication& app) {
+  // Dates and file types in the file dialogs read in Spanish too. Numbers are
+  // not Qt's: they follow only the user's decimal symbol.
+  if (QLocale::system().language() != QLocale::Spanish) QLocale::setDefault(QLocale(QLocale::Spanish));
+  app.installTranslator(new MissingSpanishTexts(&app));
   auto* translator = new QTranslator(&app);
   if (!translator->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete translator;

@@ -19,7 +19,8 @@ inline constexpr int kDefaultFontPixels = 11;
 void ApplyNodraLook(QApplication& app);
 
 // Loads Qt's Spanish translations (qtbase_es.qm), so the buttons of message boxes
-// and file dialogs say "Aceptar" and "Cancelar". False when they are not installed.
+// and file dialogs say "Aceptar" and "Cancelar", adds the few texts they lack and
+// makes Qt's own dates Spanish. False when the translations are not installed.
 bool InstallSpanishTranslations(QCoreApplication& app);
 
 // The widget font for a component's font: the default font with its family, size
