@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -143,6 +144,27 @@ TEST_F(ShellQtTest, TypingAHugeNodeCountNeitherFreezesTheWindowNorSurvivesLeavin
   EXPECT_EQ(field->text(), "5");
   EXPECT_EQ(grid->model()->rowCount(), 6);
   EXPECT_LT(clock.elapsed(), 3000);
+}
+
+// Picture and caption sit in the middle of each problem button, the speed
+// buttons of the assignment as well as the bitmap buttons beside them.
+TEST_F(ShellQtTest, ProblemButtonsCentreTheirPictureAndCaption) {
+  main->Timer1.enabled = false;
+  for (const ui::Control* button :
+       std::initializer_list<const ui::Control*>{&main->botasign2, &main->botrans, &main->Botonflu2}) {
+    const QImage image = bound.binding.widgetOf(*button)->grab().toImage();
+    // Columns inside the frame that hold anything but the button's face.
+    int first = -1, last = -1;
+    for (int x = 4; x < image.width() - 4; ++x)
+      for (int y = 6; y < image.height() - 6; ++y)
+        if (qAbs(qGray(image.pixel(x, y)) - qGray(image.pixel(4, y))) > 40) {
+          if (first < 0) first = x;
+          last = x;
+          break;
+        }
+    ASSERT_GE(first, 0) << button->name();
+    EXPECT_NEAR(first, image.width() - 1 - last, 6) << button->name();
+  }
 }
 
 TEST_F(ShellQtTest, TheTimerAnimatesEveryHalfSecond) {

@@ -443,6 +443,23 @@ QWidget* FormWindow::buildComponent(Component& component, QWidget* parent) {
     });
     return picture;
   }
+  if (auto* speed = dynamic_cast<SpeedButton*>(&component); speed && !speed->caption().empty()) {
+    // A speed button with a caption looks like the bitmap buttons beside it, its
+    // picture and caption centred, but never takes the focus.
+    auto* button = new QPushButton(parent);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, button, [speed] { speed->click(); });
+    watchControl(*speed, button, [this, speed, button] {
+      button->setText(ToQt(speed->caption()));
+      releaseMnemonicTakenByMenu(*button);
+      button->setIcon(PictureIcon(speed->glyph()));
+      const int side = IconSide(speed->height());
+      button->setIconSize(QSize(side, side));
+      button->setFlat(speed->flat);
+    });
+    return button;
+  }
   if (auto* speed = dynamic_cast<SpeedButton*>(&component)) {
     auto* button = new QToolButton(parent);
     button->setFocusPolicy(Qt::NoFocus);
@@ -451,10 +468,9 @@ QWidget* FormWindow::buildComponent(Component& component, QWidget* parent) {
       button->setText(ToQt(speed->caption()));
       releaseMnemonicTakenByMenu(*button);
       button->setIcon(PictureIcon(speed->glyph()));
-      const int side = speed->caption().empty() ? IconSide(std::min(speed->width(), speed->height()) + 2)
-                                                : IconSide(speed->height());
+      const int side = IconSide(std::min(speed->width(), speed->height()) + 2);
       button->setIconSize(QSize(side, side));
-      button->setToolButtonStyle(speed->caption().empty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+      button->setToolButtonStyle(Qt::ToolButtonIconOnly);
       button->setAutoRaise(speed->flat);
     });
     return button;
