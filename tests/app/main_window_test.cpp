@@ -1,7 +1,12 @@
 // The application shell driven through its components and the scripted desktop.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
+
+#include <unistd.h>
 
 #include "app/about_box.h"
 #include "app/main_window.h"
@@ -11,6 +16,7 @@
 #include "flow/flujo_window.h"
 #include "transport/transporte_window.h"
 #include "ui/fake_desktop.h"
+#include "workspace/problem_record.h"
 
 namespace nodra {
 namespace {
@@ -153,6 +159,21 @@ TEST_F(ShellTest, EveryClickOnFlujoOpensOneMoreIndependentWindow) {
   EXPECT_EQ(windows[0]->capacidad.cell(2, 1), "7");
   EXPECT_EQ(windows[1]->capacidad.cell(2, 1), "0");
   EXPECT_EQ(windows[1]->capacidad.colCount(), 6);
+  // Save in the first window stores the first one's comment and grid.
+  windows[0]->Memo1.setLines({"Red del primero"});
+  windows[1]->Memo1.setLines({"Red del segundo"});
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("nodra-shell-" + std::to_string(::getpid()) + ".flu")).string();
+  desktop.fileAnswers = {file};
+  windows[0]->Guardar1.click();
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::filesystem::remove(file);
+  const auto saved = DecodeProblemRecord(kFlowRecord, bytes);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->comment[0], "Red del primero");
+  EXPECT_EQ(saved->texts, std::vector<std::string>{"8"});
+  EXPECT_EQ(saved->cells[2][1], "7");
   // A closed window is only hidden; the next click opens a fresh one.
   windows[0]->close();
   main.botonflu.click();
