@@ -2,7 +2,9 @@
 // must reach the components as the toolkit's contract says.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -356,6 +358,39 @@ TEST(QtDesktop, AMessageBoxRaisedWhenAFieldIsLeftDoesNotLoopAndFocusGoesOn) {
   EXPECT_EQ(form.first.text(), "5");
   EXPECT_EQ(first->text(), "5");
   EXPECT_TRUE(second->hasFocus());
+}
+
+// The open dialog makes no check of its own that the file exists: a typed name
+// of a missing file comes back (with the default extension), and Open then says
+// "No se pudo leer el archivo".
+TEST(QtDesktop, TheOpenDialogReturnsATypedNameOfAMissingFile) {
+  nodra_test::TestQtApplication();
+  ui::qt::QtDesktopServices desktop;
+  const QString missing = QDir(QDir::tempPath()).filePath(QStringLiteral("nodra-no-existe"));
+  QTimer::singleShot(200, [missing] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        QTest::keyClicks(name, missing);
+        QTest::keyClick(name, Qt::Key_Return);
+      }
+    }
+  });
+  // A dialog that refuses the name stays open behind its own message; these end
+  // both (and die with the test when not needed).
+  QTimer closeMessage, closeDialog;
+  for (QTimer* t : {&closeMessage, &closeDialog}) t->setSingleShot(true);
+  QObject::connect(&closeMessage, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->close();
+  });
+  QObject::connect(&closeDialog, &QTimer::timeout, [] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+  closeMessage.start(600);
+  closeDialog.start(1000);
+  ui::FileDialogOptions options;
+  options.filter = "Flujos|*.flu|Todos los archivos|*.*";
+  options.defaultExt = "flu";
+  EXPECT_EQ(desktop.openFileName(options), missing.toStdString() + ".flu");
 }
 
 TEST(QtDesktop, HelpViewerSaysInSpanishWhenATopicIsMissing) {

@@ -58,7 +58,9 @@ std::optional<std::string> QtDesktopServices::fileName(const FileDialogOptions& 
   dialog.setObjectName(QStringLiteral("NodraFileDialog"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // The open dialog makes no check of its own that the file exists: the command
+  // that reads it says when it cannot.
+  dialog.setFileMode(QFileDialog::AnyFile);
   if (save && !options.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!options.title.empty()) dialog.setWindowTitle(ToQt(options.title));
   const QStringList filters = QtNameFilters(options.filter);
