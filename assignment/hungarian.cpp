@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cassert>
+#include <limits>
 #include <stdexcept>
 
 #include "assignment/real6_as_double.h"
@@ -17,6 +18,14 @@ using LineSet = std::uint64_t;
 constexpr LineSet Bit(int k) { return LineSet{1} << k; }
 int Lowest(LineSet s) { return std::countr_zero(s); }
 int Highest(LineSet s) { return 63 - std::countl_zero(s); }
+// The number of lines in s, inline: std::popcount is a library call on machines
+// without a popcount instruction.
+int Count(LineSet s) {
+  s -= (s >> 1) & 0x5555'5555'5555'5555ull;
+  s = (s & 0x3333'3333'3333'3333ull) + ((s >> 2) & 0x3333'3333'3333'3333ull);
+  s = (s + (s >> 4)) & 0x0F0F'0F0F'0F0F'0F0Full;
+  return int((s * 0x0101'0101'0101'0101ull) >> 56);
+}
 
 template <class Visit>
 void ForEach(LineSet s, Visit visit) {
@@ -27,14 +36,22 @@ void ForEach(LineSet s, Visit visit) {
 }
 
 // The solver's state during one solution: the costs as doubles (exactly the Real6
-// values, see real6_as_double.h), the marks, and as sets per line the zeros, the
-// crossed zeros and where the stars are.
+// values, see real6_as_double.h), the marks as sets per line (the stars, the crossed
+// zeros) and the zeros of each line.
+//
+// While every cost is an integer, an adjustment is kept as row and column offsets
+// instead of being written into every element: an element is then its stored double
+// less its row's and its column's offset. Integers add exactly, so this gives the
+// very values the element-wise steps give, and an adjustment costs one scan of the
+// uncovered elements instead of writing all of them.
 class Work {
  public:
   explicit Work(int n)
-      : n(n), marks(n + 1, n + 1, Mark::None), starOfRow(std::size_t(n + 1)),
-        starOfColumn(std::size_t(n + 1)), zerosOfRow(std::size_t(n + 1)), zerosOfColumn(std::size_t(n + 1)),
-        crossedOfRow(std::size_t(n + 1)), cost_(std::size_t(n + 1) * std::size_t(n + 1)) {
+      : n(n), starOfRow(std::size_t(n + 1)), starOfColumn(std::size_t(n + 1)), zerosOfRow(std::size_t(n + 1)),
+        zerosOfColumn(std::size_t(n + 1)), crossedOfRow(std::size_t(n + 1)), zeroCountOfRow(std::size_t(n + 1)),
+        zeroCountOfColumn(std::size_t(n + 1)),
+        cost_(std::size_t(n + 1) * std::size_t(n + 1)), rowOffset_(std::size_t(n + 1)),
+        columnOffset_(std::size_t(n + 1)) {
     if (n < 1 || n > 63) throw std::invalid_argument("assignment square sizes lie in 1..63");
   }
 
@@ -55,9 +72,39 @@ class Work {
   static constexpr double kIntegralBound = 0x1p39;
   bool integral = false;
 
+  // The element (i, j) with the offsets applied.
+  double value(int i, int j) const { return at(i, j) - rowOffset_[std::size_t(i)] - columnOffset_[std::size_t(j)]; }
+
+  // Writes the offsets into the elements; every element then holds its value.
+  void foldOffsets() {
+    if (offsetsTotal_ == 0) return;
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) at(i, j) = value(i, j);
+    std::fill(rowOffset_.begin(), rowOffset_.end(), 0.0);
+    std::fill(columnOffset_.begin(), columnOffset_.end(), 0.0);
+    offsetsTotal_ = 0;
+  }
+
+  // The largest element, while the costs are integers.
+  double largestValue() const {
+    double largest = 0;
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) largest = std::max(largest, value(i, j));
+    return largest;
+  }
+
   void copyCostsTo(Matrix<Real6>& costs) const {
     for (int i = 1; i <= n; ++i)
-      for (int j = 1; j <= n; ++j) costs(i, j) = DoubleToReal6(at(i, j));
+      for (int j = 1; j <= n; ++j) costs(i, j) = DoubleToReal6(value(i, j));
+  }
+
+  Matrix<Mark> marks() const {
+    Matrix<Mark> m(n + 1, n + 1, Mark::None);
+    for (int i = 1; i <= n; ++i) {
+      ForEach(crossedOfRow[std::size_t(i)], [&](int j) { m(i, j) = Mark::Crossed; });
+      if (starOfRow[std::size_t(i)] != 0) m(i, starOfRow[std::size_t(i)]) = Mark::Starred;
+    }
+    return m;
   }
 
   void takeMarks(const Matrix<Mark>& from) {
@@ -74,42 +121,78 @@ class Work {
   double* row(int i) { return &at(i, 0); }
   const double* row(int i) const { return cost_.data() + std::size_t(i) * std::size_t(n + 1); }
 
-  // The zero sets follow the costs: built here, kept up to date by the adjustment.
+  // An adjustment by h as offsets: the labelled rows lose h, the labelled columns gain it.
+  void offsetBy(LineSet labelledRows, LineSet labelledColumns, double h) {
+    ForEach(labelledRows, [&](int i) { rowOffset_[std::size_t(i)] += h; });
+    ForEach(labelledColumns, [&](int j) { columnOffset_[std::size_t(j)] -= h; });
+    offsetsTotal_ += h;
+  }
+  // The offsets stay below 2^51, so an element less its offsets is still an exact sum.
+  bool offsetsCanGrowBy(double h) const { return offsetsTotal_ + h < 0x1p51; }
+  double columnOffset(int j) const { return columnOffset_[std::size_t(j)]; }
+  double rowOffset(int i) const { return rowOffset_[std::size_t(i)]; }
+
+  // The zero sets and counts follow the costs: built here, kept up to date by the
+  // adjustment through addZeros and removeZeros.
   void findZeros() {
     std::fill(zerosOfColumn.begin(), zerosOfColumn.end(), 0);
+    std::fill(zeroCountOfRow.begin(), zeroCountOfRow.end(), 0);
+    std::fill(zeroCountOfColumn.begin(), zeroCountOfColumn.end(), 0);
     for (int i = 1; i <= n; ++i) {
       LineSet row = 0;
-      for (int j = 1; j <= n; ++j) row |= LineSet(at(i, j) == 0) << j;
-      zerosOfRow[std::size_t(i)] = row;
-      ForEach(row, [&](int j) { zerosOfColumn[std::size_t(j)] |= Bit(i); });
+      for (int j = 1; j <= n; ++j) row |= LineSet(value(i, j) == 0) << j;
+      zerosOfRow[std::size_t(i)] = 0;
+      addZeros(i, row);
     }
+  }
+  // New zeros of row i in the given columns.
+  void addZeros(int i, LineSet columns) {
+    columns &= ~zerosOfRow[std::size_t(i)];
+    zerosOfRow[std::size_t(i)] |= columns;
+    zeroCountOfRow[std::size_t(i)] += Count(columns);
+    ForEach(columns, [&](int j) {
+      zerosOfColumn[std::size_t(j)] |= Bit(i);
+      ++zeroCountOfColumn[std::size_t(j)];
+    });
+  }
+  // The zeros where the given rows and columns cross are zeros no more.
+  void removeZeros(LineSet rows, LineSet columns) {
+    ForEach(rows, [&](int i) {
+      const LineSet gone = zerosOfRow[std::size_t(i)] & columns;
+      zerosOfRow[std::size_t(i)] &= ~gone;
+      zeroCountOfRow[std::size_t(i)] -= Count(gone);
+      ForEach(gone, [&](int j) {
+        zerosOfColumn[std::size_t(j)] &= ~Bit(i);
+        --zeroCountOfColumn[std::size_t(j)];
+      });
+    });
   }
 
   void clearMarks() {
-    marks = Matrix<Mark>(n + 1, n + 1, Mark::None);
     std::fill(starOfRow.begin(), starOfRow.end(), 0);
     std::fill(starOfColumn.begin(), starOfColumn.end(), 0);
     std::fill(crossedOfRow.begin(), crossedOfRow.end(), 0);
   }
 
   void star(int i, int j) {
-    marks(i, j) = Mark::Starred;
     crossedOfRow[std::size_t(i)] &= ~Bit(j);
     starOfRow[std::size_t(i)] = j;
     starOfColumn[std::size_t(j)] = i;
   }
-  void cross(int i, int j) {
-    marks(i, j) = Mark::Crossed;
-    crossedOfRow[std::size_t(i)] |= Bit(j);
-  }
+  void cross(int i, int j) { crossedOfRow[std::size_t(i)] |= Bit(j); }
 
   const int n;
-  Matrix<Mark> marks;
   std::vector<int> starOfRow, starOfColumn;  // 0: no star in that line
   std::vector<LineSet> zerosOfRow, zerosOfColumn, crossedOfRow;
+  std::vector<int> zeroCountOfRow, zeroCountOfColumn;
+  // While integral: an upper bound of every element (set by the reduction), so that
+  // an adjustment that could leave the exact integers is seen before it is made.
+  double largest = 0;
 
  private:
   std::vector<double> cost_;
+  std::vector<double> rowOffset_, columnOffset_;
+  double offsetsTotal_ = 0;
 };
 
 // The labels of a covering step, as sets.
@@ -126,6 +209,7 @@ void SubtractFromLine(Work& w, double* first, std::size_t stride, double m) {
   }
 }
 
+// Runs on a Work without offsets.
 void Reduce(Work& w) {
   const int n = w.n;
   const std::size_t stride = std::size_t(n + 1);
@@ -142,12 +226,14 @@ void Reduce(Work& w) {
     SubtractFromLine(w, w.row(1) + j, stride, w.at(k, j));
   }
   w.findZeros();
+  if (w.integral) w.largest = w.largestValue();
 }
 
 // The lines grouped by their number of free zeros, to find the fewest at once.
 class LinesByFreeZeros {
  public:
   explicit LinesByFreeZeros(int n) : withCount_(std::size_t(n + 1), 0) {}
+  void clear() { std::fill(withCount_.begin(), withCount_.end(), 0); }
   void add(int line, int count) {
     if (count > 0) withCount_[std::size_t(count)] |= Bit(line);
   }
@@ -166,17 +252,39 @@ class LinesByFreeZeros {
   std::vector<LineSet> withCount_;
 };
 
-int Star(Work& w) {
+// What the steps of one solution use over and over, kept to spare the allocations.
+struct Scratch {
+  explicit Scratch(int n)
+      : freeOfRow(std::size_t(n + 1)), freeOfColumn(std::size_t(n + 1)), freeCountOfRow(std::size_t(n + 1)),
+        freeCountOfColumn(std::size_t(n + 1)), rows(n), columns(n), labelledFrom(std::size_t(n + 1)),
+        columnShift(std::size_t(n + 1)), rowSmallest(std::size_t(n + 1)) {
+    pending.reserve(std::size_t(n));
+    uncoveredColumns.reserve(std::size_t(n));
+    labelledColumns.reserve(std::size_t(n));
+  }
+  std::vector<LineSet> freeOfRow, freeOfColumn;
+  std::vector<int> freeCountOfRow, freeCountOfColumn;
+  LinesByFreeZeros rows, columns;
+  std::vector<int> labelledFrom, pending;
+  std::vector<int> uncoveredColumns, labelledColumns;
+  std::vector<double> columnShift, rowSmallest;
+};
+
+int Star(Work& w, Scratch& s) {
   const int n = w.n;
   w.clearMarks();
-  std::vector<LineSet> freeOfRow = w.zerosOfRow, freeOfColumn = w.zerosOfColumn;
-  std::vector<int> freeCountOfRow(std::size_t(n + 1), 0), freeCountOfColumn(std::size_t(n + 1), 0);
-  for (int i = 1; i <= n; ++i)
-    ForEach(freeOfRow[std::size_t(i)], [&](int j) {
-      ++freeCountOfRow[std::size_t(i)];
-      ++freeCountOfColumn[std::size_t(j)];
-    });
-  LinesByFreeZeros rows(n), columns(n);
+  std::vector<LineSet>& freeOfRow = s.freeOfRow;
+  std::vector<LineSet>& freeOfColumn = s.freeOfColumn;
+  std::vector<int>& freeCountOfRow = s.freeCountOfRow;
+  std::vector<int>& freeCountOfColumn = s.freeCountOfColumn;
+  std::copy(w.zerosOfRow.begin(), w.zerosOfRow.end(), freeOfRow.begin());
+  std::copy(w.zerosOfColumn.begin(), w.zerosOfColumn.end(), freeOfColumn.begin());
+  std::copy(w.zeroCountOfRow.begin(), w.zeroCountOfRow.end(), freeCountOfRow.begin());
+  std::copy(w.zeroCountOfColumn.begin(), w.zeroCountOfColumn.end(), freeCountOfColumn.begin());
+  LinesByFreeZeros& rows = s.rows;
+  LinesByFreeZeros& columns = s.columns;
+  rows.clear();
+  columns.clear();
   for (int k = 1; k <= n; ++k) {
     rows.add(k, freeCountOfRow[std::size_t(k)]);
     columns.add(k, freeCountOfColumn[std::size_t(k)]);
@@ -217,11 +325,10 @@ int Star(Work& w) {
 // form a path alternating crossed and starred zeros from a row without a star;
 // exchanging its marks gives one star more, and labelling starts again. It ends
 // when no such column is reached, with the labels of the last starred set.
-int LabelAndExchange(Work& w, int starCount, Labels& labels, bool exchange) {
+int LabelAndExchange(Work& w, Scratch& s, int starCount, Labels& labels, bool exchange) {
   const int n = w.n;
-  std::vector<int> labelledFrom(std::size_t(n + 1));  // the row whose crossed zero labelled a column
-  std::vector<int> pending;
-  pending.reserve(std::size_t(n));
+  std::vector<int>& labelledFrom = s.labelledFrom;  // the row whose crossed zero labelled a column
+  std::vector<int>& pending = s.pending;
   for (;;) {
     labels = {};
     pending.clear();
@@ -271,10 +378,14 @@ int LabelAndExchange(Work& w, int starCount, Labels& labels, bool exchange) {
   return h;
 }
 
-double Adjust(Work& w, const Labels& labels) {
+// The adjustment written into every element; runs on a Work without offsets.
+double AdjustElements(Work& w, Scratch& s, const Labels& labels) {
   const int n = w.n;
   const LineSet all = (Bit(n) - 1) << 1;
-  std::vector<int> uncoveredColumns, labelledColumns;
+  std::vector<int>& uncoveredColumns = s.uncoveredColumns;
+  std::vector<int>& labelledColumns = s.labelledColumns;
+  uncoveredColumns.clear();
+  labelledColumns.clear();
   ForEach(all & ~labels.columns, [&](int j) { uncoveredColumns.push_back(j); });
   ForEach(labels.columns, [&](int j) { labelledColumns.push_back(j); });
   const double h = SmallestUncovered(w, labels.rows, uncoveredColumns);
@@ -289,19 +400,68 @@ double Adjust(Work& w, const Labels& labels) {
         for (int j : uncoveredColumns) newZeros |= LineSet((row[j] -= h) == 0) << j;
       else
         for (int j : uncoveredColumns) newZeros |= LineSet((row[j] = StoredSum(row[j], -h)) == 0) << j;
-      w.zerosOfRow[std::size_t(i)] |= newZeros;
-      ForEach(newZeros, [&](int j) { w.zerosOfColumn[std::size_t(j)] |= Bit(i); });
+      w.addZeros(i, newZeros);
     } else {
       if (w.integral)
         for (int j : labelledColumns) largest = std::max(largest, row[j] += h);
       else
         for (int j : labelledColumns) row[j] = StoredSum(row[j], h);
-      if (h > 0) w.zerosOfRow[std::size_t(i)] &= ~labels.columns;
     }
   }
-  if (h > 0)
-    for (int j : labelledColumns) w.zerosOfColumn[std::size_t(j)] &= labels.rows;
+  if (h > 0) w.removeZeros(all & ~labels.rows, labels.columns);
   if (largest >= Work::kIntegralBound) w.integral = false;
+  if (w.integral) w.largest = w.largestValue();
+  return h;
+}
+
+// The smallest element of the labelled rows over the unlabelled columns, each row's
+// smallest in rowSmallest. The labelled columns are shifted out of reach.
+double SmallestUncoveredValue(const Work& w, Scratch& s, const Labels& labels) {
+  static const double start = double(RoundToReal6(1.7e38L));
+  constexpr double kOutOfReach = std::numeric_limits<double>::infinity();
+  const int n = w.n;
+  double* shift = s.columnShift.data();
+  for (int j = 1; j <= n; ++j) shift[j] = labels.columns & Bit(j) ? kOutOfReach : -w.columnOffset(j);
+  double h = start;
+  ForEach(labels.rows, [&](int i) {
+    const double* row = w.row(i);
+    // Four running minima let the compiler keep them in registers side by side.
+    double m[4] = {kOutOfReach, kOutOfReach, kOutOfReach, kOutOfReach};
+    int j = 1;
+    for (; j + 3 <= n; j += 4)
+      for (int k = 0; k < 4; ++k) m[k] = std::min(m[k], row[j + k] + shift[j + k]);
+    for (; j <= n; ++j) m[0] = std::min(m[0], row[j] + shift[j]);
+    const double smallest = std::min(std::min(m[0], m[1]), std::min(m[2], m[3])) - w.rowOffset(i);
+    s.rowSmallest[std::size_t(i)] = smallest;
+    if (smallest < h) h = smallest;
+  });
+  return h;
+}
+
+// The same adjustment as offsets, for integral costs: a scan of the uncovered
+// elements for h and for the ones that become zeros, then O(n) for the offsets.
+double Adjust(Work& w, Scratch& s, const Labels& labels) {
+  if (!w.integral) return AdjustElements(w, s, labels);
+  const double h = SmallestUncoveredValue(w, s, labels);
+  // Only while every element stays an integer below the bound, the offsets hold the
+  // values the element-wise steps give; otherwise those steps run on the elements.
+  if (!(h >= 0 && w.largest + h < Work::kIntegralBound) || !w.offsetsCanGrowBy(h)) {
+    w.foldOffsets();
+    return AdjustElements(w, s, labels);
+  }
+  const int n = w.n;
+  const double* shift = s.columnShift.data();
+  ForEach(labels.rows, [&](int i) {
+    if (s.rowSmallest[std::size_t(i)] != h) return;
+    const double* row = w.row(i);
+    const double target = h + w.rowOffset(i);
+    LineSet newZeros = 0;
+    for (int j = 1; j <= n; ++j) newZeros |= LineSet(row[j] + shift[j] == target) << j;
+    w.addZeros(i, newZeros);
+  });
+  if (h > 0) w.removeZeros(((Bit(n) - 1) << 1) & ~labels.rows, labels.columns);
+  w.offsetBy(labels.rows, labels.columns, h);
+  w.largest += h;
   return h;
 }
 
@@ -342,31 +502,36 @@ void ReduceRowsAndColumns(int n, Matrix<Real6>& costs) {
 
 int StarZeros(int n, const Matrix<Real6>& costs, Matrix<Mark>& marks) {
   Work w(n, costs);
-  const int starCount = Star(w);
-  marks = w.marks;
+  Scratch s(n);
+  const int starCount = Star(w, s);
+  marks = w.marks();
   return starCount;
 }
 
 int CompleteStarredZeros(int n, const Matrix<Real6>& costs, Matrix<Mark>& marks, int starCount) {
   Work w(n, costs);
+  Scratch s(n);
   w.takeMarks(marks);
   Labels labels;
-  starCount = LabelAndExchange(w, starCount, labels, true);
-  marks = w.marks;
+  starCount = LabelAndExchange(w, s, starCount, labels, true);
+  marks = w.marks();
   return starCount;
 }
 
 ZeroCover CoverZeros(int n, const Matrix<Mark>& marks) {
   Work w(n);
+  Scratch s(n);
   w.takeMarks(marks);
   Labels labels;
-  LabelAndExchange(w, 0, labels, false);
+  LabelAndExchange(w, s, 0, labels, false);
   return ToCover(n, labels);
 }
 
 Extended AdjustUncovered(int n, const ZeroCover& cover, Matrix<Real6>& costs) {
   Work w(n, costs);
-  const double h = Adjust(w, FromCover(n, cover));
+  Scratch s(n);
+  if (w.integral) w.largest = w.largestValue();
+  const double h = Adjust(w, s, FromCover(n, cover));
   w.copyCostsTo(costs);
   return h;
 }
@@ -374,13 +539,14 @@ Extended AdjustUncovered(int n, const ZeroCover& cover, Matrix<Real6>& costs) {
 AssignmentMarks SolveAssignment(int n, Matrix<Real6>& costs) {
   assert(costs.rows() > n && costs.cols() > n);
   Work w(n, costs);
+  Scratch s(n);
   AssignmentMarks result;
   Labels labels;
   // The labelling that completes the starred set leaves the covering of the
   // completed set behind.
   auto star = [&] {
-    const int greedy = Star(w);
-    result.starCount = greedy < n ? LabelAndExchange(w, greedy, labels, true) : greedy;
+    const int greedy = Star(w, s);
+    result.starCount = greedy < n ? LabelAndExchange(w, s, greedy, labels, true) : greedy;
     result.exchanges += result.starCount - greedy;
   };
   Reduce(w);
@@ -388,13 +554,13 @@ AssignmentMarks SolveAssignment(int n, Matrix<Real6>& costs) {
   while (result.starCount < n) {
     // With as many stars as the zeros allow, the covering lines are fewer than n,
     // so some element is uncovered and the adjustment makes a new zero.
-    [[maybe_unused]] const double h = Adjust(w, labels);
+    [[maybe_unused]] const double h = Adjust(w, s, labels);
     assert(h < double(RoundToReal6(1.7e38L)));
     ++result.coveringSteps;
     star();
   }
   w.copyCostsTo(costs);
-  result.marks = std::move(w.marks);
+  result.marks = w.marks();
   return result;
 }
 

@@ -16,7 +16,7 @@
 // half of what fits); at most n adjustments between two growths of the largest
 // starred set, so O(n^5) in the worst case and O(n^4) when, as usual, greedy
 // starring falls short by a few stars. At n = 50: well under a millisecond for
-// random costs, about 5 ms for costs i * j (1176 adjustments). n lies in 1..63.
+// random costs, about 2.5 ms for costs i * j (1176 adjustments). n lies in 1..63.
 //
 // Arithmetic is extended precision and every stored element is rounded to Real6;
 // a zero is an element exactly equal to 0, comparisons read the stored values.

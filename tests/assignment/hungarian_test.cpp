@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -140,6 +142,49 @@ TEST(SolverSteps, StarringChoosesLinesAndZerosByTheTieRules) {
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= n; ++j)
         EXPECT_EQ(marks(i, j) != Mark::None, Extended(costs(i, j)) == 0) << "every zero is marked";
+  }
+}
+
+// The solver carries what one step leaves for the next (the zeros of every line,
+// adjustments of integral costs kept aside, the switch to rounded sums); each step
+// function starts from the bare costs and marks. Both must take the same choices.
+TEST(SolverSteps, OneSolutionTakesTheChoicesOfItsStepsRunOneByOne) {
+  std::mt19937_64 rng(29);
+  struct Kind {
+    const char* name;
+    Extended (*value)(std::mt19937_64&, int i, int j);
+  };
+  const Kind kinds[] = {
+      {"0/1/2", [](std::mt19937_64& r, int, int) { return Extended(r() % 3); }},
+      {"hundredths", [](std::mt19937_64& r, int, int) { return Extended(r() % 100001) / 100; }},
+      {"i*j", [](std::mt19937_64&, int i, int j) { return Extended(i * j); }},
+      // Integers whose reductions and adjustments grow past 2^39, where the sums
+      // must be rounded again.
+      {"wide integers",
+       [](std::mt19937_64& r, int, int) { return (r() % 2 ? 1 : -1) * Extended((1ull << 38) - 1 - r() % 1000); }},
+  };
+  for (int round = 0; round < 800; ++round) {
+    const Kind& kind = kinds[round % 4];
+    const int n = round == 2 ? 50 : 2 + int(rng() % 15);
+    Matrix<Real6> costs(n + 1, n + 1);
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) costs(i, j) = kind.value(rng, i, j);
+    Matrix<Real6> stepwise = costs;
+    const AssignmentMarks solved = SolveAssignment(n, costs);
+
+    ReduceRowsAndColumns(n, stepwise);
+    Matrix<Mark> marks;
+    auto star = [&] {
+      const int stars = StarZeros(n, stepwise, marks);
+      return stars < n ? CompleteStarredZeros(n, stepwise, marks, stars) : stars;
+    };
+    int steps = 0;
+    for (int stars = star(); stars < n; stars = star(), ++steps) AdjustUncovered(n, CoverZeros(n, marks), stepwise);
+
+    SCOPED_TRACE(std::string(kind.name) + ", round " + std::to_string(round) + ", n " + std::to_string(n));
+    ASSERT_EQ(solved.coveringSteps, steps);
+    ASSERT_EQ(solved.marks, marks);
+    ASSERT_EQ(costs, stepwise);
   }
 }
 
