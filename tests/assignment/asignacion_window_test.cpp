@@ -190,6 +190,8 @@ TEST_F(AsignacionWindowTest, SizesStillOutsideTwoToFiftyAreRefusedAtCalculate) {
       {"3", "99", kServerMessage, "3", "5", 4, 6},
       {"0", "60", kTaskMessage, "5", "60", 6, 61},  // tasks first, one message
       {"1", "2", kTaskMessage, "5", "2", 6, 3},
+      {"-3", "2", kTaskMessage, "5", "2", 6, 3},
+      {"2", "70000", kServerMessage, "2", "5", 3, 6},  // 70000 keeps its low 16 bits: 4464
       {"abc", "2", nullptr, "abc", "2", 3, 3},  // a text that does not parse keeps the grid
   };
   for (const Case& c : cases) {
@@ -355,6 +357,47 @@ TEST_F(AsignacionWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
   }
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Asignación|*.asg|Todos los archivos|*.*");
   EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "asg");
+}
+
+TEST_F(AsignacionWindowTest, OpenReadsOneWholeRecordOrLeavesTheWindowAsItWas) {
+  TypeProblem(window, "5,9/7,3");
+  window.calcular.click();
+  const Lines comment = window.Memo1.lines();
+  AsgFile stored(0, "3", "2");
+  stored.costs("1,2,3/4,5,9");
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;  // none: no such file
+    bool read;
+  } cases[] = {
+      {"NoSuchFile", std::nullopt, false},
+      {"OneByteShort", stored.bytes.substr(0, 55898), false},
+      {"MaximumFlowFile", std::string(55895, '\0'), false},
+      {"BytesBeyondTheRecordIgnored", stored.bytes + std::string(100, '\x07'), true},
+  };
+  for (const Case& c : cases) {
+    const std::string file = path(std::string(c.name) + ".asg");
+    if (c.bytes) WriteAll(file, *c.bytes);
+    desktop.messages.clear();
+    desktop.fileAnswers = {file};
+    window.Abrir1.click();
+    if (c.read) {
+      EXPECT_TRUE(desktop.messages.empty()) << c.name;
+      EXPECT_TRUE(window.Maximizar.checked()) << c.name;
+      EXPECT_EQ(Shown(window.solucion), "0,1,0/0,0,1") << c.name;
+      EXPECT_EQ(window.valor.caption(), "      11") << c.name;
+      continue;
+    }
+    ASSERT_EQ(desktop.messages.size(), 1u) << c.name;
+    EXPECT_EQ(desktop.messages[0].text, "No se pudo leer el archivo") << c.name;
+    EXPECT_EQ(desktop.messages[0].caption, "Error") << c.name;
+    EXPECT_EQ(desktop.messages[0].buttons, ui::MessageButtons::Ok) << c.name;
+    EXPECT_EQ(window.Memo1.lines(), comment) << c.name;
+    EXPECT_EQ(window.ntareas.text(), "2") << c.name;
+    EXPECT_EQ(Shown(window.costos), "5,9/7,3") << c.name;
+    EXPECT_EQ(Shown(window.solucion), "1,0/0,1") << c.name;
+    EXPECT_EQ(window.valor.caption(), "       8") << c.name;
+  }
 }
 
 TEST_F(AsignacionWindowTest, AnOverflowingStoredCostEndsOpenInTheStandardErrorBox) {
