@@ -542,22 +542,33 @@ AssignmentMarks SolveAssignment(int n, Matrix<Real6>& costs) {
   Scratch s(n);
   AssignmentMarks result;
   Labels labels;
-  // The labelling that completes the starred set leaves the covering of the
-  // completed set behind.
-  auto star = [&] {
-    const int greedy = Star(w, s);
-    result.starCount = greedy < n ? LabelAndExchange(w, s, greedy, labels, true) : greedy;
-    result.exchanges += result.starCount - greedy;
-  };
+  const LineSet allColumns = (Bit(n) - 1) << 1;
   Reduce(w);
-  star();
+  result.starCount = Star(w, s);
   while (result.starCount < n) {
-    // With as many stars as the zeros allow, the covering lines are fewer than n,
-    // so some element is uncovered and the adjustment makes a new zero.
+    LabelAndExchange(w, s, result.starCount, labels, false);  // the covering lines
+    // Every column labelled leaves nothing uncovered: the greedy starring stalled
+    // short of what the zeros allow. Exchanges along alternating paths then complete
+    // the starred set; the labelling of the completed set leaves its covering
+    // behind. Otherwise the covering step is taken as the method writes it. Its
+    // progress is certain only with fewer than n covering lines (the unlabelled rows
+    // and the labelled columns), so after n * n steps an exchange also comes first
+    // whenever the lines are n or more: every later adjustment then raises the
+    // reduced total.
+    const bool stalled = (labels.columns & allColumns) == allColumns;
+    const bool noGain = std::popcount(labels.columns) >= std::popcount(labels.rows);
+    if (stalled || (noGain && result.coveringSteps >= n * n)) {
+      const int greedy = result.starCount;
+      result.starCount = LabelAndExchange(w, s, greedy, labels, true);
+      result.exchanges += result.starCount - greedy;
+      if (result.starCount == n) break;
+    }
+    // Some column is unlabelled, so some element is uncovered and the adjustment
+    // makes a new zero.
     [[maybe_unused]] const double h = Adjust(w, s, labels);
     assert(h < double(RoundToReal6(1.7e38L)));
     ++result.coveringSteps;
-    star();
+    result.starCount = Star(w, s);
   }
   w.copyCostsTo(costs);
   result.marks = w.marks();

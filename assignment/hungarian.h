@@ -3,9 +3,11 @@
 // classroom form: given n x n non-negative or arbitrary costs c[i][j], choose one
 // element in every row and every column (a permutation) with the least total cost.
 // Rows and columns are reduced by their smallest elements, zeros are starred greedily
-// (always in the line with the fewest free zeros), the starred set is completed by
-// exchanges along alternating paths, and when fewer than n zeros are starred the
-// zeros are covered by labelling and the smallest uncovered element is moved.
+// (always in the line with the fewest free zeros), and when fewer than n zeros are
+// starred the zeros are covered by labelling and the smallest uncovered element is
+// moved. Where the greedy starring stalls (the labelling labels every column, so
+// nothing is uncovered), the starred set is first completed by exchanges along
+// alternating paths.
 //
 //   Matrix<Real6> costs(n + 1, n + 1);                 // indices 1..n, 0 unused
 //   AssignmentMarks result = SolveAssignment(n, costs);  // costs are consumed
@@ -13,10 +15,12 @@
 //
 // Running time: O(n^2) per starring, labelling and adjustment, plus O(n^2) per star
 // gained by an exchange (at most n/2 per starring: greedy starring finds at least
-// half of what fits); at most n adjustments between two growths of the largest
-// starred set, so O(n^5) in the worst case and O(n^4) when, as usual, greedy
-// starring falls short by a few stars. At n = 50: well under a millisecond for
-// random costs, about 2.5 ms for costs i * j (1176 adjustments). n lies in 1..63.
+// half of what fits). An adjustment with fewer than n covering lines raises the
+// reduced total by h times the excess of labelled rows over labelled columns; after
+// n^2 adjustments only such ones are taken (an exchange comes first otherwise). The
+// number of adjustments depends on the costs, in practice a few per missing star.
+// At n = 50: well under a millisecond for random costs, about 2.5 ms for costs
+// i * j (1176 adjustments). n lies in 1..63.
 //
 // Arithmetic is extended precision and every stored element is rounded to Real6;
 // a zero is an element exactly equal to 0, comparisons read the stored values.

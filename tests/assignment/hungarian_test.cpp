@@ -83,7 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"DummyTask", "1,2,0/3,4,0/5,6,0", {{1, 2}, {2, 1}, {3, 3}}, 5, -1},
         // Greedy starring stops at four zeros although five fit; the labelling would
         // then label every column and leave nothing uncovered.
-        SolverCase{"StarringStalls", "0,0,2,0,0/2,0,0,2,1/0,2,0,2,1/0,2,0,2,2/1,2,2,1,1", {}, 1, -1}),
+        SolverCase{"StarringStalls", "0,0,2,0,0/2,0,0,2,1/0,2,0,2,1/0,2,0,2,2/1,2,2,1,1", {}, 1, -1},
+        // Starring stops short but the labelling leaves elements uncovered: the
+        // covering step is taken as written, with no exchange, as by hand.
+        SolverCase{"ShortStarringWithoutStall",
+                   "0,2,0,0,2,2/1,2,2,0,1,0/0,2,0,0,1,0/2,0,1,2,1,2/1,1,2,1,2,0/1,0,2,1,1,1",
+                   {{1, 3}, {2, 4}, {3, 1}, {4, 5}, {5, 6}, {6, 2}}, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolverSteps, OneCoveringStepCoversRowThreeAndColumnTwo) {
