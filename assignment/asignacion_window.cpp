@@ -68,7 +68,7 @@ Tasignacion1::Tasignacion1()
   Label2.setBounds(176, 34, 128, 16);
   nserv.setText(kAssignmentServerCheck.defaultText);
   nserv.setHint("Ingrese un número  entre 2 y 50");
-  nserv.setBounds(308, 31, 41, 21);
+  nserv.setBounds(312, 31, 41, 21);
   nserv.onChange = [this] { nservChange(); };
   nserv.onExit = [this] { nservExit(); };
 

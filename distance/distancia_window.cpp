@@ -55,7 +55,7 @@ Tdistancia::Tdistancia() : ProblemWindow(DistanceTraits()), costos(dataGrid()) {
   nnodos.onChange = [this] { nnodosChange(); };
   nnodos.onEnter = [this] { nnodosExit(); };
   nnodos.onExit = [this] { nnodosExit(); };
-  edicion.setBounds(172, 35, 190, 17);
+  edicion.setBounds(168, 35, 200, 17);
 
   Label5.setCaption("Matriz de distancias o de costos:");
   Label5.setBounds(8, 62, 200, 16);
