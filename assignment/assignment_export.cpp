@@ -4,16 +4,6 @@ namespace nodra::assignment {
 
 namespace {
 
-// One line per grid row, its cells separated by TAB.
-void WriteGrid(TextReport& report, const GridTexts& grid) {
-  for (int r = 0; r < grid.rows; ++r) {
-    for (int c = 0; c < grid.columns; ++c) {
-      if (c > 0) report.write("\t");
-      report.write(grid.cell(c, r));
-    }
-    report.endLine();
-  }
-}
 
 // The pairs whose solution cell is exactly "1", row by row: server label TAB task label.
 void WriteAssignedPairs(TextReport& report, const GridTexts& solution) {
@@ -38,10 +28,10 @@ void WriteAssignmentReport(TextReport& report, const AssignmentReportData& data)
                                                          : "Objetivo: Maximización");
   report.endLine();
   report.writeLine("Matriz de datos:");
-  WriteGrid(report, data.costs);
+  WriteGridRows(report, data.costs);
   report.endLine();
   report.writeLine("Solución:");
-  WriteGrid(report, data.solution);
+  WriteGridRows(report, data.solution);
   report.endLine();
   report.writeLine("Las asignaciones óptimas son:");
   WriteAssignedPairs(report, data.solution);

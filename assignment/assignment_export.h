@@ -14,13 +14,6 @@
 
 namespace nodra::assignment {
 
-// A string grid as the export reads it: its current counts and its cells.
-struct GridTexts {
-  int columns = 0;  // ColCount, labels included
-  int rows = 0;     // RowCount, labels included
-  CellText cell;
-};
-
 struct AssignmentReportData {
   std::vector<std::string> commentLines;  // the comment memo's lines
   Objective objective = Objective::Minimize;

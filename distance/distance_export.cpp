@@ -18,20 +18,6 @@ namespace {
 // Memo2 lines 0..30 reach the export.
 constexpr int kExportedResultLines = 31;
 
-// One line per grid row, cells separated by one TAB. A cell and its TAB make one
-// built text of 255 characters at most; the cut falls on the cell's text, never on
-// the TAB, so the fields of a row stay apart.
-void WriteGrid(TextReport& report, const GridTexts& grid) {
-  for (int r = 0; r < grid.rows; ++r) {
-    for (int c = 0; c < grid.columns; ++c) {
-      if (c + 1 < grid.columns)
-        report.writeCellAndTab(grid.cell(c, r));
-      else
-        report.writeBuilt(grid.cell(c, r));
-    }
-    report.endLine();
-  }
-}
 
 }  // namespace
 
@@ -44,7 +30,7 @@ void WriteDistanceReport(TextReport& report, const DistanceReportData& data) {
   report.endLine();
   report.endLine();
   report.writeLine("Matriz de datos:");
-  WriteGrid(report, data.costs);
+  WriteGridRowsAsBuiltTexts(report, data.costs);
   report.endLine();
   report.writeLine(data.symmetric ? "Matriz Simétrica" : "Matriz no Simétrica");
   report.endLine();

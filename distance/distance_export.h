@@ -15,13 +15,6 @@
 
 namespace nodra::distance {
 
-// The cost grid as the export reads it: its current counts and its cells.
-struct GridTexts {
-  int columns = 0;  // ColCount, labels included
-  int rows = 0;     // RowCount, labels included
-  CellReader cell;
-};
-
 struct DistanceReportData {
   DistanceModel model = DistanceModel::ShortestRoute;
   std::vector<std::string> commentLines;  // Memo1's lines

@@ -14,13 +14,6 @@
 
 namespace nodra::flow {
 
-// A string grid as the export reads it: its current counts and its cells.
-struct GridTexts {
-  int colCount = 0;  // ColCount, the label column included
-  int rowCount = 0;  // RowCount, the label row included
-  CellTextSource cell;
-};
-
 struct MaxFlowExportData {
   std::vector<std::string> commentLines;  // Memo1
   GridTexts capacities;                   // the capacity grid

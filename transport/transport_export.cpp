@@ -4,15 +4,6 @@ namespace nodra::transport {
 
 namespace {
 
-void WriteGrid(TextReport& report, const GridTexts& grid) {
-  for (int r = 0; r < grid.rows; ++r) {
-    for (int c = 0; c < grid.columns; ++c) {
-      if (c > 0) report.write("\t");
-      report.write(grid.cell(c, r));
-    }
-    report.endLine();
-  }
-}
 
 // Origin label TAB destination label TAB shipment, for every non-empty shipment cell.
 void WriteShipments(TextReport& report, const GridTexts& solution) {
@@ -35,10 +26,10 @@ void WriteTransportReport(TextReport& report, const TransportReportData& data) {
   report.writeLine(data.maximise ? "Objetivo: Maximización" : "Objetivo: Minimización");
   report.endLine();
   report.writeLine("Matriz de datos:");
-  WriteGrid(report, data.costs);
+  WriteGridRows(report, data.costs);
   report.endLine();
   report.writeLine("Solución:");
-  WriteGrid(report, data.solution);
+  WriteGridRows(report, data.solution);
   report.endLine();
   report.writeLine("Desde\tHasta\tCantidad");
   WriteShipments(report, data.solution);

@@ -14,13 +14,6 @@
 
 namespace nodra::transport {
 
-// A string grid as the export reads it: its current counts and its cells.
-struct GridTexts {
-  int columns = 0;  // ColCount, label columns included
-  int rows = 0;     // RowCount, label rows included
-  CellReader cell;
-};
-
 struct TransportReportData {
   std::vector<std::string> commentLines;  // the comment memo's lines
   bool maximise = false;                  // `Maximizar` checked

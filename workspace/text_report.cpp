@@ -23,4 +23,26 @@ void TextReport::writeCellAndTab(std::string_view cell) {
   write("\t");
 }
 
+namespace {
+template <class WriteCellAndTab>
+void WriteRows(TextReport& report, const GridTexts& grid, WriteCellAndTab writeCellAndTab) {
+  for (int r = 0; r < grid.rows; ++r) {
+    for (int c = 0; c + 1 < grid.columns; ++c) writeCellAndTab(grid.cell(c, r));
+    if (grid.columns > 0) report.write(grid.cell(grid.columns - 1, r));
+    report.endLine();
+  }
+}
+}  // namespace
+
+void WriteGridRows(TextReport& report, const GridTexts& grid) {
+  WriteRows(report, grid, [&](const std::string& cell) {
+    report.write(cell);
+    report.write("\t");
+  });
+}
+
+void WriteGridRowsAsBuiltTexts(TextReport& report, const GridTexts& grid) {
+  WriteRows(report, grid, [&](const std::string& cell) { report.writeCellAndTab(cell); });
+}
+
 }  // namespace nodra

@@ -6,6 +6,7 @@
 //   report.writeLine("Matriz de datos:");
 //   report.writeBuilt(cell + "\t");       // a built text, cut at 255 characters
 //   SaveFileAtomically(path, report.bytes());
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,19 @@ class TextReport {
  private:
   std::string text_;
 };
+
+// A string grid as an export reads it: its current counts (labels included) and
+// its cells, addressed (column, row).
+struct GridTexts {
+  int columns = 0;
+  int rows = 0;
+  std::function<std::string(int col, int row)> cell;
+};
+
+// One line per grid row, its cells separated by one TAB, nothing after the last.
+void WriteGridRows(TextReport& report, const GridTexts& grid);
+// The same, each cell and its TAB joined as one built text (writeCellAndTab).
+void WriteGridRowsAsBuiltTexts(TextReport& report, const GridTexts& grid);
 
 // Memo lines 0..30 make the comment of an export.
 inline constexpr int kCommentBlockLines = 31;
