@@ -126,6 +126,9 @@ TEST_F(SaveFile, ReadsAtMostTheBytesAskedForAndNothingFromWhatIsNoFile) {
   EXPECT_EQ(ReadFileBytes(file, 55899), "0123456789");
   EXPECT_EQ(ReadFileBytes(path("falta.asg"), 10), std::nullopt);
   EXPECT_EQ(ReadFileBytes(folder_.string(), 10), std::nullopt);
+  // A named pipe with no writer would block an ordinary open for ever.
+  ASSERT_EQ(::mkfifo(path("tubo.asg").c_str(), 0600), 0);
+  EXPECT_EQ(ReadFileBytes(path("tubo.asg"), 10), std::nullopt);
 }
 
 TEST(IoErrorMessage, NamesTheCommonFailures) {
