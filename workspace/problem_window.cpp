@@ -22,6 +22,11 @@ ProblemWindow::ProblemWindow(const ProblemWindowTraits& traits)
   setClientSize(traits.width - 8, traits.height - 46);
   helpContext = traits.helpContext;
   menu = &MainMenu1;
+  // Closing hides the window for good; the main window comes back in front.
+  onClose = [this] {
+    ui::Form* main = ui::Application::current().mainForm();
+    if (main && main != this && main->visible()) main->show();
+  };
 
   struct Tool {
     ui::SpeedButton& button;

@@ -174,8 +174,12 @@ TEST_F(ShellTest, EveryClickOnFlujoOpensOneMoreIndependentWindow) {
   EXPECT_EQ(saved->comment[0], "Red del primero");
   EXPECT_EQ(saved->texts, std::vector<std::string>{"8"});
   EXPECT_EQ(saved->cells[2][1], "7");
-  // A closed window is only hidden; the next click opens a fresh one.
-  windows[0]->close();
+  // A closed window is only hidden, the main window comes to the front again, and
+  // the next click opens a fresh one.
+  int raised = 0;
+  main.shown.connect([&] { ++raised; });
+  windows[0]->principal.click();
+  EXPECT_EQ(raised, 1);
   main.botonflu.click();
   windows = windowsOf<Tflujo>();
   ASSERT_EQ(windows.size(), 3u);
