@@ -1,6 +1,8 @@
 #include "ui/string_grid.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "ui/dispatcher.h"
 #include "ui/errors.h"
@@ -142,6 +144,72 @@ void StringGrid::setCurrent(int col, int row) {
 
 void StringGrid::dblClick() {
   if (onDblClick) RaiseEvent(onDblClick);
+}
+
+namespace {
+
+// Where a row of [lo, hi] lands when row `from` moves to row `to`.
+int MovedRow(int row, int from, int to) {
+  if (row == from) return to;
+  if (from < to) return row > from && row <= to ? row - 1 : row;
+  return row >= to && row < from ? row + 1 : row;
+}
+
+}  // namespace
+
+void StringGrid::moveRow(int from, int to) {
+  if (!hasOption(goRowMoving) || from == to) return;
+  if (from < 0 || to < 0 || from >= rowCount_ || to >= rowCount_) return;
+  const int lo = std::min(from, to), hi = std::max(from, to);
+  auto inRange = [&](int row) { return row >= lo && row <= hi; };
+
+  // Only the stored cells move: the work follows the texts, not the counts.
+  std::unordered_map<std::uint64_t, std::string> before;
+  for (auto it = cells_.begin(); it != cells_.end();) {
+    if (inRange(int(std::uint32_t(it->first)))) {
+      before.emplace(it->first, std::move(it->second));
+      it = cells_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const auto& [k, text] : before) {
+    const int col = int(std::uint32_t(k >> 32)), row = int(std::uint32_t(k));
+    if (!text.empty()) cells_.emplace(key(col, MovedRow(row, from, to)), text);
+  }
+  // A cell of the range shows another text where it lost or gained one.
+  std::vector<std::uint64_t> candidates;
+  for (const auto& entry : before) candidates.push_back(entry.first);
+  for (const auto& [k, text] : before)
+    if (!text.empty()) candidates.push_back(key(int(std::uint32_t(k >> 32)), MovedRow(int(std::uint32_t(k)), from, to)));
+  std::sort(candidates.begin(), candidates.end());
+  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+  std::vector<std::pair<int, int>> changed;
+  for (std::uint64_t k : candidates) {
+    auto was = before.find(k);
+    if ((was == before.end() ? kEmpty : was->second) != cell(int(std::uint32_t(k >> 32)), int(std::uint32_t(k))))
+      changed.emplace_back(int(std::uint32_t(k >> 32)), int(std::uint32_t(k)));
+  }
+
+  std::unordered_map<int, int> heights;
+  bool heightsMoved = false;
+  for (auto it = rowHeights_.begin(); it != rowHeights_.end();) {
+    if (inRange(it->first)) {
+      heights.emplace(MovedRow(it->first, from, to), it->second);
+      it = rowHeights_.erase(it);
+      heightsMoved = true;
+    } else {
+      ++it;
+    }
+  }
+  rowHeights_.merge(heights);
+
+  if (inRange(row_)) row_ = MovedRow(row_, from, to);
+
+  for (auto [col, row] : changed) cellChanged.emit(col, row);
+  if (heightsMoved) layoutChanged.emit();
+  notifyChanged();
+  if (onRowMoved) RaiseEvent([&] { onRowMoved(from, to); });
 }
 
 void TypeIntoCell(StringGrid& grid, int col, int row, const std::string& keys) {

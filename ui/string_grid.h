@@ -76,8 +76,16 @@ class StringGrid : public Control {
   // A double click on the grid itself (not in the cell editor).
   void dblClick();
 
+  // The user's move of a row (only with goRowMoving): the texts and the height of
+  // row `from` go to row `to` and the rows between shift by one towards `from`,
+  // in every column the grid keeps, also beyond the column count. The current
+  // cell stays on its row's texts. Raises OnRowMoved; nothing happens when the
+  // rows are equal or one of them lies outside 0..rowCount()-1.
+  void moveRow(int from, int to);
+
   std::function<void(int col, int row, const std::string& value)> onSetEditText;
   std::function<void()> onDblClick;
+  std::function<void(int from, int to)> onRowMoved;
 
   // Finer notifications for a backend: one cell's text, or the counts and fixed
   // counts and sizes.
