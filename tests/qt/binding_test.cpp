@@ -271,6 +271,57 @@ TEST_F(BindingTest, DraggingALineInTheLabelsSizesTheColumnOrRow) {
   EXPECT_EQ(form.grid.colWidth(1), 78);
 }
 
+TEST_F(BindingTest, DraggingARowLabelMovesTheRowWhileItsLineStillSizesIt) {
+  form.grid.options |= ui::goRowMoving | ui::goRowSizing;
+  // Row r: "r" in the label column, "v r" in column 2 and, beyond the column
+  // count, "x r" in column 8. Rows are 20 pixels high, labels 58 wide.
+  for (int r = 0; r < 5; ++r) {
+    form.grid.setCell(0, r, std::to_string(r));
+    form.grid.setCell(2, r, "v" + std::to_string(r));
+    form.grid.setCell(8, r, "x" + std::to_string(r));
+  }
+  form.grid.setCurrent(2, 3);
+  auto origins = [&] {
+    std::string rows;
+    for (int r = 0; r < 5; ++r) {
+      const std::string o = form.grid.cell(0, r);
+      EXPECT_EQ(form.grid.cell(2, r), "v" + o);
+      EXPECT_EQ(form.grid.cell(8, r), "x" + o);
+      rows += o;
+    }
+    return rows;
+  };
+  struct Drag {
+    QPoint press, release;
+    std::string origins;
+    int currentRow;
+  };
+  const Drag drags[] = {
+      {{20, 30}, {20, 70}, "02314", 2},  // row 1 down onto row 3: the current row 3 goes up
+      {{20, 90}, {20, 10}, "04231", 3},  // row 4 up past the labels: it lands on row 1
+      {{20, 10}, {20, 70}, "04231", 3},  // a label row stays
+      {{80, 30}, {80, 70}, "04231", 3},  // so does a data cell dragged (it selects on to row 3)
+      {{20, 40}, {20, 50}, "04231", 3},  // the line between rows 1 and 2 sizes row 1
+  };
+  QWidget* area = view->viewport();
+  for (const Drag& d : drags) {
+    QTest::mousePress(area, Qt::LeftButton, {}, d.press);
+    QTest::mouseMove(area, (d.press + d.release) / 2);
+    QTest::mouseMove(area, d.release);
+    if (d.origins != "04231") {
+      EXPECT_EQ(area->cursor().shape(), Qt::ClosedHandCursor);
+    }
+    QTest::mouseRelease(area, Qt::LeftButton, {}, d.release);
+    EXPECT_EQ(origins(), d.origins) << "from " << d.press.y() << " to " << d.release.y();
+    EXPECT_EQ(form.grid.row(), d.currentRow);
+    ASSERT_NE(view->cellEditor(), nullptr);
+    EXPECT_EQ(view->cellEditor()->text().toStdString(), form.grid.cell(form.grid.col(), form.grid.row()));
+    EXPECT_EQ(view->model()->index(1, 2).data().toString().toStdString(), form.grid.cell(2, 1));
+  }
+  EXPECT_EQ(form.grid.rowHeight(1), 30);
+  EXPECT_EQ(area->cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST_F(BindingTest, HugeGridStaysResponsive) {
   QElapsedTimer clock;
   clock.start();

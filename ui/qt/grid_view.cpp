@@ -1,6 +1,7 @@
 #include "ui/qt/grid_view.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -135,6 +136,11 @@ GridView::GridView(StringGrid& grid, QWidget* parent)
   topBand_ = new BandView(model_, delegate_, this);
   leftBand_ = new BandView(model_, delegate_, this);
   cornerBand_ = new BandView(model_, delegate_, this);
+  moveLine_ = new QFrame(this);
+  moveLine_->setAutoFillBackground(true);
+  moveLine_->setBackgroundRole(QPalette::Highlight);
+  moveLine_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  moveLine_->hide();
 
   delegate_->onEditorCreated = [this](QLineEdit* editor) { editorCreated(editor); };
   syncLayout();
@@ -334,6 +340,29 @@ int GridView::rowLineAt(QPoint point) const {
   return -1;
 }
 
+int GridView::movableRowAt(QPoint point) const {
+  if (!grid_.hasOption(goRowMoving) || point.x() < 0 || point.x() >= bandWidth() || point.y() < bandHeight()) return -1;
+  const int r = rowAt(point.y());
+  return r >= model_->fixedRows() ? r : -1;
+}
+
+int GridView::rowMoveTarget(QPoint point) const {
+  const int first = std::min(model_->rowCount() - 1, model_->fixedRows() + verticalScrollBar()->value());
+  if (point.y() < bandHeight()) return first;
+  const int r = rowAt(point.y());
+  if (r < 0) return rowAt(viewport()->height() - 1) >= 0 ? rowAt(viewport()->height() - 1) : model_->rowCount() - 1;
+  return std::max(r, model_->fixedRows());
+}
+
+void GridView::showMoveLine() {
+  // Moved down, the row lands below the target; moved up, above it.
+  const int y = rowViewportPosition(moveTo_) + (moveTo_ > moveFrom_ ? rowHeight(moveTo_) : 0);
+  const QRect area = viewport()->geometry();
+  moveLine_->setGeometry(area.x(), area.y() + std::clamp(y, 0, area.height()) - 1, area.width(), 2);
+  moveLine_->setVisible(moveTo_ != moveFrom_);
+  moveLine_->raise();
+}
+
 void GridView::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   if (event->button() == Qt::LeftButton) {
@@ -351,6 +380,12 @@ void GridView::mousePressEvent(QMouseEvent* event) {
       sizingStart_ = rowHeight(r);
       return;
     }
+    if (int r = movableRowAt(at); r >= 0) {
+      moving_ = true;
+      moveFrom_ = moveTo_ = r;
+      viewport()->setCursor(Qt::ClosedHandCursor);
+      return;
+    }
   }
   QTableView::mousePressEvent(event);
 }
@@ -365,6 +400,15 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
     grid_.setRowHeight(sizingIndex_, std::max(1, sizingStart_ + at.y() - sizingOrigin_));
     return;
   }
+  if (moving_) {
+    // Dragged past the labels or the bottom edge, the rows scroll one at a time.
+    QScrollBar* bar = verticalScrollBar();
+    if (at.y() < bandHeight()) bar->setValue(bar->value() - 1);
+    else if (at.y() >= viewport()->height()) bar->setValue(bar->value() + 1);
+    moveTo_ = rowMoveTarget(at);
+    showMoveLine();
+    return;
+  }
   if (event->buttons() == Qt::NoButton) {
     if (columnLineAt(at) >= 0) viewport()->setCursor(Qt::SplitHCursor);
     else if (rowLineAt(at) >= 0) viewport()->setCursor(Qt::SplitVCursor);
@@ -376,6 +420,14 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
 void GridView::mouseReleaseEvent(QMouseEvent* event) {
   if (sizing_ != Sizing::None) {
     sizing_ = Sizing::None;
+    return;
+  }
+  if (moving_) {
+    moving_ = false;
+    moveLine_->hide();
+    viewport()->unsetCursor();
+    const int to = rowMoveTarget(event->position().toPoint());
+    if (to != moveFrom_) grid_.moveRow(moveFrom_, to);
     return;
   }
   QTableView::mouseReleaseEvent(event);

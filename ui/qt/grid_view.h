@@ -12,6 +12,7 @@
 #include "ui/qt/grid_model.h"
 #include "ui/string_grid.h"
 
+class QFrame;
 class QLineEdit;
 
 namespace ui::qt {
@@ -75,6 +76,12 @@ class GridView : public QTableView {
   int rowLineAt(QPoint point) const;
   int bandWidth() const;
   int bandHeight() const;
+  // The data row whose label lies under a point of the label column, where a
+  // press starts moving it; -1 when none does.
+  int movableRowAt(QPoint point) const;
+  // The data row a row being moved would land on, for a point anywhere.
+  int rowMoveTarget(QPoint point) const;
+  void showMoveLine();
 
   StringGrid& grid_;
   StringGridModel* model_;
@@ -90,6 +97,11 @@ class GridView : public QTableView {
   int sizingIndex_ = -1;
   int sizingOrigin_ = 0;
   int sizingStart_ = 0;
+  // Moving a row by dragging its label (goRowMoving); the line shows where it lands.
+  bool moving_ = false;
+  int moveFrom_ = -1;
+  int moveTo_ = -1;
+  QFrame* moveLine_;
 };
 
 }  // namespace ui::qt
