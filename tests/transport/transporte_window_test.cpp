@@ -213,6 +213,22 @@ TEST_F(TransporteWindowTest, CalculateShowsTheShipmentsAndTheirValue) {
   }
 }
 
+TEST_F(TransporteWindowTest, MovingAnOriginRowCarriesItsSupplyLabelAndCosts) {
+  auto& w = app.createForm<Ttransporte>();
+  TypeProblem(w, kExampleSupplies, kExampleDemands, kExampleCosts);
+  w.costos.moveRow(2, 4);
+  const Lines rows[] = {{"30", "Orig 2", "7", "5", "2", "3"},
+                        {"25", "Orig 3", "2", "5", "4", "5"},
+                        {"20", "Orig 1", "3", "2", "7", "6"}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(w.costos.cell(c, r + 2), rows[r][c]) << c << "," << r + 2;
+  w.calcular.click();
+  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_EQ(w.valor.caption(), "     205") << "the same problem in another order";
+  EXPECT_EQ(w.solucion.cell(0, 1), "Orig 2");
+  EXPECT_EQ(w.solucion.cell(0, 3), "Orig 1");
+}
+
 TEST_F(TransporteWindowTest, ADummyTakesItsLabelAndCostsFromTheCellsPastTheVisibleGrid) {
   // Typed while the grid still showed a third origin and a fourth destination.
   window.norigenes.setText("3");
