@@ -31,6 +31,11 @@ class CommaLocale : public ::testing::Test {
     remember("LC_ALL", savedLcAll_);
     ::setenv("LOCPATH", folder_.c_str(), 1);
     ::setenv("LC_ALL", "es_ES.UTF-8", 1);
+    // localedef may leave a partial locale behind when the system lacks the locale
+    // sources; only a locale that loads can be tested.
+    locale_t built = ::newlocale(LC_ALL_MASK, "es_ES.UTF-8", static_cast<locale_t>(0));
+    if (built == static_cast<locale_t>(0)) GTEST_SKIP() << "es_ES.UTF-8 could not be built here";
+    ::freelocale(built);
   }
   void TearDown() override {
     ::setlocale(LC_ALL, "C");
