@@ -6,6 +6,7 @@
 
 #include "assignment/asignacion_window.h"
 #include "assignment/assignment_instances.h"
+#include "support/layout_check.h"
 #include "support/window_fixture.h"
 #include "workspace/windows1252.h"
 
@@ -582,22 +583,10 @@ TEST_F(AsignacionWindowTest, ControlsStayApartInsideTheClientAreaAtEverySize) {
       window.nserv.setText(std::to_string(servers));
       window.calcular.click();
       ASSERT_EQ(window.solucion.height(), window.costos.height());
-      std::vector<const ui::Control*> controls;
-      for (const ui::Component* c : window.children())
-        if (auto* control = dynamic_cast<const ui::Control*>(c); control && control->width() > 0)
-          controls.push_back(control);
+      const auto controls = testing::PlacedControls(window);
       ASSERT_EQ(controls.size(), 21u);
-      for (const ui::Control* a : controls) {
-        EXPECT_GE(a->left(), 0) << a->name();
-        EXPECT_GE(a->top(), 0) << a->name();
-        EXPECT_LE(a->left() + a->width(), window.clientWidth()) << a->name();
-        EXPECT_LE(a->top() + a->height(), window.clientHeight()) << a->name();
-        for (const ui::Control* b : controls) {
-          const bool apart = a == b || a->left() + a->width() <= b->left() || b->left() + b->width() <= a->left() ||
-                             a->top() + a->height() <= b->top() || b->top() + b->height() <= a->top();
-          EXPECT_TRUE(apart) << a->name() << " overlaps " << b->name() << " at " << tasks << " x " << servers;
-        }
-      }
+      testing::ExpectApartInsideTheClientArea(
+          window, controls, "at " + std::to_string(tasks) + " x " + std::to_string(servers));
     }
   for (const ui::RadioButton* b : {&window.Minimizar, &window.Maximizar}) {
     EXPECT_LE(b->left() + b->width(), window.RadioGroup1.width()) << b->name();

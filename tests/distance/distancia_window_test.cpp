@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "distance/distancia_window.h"
+#include "support/layout_check.h"
 #include "support/window_fixture.h"
 #include "workspace/windows1252.h"
 
@@ -545,21 +546,9 @@ TEST_F(DistanciaWindowTest, TheWindowShowsItsTextsAndAnswersItsCommands) {
 TEST_F(DistanciaWindowTest, ControlsStayApartInsideTheClientArea) {
   for (const char* nodes : {"2", "5", "50"}) {
     window.nnodos.setText(nodes);
-    std::vector<const ui::Control*> controls;
-    for (const ui::Component* c : window.children())
-      if (auto* control = dynamic_cast<const ui::Control*>(c); control && control->width() > 0) controls.push_back(control);
+    const auto controls = testing::PlacedControls(window);
     ASSERT_EQ(controls.size(), 17u);
-    for (const ui::Control* a : controls) {
-      EXPECT_GE(a->left(), 0) << a->name();
-      EXPECT_GE(a->top(), 0) << a->name();
-      EXPECT_LE(a->left() + a->width(), window.clientWidth()) << a->name();
-      EXPECT_LE(a->top() + a->height(), window.clientHeight()) << a->name();
-      for (const ui::Control* b : controls) {
-        bool apart = a == b || a->left() + a->width() <= b->left() || b->left() + b->width() <= a->left() ||
-                     a->top() + a->height() <= b->top() || b->top() + b->height() <= a->top();
-        EXPECT_TRUE(apart) << a->name() << " overlaps " << b->name() << " with " << nodes << " nodes";
-      }
-    }
+    testing::ExpectApartInsideTheClientArea(window, controls, std::string("with ") + nodes + " nodes");
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/layout_check.h"
 #include "support/window_fixture.h"
 #include "transport/transporte_window.h"
 #include "transport_desk.h"
@@ -781,17 +782,7 @@ TEST_F(TransporteWindowTest, ControlsStayApartInsideTheClientArea) {
         EXPECT_GT(control->height(), 0) << control->name();
         controls.push_back(control);
       }
-    for (const ui::Control* a : controls) {
-      EXPECT_GE(a->left(), 0) << a->name();
-      EXPECT_GE(a->top(), 0) << a->name();
-      EXPECT_LE(a->left() + a->width(), window.clientWidth()) << a->name();
-      EXPECT_LE(a->top() + a->height(), window.clientHeight()) << a->name();
-      for (const ui::Control* b : controls) {
-        const bool apart = a == b || a->left() + a->width() <= b->left() || b->left() + b->width() <= a->left() ||
-                           a->top() + a->height() <= b->top() || b->top() + b->height() <= a->top();
-        EXPECT_TRUE(apart) << a->name() << " overlaps " << b->name() << " at " << size;
-      }
-    }
+    testing::ExpectApartInsideTheClientArea(window, controls, std::string("at ") + size);
   }
   for (const ui::RadioButton* b : {&window.Minimizar, &window.Maximizar}) {
     EXPECT_LE(b->left() + b->width(), window.RadioGroup1.width()) << b->name();
