@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assignment/three_by_three_export.h"
 #include "assignment/asignacion_window.h"
 #include "assignment/assignment_instances.h"
 #include "support/layout_check.h"
@@ -443,38 +444,7 @@ TEST_F(AsignacionWindowTest, ExportOfTheThreeByThreeExample) {
   window.calcular.click();
   desktop.fileAnswers = {path("informe")};
   window.ExportarTexto1.click();
-  const std::string expected =
-      "Problema de Asignación\r\n"
-      "\r\n"
-      "El problema de Asignación consiste en asignar tareas a servidores con un \r\n"
-      "costo mínimo o con un beneficio máximo.\r\n"
-      "Como cada servidor puede trabajar \r\n"
-      "sólo en una tarea y cada tarea requiere de un solo servidor, si hay \r\n"
-      "más tareas que servidores, quedará una tarea sin realizar.\r\n"
-      "Si, en cambio, hay más servidores que tareas, quedará un servidor sin \r\n"
-      "asignar.\r\n"
-      "\r\n"
-      "Objetivo: Minimización\r\n"
-      "\r\n"
-      "Matriz de datos:\r\n"
-      "\tTarea 1\tTarea 2\tTarea 3\r\n"
-      "Serv 1\t4\t1\t3\r\n"
-      "Serv 2\t2\t0\t5\r\n"
-      "Serv 3\t3\t2\t2\r\n"
-      "\r\n"
-      "Solución:\r\n"
-      "\tTarea 1\tTarea 2\tTarea 3\r\n"
-      "Serv 1\t0\t1\t0\r\n"
-      "Serv 2\t1\t0\t0\r\n"
-      "Serv 3\t0\t0\t1\r\n"
-      "\r\n"
-      "Las asignaciones óptimas son:\r\n"
-      "Serv 1\tTarea 2\r\n"
-      "Serv 2\tTarea 1\r\n"
-      "Serv 3\tTarea 3\r\n"
-      "\r\n"
-      "Valor:        5\r\n"
-      "\r\n";
+  const std::string expected = assignment::testing::kThreeByThreeExport;
   EXPECT_EQ(ReadAll(path("informe.txt")), EncodeWindows1252(expected));
   ASSERT_EQ(desktop.fileDialogs.size(), 1u);
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Texto|*.txt");
