@@ -140,4 +140,10 @@ bool ProblemWindow::saveExport(const std::string& bytes) {
   return true;
 }
 
+StepsDocument ProblemWindow::stepsDocument() {
+  return StepsDocument::Message(caption(), "Los pasos de este problema todavía no están disponibles");
+}
+
+NetworkDiagram ProblemWindow::networkDiagram(int) { return {}; }
+
 }  // namespace nodra

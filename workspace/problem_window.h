@@ -8,7 +8,9 @@
 
 #include "ui/toolkit.h"
 #include "workspace/messages.h"
+#include "workspace/network_diagram.h"
 #include "workspace/problem_record.h"
+#include "workspace/steps_document.h"
 
 namespace nodra {
 
@@ -48,6 +50,16 @@ class ProblemWindow : public ui::Form {
   // Lines 0..30 of the comment become empty; the ones from 31 on stay.
   void Memo1DblClick();
   void edicionClick();
+
+  // Teaching views of the last Calculate. Each problem window overrides them; the
+  // steps window and the diagram window (and the command line) only call them.
+  // stepsDocument(): the steps of the problem last calculated (solved again with a
+  // trace when asked), or a document that says why there are none.
+  virtual StepsDocument stepsDocument();
+  // networkDiagram(step): the problem as typed (no Calculate yet), or the last
+  // calculated one with its solution; `step` is the step shown in the steps
+  // window, -1 for the final solution.
+  virtual NetworkDiagram networkDiagram(int step);
 
   ui::StringGrid& dataGrid() { return grid_; }
   const ProblemWindowTraits& traits() const { return traits_; }

@@ -1,0 +1,107 @@
+#pragma once
+// The steps of one solution, as a student reads them: a list of step titles and,
+// for the step shown, its sentences, key lines and tables whose cells carry a role
+// (on the path, basic, entering, in the loop, starred, covered, in the cut, ...).
+// A document is built from a solver's trace and the problem's labels by
+// <problem>_steps; a step's body is built only when it is shown, from the trace, so
+// a long run never keeps every step's tables.
+//
+//   StepsDocument doc = BuildFlowSteps(problem, trace, labels);
+//   for (int k = 0; k < doc.stepCount(); ++k) std::cout << doc.stepTitle(k) << '\n';
+//   Step last = doc.step(doc.stepCount() - 1);   // its tables, built now
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace nodra {
+
+// What a table cell stands for. The renderers give each role its own look; the
+// plain-text writer marks every cell that has a role other than None as "[text]".
+enum class CellRole {
+  None,
+  Heading,     // a row or column label (drawn as a heading, never marked)
+  Highlight,   // generic emphasis
+  OnPath,      // on the augmenting path / route / alternating path
+  Saturated,   // an arc filled to its capacity
+  InCut,       // a node of S, an arc of the minimum cut
+  Basic,       // a basic cell of a transportation tableau
+  Entering,    // the cell that enters the basis
+  LoopPlus,    // a + cell of a stepping-stone loop
+  LoopMinus,   // a - cell of a stepping-stone loop
+  Leaving,     // the cell that leaves the basis
+  Starred,     // a starred zero (the partial assignment)
+  Crossed,     // a crossed (primed) zero
+  Covered,     // a covered line's cell
+  Improved,    // a Floyd cell that improved with this intermediate node
+  Forbidden,   // an "x" cell
+  Dummy,       // a cell of a dummy row or column
+  Chosen,      // the element or link the step takes (smallest uncovered, added link)
+};
+
+struct StepCell {
+  std::string text;
+  CellRole role = CellRole::None;
+};
+
+struct StepTable {
+  std::string caption;                     // may be empty
+  std::vector<std::vector<StepCell>> rows;  // row 0 and column 0 are usually headings
+};
+
+// One piece of a step's body, in reading order.
+struct StepBlock {
+  enum class Kind {
+    Sentence,  // explanatory prose, one or a few sentences
+    KeyLine,   // a line of a fixed form ("Camino aumentante 1: A → C (aumento 2)")
+    Table,
+  };
+  Kind kind = Kind::Sentence;
+  std::string text;  // Sentence and KeyLine
+  StepTable table;   // Table
+
+  static StepBlock Sentence(std::string s) { return {Kind::Sentence, std::move(s), {}}; }
+  static StepBlock Key(std::string s) { return {Kind::KeyLine, std::move(s), {}}; }
+  static StepBlock Of(StepTable t) { return {Kind::Table, {}, std::move(t)}; }
+};
+
+struct Step {
+  std::string title;
+  std::vector<StepBlock> blocks;
+};
+
+class StepsDocument {
+ public:
+  using StepBuilder = std::function<Step(int index)>;
+
+  StepsDocument() = default;
+  // `titles` are the list's entries; `build(k)` makes step k's whole body (its
+  // title included) and may keep a shared trace alive in its captures.
+  StepsDocument(std::string title, std::vector<std::string> titles, StepBuilder build)
+      : title_(std::move(title)), titles_(std::move(titles)), build_(std::move(build)) {}
+
+  // A document of no steps that only says why (no Calculate yet, a refusal, ...).
+  static StepsDocument Message(std::string title, std::string message) {
+    StepsDocument d;
+    d.title_ = std::move(title);
+    d.message_ = std::move(message);
+    return d;
+  }
+
+  const std::string& title() const { return title_; }
+  // Non-empty when the document has no steps and says why instead.
+  const std::string& message() const { return message_; }
+  bool empty() const { return titles_.empty(); }
+  int stepCount() const { return int(titles_.size()); }
+  const std::string& stepTitle(int k) const { return titles_.at(std::size_t(k)); }
+  Step step(int k) const { return build_(k); }
+
+ private:
+  std::string title_;
+  std::string message_;
+  std::vector<std::string> titles_;
+  StepBuilder build_;
+};
+
+}  // namespace nodra
