@@ -50,5 +50,5 @@ nodra_build() {
   else
     cmake "$dir" "$@" >/dev/null
   fi
-  cmake --build "$dir" --parallel "$(nproc)"
+  cmake --build "$dir" --parallel "${NODRA_JOBS:-$(nproc)}"
 }

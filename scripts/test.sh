@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds Nodra and every test (installing what they need) and runs the tests.
 # NODRA_BUILD_DIR chooses the build folder; NODRA_SANITIZE=ON builds with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer. NODRA_JOBS limits the parallel
+# compile and test jobs (default: one per core).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 nodra_install_packages "${NODRA_BUILD_PACKAGES[@]}" "${NODRA_TEST_PACKAGES[@]}"
 BUILD_DIR=${NODRA_BUILD_DIR:-$NODRA_ROOT/build-tests}
 nodra_build "$BUILD_DIR" -DNODRA_BUILD_TESTS=ON -DNODRA_BUILD_BENCH=ON \
   -DNODRA_SANITIZE="${NODRA_SANITIZE:-OFF}"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "${NODRA_JOBS:-$(nproc)}"
