@@ -31,6 +31,15 @@ void Form::close() {
   if (Application::exists() && Application::current().mainForm() == this) Application::current().terminate();
 }
 
+bool Form::pressKey(const std::string& key) {
+  for (const KeyCommand& command : keyCommands)
+    if (command.key == key) {
+      if (command.run) RaiseEvent(command.run);
+      return true;
+    }
+  return false;
+}
+
 void Form::activate() {
   if (onActivate) RaiseEvent(onActivate);
 }

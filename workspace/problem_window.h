@@ -3,6 +3,8 @@
 // the comment memo, the label-editing box, the data grid, the file dialogs, and the
 // commands New, Open, Save, close, help and About. Each window adds its own fields
 // and its Calculate and Export text.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,21 @@ class ProblemWindow : public ui::Form {
   // Lines 0..30 of the comment become empty; the ones from 31 on stay.
   void Memo1DblClick();
   void edicionClick();
+  // Ver > Pasos de la solución (F5): the steps window of this window, in front.
+  void Pasos1Click();
+
+  // The problem's revision: a number that grows whenever the problem (sizes,
+  // cells, labels or choices; not the comment) differs from the one seen by the
+  // previous call. Equal revisions mean the same problem.
+  std::uint64_t problemRevision() const;
+  // The revision the last completed Calculate solved; nothing before the first.
+  std::optional<std::uint64_t> calculatedRevision() const { return calculatedRevision_; }
+  // Calculates completed so far (a refused one does not count).
+  int calculationCount() const { return calculationCount_; }
+  // No Calculate yet, or the problem changed since the last one.
+  bool changedSinceCalculate() const;
+  // Raised by noteCalculated(), once the window shows a new result.
+  ui::Signal<> calculated;
 
   // Teaching views of the last Calculate. Each problem window overrides them; the
   // steps window and the diagram window (and the command line) only call them.
@@ -78,6 +95,10 @@ class ProblemWindow : public ui::Form {
   // Lines 0..30 of the memo, a missing line counted as empty.
   std::vector<std::string> commentLines() const;
 
+  // A window's Calculate calls this once it has shown the result of the problem
+  // as it stands (also an infeasible one); a refused Calculate does not.
+  void noteCalculated();
+
   // Writes the bytes of an export chosen in the `exportar` dialog; false when the
   // user cancelled. Throws RunTimeError when the file cannot be written.
   bool saveExport(const std::string& bytes);
@@ -94,6 +115,7 @@ class ProblemWindow : public ui::Form {
   ui::SpeedButton principal;                           // back to the main window
   ui::SpeedButton SpeedButton7{this, "SpeedButton7"};  // Ayuda
   ui::SpeedButton SpeedButton8{this, "SpeedButton8"};  // Acerca de...
+  ui::SpeedButton pasos{this, "pasos"};                // Pasos de la solución
 
   ui::MainMenu MainMenu1{this, "MainMenu1"};
   ui::MenuItem Archivo1{MainMenu1, "Archivo1", "&Archivo"};
@@ -103,6 +125,8 @@ class ProblemWindow : public ui::Form {
   ui::MenuItem ExportarTexto1{Archivo1, "ExportarTexto1", "&Exportar Texto"};
   ui::MenuItem Salir1{Archivo1, "Salir1", "&Salir"};
   ui::MenuItem calcular1{MainMenu1, "calcular1", "&Calcular"};
+  ui::MenuItem Ver1{MainMenu1, "Ver1", "&Ver"};
+  ui::MenuItem Pasos1{Ver1, "Pasos1", "&Pasos de la solución"};
   ui::MenuItem Acercade1;
   ui::MenuItem N1{MainMenu1, "N1", "?"};
 
@@ -114,7 +138,18 @@ class ProblemWindow : public ui::Form {
   ui::FileDialog exportar{this, "exportar", ui::FileDialog::Kind::Save};
 
  private:
+  // What the revision compares: the window's fields and every cell 0..50.
+  struct ProblemState {
+    ProblemRecord record;
+    bool operator==(const ProblemState& other) const;
+  };
+  ProblemState currentState() const;
+
   ui::StringGrid grid_;
+  mutable std::optional<ProblemState> seenState_;
+  mutable std::uint64_t revision_ = 0;
+  std::optional<std::uint64_t> calculatedRevision_;
+  int calculationCount_ = 0;
 };
 
 // Width in characters at which the comment memos wrap a typed paragraph.

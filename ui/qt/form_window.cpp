@@ -23,9 +23,11 @@
 
 #include "ui/qt/grid_view.h"
 #include "ui/qt/icons.h"
+#include "ui/qt/list_box_widget.h"
 #include "ui/qt/look.h"
 #include "ui/qt/panel_widget.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/rich_view_widget.h"
 #include "ui/qt/widgets.h"
 
 namespace ui::qt {
@@ -255,6 +257,8 @@ bool FormWindow::claimsKey(const QKeySequence& key) const {
   if (key == QKeySequence(Qt::Key_Escape) && cancelButton()) return true;
   for (const auto& [item, action] : actions_)
     if (!action->shortcut().isEmpty() && action->shortcut() == key && item->enabled) return true;
+  for (const Form::KeyCommand& command : form_.keyCommands)
+    if (QKeySequence::fromString(ToQt(command.key), QKeySequence::PortableText) == key) return true;
   return false;
 }
 
@@ -268,6 +272,11 @@ void FormWindow::buildKeys() {
   });
   escape->setContext(Qt::WindowShortcut);
   escape->setEnabled(cancelButton() != nullptr);
+  for (const Form::KeyCommand& command : form_.keyCommands) {
+    auto* shortcut = new QShortcut(QKeySequence::fromString(ToQt(command.key), QKeySequence::PortableText), window_,
+                                   [this, key = command.key] { form_.pressKey(key); });
+    shortcut->setContext(Qt::WindowShortcut);
+  }
 }
 
 void FormWindow::buildMenu(QMenuBar& bar) {
@@ -490,6 +499,18 @@ QWidget* FormWindow::buildComponent(Component& component, QWidget* parent) {
       button->setAutoDefault(bit->kind == BitBtnKind::Ok);
     });
     return button;
+  }
+  if (auto* list = dynamic_cast<ListBox*>(&component)) {
+    auto* view = new ListBoxWidget(*list, parent);
+    watch(list->itemsChanged, [view] { view->syncItems(); });
+    watch(list->indexChanged, [view] { view->syncIndex(); });
+    watchControl(*list, view, nullptr);
+    return view;
+  }
+  if (auto* rich = dynamic_cast<RichView*>(&component)) {
+    auto* view = new RichViewWidget(*rich, parent);
+    watchControl(*rich, view, [view] { view->sync(); });
+    return view;
   }
   return nullptr;  // menus and file dialogs have no widget of their own
 }
