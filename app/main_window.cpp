@@ -4,13 +4,8 @@
 
 #include "assignment/asignacion_window.h"
 #include "distance/distancia_window.h"
-<<<<<<< HEAD
 #include "flow/flow_window.h"
-#include "transport/transporte_window.h"
-=======
-#include "flow/flujo_window.h"
 #include "transport/transport_window.h"
->>>>>>> main
 #include "ui/application.h"
 #include "workspace/messages.h"
 

@@ -13,13 +13,8 @@
 #include "app/startup.h"
 #include "assignment/asignacion_window.h"
 #include "distance/distancia_window.h"
-<<<<<<< HEAD
 #include "flow/flow_window.h"
-#include "transport/transporte_window.h"
-=======
-#include "flow/flujo_window.h"
 #include "transport/transport_window.h"
->>>>>>> main
 #include "ui/fake_desktop.h"
 #include "workspace/problem_record.h"
 
