@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "assignment/asignacion_window.h"
-#include "distance/distancia_window.h"
+#include "distance/distance_window.h"
 #include "flow/flujo_window.h"
 #include "transport/transporte_window.h"
 #include "ui/application.h"

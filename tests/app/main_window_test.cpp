@@ -12,7 +12,7 @@
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "assignment/asignacion_window.h"
-#include "distance/distancia_window.h"
+#include "distance/distance_window.h"
 #include "flow/flujo_window.h"
 #include "transport/transporte_window.h"
 #include "ui/fake_desktop.h"
