@@ -14,7 +14,7 @@
 #include "assignment/asignacion_window.h"
 #include "distance/distance_window.h"
 #include "flow/flujo_window.h"
-#include "transport/transporte_window.h"
+#include "transport/transport_window.h"
 #include "ui/fake_desktop.h"
 #include "workspace/problem_record.h"
 

@@ -1,4 +1,4 @@
-#include "transport/transport_results.h"
+#include "transport/transport_report.h"
 
 #include "workspace/numbers.h"
 
@@ -13,8 +13,8 @@ std::string ValueCaption(Extended value) {
   return FormatFixed(value, 8, RoundHalfEven(value) == value ? 0 : 2);
 }
 
-TransportResults PresentTransportResults(const TransportSolution& solution, const CellReader& costos) {
-  TransportResults shown;
+TransportView PresentTransport(const TransportSolution& solution, const CellReader& costos) {
+  TransportView shown;
   shown.colCount = solution.n + 1;
   shown.rowCount = solution.m + 1;
   if (solution.status == TransportStatus::Infeasible) {

@@ -10,14 +10,14 @@
 
 #include "support/layout_check.h"
 #include "support/window_fixture.h"
-#include "transport/transporte_window.h"
+#include "transport/transport_window.h"
 #include "transport_desk.h"
 #include "workspace/windows1252.h"
 
 namespace nodra {
 namespace {
 
-using TransporteWindowTest = testing::WindowTest<Ttransporte>;
+using TransportWindowTest = testing::WindowTest<Ttransporte>;
 using Lines = std::vector<std::string>;
 using transport::testing::Words;
 
@@ -104,7 +104,7 @@ const char* const kExampleSupplies = "20 30 25";
 const char* const kExampleDemands = "10 25 20 20";
 const char* const kExampleCosts = "3 2 7 6 / 7 5 2 3 / 2 5 4 5";
 
-TEST_F(TransporteWindowTest, TypedCellsFollowTheRuleOfTheirClass) {
+TEST_F(TransportWindowTest, TypedCellsFollowTheRuleOfTheirClass) {
   struct Case {
     int col, row;
     const char* keys;
@@ -147,7 +147,7 @@ TEST_F(TransporteWindowTest, TypedCellsFollowTheRuleOfTheirClass) {
   EXPECT_TRUE(desktop.messages.empty());
 }
 
-TEST_F(TransporteWindowTest, EditingACornerCellRestoresAllFour) {
+TEST_F(TransportWindowTest, EditingACornerCellRestoresAllFour) {
   for (auto [col, row] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
     auto& w = app.createForm<Ttransporte>();
     w.edicion.setChecked(true);
@@ -163,7 +163,7 @@ TEST_F(TransporteWindowTest, EditingACornerCellRestoresAllFour) {
   }
 }
 
-TEST_F(TransporteWindowTest, CalculateShowsTheShipmentsAndTheirValue) {
+TEST_F(TransportWindowTest, CalculateShowsTheShipmentsAndTheirValue) {
   struct Case {
     const char* name;
     bool maximise;
@@ -214,7 +214,7 @@ TEST_F(TransporteWindowTest, CalculateShowsTheShipmentsAndTheirValue) {
   }
 }
 
-TEST_F(TransporteWindowTest, MovingAnOriginRowCarriesItsSupplyLabelAndCosts) {
+TEST_F(TransportWindowTest, MovingAnOriginRowCarriesItsSupplyLabelAndCosts) {
   auto& w = app.createForm<Ttransporte>();
   TypeProblem(w, kExampleSupplies, kExampleDemands, kExampleCosts);
   w.costos.moveRow(2, 4);
@@ -230,7 +230,7 @@ TEST_F(TransporteWindowTest, MovingAnOriginRowCarriesItsSupplyLabelAndCosts) {
   EXPECT_EQ(w.solucion.cell(0, 3), "Orig 1");
 }
 
-TEST_F(TransporteWindowTest, ADummyTakesItsLabelAndCostsFromTheCellsPastTheVisibleGrid) {
+TEST_F(TransportWindowTest, ADummyTakesItsLabelAndCostsFromTheCellsPastTheVisibleGrid) {
   // Typed while the grid still showed a third origin and a fourth destination.
   window.norigenes.setText("3");
   window.edicion.setChecked(true);
@@ -257,7 +257,7 @@ TEST_F(TransporteWindowTest, ADummyTakesItsLabelAndCostsFromTheCellsPastTheVisib
   EXPECT_EQ(window.costos.cell(2, 4), "9");
 }
 
-TEST_F(TransporteWindowTest, MissingAmountsAreReportedAndNothingChanges) {
+TEST_F(TransportWindowTest, MissingAmountsAreReportedAndNothingChanges) {
   struct Case {
     const char* supplies;
     const char* demands;
@@ -281,7 +281,7 @@ TEST_F(TransporteWindowTest, MissingAmountsAreReportedAndNothingChanges) {
   }
 }
 
-TEST_F(TransporteWindowTest, AnInfeasibleProblemIsReportedAndTheEarlierResultStays) {
+TEST_F(TransportWindowTest, AnInfeasibleProblemIsReportedAndTheEarlierResultStays) {
   TypeProblem(window, "10 10", "10 10", "1 2 / 2 1");
   window.calcular.click();
   ASSERT_EQ(window.valor.caption(), "      20");
@@ -302,7 +302,7 @@ TEST_F(TransporteWindowTest, AnInfeasibleProblemIsReportedAndTheEarlierResultSta
   EXPECT_EQ(window.costos.fixedRows(), 2);
 }
 
-TEST_F(TransporteWindowTest, SizesAreCheckedWhenTheFieldsAreLeft) {
+TEST_F(TransportWindowTest, SizesAreCheckedWhenTheFieldsAreLeft) {
   struct Case {
     bool origins;  // else destinations
     const char* typed;
@@ -337,7 +337,7 @@ TEST_F(TransporteWindowTest, SizesAreCheckedWhenTheFieldsAreLeft) {
   }
 }
 
-TEST_F(TransporteWindowTest, ScrollBarsComeAfterTheChecksAndStay) {
+TEST_F(TransportWindowTest, ScrollBarsComeAfterTheChecksAndStay) {
   auto leave = [](ui::Edit& field, const std::string& text) {
     field.enter();
     field.setText(text);
@@ -364,7 +364,7 @@ TEST_F(TransporteWindowTest, ScrollBarsComeAfterTheChecksAndStay) {
   EXPECT_EQ(refused.costos.scrollBars(), ui::ScrollBars::Both) << "after the default came back";
 }
 
-TEST_F(TransporteWindowTest, SizesStillOutsideTheRangeAreRefusedAtCalculate) {
+TEST_F(TransportWindowTest, SizesStillOutsideTheRangeAreRefusedAtCalculate) {
   struct Case {
     const char* origins;
     const char* destinations;
@@ -403,7 +403,7 @@ TEST_F(TransporteWindowTest, SizesStillOutsideTheRangeAreRefusedAtCalculate) {
   }
 }
 
-TEST_F(TransporteWindowTest, NewAfterACalculationEmptiesTheResultsAndRestoresTheGrid) {
+TEST_F(TransportWindowTest, NewAfterACalculationEmptiesTheResultsAndRestoresTheGrid) {
   window.Maximizar.click();
   TypeProblem(window, kExampleSupplies, kExampleDemands, kExampleCosts);
   window.calcular.click();
@@ -432,7 +432,7 @@ TEST_F(TransporteWindowTest, NewAfterACalculationEmptiesTheResultsAndRestoresThe
   EXPECT_TRUE(window.edicion.checked()) << "and label editing";
 }
 
-TEST_F(TransporteWindowTest, DoubleClickOnTheGridRestoresTheDefaults) {
+TEST_F(TransportWindowTest, DoubleClickOnTheGridRestoresTheDefaults) {
   TypeProblem(window, "10 10", "10 10", "1 2 / 2 1");
   window.costos.setCell(1, 2, "Rosario");
   window.costos.setCell(40, 30, "7");
@@ -449,7 +449,7 @@ TEST_F(TransporteWindowTest, DoubleClickOnTheGridRestoresTheDefaults) {
   EXPECT_EQ(window.costos.rowCount(), 4);
 }
 
-TEST_F(TransporteWindowTest, SaveWritesTheFixedRecord) {
+TEST_F(TransportWindowTest, SaveWritesTheFixedRecord) {
   struct Case {
     bool maximise;
     const char* origins;
@@ -488,7 +488,7 @@ TEST_F(TransporteWindowTest, SaveWritesTheFixedRecord) {
   EXPECT_TRUE(desktop.fileDialogs[0].options.overwritePrompt);
 }
 
-TEST_F(TransporteWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
+TEST_F(TransportWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
   struct Case {
     const char* name;
     TrpFile file;
@@ -544,7 +544,7 @@ TEST_F(TransporteWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
   EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "trp");
 }
 
-TEST_F(TransporteWindowTest, FilesOfAnotherKindOrTooShortAreRefusedAndChangeNothing) {
+TEST_F(TransportWindowTest, FilesOfAnotherKindOrTooShortAreRefusedAndChangeNothing) {
   std::string flu(55895, '\0');
   flu[1271] = 1;
   flu[1272] = '5';
@@ -564,7 +564,7 @@ TEST_F(TransporteWindowTest, FilesOfAnotherKindOrTooShortAreRefusedAndChangeNoth
   EXPECT_EQ(window.valor.caption(), "");
 }
 
-TEST_F(TransporteWindowTest, SavedProblemsOpenInAnotherWindowWithTheirHiddenCells) {
+TEST_F(TransportWindowTest, SavedProblemsOpenInAnotherWindowWithTheirHiddenCells) {
   window.Maximizar.click();
   window.norigenes.setText("12");
   window.ndestinos.setText("12");
@@ -586,7 +586,7 @@ TEST_F(TransporteWindowTest, SavedProblemsOpenInAnotherWindowWithTheirHiddenCell
   EXPECT_EQ(other.costos.cell(13, 12), "4");
 }
 
-TEST_F(TransporteWindowTest, AnOverflowingStoredCostEndsOpenInTheStandardErrorBox) {
+TEST_F(TransportWindowTest, AnOverflowingStoredCostEndsOpenInTheStandardErrorBox) {
   TrpFile file(1, "2", "2");
   file.problem("10 10", "10 10", "1e39 1 / 1 1");
   WriteAll(path("grande.trp"), file.bytes);
@@ -610,7 +610,7 @@ const char* const kDefaultCommentExport =
     "toda la oferta.Si la demanda global supera a la oferta, no se enviará toda\r\n"
     "la demanda.\r\n";
 
-TEST_F(TransporteWindowTest, ExportOfANewWindow) {
+TEST_F(TransportWindowTest, ExportOfANewWindow) {
   desktop.fileAnswers = {path("informe")};
   window.ExportarTexto1.click();
   const std::string expected = std::string("Problema de Transporte\r\n\r\n") + kDefaultCommentExport +
@@ -640,7 +640,7 @@ TEST_F(TransporteWindowTest, ExportOfANewWindow) {
   EXPECT_FALSE(desktop.fileDialogs[0].options.overwritePrompt);
 }
 
-TEST_F(TransporteWindowTest, ExportWritesWhatTheWindowShowsAfterACalculate) {
+TEST_F(TransportWindowTest, ExportWritesWhatTheWindowShowsAfterACalculate) {
   window.Maximizar.click();
   TypeProblem(window, kExampleSupplies, kExampleDemands, kExampleCosts);
   window.calcular.click();
@@ -677,7 +677,7 @@ TEST_F(TransporteWindowTest, ExportWritesWhatTheWindowShowsAfterACalculate) {
   EXPECT_EQ(ReadAll(path("informe.txt")), EncodeWindows1252(expected));
 }
 
-TEST_F(TransporteWindowTest, TheWindowShowsItsTextsAndAnswersItsCommands) {
+TEST_F(TransportWindowTest, TheWindowShowsItsTextsAndAnswersItsCommands) {
   const struct {
     std::string shown, expected;
   } texts[] = {
@@ -765,7 +765,7 @@ TEST_F(TransporteWindowTest, TheWindowShowsItsTextsAndAnswersItsCommands) {
   EXPECT_FALSE(window.visible());
 }
 
-TEST_F(TransporteWindowTest, ControlsStayApartInsideTheClientArea) {
+TEST_F(TransportWindowTest, ControlsStayApartInsideTheClientArea) {
   for (const char* size : {"2", "4", "48"}) {
     window.norigenes.setText(size);
     window.ndestinos.setText(size);

@@ -1,17 +1,17 @@
 #pragma once
-// The menu bar of a window: items with "&" mnemonics, shortcuts ("Ctrl+S") and
-// hints, nested to any depth.
+// An item of a window's menu bar: a caption with its "&" mnemonic, a shortcut
+// ("Ctrl+S") and a hint, with items of its own nested to any depth.
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "ui/component.h"
-
 namespace ui {
+
+class MainMenu;
 
 class MenuItem {
  public:
-  MenuItem(class MainMenu& menu, std::string name, std::string caption);
+  MenuItem(MainMenu& menu, std::string name, std::string caption);
   MenuItem(MenuItem& parent, std::string name, std::string caption);
   MenuItem(const MenuItem&) = delete;
   MenuItem& operator=(const MenuItem&) = delete;
@@ -29,16 +29,6 @@ class MenuItem {
  private:
   std::string name_;
   std::string caption_;
-  std::vector<MenuItem*> items_;
-};
-
-class MainMenu : public Component {
- public:
-  using Component::Component;
-  const std::vector<MenuItem*>& items() const { return items_; }
-
- private:
-  friend class MenuItem;
   std::vector<MenuItem*> items_;
 };
 

@@ -1,14 +1,16 @@
-#include "transport/transporte_window.h"
+#include "transport/transport_window.h"
 
 #include <cstdint>
 #include <iterator>
 
 #include "transport/costs_cell_rules.h"
-#include "transport/transport_calculation.h"
 #include "transport/transport_export.h"
 #include "transport/transport_input.h"
+#include "transport/transport_report.h"
+#include "transport/transport_solver.h"
 #include "workspace/messages.h"
 #include "workspace/problem_grid.h"
+#include "workspace/run_time_error.h"
 #include "workspace/text_report.h"
 
 namespace nodra {
@@ -134,20 +136,14 @@ void Ttransporte::costosSetEditText(int col, int row, const std::string& value) 
 void Ttransporte::calcularClick() {
   norigenesChange();
   ndestinosChange();
-  const transport::CostsGrid grid{[this](int col, int row) { return costos.cell(col, row); },
-                                  [this](int col, int row, const std::string& text) {
-                                    costos.setCell(col, row, text);
-                                  }};
-  const transport::TransportCalculation calc = transport::CalculateTransport(
-      grid, costos.rowCount(), costos.colCount(), Maximizar.checked(), [this](int cols, int rows) {
-        solucion.setColCount(cols);
-        solucion.setRowCount(rows);
-      });
-  switch (calc.input.status) {
+  const transport::CellReader cell = [this](int col, int row) { return costos.cell(col, row); };
+  const transport::TransportInput input =
+      transport::ReadTransport(cell, costos.rowCount(), costos.colCount(), Maximizar.checked());
+  switch (input.status) {
     case transport::InputStatus::SizeRefused:
       // A size typed beyond the grid's cells, its field not left yet: refused as on
       // leaving the field, before anything is read.
-      for (const transport::SizeRefusal& refusal : calc.input.refusals) {
+      for (const transport::SizeRefusal& refusal : input.refusals) {
         const bool origins = refusal.field == transport::SizeField::Origins;
         ShowMessage(refusal.message);
         sizeField(origins).setText(origins ? kTransportOriginCheck.defaultText
@@ -157,23 +153,35 @@ void Ttransporte::calcularClick() {
     case transport::InputStatus::MissingAmounts:
       ShowMessage(transport::kMissingAmountsMessage);
       return;
+    case transport::InputStatus::Overflow:
     case transport::InputStatus::Ready:
       break;
   }
 
+  // Window steps: the unreadable costs read "x" from now on, even when a later cost
+  // overflows; the solution grid takes the balanced problem's size before solving.
+  for (const transport::CellWrite& w : input.forbiddenMarks) costos.setCell(w.col, w.row, w.text);
+  if (input.status == transport::InputStatus::Overflow) throw RunTimeError(input.overflowMessage);
+  const transport::TransportProblem& problem = input.problem;
+  solucion.setColCount(problem.n + 1);
+  solucion.setRowCount(problem.m + 1);
+
+  const transport::TransportSolution solution = transport::SolveTransport(problem);
+  const transport::TransportView view = transport::PresentTransport(solution, cell);
+
   edicion.setChecked(false);  // its click handler makes the labels headings again
   costos.setFixedCols(2);
   costos.setFixedRows(2);
-  if (calc.results.infeasible) {
+  if (view.infeasible) {
     ShowMessage(kInfeasibleMessage, kNoSolutionCaption);
     return;
   }
-  solucion.setColCount(calc.results.colCount);
-  solucion.setRowCount(calc.results.rowCount);
-  for (const transport::CellWrite& w : calc.results.cells) solucion.setCell(w.col, w.row, w.text);
+  solucion.setColCount(view.colCount);
+  solucion.setRowCount(view.rowCount);
+  for (const transport::CellWrite& w : view.cells) solucion.setCell(w.col, w.row, w.text);
   solucion.setHeight(costos.height());
   solucion.setWidth(costos.width());
-  valor.setCaption(calc.results.valueCaption);
+  valor.setCaption(view.valueCaption);
   solucion.repaint();
 }
 

@@ -1,8 +1,9 @@
-#include "ui/menu.h"
+#include "ui/menu_item.h"
 
 #include <utility>
 
 #include "ui/dispatcher.h"
+#include "ui/main_menu.h"
 
 namespace ui {
 

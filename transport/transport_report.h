@@ -3,7 +3,7 @@
 // the grid `costos`, the dummy's included), the value in the label `valor`, or the
 // infeasibility message.
 //
-//   TransportResults shown = PresentTransportResults(solution, costosCell);
+//   TransportView shown = PresentTransport(solution, costosCell);
 //   if (shown.infeasible) ShowMessage(kInfeasibleMessage, kNoSolutionCaption);
 //   else for (const CellWrite& w : shown.cells) solucion.setCell(w.col, w.row, w.text);
 #include <string>
@@ -16,7 +16,7 @@
 
 namespace nodra::transport {
 
-struct TransportResults {
+struct TransportView {
   bool infeasible = false;  // show the message; `solucion` and `valor` keep their texts
   int colCount = 0;         // of `solucion`: n + 1
   int rowCount = 0;         //                m + 1
@@ -26,7 +26,7 @@ struct TransportResults {
   std::string valueCaption;
 };
 
-TransportResults PresentTransportResults(const TransportSolution& solution, const CellReader& costos);
+TransportView PresentTransport(const TransportSolution& solution, const CellReader& costos);
 
 // A shipment's text from its count of thousandths: the general number format of
 // that decimal value ("33.333", not the stored real's 33.3329999999842); empty for 0.
