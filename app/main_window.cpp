@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "assignment/asignacion_window.h"
+#include "assignment/assignment_window.h"
 #include "distance/distance_window.h"
 #include "flow/flujo_window.h"
 #include "transport/transport_window.h"

@@ -11,7 +11,7 @@
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/startup.h"
-#include "assignment/asignacion_window.h"
+#include "assignment/assignment_window.h"
 #include "distance/distance_window.h"
 #include "flow/flujo_window.h"
 #include "transport/transport_window.h"

@@ -1,4 +1,4 @@
-#include "assignment/assignment_calculation.h"
+#include "assignment/assignment_solver.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assignment/assignment_instances.h"
+#include "assignment/assignment_report.h"
 
 namespace nodra::assignment {
 namespace {
@@ -26,20 +27,26 @@ struct CalculationCase {
 
 void PrintTo(const CalculationCase& c, std::ostream* os) { *os << c.name; }
 
+AssignmentResult Solve(const testing::CostTable& t, Objective objective) {
+  const AssignmentReading read = ReadAssignment(t.tasks, t.servers, objective, t.cellText());
+  EXPECT_FALSE(read.refusal);
+  return SolveAssignment(read.problem);
+}
+
 class Calculation : public ::testing::TestWithParam<CalculationCase> {};
 
 TEST_P(Calculation, ShowsTheAssignmentAndItsValue) {
   const CalculationCase& c = GetParam();
   const testing::CostTable t = testing::ParseTable(c.grid);
-  const AssignmentOutcome out = CalculateAssignment({t.servers, t.tasks, c.objective, t.cellText()});
+  const AssignmentResult out = Solve(t, c.objective);
   ASSERT_EQ(out.status, c.status);
   EXPECT_EQ(out.penaltyRaised, c.penaltyRaised);
   if (c.status != AssignmentStatus::Optimal) return;
-  EXPECT_EQ(out.valueText, c.value);
+  const AssignmentView view = PresentAssignment(out, ReadAssignmentLabels(t.tasks, t.servers, t.cellText()));
+  EXPECT_EQ(view.valueText, c.value);
 
   std::map<std::pair<int, int>, std::string> solution;
-  FillSolutionGrid(out, t.tasks + 1, t.servers + 1, t.cellText(),
-                   [&](int col, int row, const std::string& text) { solution[{col, row}] = text; });
+  for (const SolutionCell& cell : view.cells) solution[{cell.col, cell.row}] = cell.text;
   const testing::CostTable expected = testing::ParseTable(c.solution);
   for (int row = 0; row <= t.servers; ++row)
     for (int col = 0; col <= t.tasks; ++col) {
@@ -81,21 +88,6 @@ INSTANTIATE_TEST_SUITE_P(
                         "       0", "0,1/1,0", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Calculation, RefusesASizeAboveFiftyBeforeReadingTheGrid) {
-  int widest = 0;
-  const CellText counting = [&](int col, int row) {
-    widest = std::max({widest, col, row});
-    return std::string("0");
-  };
-  const AssignmentOutcome tooManyTasks = CalculateAssignment({5, 51, kMin, counting});
-  ASSERT_EQ(tooManyTasks.status, AssignmentStatus::SizeRefused);
-  EXPECT_EQ(tooManyTasks.sizeRefusal->message, kTaskCountMessage);
-  const AssignmentOutcome tooManyServers = CalculateAssignment({32767, 5, kMax, counting});
-  ASSERT_EQ(tooManyServers.status, AssignmentStatus::SizeRefused);
-  EXPECT_EQ(tooManyServers.sizeRefusal->field, SizeField::Servers);
-  EXPECT_EQ(widest, 0);
-}
-
 TEST(Calculation, DominatingPenaltyOutweighsEveryFeasibleTotal) {
   const testing::CostTable t = testing::ParseTable("x,200/200,0.5");
   Matrix<Real6> entered(3, 3);
@@ -124,11 +116,11 @@ TEST(Calculation, DominatingPenaltyOfHugeCostsStaysInTheStoredRange) {
   } cases[] = {{"x,5e37/5e37,0", kMin, Extended(Real6(1e38L))}, {"x,0/0,5e37", kMax, 0}};
   for (const Case& c : cases) {
     const testing::CostTable t = testing::ParseTable(c.grid);
-    const AssignmentOutcome out = CalculateAssignment({2, 2, c.objective, t.cellText()});
+    const AssignmentResult out = Solve(t, c.objective);
     ASSERT_EQ(out.status, AssignmentStatus::Optimal) << c.grid;
     EXPECT_TRUE(out.penaltyRaised) << c.grid;
-    EXPECT_EQ(out.marks(1, 2), Mark::Starred) << c.grid;
-    EXPECT_EQ(out.marks(2, 1), Mark::Starred) << c.grid;
+    EXPECT_EQ(out.taskOf[1], 2) << c.grid;
+    EXPECT_EQ(out.taskOf[2], 1) << c.grid;
     EXPECT_EQ(out.total, c.total) << c.grid;
   }
 }

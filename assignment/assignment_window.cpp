@@ -1,9 +1,10 @@
-#include "assignment/asignacion_window.h"
+#include "assignment/assignment_window.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "assignment/assignment_calculation.h"
+#include "assignment/assignment_report.h"
+#include "assignment/assignment_solver.h"
 #include "assignment/assignment_export.h"
 #include "assignment/assignment_input.h"
 #include "workspace/messages.h"
@@ -126,11 +127,15 @@ void Tasignacion1::calcularClick() {
   nservChange();
   const int tasks = costos.colCount() - 1;
   const int servers = costos.rowCount() - 1;
+  const assignment::CellText costCell = [this](int col, int row) { return costos.cell(col, row); };
+
   // A size typed beyond 50 may not have been checked yet: the field is still being
   // edited. The matrices hold no more than 50, so it is refused here as on leaving.
-  if (auto refusal = assignment::CheckAssignmentSizes(tasks, servers)) {
-    ShowMessage(refusal->message);
-    ui::Edit& field = refusal->field == assignment::SizeField::Tasks ? ntareas : nserv;
+  const assignment::AssignmentReading read =
+      assignment::ReadAssignment(tasks, servers, ObjectiveOf(Minimizar), costCell);
+  if (read.refusal) {
+    ShowMessage(read.refusal->message);
+    ui::Edit& field = read.refusal->field == assignment::SizeField::Tasks ? ntareas : nserv;
     field.setText(assignment::kDefaultSizeText);
     return;
   }
@@ -138,25 +143,24 @@ void Tasignacion1::calcularClick() {
   solucion.setColCount(n + 1);
   solucion.setRowCount(n + 1);
 
-  auto costCell = [this](int col, int row) { return costos.cell(col, row); };
-  const assignment::AssignmentOutcome out =
-      assignment::CalculateAssignment({servers, tasks, ObjectiveOf(Minimizar), costCell});
+  const assignment::AssignmentResult result = assignment::SolveAssignment(read.problem);
 
   edicion.setChecked(false);  // its click handler makes the labels headings again
   costos.setFixedCols(1);
   costos.setFixedRows(1);
-
-  if (out.status != assignment::AssignmentStatus::Optimal) {
+  if (result.status != assignment::AssignmentStatus::Optimal) {
     ShowMessage(kInfeasibleMessage, kNoSolutionCaption);
     return;
   }
+  const assignment::AssignmentView view =
+      assignment::PresentAssignment(result, assignment::ReadAssignmentLabels(tasks, servers, costCell));
+
   solucion.setRowCount(costos.rowCount());
   solucion.setColCount(costos.colCount());
-  assignment::FillSolutionGrid(out, costos.colCount(), costos.rowCount(), costCell,
-                               [this](int col, int row, const std::string& text) { solucion.setCell(col, row, text); });
+  for (const assignment::SolutionCell& cell : view.cells) solucion.setCell(cell.col, cell.row, cell.text);
   solucion.setHeight(costos.height());
   solucion.setWidth(costos.width());
-  valor.setCaption(out.valueText);
+  valor.setCaption(view.valueText);
   solucion.repaint();
 }
 

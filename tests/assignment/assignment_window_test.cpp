@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "assignment/three_by_three_export.h"
-#include "assignment/asignacion_window.h"
+#include "assignment/assignment_window.h"
 #include "assignment/assignment_instances.h"
 #include "support/layout_check.h"
 #include "support/window_fixture.h"
@@ -14,7 +14,7 @@
 namespace nodra {
 namespace {
 
-using AsignacionWindowTest = testing::WindowTest<Tasignacion1>;
+using AssignmentWindowTest = testing::WindowTest<Tasignacion1>;
 using Lines = std::vector<std::string>;
 
 const char* const kTaskMessage = "El número de tareas debe ser un número entre 2 y 50";
@@ -69,7 +69,7 @@ struct AsgFile {
   }
 };
 
-TEST_F(AsignacionWindowTest, TypedCellsKeepOnlyNonNegativeNumbersAndX) {
+TEST_F(AssignmentWindowTest, TypedCellsKeepOnlyNonNegativeNumbersAndX) {
   struct Case {
     int col, row;
     const char* keys;
@@ -96,7 +96,7 @@ TEST_F(AsignacionWindowTest, TypedCellsKeepOnlyNonNegativeNumbersAndX) {
   EXPECT_TRUE(desktop.messages.empty());
 }
 
-TEST_F(AsignacionWindowTest, CalculateShowsTheAssignmentAndItsValue) {
+TEST_F(AssignmentWindowTest, CalculateShowsTheAssignmentAndItsValue) {
   struct Case {
     const char* name;
     bool maximise;
@@ -142,7 +142,7 @@ TEST_F(AsignacionWindowTest, CalculateShowsTheAssignmentAndItsValue) {
   EXPECT_EQ(w.solucion.height(), 4 * 20);
 }
 
-TEST_F(AsignacionWindowTest, EditedLabelsReachTheSolutionAndLabelEditingEnds) {
+TEST_F(AssignmentWindowTest, EditedLabelsReachTheSolutionAndLabelEditingEnds) {
   window.edicion.setChecked(true);
   TypeProblem(window, "9,1/1,9");
   ui::TypeIntoCell(window.costos, 0, 0, "Quién");
@@ -158,7 +158,7 @@ TEST_F(AsignacionWindowTest, EditedLabelsReachTheSolutionAndLabelEditingEnds) {
   EXPECT_EQ(Shown(window.solucion), "0,1/1,0");
 }
 
-TEST_F(AsignacionWindowTest, AnInfeasibleProblemIsReportedAndTheEarlierResultStays) {
+TEST_F(AssignmentWindowTest, AnInfeasibleProblemIsReportedAndTheEarlierResultStays) {
   TypeProblem(window, "2,3,1/4,1,2");
   window.calcular.click();
   ASSERT_EQ(window.valor.caption(), "       2");
@@ -179,7 +179,7 @@ TEST_F(AsignacionWindowTest, AnInfeasibleProblemIsReportedAndTheEarlierResultSta
   EXPECT_EQ(window.costos.fixedCols(), 1);
 }
 
-TEST_F(AsignacionWindowTest, SizesStillOutsideTwoToFiftyAreRefusedAtCalculate) {
+TEST_F(AssignmentWindowTest, SizesStillOutsideTwoToFiftyAreRefusedAtCalculate) {
   struct Case {
     const char* tasks;
     const char* servers;
@@ -218,7 +218,7 @@ TEST_F(AsignacionWindowTest, SizesStillOutsideTwoToFiftyAreRefusedAtCalculate) {
   }
 }
 
-TEST_F(AsignacionWindowTest, SizesAreCheckedWhenTheFieldsAreLeft) {
+TEST_F(AssignmentWindowTest, SizesAreCheckedWhenTheFieldsAreLeft) {
   struct Case {
     bool servers;  // else tasks
     const char* typed;
@@ -253,7 +253,7 @@ TEST_F(AsignacionWindowTest, SizesAreCheckedWhenTheFieldsAreLeft) {
   }
 }
 
-TEST_F(AsignacionWindowTest, NewAfterACalculationEmptiesTheResultsAndRestoresTheGrid) {
+TEST_F(AssignmentWindowTest, NewAfterACalculationEmptiesTheResultsAndRestoresTheGrid) {
   window.Maximizar.click();
   TypeProblem(window, "5,9,1/7,3,2");
   window.calcular.click();
@@ -282,7 +282,7 @@ TEST_F(AsignacionWindowTest, NewAfterACalculationEmptiesTheResultsAndRestoresThe
   EXPECT_TRUE(window.edicion.checked()) << "and label editing";
 }
 
-TEST_F(AsignacionWindowTest, SaveWritesTheFixedRecord) {
+TEST_F(AssignmentWindowTest, SaveWritesTheFixedRecord) {
   struct Case {
     bool maximise;
     const char* tasks;
@@ -318,7 +318,7 @@ TEST_F(AsignacionWindowTest, SaveWritesTheFixedRecord) {
   EXPECT_TRUE(desktop.fileDialogs[0].options.overwritePrompt);
 }
 
-TEST_F(AsignacionWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
+TEST_F(AssignmentWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
   struct Case {
     const char* name;
     AsgFile file;
@@ -361,7 +361,7 @@ TEST_F(AsignacionWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
   EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "asg");
 }
 
-TEST_F(AsignacionWindowTest, OpenReadsOneWholeRecordOrLeavesTheWindowAsItWas) {
+TEST_F(AssignmentWindowTest, OpenReadsOneWholeRecordOrLeavesTheWindowAsItWas) {
   TypeProblem(window, "5,9/7,3");
   window.calcular.click();
   const Lines comment = window.Memo1.lines();
@@ -402,7 +402,7 @@ TEST_F(AsignacionWindowTest, OpenReadsOneWholeRecordOrLeavesTheWindowAsItWas) {
   }
 }
 
-TEST_F(AsignacionWindowTest, AnOverflowingStoredCostEndsOpenInTheStandardErrorBox) {
+TEST_F(AssignmentWindowTest, AnOverflowingStoredCostEndsOpenInTheStandardErrorBox) {
   AsgFile file(1, "2", "2");
   file.costs("1e39,1/1,1");
   WriteAll(path("grande.asg"), file.bytes);
@@ -417,7 +417,7 @@ TEST_F(AsignacionWindowTest, AnOverflowingStoredCostEndsOpenInTheStandardErrorBo
   EXPECT_EQ(window.valor.caption(), "");
 }
 
-TEST_F(AsignacionWindowTest, SavedProblemsOpenInAnotherWindowWithTheirHiddenCells) {
+TEST_F(AssignmentWindowTest, SavedProblemsOpenInAnotherWindowWithTheirHiddenCells) {
   window.Maximizar.click();
   window.ntareas.setText("12");
   window.nserv.setText("12");
@@ -439,7 +439,7 @@ TEST_F(AsignacionWindowTest, SavedProblemsOpenInAnotherWindowWithTheirHiddenCell
   EXPECT_EQ(other.costos.cell(12, 11), "4");
 }
 
-TEST_F(AsignacionWindowTest, ExportOfTheThreeByThreeExample) {
+TEST_F(AssignmentWindowTest, ExportOfTheThreeByThreeExample) {
   TypeProblem(window, "4,1,3/2,0,5/3,2,2");
   window.calcular.click();
   desktop.fileAnswers = {path("informe")};
@@ -452,7 +452,7 @@ TEST_F(AsignacionWindowTest, ExportOfTheThreeByThreeExample) {
   EXPECT_FALSE(desktop.fileDialogs[0].options.overwritePrompt);
 }
 
-TEST_F(AsignacionWindowTest, ExportWritesWhatTheWindowShowsWithoutCalculating) {
+TEST_F(AssignmentWindowTest, ExportWritesWhatTheWindowShowsWithoutCalculating) {
   TypeProblem(window, "5,9/7,3");
   window.calcular.click();
   window.Maximizar.click();        // chosen after the calculation
@@ -471,7 +471,7 @@ TEST_F(AsignacionWindowTest, ExportWritesWhatTheWindowShowsWithoutCalculating) {
   EXPECT_EQ(ReadAll(path("informe.txt")), EncodeWindows1252(expected));
 }
 
-TEST_F(AsignacionWindowTest, TheWindowShowsItsTextsAndAnswersItsCommands) {
+TEST_F(AssignmentWindowTest, TheWindowShowsItsTextsAndAnswersItsCommands) {
   const struct {
     std::string shown, expected;
   } texts[] = {
@@ -546,7 +546,7 @@ TEST_F(AsignacionWindowTest, TheWindowShowsItsTextsAndAnswersItsCommands) {
   EXPECT_FALSE(window.visible());
 }
 
-TEST_F(AsignacionWindowTest, ControlsStayApartInsideTheClientAreaAtEverySize) {
+TEST_F(AssignmentWindowTest, ControlsStayApartInsideTheClientAreaAtEverySize) {
   for (int tasks : {2, 5, 6, 50})
     for (int servers : {2, 5, 6, 7, 50}) {
       window.ntareas.setText(std::to_string(tasks));
