@@ -12,7 +12,7 @@
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "assignment/assignment_window.h"
-#include "distance/distancia_window.h"
+#include "distance/distance_window.h"
 #include "flow/flow_window.h"
 #include "transport/transport_window.h"
 #include "ui/fake_desktop.h"

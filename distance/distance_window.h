@@ -3,8 +3,10 @@
 // the matrix mode (symmetric or not), the model (shortest routes from an origin,
 // minimum spanning tree, salesman tour), and the result memo Memo2 into which
 // Calculate writes the numbered report lines.
+#include <optional>
 #include <string>
 
+#include "distance/distance_texts.h"
 #include "ui/toolkit.h"
 #include "workspace/problem_window.h"
 
@@ -25,6 +27,11 @@ class Tdistancia : public ProblemWindow {
   void costosSetEditText(int col, int row, const std::string& value);
   void matrizClick();
 
+  // The answer the next Calculate takes for its origin question instead of asking
+  // (as if typed into the dialog and confirmed); used once. For running without a
+  // display, e.g. from the command line.
+  void setOriginAnswer(std::string answer);
+
   ui::StringGrid& costos;
   ui::Label Label1{this, "Label1"};
   ui::Edit nnodos{this, "nnodos"};
@@ -43,6 +50,11 @@ class Tdistancia : public ProblemWindow {
   void emptyResults();
   // Label editing ends: the box unchecked and the labels headings again.
   void endLabelEditing();
+  // The steps of Calculate that change the window or ask the user.
+  void switchToSymmetric();
+  // The origin question: the preset answer when there is one, else the dialog.
+  std::optional<int> askOrigin(int n, std::optional<std::string> preset);
+  std::optional<std::string> originAnswer_;
 };
 
 }  // namespace nodra

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "distance/distancia_window.h"
+#include "distance/distance_window.h"
 #include "support/layout_check.h"
 #include "support/window_fixture.h"
 #include "workspace/windows1252.h"

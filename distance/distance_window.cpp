@@ -1,14 +1,17 @@
-#include "distance/distancia_window.h"
+#include "distance/distance_window.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "distance/cost_cell_rules.h"
-#include "distance/distance_calculate.h"
 #include "distance/distance_export.h"
+#include "distance/distance_input.h"
 #include "distance/distance_limits.h"
+#include "distance/distance_report.h"
+#include "distance/distance_solution.h"
 #include "distance/distance_texts.h"
-#include "distance/shortest_routes.h"
+#include "distance/origin_question.h"
 #include "workspace/messages.h"
 #include "workspace/problem_grid.h"
 #include "workspace/text_report.h"
@@ -130,22 +133,57 @@ void Tdistancia::endLabelEditing() {
 }
 
 void Tdistancia::calcularClick() {
+  // An answer given beforehand serves this Calculate only.
+  std::optional<std::string> presetOrigin = std::exchange(originAnswer_, std::nullopt);
   emptyResults();
-  distance::DistanceWindowAccess access{
-      [this](int col, int row) { return costos.cell(col, row); },
-      [] {
-        return ui::Application::current().desktop().inputQuery(distance::kOriginCaption, distance::kOriginPrompt,
-                                                               distance::kOriginDefault);
-      },
-      [this] { matriz.setItemIndex(0); },
-      [](const std::string& text) { ShowMessage(text); }};
-  distance::DistanceCalculation result =
-      distance::CalculateDistance(nnodos.text(), ModelOf(modelo.itemIndex()), symmetricSelected(), access);
-  Memo2.setLines({result.memo.lines().begin(), result.memo.lines().end()});
+  const distance::DistanceModel model = ModelOf(modelo.itemIndex());
+  distance::NodeCount count = distance::ReadNodeCount(nnodos.text());
+  if (!count.ok) {
+    ShowMessage(kNodeCountMessage);
+    nnodos.setText(kDistanceNodeCheck.defaultText);
+    return;
+  }
+  // The tree is computed from the grid as it shows after the switch.
+  if (model == distance::DistanceModel::SpanningTree && !symmetricSelected()) switchToSymmetric();
+  auto cell = [this](int col, int row) { return costos.cell(col, row); };
+  distance::MatrixRead read = distance::ReadDistanceMatrix(count.n, cell);
+  if (read.status != distance::MatrixRead::Status::Read) {
+    ShowMessage(read.message);
+    return;
+  }
+  std::optional<int> origin;
+  if (model == distance::DistanceModel::ShortestRoute) {
+    origin = askOrigin(count.n, presetOrigin);
+    if (!origin) {
+      ShowMessage(distance::kOriginMessage);
+      return;
+    }
+  }
+  distance::DistanceSolution solution = distance::SolveDistance(read.matrices, model, origin.value_or(0));
+  if (solution.negativeCycle()) {
+    ShowMessage(distance::kNegativeCycleMessage);
+    return;
+  }
+  const distance::ResultMemo memo = distance::PresentDistance(solution, distance::NodeLabels(count.n, cell));
+  Memo2.setLines({memo.lines().begin(), memo.lines().end()});
   Memo2.repaint();
-  if (result.labelEditingOff) endLabelEditing();
-  if (result.nodeCountRefused) nnodos.setText(kDistanceNodeCheck.defaultText);
+  endLabelEditing();
 }
+
+void Tdistancia::switchToSymmetric() {
+  matriz.setItemIndex(0);  // its click handler symmetrises the grid
+  ShowMessage(distance::kTreeNeedsSymmetricMessage);
+}
+
+std::optional<int> Tdistancia::askOrigin(int n, std::optional<std::string> preset) {
+  std::optional<std::string> answer =
+      preset ? std::move(preset)
+             : ui::Application::current().desktop().inputQuery(distance::kOriginCaption, distance::kOriginPrompt,
+                                                                 distance::kOriginDefault);
+  return distance::AcceptOrigin(answer, n);
+}
+
+void Tdistancia::setOriginAnswer(std::string answer) { originAnswer_ = std::move(answer); }
 
 void Tdistancia::ExportarTexto1Click() {
   TextReport report;

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "distance/distance_matrix.h"
+#include "distance/distance_input.h"
 #include "distance_instances.h"
 #include "workspace/run_time_error.h"
 

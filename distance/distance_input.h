@@ -1,6 +1,6 @@
 #pragma once
 // Reading the distance grid at Calculate: the node count field, the labels, and the
-// cost matrices the three models work on.
+// cost matrices the three models work on (distance_matrices.h).
 //
 //   NodeCount count = ReadNodeCount(nnodos.text());          // refuses counts above 50
 //   MatrixRead read = ReadDistanceMatrix(count.n, cellOfCostos);
@@ -14,6 +14,7 @@
 
 #include "distance/cost_cell_rules.h"
 #include "distance/distance_limits.h"
+#include "distance/distance_matrices.h"
 #include "workspace/matrix.h"
 #include "workspace/problem_grid.h"
 #include "workspace/real6.h"
@@ -28,14 +29,6 @@ struct NodeCount {
 // The node count field at Calculate. A text that is no integer gives 0 nodes; a
 // count that would not fit the 50 x 50 matrices (above 50 or negative) is refused.
 NodeCount ReadNodeCount(std::string_view text);
-
-struct DistanceMatrices {
-  int n = 0;
-  // Indices 1..n are used; entries outside them stay 0.
-  Matrix<Real6> data{kMaxNodes + 1, kMaxNodes + 1};     // as typed; -1 where a cell does not parse
-  Matrix<Real6> working{kMaxNodes + 1, kMaxNodes + 1};  // what the models choose by
-  bool unreadable = false;  // some cell of the n x n block did not parse
-};
 
 struct MatrixRead {
   enum class Status {

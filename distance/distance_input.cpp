@@ -1,4 +1,4 @@
-#include "distance/distance_matrix.h"
+#include "distance/distance_input.h"
 
 #include <algorithm>
 #include <cassert>
