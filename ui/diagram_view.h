@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "ui/component.h"
+#include "ui/control.h"
 #include "ui/network_diagram.h"
 #include "ui/signal.h"
 

@@ -30,8 +30,11 @@ void DiagramWidget::fitToWindow() {
   const QRectF picture = scene_.pictureRect();
   if (picture.isEmpty()) return;
   fitInView(picture, Qt::KeepAspectRatio);
-  // A small network is not blown up beyond its natural size.
-  if (zoom() > 1) resetTransform();
+  // A small network is drawn larger, but not blown up past twice its size.
+  if (zoom() > 2) {
+    resetTransform();
+    scale(2, 2);
+  }
   centerOn(picture.center());
 }
 
