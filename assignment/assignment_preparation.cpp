@@ -8,7 +8,7 @@
 namespace nodra::assignment {
 
 PreparedAssignment ReadCostGrid(int servers, int tasks, const CellText& cell) {
-  if (!IsAcceptedSize(servers) || !IsAcceptedSize(tasks))
+  if (CheckAssignmentSizes(tasks, servers))
     throw std::invalid_argument("assignment sizes must lie in 2..50");
   PreparedAssignment p;
   p.n = std::max(servers, tasks);

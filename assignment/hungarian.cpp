@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "assignment/real6_as_double.h"
+#include "workspace/reserved_values.h"
 
 namespace nodra::assignment {
 
@@ -367,7 +368,7 @@ int LabelAndExchange(Work& w, Scratch& s, int starCount, Labels& labels, bool ex
 
 // Kept out of line: the caller keeps h in memory across its calls, this scan must not.
 [[gnu::noinline]] double SmallestUncovered(const Work& w, LineSet labelledRows, const std::vector<int>& uncoveredColumns) {
-  static const double start = double(RoundToReal6(1.7e38L));
+  static const double start = double(kHugeValue);
   double h = start;
   for (int i = 1; i <= w.n; ++i) {
     if (!(labelledRows & Bit(i))) continue;
@@ -417,7 +418,7 @@ double AdjustElements(Work& w, Scratch& s, const Labels& labels) {
 // The smallest element of the labelled rows over the unlabelled columns, each row's
 // smallest in rowSmallest. The labelled columns are shifted out of reach.
 double SmallestUncoveredValue(const Work& w, Scratch& s, const Labels& labels) {
-  static const double start = double(RoundToReal6(1.7e38L));
+  static const double start = double(kHugeValue);
   constexpr double kOutOfReach = std::numeric_limits<double>::infinity();
   const int n = w.n;
   double* shift = s.columnShift.data();
@@ -566,7 +567,7 @@ AssignmentMarks SolveAssignment(int n, Matrix<Real6>& costs) {
     // Some column is unlabelled, so some element is uncovered and the adjustment
     // makes a new zero.
     [[maybe_unused]] const double h = Adjust(w, s, labels);
-    assert(h < double(RoundToReal6(1.7e38L)));
+    assert(h < double(kHugeValue));
     ++result.coveringSteps;
     result.starCount = Star(w, s);
   }

@@ -41,8 +41,6 @@ class Tdistancia : public ProblemWindow {
   bool symmetricSelected() const { return matriz.itemIndex() == 0; }
   // Every line of Memo2 empty, its 55 lines kept.
   void emptyResults();
-  // Label editing ends: the box unchecked and the labels headings again.
-  void endLabelEditing();
 };
 
 }  // namespace nodra

@@ -27,7 +27,7 @@ CapacityCellEdit CapacityCellEditRule(int col, int row, std::string_view value) 
 
 std::optional<int> ParseNodeCount(std::string_view text) {
   const IntegerParse parsed = ParseInteger(text);
-  if (!parsed.ok || parsed.value < kMinFlowNodes || parsed.value > kMaxFlowNodes) return std::nullopt;
+  if (!parsed.ok || CheckSize(parsed.value, kFlowNodeRange)) return std::nullopt;
   return int(parsed.value);
 }
 

@@ -13,6 +13,7 @@
 
 #include "workspace/matrix.h"
 #include "workspace/real6.h"
+#include "workspace/size_check.h"
 
 namespace nodra::flow {
 
@@ -42,14 +43,11 @@ struct CapacityCellEdit {
 // range; the cell then keeps its text.
 CapacityCellEdit CapacityCellEditRule(int col, int row, std::string_view value);
 
-inline constexpr int kMinFlowNodes = 2;
-inline constexpr int kMaxFlowNodes = 50;
-inline constexpr const char* kNodeCountMessage = "El número de nodos debe ser un número entre 2 y 50";
-inline constexpr const char* kDefaultNodeCountText = "5";
+// Calculate accepts 2..50 nodes.
+inline constexpr SizeRange kFlowNodeRange{2, 50, kNodeCountMessage, "5"};
 
 // The node count of the field's text, when it is an integer in 2..50. Otherwise
-// Calculate shows kNodeCountMessage (caption "Error"), sets the field to
-// kDefaultNodeCountText and stops.
+// Calculate shows the refusal of kFlowNodeRange and stops.
 std::optional<int> ParseNodeCount(std::string_view text);
 
 // The capacities of nodes 1..n: capacity(i, j) from the text of cell (j, i), 0

@@ -2,10 +2,10 @@
 
 namespace nodra::transport {
 
-TransportCalculation CalculateTransport(const CostsGrid& grid, int rowCount, int colCount, bool maximise,
+TransportCalculation CalculateTransport(const CostsGrid& grid, int rowCount, int colCount, Objective objective,
                                         const std::function<void(int colCount, int rowCount)>& sizeSolution) {
   TransportCalculation calc;
-  calc.input = ReadTransportInput(grid, rowCount, colCount, maximise);
+  calc.input = ReadTransportInput(grid, rowCount, colCount, objective);
   if (calc.input.status != InputStatus::Ready) return calc;
   const TransportProblem& problem = calc.input.problem;
   if (sizeSolution) sizeSolution(problem.n + 1, problem.m + 1);

@@ -4,7 +4,7 @@
 // in the command's order.
 //
 //   TransportCalculation calc = CalculateTransport(grid, costos.rowCount(), costos.colCount(),
-//                                                  maximise, sizeSolucion);
+//                                                  objective, sizeSolucion);
 //   if (calc.input.status == InputStatus::Ready) { /* uncheck edicion, show calc.results */ }
 #include <functional>
 
@@ -24,7 +24,7 @@ struct TransportCalculation {
 // sizes `solucion` to n + 1 by m + 1 at that point (also when the problem turns out
 // infeasible, or a stored real overflows in the solver). Throws RunTimeError on a
 // Real6 overflow; what was written to the grid until then stays.
-TransportCalculation CalculateTransport(const CostsGrid& grid, int rowCount, int colCount, bool maximise,
+TransportCalculation CalculateTransport(const CostsGrid& grid, int rowCount, int colCount, Objective objective,
                                         const std::function<void(int colCount, int rowCount)>& sizeSolution = {});
 
 }  // namespace nodra::transport

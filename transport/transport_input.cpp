@@ -3,16 +3,13 @@
 #include <cmath>
 
 #include "workspace/numbers.h"
-#include "workspace/problem_grid.h"
 
 namespace nodra::transport {
 
 std::vector<SizeRefusal> CheckTransportSizes(int rowCount, int colCount) {
   std::vector<SizeRefusal> refusals;
-  auto outside = [](int size) { return size < kMinVisibleSize || size > kMaxVisibleSize; };
-  if (outside(rowCount - 2)) refusals.push_back({SizeField::Origins, kTransportOriginCheck.message});
-  if (outside(colCount - 2))
-    refusals.push_back({SizeField::Destinations, kTransportDestinationCheck.message});
+  if (auto refusal = CheckSize(rowCount - 2, kOriginRange)) refusals.push_back(*refusal);
+  if (auto refusal = CheckSize(colCount - 2, kDestinationRange)) refusals.push_back(*refusal);
   return refusals;
 }
 
@@ -98,7 +95,7 @@ void PrepareWorkingCosts(TransportProblem& problem) {
   const int m = problem.m;
   const int n = problem.n;
   Matrix<Real6>& G = problem.G;
-  if (problem.maximise)
+  if (problem.objective == Objective::Maximize)
     for (int i = 1; i <= m; ++i)
       for (int j = 1; j <= n; ++j) G(i, j) = -Extended(G(i, j));
   if (!problem.anyForbidden) return;
@@ -113,7 +110,7 @@ void PrepareWorkingCosts(TransportProblem& problem) {
       if (problem.forbidden(i, j)) G(i, j) = largest + 100;
 }
 
-TransportInput ReadTransportInput(const CostsGrid& grid, int rowCount, int colCount, bool maximise) {
+TransportInput ReadTransportInput(const CostsGrid& grid, int rowCount, int colCount, Objective objective) {
   TransportInput input;
   input.refusals = CheckTransportSizes(rowCount, colCount);
   if (!input.refusals.empty()) {
@@ -121,14 +118,14 @@ TransportInput ReadTransportInput(const CostsGrid& grid, int rowCount, int colCo
     return input;
   }
   TransportProblem& problem = input.problem;
-  problem.maximise = maximise;
+  problem.objective = objective;
   ReadAmounts(grid.read, rowCount - 2, colCount - 2, problem);
   if (!AmountsPositive(problem)) {
     input.status = InputStatus::MissingAmounts;
     return input;
   }
   ReadCosts(grid, problem);
-  if (problem.anyForbidden || problem.maximise) PrepareWorkingCosts(problem);
+  if (problem.anyForbidden || problem.objective == Objective::Maximize) PrepareWorkingCosts(problem);
   input.status = InputStatus::Ready;
   return input;
 }

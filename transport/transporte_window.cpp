@@ -7,6 +7,7 @@
 #include "transport/transport_calculation.h"
 #include "transport/transport_export.h"
 #include "transport/transport_input.h"
+#include "transport/transport_settings.h"
 #include "workspace/messages.h"
 #include "workspace/problem_grid.h"
 #include "workspace/text_report.h"
@@ -14,28 +15,6 @@
 namespace nodra {
 
 namespace {
-
-ProblemWindowTraits TransportTraits() {
-  ProblemWindowTraits t;
-  t.formName = "transporte";
-  t.caption = "El problema de transporte";
-  t.width = 640;
-  t.height = 480;
-  t.helpContext = 200;
-  t.gridName = "costos";
-  t.gridHint =
-      "Introduzca cantidades y etiquetas en los encabezados  y costos en el resto. Rutas prohibidas: x ";
-  t.fixedLabels = 2;
-  t.gridRowMoving = true;
-  t.closeButtonName = "SpeedButton6";
-  t.aboutCaption = "Acerca &de";
-  t.editLabelsCaption = "Editar encabezados de filas y columnas";
-  t.openFilter = "Transporte|*.trp|Todos los archivos|*.*";
-  t.saveFilter = t.openFilter;
-  t.defaultExt = "trp";
-  t.record = &kTransportRecord;
-  return t;
-}
 
 const char* const kDefaultComment[29] = {"En el problema de Transporte se ",
                                          "tienen m orígenes y n destinos.",
@@ -57,11 +36,11 @@ const char* const kDefaultComment[29] = {"En el problema de Transporte se ",
 }  // namespace
 
 Ttransporte::Ttransporte()
-    : OptimizationWindow(TransportTraits(), "Solución: ", 244, 144), costos(dataGrid()) {
+    : ObjectiveSolutionWindow(transport::TransportWindowSettings(), "Solución: ", 244, 144), costos(dataGrid()) {
   label1.setCaption("Cantidad de orígenes:");
   label1.setHint("o Cantidad de filas");
   label1.setBounds(8, 34, 122, 16);
-  norigenes.setText(kTransportOriginCheck.defaultText);
+  norigenes.setText(transport::kOriginRange.resetText);
   norigenes.setHint("Ingrese un número entre 2 y 50");
   norigenes.setBounds(134, 31, 36, 21);
   norigenes.onChange = [this] { norigenesChange(); };
@@ -70,7 +49,7 @@ Ttransporte::Ttransporte()
   Label2.setCaption("Cantidad de destinos:");
   Label2.setHint("o Cantidad de columnas");
   Label2.setBounds(186, 34, 122, 16);
-  ndestinos.setText(kTransportDestinationCheck.defaultText);
+  ndestinos.setText(transport::kDestinationRange.resetText);
   ndestinos.setHint("Ingrese un número  entre 2 y 50");
   ndestinos.setBounds(312, 31, 36, 21);
   ndestinos.onChange = [this] { ndestinosChange(); };
@@ -93,36 +72,31 @@ Ttransporte::Ttransporte()
   FormCreate();
 }
 
-void Ttransporte::FormCreate() { FillTransportGridDefaults(costos); }
+void Ttransporte::FormCreate() { transport::FillTransportGridDefaults(costos); }
 
 void Ttransporte::Nuevo1Click() {
   FormCreate();
   Memo1DblClick();
   emptySolution();
-  norigenes.setText(kTransportOriginCheck.defaultText);
-  ndestinos.setText(kTransportDestinationCheck.defaultText);
+  norigenes.setText(transport::kOriginRange.resetText);
+  ndestinos.setText(transport::kDestinationRange.resetText);
   norigenesChange();
   ndestinosChange();
 }
 
-void Ttransporte::norigenesChange() { ApplySizeText(costos, norigenes.text(), kTransportOrigins); }
+void Ttransporte::norigenesChange() { ApplySizeText(costos, norigenes.text(), transport::kTransportOrigins); }
 
-void Ttransporte::ndestinosChange() { ApplySizeText(costos, ndestinos.text(), kTransportDestinations); }
+void Ttransporte::ndestinosChange() { ApplySizeText(costos, ndestinos.text(), transport::kTransportDestinations); }
 
 void Ttransporte::norigenesExit() {
-  if (!SizeAccepted(costos, kTransportOriginCheck)) {
-    ShowMessage(kTransportOriginCheck.message);
-    norigenes.setText(kTransportOriginCheck.defaultText);
-  }
+  if (auto refusal = CheckSize(costos.rowCount() - 2, transport::kOriginRange)) refuseSize(norigenes, *refusal);
   // Scroll bars once the grid outgrows its six rows or columns of pixels; never removed.
   if (costos.rowCount() > 5 || costos.colCount() > 5) costos.setScrollBars(ui::ScrollBars::Both);
 }
 
 void Ttransporte::ndestinosExit() {
-  if (!SizeAccepted(costos, kTransportDestinationCheck)) {
-    ShowMessage(kTransportDestinationCheck.message);
-    ndestinos.setText(kTransportDestinationCheck.defaultText);
-  }
+  if (auto refusal = CheckSize(costos.colCount() - 2, transport::kDestinationRange))
+    refuseSize(ndestinos, *refusal);
   costos.setScrollBars(ui::ScrollBars::Both);
 }
 
@@ -139,7 +113,7 @@ void Ttransporte::calcularClick() {
                                     costos.setCell(col, row, text);
                                   }};
   const transport::TransportCalculation calc = transport::CalculateTransport(
-      grid, costos.rowCount(), costos.colCount(), Maximizar.checked(), [this](int cols, int rows) {
+      grid, costos.rowCount(), costos.colCount(), objective(), [this](int cols, int rows) {
         solucion.setColCount(cols);
         solucion.setRowCount(rows);
       });
@@ -147,12 +121,8 @@ void Ttransporte::calcularClick() {
     case transport::InputStatus::SizeRefused:
       // A size typed beyond the grid's cells, its field not left yet: refused as on
       // leaving the field, before anything is read.
-      for (const transport::SizeRefusal& refusal : calc.input.refusals) {
-        const bool origins = refusal.field == transport::SizeField::Origins;
-        ShowMessage(refusal.message);
-        sizeField(origins).setText(origins ? kTransportOriginCheck.defaultText
-                                           : kTransportDestinationCheck.defaultText);
-      }
+      for (const SizeRefusal& refusal : calc.input.refusals)
+        refuseSize(sizeField(refusal.range == &transport::kOriginRange), refusal);
       return;
     case transport::InputStatus::MissingAmounts:
       ShowMessage(transport::kMissingAmountsMessage);
@@ -161,9 +131,7 @@ void Ttransporte::calcularClick() {
       break;
   }
 
-  edicion.setChecked(false);  // its click handler makes the labels headings again
-  costos.setFixedCols(2);
-  costos.setFixedRows(2);
+  endLabelEditing();
   if (calc.results.infeasible) {
     ShowMessage(kInfeasibleMessage, kNoSolutionCaption);
     return;
@@ -181,7 +149,7 @@ void Ttransporte::ExportarTexto1Click() {
   TextReport report;
   transport::WriteTransportReport(
       report, {commentLines(),
-               Maximizar.checked(),
+               objective(),
                {costos.colCount(), costos.rowCount(), [this](int col, int row) { return costos.cell(col, row); }},
                {solucion.colCount(), solucion.rowCount(),
                 [this](int col, int row) { return solucion.cell(col, row); }},

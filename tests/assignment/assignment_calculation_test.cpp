@@ -89,10 +89,10 @@ TEST(Calculation, RefusesASizeAboveFiftyBeforeReadingTheGrid) {
   };
   const AssignmentOutcome tooManyTasks = CalculateAssignment({5, 51, kMin, counting});
   ASSERT_EQ(tooManyTasks.status, AssignmentStatus::SizeRefused);
-  EXPECT_EQ(tooManyTasks.sizeRefusal->message, kTaskCountMessage);
+  EXPECT_EQ(tooManyTasks.sizeRefusal->message, kTaskRange.message);
   const AssignmentOutcome tooManyServers = CalculateAssignment({32767, 5, kMax, counting});
   ASSERT_EQ(tooManyServers.status, AssignmentStatus::SizeRefused);
-  EXPECT_EQ(tooManyServers.sizeRefusal->field, SizeField::Servers);
+  EXPECT_EQ(tooManyServers.sizeRefusal->range, &kServerRange);
   EXPECT_EQ(widest, 0);
 }
 

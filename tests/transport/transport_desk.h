@@ -8,7 +8,7 @@
 
 #include "transport/transport_calculation.h"
 #include "ui/string_grid.h"
-#include "workspace/problem_grid.h"
+#include "transport/transport_settings.h"
 
 namespace nodra::transport::testing {
 
@@ -19,6 +19,8 @@ inline std::vector<std::string> Words(const std::string& text) {
   for (std::string w; in >> w;) words.push_back(w);
   return words;
 }
+
+inline Objective ObjectiveOf(bool maximise) { return maximise ? Objective::Maximize : Objective::Minimize; }
 
 class TransportDesk {
  public:
@@ -59,7 +61,7 @@ class TransportDesk {
 
   TransportCalculation calculate(bool maximise = false) {
     TransportCalculation calc =
-        CalculateTransport(grid(), costos.rowCount(), costos.colCount(), maximise, [this](int cols, int rows) {
+        CalculateTransport(grid(), costos.rowCount(), costos.colCount(), ObjectiveOf(maximise), [this](int cols, int rows) {
           solucion.setColCount(cols);
           solucion.setRowCount(rows);
         });
