@@ -1,0 +1,24 @@
+#include "ui/menu_item.h"
+
+#include <utility>
+
+#include "ui/dispatcher.h"
+#include "ui/main_menu.h"
+
+namespace ui {
+
+MenuItem::MenuItem(MainMenu& menu, std::string name, std::string caption)
+    : name_(std::move(name)), caption_(std::move(caption)) {
+  menu.items_.push_back(this);
+}
+
+MenuItem::MenuItem(MenuItem& parent, std::string name, std::string caption)
+    : name_(std::move(name)), caption_(std::move(caption)) {
+  parent.items_.push_back(this);
+}
+
+void MenuItem::click() {
+  if (enabled && onClick) RaiseEvent(onClick);
+}
+
+}  // namespace ui
