@@ -14,7 +14,7 @@
 #include "assignment/assignment_window.h"
 #include "distance/distance_window.h"
 #include "flow/flow_settings.h"
-#include "flow/flujo_window.h"
+#include "flow/flow_window.h"
 #include "transport/transport_window.h"
 #include "ui/fake_desktop.h"
 #include "workspace/problem_record.h"

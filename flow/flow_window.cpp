@@ -1,4 +1,4 @@
-#include "flow/flujo_window.h"
+#include "flow/flow_window.h"
 
 #include "flow/flow_export.h"
 #include "flow/flow_input.h"
@@ -70,22 +70,24 @@ void Tflujo::capacidadSetEditText(int col, int row, const std::string& value) {
 }
 
 void Tflujo::calcularClick() {
-  std::optional<int> n = flow::ParseNodeCount(nnodos.text());
-  if (!n) {
-    refuseSize(nnodos, RefuseSize(flow::kFlowNodeRange));
+  const flow::CellTexts cells = capacityTexts();
+  flow::FlowRead read = flow::ReadFlow(cells, {nnodos.text()});
+  if (!read.problem) {
+    refuseSize(nnodos, read.refusal);
     return;
   }
-  auto cell = [this](int col, int row) { return capacidad.cell(col, row); };
-  Matrix<Real6> capacities = flow::ReadCapacities(*n, cell);
-  flow::MaxFlowResult result = flow::SolveMaxFlow(*n, capacities);
-
+  const flow::MaxFlowResult result = flow::SolveMaxFlow(*read.problem);
   endLabelEditing();
-  std::vector<std::string> rowLabels, colLabels;
-  for (int k = 0; k <= *n; ++k) {
-    rowLabels.push_back(capacidad.cell(0, k));
-    colLabels.push_back(capacidad.cell(k, 0));
-  }
-  Memo2.setLines(flow::MaxFlowReportLines(*n, result.flow, rowLabels, colLabels));
+  const flow::FlowLabels labels = flow::ReadFlowLabels(read.problem->n, cells);
+  applyView(flow::PresentMaxFlow(result, labels));
+}
+
+flow::CellTexts Tflujo::capacityTexts() const {
+  return [this](int col, int row) -> const std::string& { return capacidad.cell(col, row); };
+}
+
+void Tflujo::applyView(const flow::MaxFlowView& view) {
+  Memo2.setLines(view.resultLines);
   Memo2.repaint();
 }
 
