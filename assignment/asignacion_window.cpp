@@ -86,6 +86,7 @@ Tasignacion1::Tasignacion1()
   activeControl = &ntareas;
   tabOrder = {&ntareas, &nserv, &edicion, &costos, &Memo1, &Minimizar, &Maximizar};
   FormCreate();
+  trackProblemChanges({&ntareas, &nserv}, {}, {&Minimizar, &Maximizar});
 }
 
 void Tasignacion1::FormCreate() { FillAssignmentGridDefaults(costos); }

@@ -85,6 +85,7 @@ Tdistancia::Tdistancia() : ProblemWindow(DistanceTraits()), costos(dataGrid()) {
   activeControl = &nnodos;
   tabOrder = {&nnodos, &edicion, &costos, &matriz, &modelo, &Memo1, &Memo2};
   FormCreate();
+  trackProblemChanges({&nnodos}, {&matriz, &modelo}, {});
 }
 
 void Tdistancia::FormCreate() { FillNodeGridDefaults(costos); }

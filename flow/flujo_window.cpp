@@ -68,6 +68,7 @@ Tflujo::Tflujo() : ProblemWindow(FlowTraits()), capacidad(dataGrid()) {
   activeControl = &nnodos;
   tabOrder = {&nnodos, &edicion, &capacidad, &Memo1, &Memo2};
   FormCreate();
+  trackProblemChanges({&nnodos}, {}, {});
 }
 
 void Tflujo::FormCreate() { FillNodeGridDefaults(capacidad); }

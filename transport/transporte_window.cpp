@@ -91,6 +91,7 @@ Ttransporte::Ttransporte()
   activeControl = &norigenes;
   tabOrder = {&norigenes, &ndestinos, &edicion, &costos, &Memo1, &Minimizar, &Maximizar};
   FormCreate();
+  trackProblemChanges({&norigenes, &ndestinos}, {}, {&Minimizar, &Maximizar});
 }
 
 void Ttransporte::FormCreate() { FillTransportGridDefaults(costos); }
