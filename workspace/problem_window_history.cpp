@@ -154,8 +154,8 @@ bool ProblemWindow::problemChanged() const { return stored_ && *problemState() !
 
 void ProblemWindow::problemStored(const std::string& fileName) {
   fileName_ = fileName;
-  current_ = problemState();
-  stored_ = current_;
+  stored_ = problemState();
+  if (stepDepth_ == 0) current_ = stored_;  // inside Open, the step itself records the change
 }
 
 bool ProblemWindow::askToSaveChanges() {
