@@ -35,4 +35,28 @@ std::optional<SizeRefusal> CheckAssignmentSizes(int tasks, int servers) {
   return std::nullopt;
 }
 
+AssignmentReading ReadAssignment(int tasks, int servers, Objective objective, const CellText& cell) {
+  AssignmentReading read;
+  read.refusal = CheckAssignmentSizes(tasks, servers);
+  if (read.refusal) return read;
+  AssignmentProblem& p = read.problem;
+  p.servers = servers;
+  p.tasks = tasks;
+  p.objective = objective;
+  p.values = Matrix<Extended>(servers + 1, tasks + 1);
+  for (int i = 1; i <= servers; ++i)
+    for (int j = 1; j <= tasks; ++j) {
+      const NumberParse parsed = ParseNumber(cell(j, i));
+      p.values(i, j) = parsed.ok ? parsed.value : -1.0L;
+    }
+  return read;
+}
+
+AssignmentLabels ReadAssignmentLabels(int tasks, int servers, const CellText& cell) {
+  AssignmentLabels labels;
+  for (int c = 0; c <= tasks; ++c) labels.taskRow.push_back(cell(c, 0));
+  for (int r = 0; r <= servers; ++r) labels.serverColumn.push_back(cell(0, r));
+  return labels;
+}
+
 }  // namespace nodra::assignment

@@ -1,16 +1,21 @@
 #pragma once
 // What the assignment window needs to accept its input: the grid's cells as a
-// callable, the objective, the rule for a typed cost and the sizes it accepts.
+// callable, the objective, the rule for a typed cost, the sizes it accepts, and the
+// reading of the grid into the problem the solver takes.
 //
 //   CellEdit edit = EditCostCell(col, row, value);   // at every keystroke
 //   if (edit.replace) grid.setCell(col, row, edit.text);
-//   if (auto refusal = CheckAssignmentSizes(tasks, servers)) { /* message, stop */ }
+//   AssignmentReading read = ReadAssignment(tasks, servers, objective, cell);
+//   if (read.refusal) { /* its message, stop */ }
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "workspace/matrix.h"
 #include "workspace/problem_grid.h"
+#include "workspace/real6.h"
 
 namespace nodra::assignment {
 
@@ -56,5 +61,33 @@ bool IsAcceptedSize(int size);
 // The first size outside 2..50, tasks first, with its field's message; none when both
 // are accepted. The sizes are the grid's counts minus the label row or column.
 std::optional<SizeRefusal> CheckAssignmentSizes(int tasks, int servers);
+
+// The problem as the grid holds it: one value per server (row) and task (column),
+// as ParseNumber reads the cell, or -1 for a cell that is not a number (a forbidden
+// pair). The values are stored as reals when the problem is solved.
+struct AssignmentProblem {
+  int servers = 0;
+  int tasks = 0;
+  Objective objective = Objective::Minimize;
+  Matrix<Extended> values;  // (servers + 1) x (tasks + 1), indices from 1
+};
+
+struct AssignmentReading {
+  std::optional<SizeRefusal> refusal;  // a size outside 2..50: no cell was read
+  AssignmentProblem problem;
+};
+
+// Checks the sizes, then reads the servers x tasks data cells (column j, row i for
+// server i, task j).
+AssignmentReading ReadAssignment(int tasks, int servers, Objective objective, const CellText& cell);
+
+// The labels of the grid: row 0 (the corner, then the tasks) and column 0 (the
+// corner, then the servers), as typed.
+struct AssignmentLabels {
+  std::vector<std::string> taskRow;       // columns 0..tasks of row 0
+  std::vector<std::string> serverColumn;  // rows 0..servers of column 0
+};
+
+AssignmentLabels ReadAssignmentLabels(int tasks, int servers, const CellText& cell);
 
 }  // namespace nodra::assignment

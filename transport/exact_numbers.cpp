@@ -24,7 +24,7 @@ int CommonBinaryExponent(const std::vector<Extended>& values, int topBits) {
 
 Int128 ToUnits(Extended x, int exponent) { return static_cast<Int128>(std::round(std::ldexp(x, -exponent))); }
 
-Extended AmountValue(const ExactAmount& a, int exponent) {
+Extended AmountValue(const ScaledAmount& a, int exponent) {
   return std::ldexp(static_cast<Extended>(a.value), exponent);
 }
 

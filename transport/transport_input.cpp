@@ -4,6 +4,7 @@
 
 #include "workspace/numbers.h"
 #include "workspace/problem_grid.h"
+#include "workspace/run_time_error.h"
 
 namespace nodra::transport {
 
@@ -70,7 +71,7 @@ bool AmountsPositive(const TransportProblem& problem) {
   return positive;
 }
 
-void ReadCosts(const CostsGrid& grid, TransportProblem& problem) {
+void ReadCosts(const CellReader& cell, TransportProblem& problem, std::vector<CellWrite>& marks) {
   const int m = problem.m;
   const int n = problem.n;
   problem.C = Matrix<Real6>(m + 1, n + 1);
@@ -79,7 +80,7 @@ void ReadCosts(const CostsGrid& grid, TransportProblem& problem) {
   problem.anyForbidden = false;
   for (int i = 1; i <= m; ++i) {
     for (int j = 1; j <= n; ++j) {
-      std::string text = grid.read(RouteCol(j), RouteRow(i));
+      std::string text = cell(RouteCol(j), RouteRow(i));
       NumberParse parsed = ParseNumber(text);
       if (parsed.ok) {
         problem.C(i, j) = parsed.value;
@@ -87,7 +88,7 @@ void ReadCosts(const CostsGrid& grid, TransportProblem& problem) {
         problem.C(i, j) = -1;
         problem.forbidden(i, j) = 1;
         problem.anyForbidden = true;
-        if (text != kForbiddenMark) grid.write(RouteCol(j), RouteRow(i), kForbiddenMark);
+        if (text != kForbiddenMark) marks.push_back({RouteCol(j), RouteRow(i), kForbiddenMark});
       }
       problem.G(i, j) = problem.C(i, j);
     }
@@ -113,7 +114,7 @@ void PrepareWorkingCosts(TransportProblem& problem) {
       if (problem.forbidden(i, j)) G(i, j) = largest + 100;
 }
 
-TransportInput ReadTransportInput(const CostsGrid& grid, int rowCount, int colCount, bool maximise) {
+TransportInput ReadTransport(const CellReader& cell, int rowCount, int colCount, bool maximise) {
   TransportInput input;
   input.refusals = CheckTransportSizes(rowCount, colCount);
   if (!input.refusals.empty()) {
@@ -122,13 +123,19 @@ TransportInput ReadTransportInput(const CostsGrid& grid, int rowCount, int colCo
   }
   TransportProblem& problem = input.problem;
   problem.maximise = maximise;
-  ReadAmounts(grid.read, rowCount - 2, colCount - 2, problem);
-  if (!AmountsPositive(problem)) {
-    input.status = InputStatus::MissingAmounts;
+  try {
+    ReadAmounts(cell, rowCount - 2, colCount - 2, problem);
+    if (!AmountsPositive(problem)) {
+      input.status = InputStatus::MissingAmounts;
+      return input;
+    }
+    ReadCosts(cell, problem, input.forbiddenMarks);
+    if (problem.anyForbidden || problem.maximise) PrepareWorkingCosts(problem);
+  } catch (const RunTimeError& overflow) {
+    input.status = InputStatus::Overflow;
+    input.overflowMessage = overflow.what();
     return input;
   }
-  ReadCosts(grid, problem);
-  if (problem.anyForbidden || problem.maximise) PrepareWorkingCosts(problem);
   input.status = InputStatus::Ready;
   return input;
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The input stage of the transportation Calculate: the sizes, the supplies and
-// demands balanced by a dummy origin or destination, the amount check, the costs
-// with their forbidden routes, and the working costs.
+// The read step of the transportation Calculate: the sizes, the supplies and demands
+// balanced by a dummy origin or destination, the amount check, the costs with their
+// forbidden routes, and the working costs. Reading writes nothing: the cells to
+// rewrite as "x" come back with the problem, for the window to write.
 //
-//   TransportInput in = ReadTransportInput(grid, costos.RowCount(), costos.ColCount(), maximise);
+//   TransportInput in = ReadTransport(cell, costos.rowCount(), costos.colCount(), maximise);
 //   if (in.status == InputStatus::MissingAmounts) ShowMessage(kMissingAmountsMessage);
+//   for (const CellWrite& w : in.forbiddenMarks) costos.setCell(w.col, w.row, w.text);
 //   if (in.status == InputStatus::Ready) SolveTransport(in.problem);
 #include <string>
 #include <vector>
@@ -44,10 +46,11 @@ void ReadAmounts(const CellReader& cell, int origins, int destinations, Transpor
 bool AmountsPositive(const TransportProblem& problem);
 
 // Costs of cells (j + 1, i + 1), the dummy's row or column included; a cell that does
-// not parse becomes a forbidden route (C = -1) and its text "x" (written at once, in
-// row order, only where the text was not "x" already). Sets C, G = C, forbidden and
-// anyForbidden.
-void ReadCosts(const CostsGrid& grid, TransportProblem& problem);
+// not parse becomes a forbidden route (C = -1) and its text "x" (one write in `marks`,
+// in row order, only where the text was not "x" already). Sets C, G = C, forbidden
+// and anyForbidden. Throws RunTimeError when a cost overflows Real6; `marks` then
+// holds the writes for the cells read before it.
+void ReadCosts(const CellReader& cell, TransportProblem& problem, std::vector<CellWrite>& marks);
 
 // The costs the solver minimises: negated when maximising; with forbidden routes, each
 // of them costs 100 more than the largest working cost (and 0).
@@ -57,17 +60,22 @@ enum class InputStatus {
   Ready,           // problem holds the balanced problem
   SizeRefused,     // refusals: show each message; the field's size check resets it
   MissingAmounts,  // show kMissingAmountsMessage with caption "Error"; nothing changed
+  Overflow,        // a stored real overflowed: write forbiddenMarks, then end the
+                   // command with RunTimeError(overflowMessage)
 };
 
 struct TransportInput {
   InputStatus status = InputStatus::Ready;
   std::vector<SizeRefusal> refusals;
+  // The unreadable costs to rewrite as "x" (Ready, and Overflow while reading costs).
+  std::vector<CellWrite> forbiddenMarks;
+  std::string overflowMessage;
   TransportProblem problem;
 };
 
 // The sizes, ReadAmounts, the check, ReadCosts and PrepareWorkingCosts in this order.
-// The grid is written (forbidden marks) only when the status is Ready. Throws
-// RunTimeError when an amount, a cost or a total overflows Real6.
-TransportInput ReadTransportInput(const CostsGrid& grid, int rowCount, int colCount, bool maximise);
+// An amount or total that overflows ends the read before any mark; a cost or working
+// cost that overflows ends it with the marks of the cells read before.
+TransportInput ReadTransport(const CellReader& cell, int rowCount, int colCount, bool maximise);
 
 }  // namespace nodra::transport

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/component.h"
+#include "ui/container.h"
 #include "ui/signal.h"
 
 namespace ui {

@@ -5,10 +5,12 @@
 
 #include "transport_desk.h"
 #include "workspace/messages.h"
+#include "workspace/run_time_error.h"
 
 namespace nodra::transport {
 namespace {
 
+using testing::TransportCalculation;
 using testing::TransportDesk;
 
 enum class Shown { Plan, Infeasible, MissingAmounts };
@@ -153,6 +155,15 @@ TEST(CalculateInput, UnreadableCostsBecomeForbiddenOnlyAfterTheCheck) {
   EXPECT_EQ(desk.costos.cell(2, 2), "x");
   EXPECT_EQ(desk.costos.cell(3, 2), "x");
   EXPECT_TRUE(calc.results.infeasible);
+}
+
+TEST(CalculateInput, AnOverflowingCostEndsTheCommandAfterTheMarksBeforeIt) {
+  TransportDesk desk;
+  desk.setProblem("10 10", "10 10", "abc 1e39 / zz 1");
+  EXPECT_THROW(desk.calculate(), RunTimeError);
+  EXPECT_EQ(desk.costos.cell(2, 2), "x");   // read before the overflow: marked
+  EXPECT_EQ(desk.costos.cell(2, 3), "zz");  // after it: never read
+  EXPECT_EQ(desk.solucion.rowCount(), 6);   // the solution grid is not sized
 }
 
 TEST(CalculateInput, NegativeLoadedCostIsARouteNotAForbiddenOne) {
