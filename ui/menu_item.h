@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/signal.h"
+
 namespace ui {
 
 class MainMenu;

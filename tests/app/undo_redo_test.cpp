@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "assignment/asignacion_window.h"
-#include "distance/distancia_window.h"
-#include "flow/flujo_window.h"
+#include "assignment/assignment_window.h"
+#include "distance/distance_window.h"
+#include "flow/flow_window.h"
 #include "support/window_fixture.h"
-#include "transport/transporte_window.h"
+#include "transport/transport_window.h"
 
 namespace nodra {
 namespace {

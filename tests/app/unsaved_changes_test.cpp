@@ -6,11 +6,11 @@
 
 #include "app/main_window.h"
 #include "app/startup.h"
-#include "assignment/asignacion_window.h"
-#include "distance/distancia_window.h"
-#include "flow/flujo_window.h"
+#include "assignment/assignment_window.h"
+#include "distance/distance_window.h"
+#include "flow/flow_window.h"
 #include "support/window_fixture.h"
-#include "transport/transporte_window.h"
+#include "transport/transport_window.h"
 #include "workspace/problem_record.h"
 
 namespace nodra {

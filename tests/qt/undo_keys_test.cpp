@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
-#include "flow/flujo_window.h"
+#include "flow/flow_window.h"
 #include "tests/qt/qt_test_support.h"
 #include "ui/qt/form_window.h"
 
