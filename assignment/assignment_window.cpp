@@ -67,6 +67,7 @@ Tasignacion1::Tasignacion1()
   activeControl = &ntareas;
   tabOrder = {&ntareas, &nserv, &edicion, &costos, &Memo1, &Minimizar, &Maximizar};
   FormCreate();
+  trackProblemChanges({&ntareas, &nserv}, {}, {&Minimizar, &Maximizar});
 }
 
 void Tasignacion1::FormCreate() { assignment::FillAssignmentGridDefaults(costos); }

@@ -72,6 +72,7 @@ Tdistancia::Tdistancia() : ProblemWindow(distance::DistanceWindowSettings()), co
   activeControl = &nnodos;
   tabOrder = {&nnodos, &edicion, &costos, &matriz, &modelo, &Memo1, &Memo2};
   FormCreate();
+  trackProblemChanges({&nnodos}, {&matriz, &modelo}, {});
 }
 
 void Tdistancia::FormCreate() { FillNodeGridDefaults(costos); }

@@ -52,6 +52,7 @@ Tflujo::Tflujo() : ProblemWindow(flow::FlowWindowSettings()), capacidad(dataGrid
   activeControl = &nnodos;
   tabOrder = {&nnodos, &edicion, &capacidad, &Memo1, &Memo2};
   FormCreate();
+  trackProblemChanges({&nnodos}, {}, {});
 }
 
 void Tflujo::FormCreate() { FillNodeGridDefaults(capacidad); }

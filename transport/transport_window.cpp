@@ -72,6 +72,7 @@ Ttransporte::Ttransporte()
   activeControl = &norigenes;
   tabOrder = {&norigenes, &ndestinos, &edicion, &costos, &Memo1, &Minimizar, &Maximizar};
   FormCreate();
+  trackProblemChanges({&norigenes, &ndestinos}, {}, {&Minimizar, &Maximizar});
 }
 
 void Ttransporte::FormCreate() { transport::FillTransportGridDefaults(costos); }

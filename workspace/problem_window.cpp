@@ -123,6 +123,7 @@ void ProblemWindow::Guardar1Click() {
   for (int c = 0; c < kRecordCells; ++c)
     for (int r = 0; r < kRecordCells; ++r) record.cells[std::size_t(c)][std::size_t(r)] = grid_.cell(c, r);
   SaveFileAtomically(SaveDialog1.fileName(), EncodeProblemRecord(*settings_.record, record));
+  problemStored(SaveDialog1.fileName());
 }
 
 void ProblemWindow::Abrir1Click() {
@@ -135,6 +136,7 @@ void ProblemWindow::Abrir1Click() {
     return;
   }
   loadRecord(*record);
+  problemStored(abrir.fileName());
 }
 
 void ProblemWindow::loadComment(const ProblemRecord& record) {
