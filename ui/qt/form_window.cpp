@@ -227,7 +227,13 @@ bool FormWindow::claimsKey(const QKeySequence& key) const {
   if (key == QKeySequence(Qt::Key_F1)) return true;
   if (key == QKeySequence(Qt::Key_Escape) && cancelButton()) return true;
   for (const auto& [item, action] : actions_)
-    if (!action->shortcut().isEmpty() && action->shortcut() == key && item->enabled) return true;
+    if (action->shortcuts().contains(key) && item->enabled) return true;
+  return false;
+}
+
+bool FormWindow::ownsMenuKey(const QKeySequence& key) const {
+  for (const auto& [item, action] : actions_)
+    if (action->shortcuts().contains(key)) return true;
   return false;
 }
 
@@ -263,8 +269,10 @@ void FormWindow::addMenuItems(QMenu* menu, QMenuBar* bar, const std::vector<Menu
       action = menu ? menu->addAction(caption) : bar->addAction(caption);
       connect(action, &QAction::triggered, this, [item] { item->click(); });
     }
-    if (!item->shortcut.empty())
-      action->setShortcut(QKeySequence::fromString(ToQt(item->shortcut), QKeySequence::PortableText));
+    QList<QKeySequence> keys;
+    for (const std::string* key : {&item->shortcut, &item->alternateShortcut})
+      if (!key->empty()) keys.push_back(QKeySequence::fromString(ToQt(*key), QKeySequence::PortableText));
+    action->setShortcuts(keys);
     if (!item->hint.empty()) {
       action->setStatusTip(ToQt(item->hint));
       action->setToolTip(ToQt(item->hint));
@@ -272,6 +280,11 @@ void FormWindow::addMenuItems(QMenu* menu, QMenuBar* bar, const std::vector<Menu
     action->setObjectName(ToQt(item->name()));
     action->setEnabled(item->enabled);
     actions_[item] = action;
+    // Captions and states a window changes while shown (Deshacer ..., Rehacer ...).
+    watch(item->changed, [item, action] {
+      action->setText(ToQt(item->caption()));
+      action->setEnabled(item->enabled);
+    });
   }
 }
 
