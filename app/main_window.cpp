@@ -2,10 +2,10 @@
 
 #include <chrono>
 
-#include "assignment/asignacion_window.h"
-#include "distance/distancia_window.h"
-#include "flow/flujo_window.h"
-#include "transport/transporte_window.h"
+#include "assignment/assignment_window.h"
+#include "distance/distance_window.h"
+#include "flow/flow_window.h"
+#include "transport/transport_window.h"
 #include "ui/application.h"
 #include "workspace/messages.h"
 

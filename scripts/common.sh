@@ -8,7 +8,8 @@ NODRA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 NODRA_BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
   fonts-dejavu-core)
-NODRA_TEST_PACKAGES=(libgtest-dev libgmock-dev liblemon-dev libbenchmark-dev locales)
+NODRA_TEST_PACKAGES=(libgtest-dev libgmock-dev liblemon-dev libbenchmark-dev locales
+  desktop-file-utils appstream shared-mime-info dpkg-dev file lintian)
 
 nodra_missing_packages() {
   local missing=() p

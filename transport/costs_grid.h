@@ -1,24 +1,20 @@
 #pragma once
 // How the transportation code reaches the window's data grid `costos` without
-// knowing it: cells are read and written through callables, addressed as
-// (column, row) from 0. Row 0 holds the demands, row 1 the destination labels,
-// column 0 the supplies, column 1 the origin labels; route (i, j) is cell (j + 1, i + 1).
+// knowing it: cells are read through a callable and the writes the window must make
+// are returned as values, addressed as (column, row) from 0. Row 0 holds the demands,
+// row 1 the destination labels, column 0 the supplies, column 1 the origin labels;
+// route (i, j) is cell (j + 1, i + 1).
 //
-//   CostsGrid grid{[&](int c, int r) { return costos.cell(c, r); },
-//                  [&](int c, int r, const std::string& t) { costos.setCell(c, r, t); }};
+//   CellReader cell = [&](int c, int r) { return costos.cell(c, r); };
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "workspace/reserved_values.h"
+
 namespace nodra::transport {
 
 using CellReader = std::function<std::string(int col, int row)>;
-using CellWriter = std::function<void(int col, int row, const std::string& text)>;
-
-struct CostsGrid {
-  CellReader read;
-  CellWriter write;
-};
 
 // One cell text the window must set.
 struct CellWrite {
@@ -27,9 +23,6 @@ struct CellWrite {
   std::string text;
   bool operator==(const CellWrite&) const = default;
 };
-
-// The forbidden marker of a route.
-inline constexpr const char* kForbiddenMark = "x";
 
 // Grid cell of route (origin i, destination j), both counted from 1.
 inline constexpr int RouteCol(int j) { return j + 1; }

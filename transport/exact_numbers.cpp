@@ -24,7 +24,7 @@ int CommonBinaryExponent(const std::vector<Extended>& values, int topBits) {
 
 Int128 ToUnits(Extended x, int exponent) { return static_cast<Int128>(std::round(std::ldexp(x, -exponent))); }
 
-Extended AmountValue(const ExactAmount& a, int exponent) {
+Extended AmountValue(const ScaledAmount& a, int exponent) {
   return std::ldexp(static_cast<Extended>(a.value), exponent);
 }
 
@@ -78,7 +78,7 @@ Matrix<ExactCost> ExactCosts(const TransportProblem& problem) {
         G(i, j).forbidden = 1;
       } else {
         Int128 units = ToUnits(problem.C(i, j), exponent);
-        G(i, j).value = problem.maximise ? -units : units;
+        G(i, j).value = problem.objective == Objective::Maximize ? -units : units;
       }
     }
   return G;

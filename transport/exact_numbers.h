@@ -22,23 +22,23 @@ namespace nodra::transport {
 
 using Int128 = __int128;
 
-struct ExactAmount {
+struct ScaledAmount {
   Int128 value = 0;
   std::int64_t epsilons = 0;
 
-  friend ExactAmount operator+(ExactAmount a, ExactAmount b) {
+  friend ScaledAmount operator+(ScaledAmount a, ScaledAmount b) {
     return {a.value + b.value, a.epsilons + b.epsilons};
   }
-  friend ExactAmount operator-(ExactAmount a, ExactAmount b) {
+  friend ScaledAmount operator-(ScaledAmount a, ScaledAmount b) {
     return {a.value - b.value, a.epsilons - b.epsilons};
   }
-  friend bool operator==(const ExactAmount&, const ExactAmount&) = default;
-  friend std::strong_ordering operator<=>(const ExactAmount& a, const ExactAmount& b) {
+  friend bool operator==(const ScaledAmount&, const ScaledAmount&) = default;
+  friend std::strong_ordering operator<=>(const ScaledAmount& a, const ScaledAmount& b) {
     if (a.value != b.value) return a.value < b.value ? std::strong_ordering::less : std::strong_ordering::greater;
     return a.epsilons <=> b.epsilons;
   }
 };
-inline bool IsPositive(const ExactAmount& a) { return a.value > 0 || (a.value == 0 && a.epsilons > 0); }
+inline bool IsPositive(const ScaledAmount& a) { return a.value > 0 || (a.value == 0 && a.epsilons > 0); }
 
 struct ExactCost {
   std::int64_t forbidden = 0;  // units shipped over forbidden routes
@@ -64,8 +64,8 @@ Int128 ToUnits(Extended x, int exponent);
 
 struct ScaledAmounts {
   int exponent = 0;
-  std::vector<ExactAmount> supply;  // [1..m]
-  std::vector<ExactAmount> demand;  // [1..n]
+  std::vector<ScaledAmount> supply;  // [1..m]
+  std::vector<ScaledAmount> demand;  // [1..n]
 };
 
 // The supplies and demands in common units, perturbed (each supply by epsilon, the
@@ -79,6 +79,6 @@ ScaledAmounts ScaleAmounts(const TransportProblem& problem);
 Matrix<ExactCost> ExactCosts(const TransportProblem& problem);
 
 // The value of an amount, its perturbation dropped.
-Extended AmountValue(const ExactAmount& a, int exponent);
+Extended AmountValue(const ScaledAmount& a, int exponent);
 
 }  // namespace nodra::transport

@@ -3,16 +3,14 @@
 #include <cmath>
 
 #include "workspace/numbers.h"
-#include "workspace/problem_grid.h"
+#include "workspace/run_time_error.h"
 
 namespace nodra::transport {
 
 std::vector<SizeRefusal> CheckTransportSizes(int rowCount, int colCount) {
   std::vector<SizeRefusal> refusals;
-  auto outside = [](int size) { return size < kMinVisibleSize || size > kMaxVisibleSize; };
-  if (outside(rowCount - 2)) refusals.push_back({SizeField::Origins, kTransportOriginCheck.message});
-  if (outside(colCount - 2))
-    refusals.push_back({SizeField::Destinations, kTransportDestinationCheck.message});
+  if (auto refusal = CheckSize(rowCount - 2, kOriginRange)) refusals.push_back(*refusal);
+  if (auto refusal = CheckSize(colCount - 2, kDestinationRange)) refusals.push_back(*refusal);
   return refusals;
 }
 
@@ -70,7 +68,7 @@ bool AmountsPositive(const TransportProblem& problem) {
   return positive;
 }
 
-void ReadCosts(const CostsGrid& grid, TransportProblem& problem) {
+void ReadCosts(const CellReader& cell, TransportProblem& problem, std::vector<CellWrite>& marks) {
   const int m = problem.m;
   const int n = problem.n;
   problem.C = Matrix<Real6>(m + 1, n + 1);
@@ -79,7 +77,7 @@ void ReadCosts(const CostsGrid& grid, TransportProblem& problem) {
   problem.anyForbidden = false;
   for (int i = 1; i <= m; ++i) {
     for (int j = 1; j <= n; ++j) {
-      std::string text = grid.read(RouteCol(j), RouteRow(i));
+      std::string text = cell(RouteCol(j), RouteRow(i));
       NumberParse parsed = ParseNumber(text);
       if (parsed.ok) {
         problem.C(i, j) = parsed.value;
@@ -87,7 +85,7 @@ void ReadCosts(const CostsGrid& grid, TransportProblem& problem) {
         problem.C(i, j) = -1;
         problem.forbidden(i, j) = 1;
         problem.anyForbidden = true;
-        if (text != kForbiddenMark) grid.write(RouteCol(j), RouteRow(i), kForbiddenMark);
+        if (text != kForbiddenMark) marks.push_back({RouteCol(j), RouteRow(i), kForbiddenMark});
       }
       problem.G(i, j) = problem.C(i, j);
     }
@@ -98,7 +96,7 @@ void PrepareWorkingCosts(TransportProblem& problem) {
   const int m = problem.m;
   const int n = problem.n;
   Matrix<Real6>& G = problem.G;
-  if (problem.maximise)
+  if (problem.objective == Objective::Maximize)
     for (int i = 1; i <= m; ++i)
       for (int j = 1; j <= n; ++j) G(i, j) = -Extended(G(i, j));
   if (!problem.anyForbidden) return;
@@ -113,7 +111,7 @@ void PrepareWorkingCosts(TransportProblem& problem) {
       if (problem.forbidden(i, j)) G(i, j) = largest + 100;
 }
 
-TransportInput ReadTransportInput(const CostsGrid& grid, int rowCount, int colCount, bool maximise) {
+TransportInput ReadTransport(const CellReader& cell, int rowCount, int colCount, Objective objective) {
   TransportInput input;
   input.refusals = CheckTransportSizes(rowCount, colCount);
   if (!input.refusals.empty()) {
@@ -121,14 +119,20 @@ TransportInput ReadTransportInput(const CostsGrid& grid, int rowCount, int colCo
     return input;
   }
   TransportProblem& problem = input.problem;
-  problem.maximise = maximise;
-  ReadAmounts(grid.read, rowCount - 2, colCount - 2, problem);
-  if (!AmountsPositive(problem)) {
-    input.status = InputStatus::MissingAmounts;
+  problem.objective = objective;
+  try {
+    ReadAmounts(cell, rowCount - 2, colCount - 2, problem);
+    if (!AmountsPositive(problem)) {
+      input.status = InputStatus::MissingAmounts;
+      return input;
+    }
+    ReadCosts(cell, problem, input.forbiddenMarks);
+    if (problem.anyForbidden || problem.objective == Objective::Maximize) PrepareWorkingCosts(problem);
+  } catch (const RunTimeError& overflow) {
+    input.status = InputStatus::Overflow;
+    input.overflowMessage = overflow.what();
     return input;
   }
-  ReadCosts(grid, problem);
-  if (problem.anyForbidden || problem.maximise) PrepareWorkingCosts(problem);
   input.status = InputStatus::Ready;
   return input;
 }

@@ -129,12 +129,12 @@ ExactRun RunExactMethod(const TransportProblem& p, const std::vector<std::pair<i
   const int n = p.n;
   ScaledAmounts amounts = ScaleAmounts(p);
   Matrix<ExactCost> G = ExactCosts(p);
-  Matrix<ExactAmount> X(m + 1, n + 1);
+  Matrix<ScaledAmount> X(m + 1, n + 1);
   // Every basic solution of the symbolically perturbed problem is non-degenerate, so
   // none of the stored method's faults can occur here.
   auto broken = [](const char* what) { throw std::logic_error(std::string("exact transportation method: ") + what); };
   if (!TreeShipments(basis, amounts.supply, amounts.demand, m, n, X)) {
-    X = Matrix<ExactAmount>(m + 1, n + 1);
+    X = Matrix<ScaledAmount>(m + 1, n + 1);
     if (NorthWestCorner(amounts.supply, amounts.demand, m, n, X) != CornerOutcome::Spanning)
       broken("degenerate corner");
   }

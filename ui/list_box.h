@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/component.h"
+#include "ui/control.h"
 #include "ui/signal.h"
 
 namespace ui {

@@ -4,7 +4,7 @@
 // when it is set and shown; the user can select text in it and copy it.
 #include <string>
 
-#include "ui/component.h"
+#include "ui/control.h"
 
 namespace ui {
 

@@ -36,8 +36,11 @@ inline StepsDocument SampleSteps(int* built = nullptr, int steps = 3) {
   });
 }
 
-inline ProblemWindowTraits SampleTraits() {
-  ProblemWindowTraits t;
+// One size text between the comment and the cells, as a node count is kept.
+inline const RecordLayout kSampleRecord{{RecordField::SizeText}};
+
+inline ProblemWindowSettings SampleSettings() {
+  ProblemWindowSettings t;
   t.formName = "muestra";
   t.caption = "flujo";
   t.helpContext = 400;
@@ -46,7 +49,7 @@ inline ProblemWindowTraits SampleTraits() {
   t.openFilter = "Flujos|*.flu";
   t.saveFilter = "Flujo|*.flu";
   t.defaultExt = "flu";
-  t.record = &kFlowRecord;
+  t.record = &kSampleRecord;
   return t;
 }
 
@@ -54,9 +57,10 @@ inline ProblemWindowTraits SampleTraits() {
 // otherwise gives `stepCount` steps.
 class SampleStepsWindow : public ProblemWindow {
  public:
-  SampleStepsWindow() : ProblemWindow(SampleTraits()) {
+  SampleStepsWindow() : ProblemWindow(SampleSettings()) {
     nnodos.setText("3");
     nnodos.setBounds(122, 33, 41, 21);
+    trackProblemChanges({&nnodos}, {}, {});
   }
   void FormCreate() override {}
   void Nuevo1Click() override {}

@@ -5,10 +5,12 @@
 
 #include "transport_desk.h"
 #include "workspace/messages.h"
+#include "workspace/run_time_error.h"
 
 namespace nodra::transport {
 namespace {
 
+using testing::TransportCalculation;
 using testing::TransportDesk;
 
 enum class Shown { Plan, Infeasible, MissingAmounts };
@@ -155,6 +157,15 @@ TEST(CalculateInput, UnreadableCostsBecomeForbiddenOnlyAfterTheCheck) {
   EXPECT_TRUE(calc.results.infeasible);
 }
 
+TEST(CalculateInput, AnOverflowingCostEndsTheCommandAfterTheMarksBeforeIt) {
+  TransportDesk desk;
+  desk.setProblem("10 10", "10 10", "abc 1e39 / zz 1");
+  EXPECT_THROW(desk.calculate(), RunTimeError);
+  EXPECT_EQ(desk.costos.cell(2, 2), "x");   // read before the overflow: marked
+  EXPECT_EQ(desk.costos.cell(2, 3), "zz");  // after it: never read
+  EXPECT_EQ(desk.solucion.rowCount(), 6);   // the solution grid is not sized
+}
+
 TEST(CalculateInput, NegativeLoadedCostIsARouteNotAForbiddenOne) {
   // A negative cost can only come from a file; with a forbidden route elsewhere it
   // must stay the cheap route it is.
@@ -168,17 +179,17 @@ TEST(CalculateInput, NegativeLoadedCostIsARouteNotAForbiddenOne) {
 TEST(CalculateInput, SizesOutsideTwoToFortyEightAreRefused) {
   const struct {
     int rows, cols;
-    std::vector<SizeField> refused;
+    std::vector<const SizeRange*> refused;
   } cases[] = {{50, 50, {}},
                {4, 4, {}},
-               {51, 6, {SizeField::Origins}},
-               {6, 51, {SizeField::Destinations}},
-               {51, 3, {SizeField::Origins, SizeField::Destinations}},
-               {1, 6, {SizeField::Origins}}};
+               {51, 6, {&kOriginRange}},
+               {6, 51, {&kDestinationRange}},
+               {51, 3, {&kOriginRange, &kDestinationRange}},
+               {1, 6, {&kOriginRange}}};
   for (const auto& c : cases) {
     std::vector<SizeRefusal> refusals = CheckTransportSizes(c.rows, c.cols);
-    std::vector<SizeField> fields;
-    for (const SizeRefusal& r : refusals) fields.push_back(r.field);
+    std::vector<const SizeRange*> fields;
+    for (const SizeRefusal& r : refusals) fields.push_back(r.range);
     EXPECT_EQ(fields, c.refused) << c.rows << " x " << c.cols;
   }
   EXPECT_EQ(CheckTransportSizes(51, 6)[0].message, "El número de orígenes debe ser un número entre 2 y 50");

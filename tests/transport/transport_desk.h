@@ -1,14 +1,17 @@
 #pragma once
 // A transportation window's data for tests: the real data grid `costos` with its
-// defaults, the solution grid and the value caption, and the Calculate steps applied
-// to them as the window applies them.
+// defaults, the solution grid and the value caption, and the Calculate steps (read,
+// the marks and the sizing, solve, present, apply) run on them as the window runs them.
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "transport/transport_calculation.h"
+#include "transport/transport_input.h"
+#include "transport/transport_report.h"
+#include "transport/transport_settings.h"
+#include "transport/transport_solver.h"
 #include "ui/string_grid.h"
-#include "workspace/problem_grid.h"
+#include "workspace/run_time_error.h"
 
 namespace nodra::transport::testing {
 
@@ -19,6 +22,15 @@ inline std::vector<std::string> Words(const std::string& text) {
   for (std::string w; in >> w;) words.push_back(w);
   return words;
 }
+
+// What one Calculate produced, step by step.
+struct TransportCalculation {
+  TransportInput input;        // status, refusals, marks and the balanced problem
+  TransportSolution solution;  // set when input.status is Ready
+  TransportView results;       // likewise
+};
+
+inline Objective ObjectiveOf(bool maximise) { return maximise ? Objective::Maximize : Objective::Minimize; }
 
 class TransportDesk {
  public:
@@ -52,18 +64,22 @@ class TransportDesk {
     }
   }
 
-  CostsGrid grid() {
-    return {[this](int c, int r) { return costos.cell(c, r); },
-            [this](int c, int r, const std::string& t) { costos.setCell(c, r, t); }};
+  CellReader reader() const {
+    return [this](int c, int r) { return costos.cell(c, r); };
   }
 
   TransportCalculation calculate(bool maximise = false) {
-    TransportCalculation calc =
-        CalculateTransport(grid(), costos.rowCount(), costos.colCount(), maximise, [this](int cols, int rows) {
-          solucion.setColCount(cols);
-          solucion.setRowCount(rows);
-        });
-    if (calc.input.status == InputStatus::Ready && !calc.results.infeasible) {
+    TransportCalculation calc;
+    calc.input = ReadTransport(reader(), costos.rowCount(), costos.colCount(), ObjectiveOf(maximise));
+    if (calc.input.status == InputStatus::SizeRefused || calc.input.status == InputStatus::MissingAmounts)
+      return calc;
+    for (const CellWrite& w : calc.input.forbiddenMarks) costos.setCell(w.col, w.row, w.text);
+    if (calc.input.status == InputStatus::Overflow) throw RunTimeError(calc.input.overflowMessage);
+    solucion.setColCount(calc.input.problem.n + 1);
+    solucion.setRowCount(calc.input.problem.m + 1);
+    calc.solution = SolveTransport(calc.input.problem);
+    calc.results = PresentTransport(calc.solution, reader());
+    if (!calc.results.infeasible) {
       for (const CellWrite& w : calc.results.cells) solucion.setCell(w.col, w.row, w.text);
       valor = calc.results.valueCaption;
     }

@@ -5,7 +5,7 @@
 
 #include "transport/costs_cell_rules.h"
 #include "transport/stepping_stone.h"
-#include "transport/transport_results.h"
+#include "transport/transport_report.h"
 #include "transport/transport_solver.h"
 #include "workspace/run_time_error.h"
 

@@ -1,0 +1,795 @@
+// The transportation window as a student uses it: typing under the cell rules, the
+// size fields and their checks, Calculate into the solution grid and value, New, the
+// grid's double click, ".trp" Save and Open with its Calculate, and the text export.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/layout_check.h"
+#include "support/window_fixture.h"
+#include "transport/transport_window.h"
+#include "transport_desk.h"
+#include "workspace/windows1252.h"
+
+namespace nodra {
+namespace {
+
+using TransportWindowTest = testing::WindowTest<Ttransporte>;
+using Lines = std::vector<std::string>;
+using transport::testing::Words;
+
+const char* const kOriginMessage = "El número de orígenes debe ser un número entre 2 y 50";
+const char* const kDestinationMessage = "El número de destinos debe ser un número entre 2 y 50";
+const char* const kMissingAmounts = "Falta ingresar demandas u ofertas";
+
+// Calls f(col, row, text) for every cost of "3 2 7 6 / 7 5 2 3" (rows are origins,
+// "_" an empty cell), at the grid cells of the routes.
+template <class F>
+void ForEachCost(const std::string& costs, F f) {
+  int row = 2, col = 2;
+  for (const std::string& w : Words(costs)) {
+    if (w == "/") {
+      ++row;
+      col = 2;
+      continue;
+    }
+    f(col++, row, w == "_" ? std::string() : w);
+  }
+}
+
+// Types the sizes, the amounts (with label editing on, as they are headings) and the
+// costs keystroke by keystroke; an empty cell is a backspace.
+void TypeProblem(Ttransporte& w, const std::string& supplies, const std::string& demands, const std::string& costs) {
+  const Lines s = Words(supplies), d = Words(demands);
+  for (ui::Edit* field : {&w.norigenes, &w.ndestinos}) {
+    field->enter();
+    field->setText(std::to_string(field == &w.norigenes ? s.size() : d.size()));
+    field->exit();
+  }
+  w.edicion.setChecked(true);
+  auto type = [&w](int col, int row, const std::string& text) {
+    ui::TypeIntoCell(w.costos, col, row, text.empty() ? "\b" : text);
+  };
+  for (std::size_t i = 0; i < s.size(); ++i) type(0, int(i) + 2, s[i]);
+  for (std::size_t j = 0; j < d.size(); ++j) type(int(j) + 2, 0, d[j]);
+  ForEachCost(costs, type);
+}
+
+// The shipments of the solution grid by rows as shown, "_" an empty cell.
+std::string Shown(const ui::StringGrid& grid) {
+  std::string text;
+  for (int r = 1; r < grid.rowCount(); ++r) {
+    if (r > 1) text += " / ";
+    for (int c = 1; c < grid.colCount(); ++c) {
+      if (c > 1) text += " ";
+      text += grid.cell(c, r).empty() ? "_" : grid.cell(c, r);
+    }
+  }
+  return text;
+}
+
+// A ".trp" file written byte by byte: comment, minimise flag, origin and destination
+// counts, then the cells column by column (ASCII texts), with the default labels.
+struct TrpFile {
+  std::string bytes = std::string(55899, '\0');
+  void text(std::size_t at, const std::string& t) {
+    bytes[at] = char(t.size());
+    bytes.replace(at + 1, t.size(), t);
+  }
+  TrpFile(std::uint8_t minimise, const std::string& origins, const std::string& destinations) {
+    bytes[1271] = char(minimise);
+    text(1272, origins);
+    text(1275, destinations);
+    cell(1, 0, "Demanda");
+    cell(0, 1, "Oferta");
+    for (int k = 2; k <= 50; ++k) {
+      cell(1, k, "Orig " + std::to_string(k - 1));
+      cell(k, 1, "Dest " + std::to_string(k - 1));
+    }
+  }
+  void comment(int line, const std::string& t) { text(41 * std::size_t(line), t); }
+  void cell(int col, int row, const std::string& t) { text(1278 + 1071 * std::size_t(col) + 21 * std::size_t(row), t); }
+  void problem(const std::string& supplies, const std::string& demands, const std::string& costs) {
+    const Lines s = Words(supplies), d = Words(demands);
+    for (std::size_t i = 0; i < s.size(); ++i) cell(0, int(i) + 2, s[i]);
+    for (std::size_t j = 0; j < d.size(); ++j) cell(int(j) + 2, 0, d[j]);
+    ForEachCost(costs, [this](int col, int row, const std::string& t) { cell(col, row, t); });
+  }
+};
+
+const char* const kExampleSupplies = "20 30 25";
+const char* const kExampleDemands = "10 25 20 20";
+const char* const kExampleCosts = "3 2 7 6 / 7 5 2 3 / 2 5 4 5";
+
+TEST_F(TransportWindowTest, TypedCellsFollowTheRuleOfTheirClass) {
+  struct Case {
+    int col, row;
+    const char* keys;
+    const char* kept;
+    bool paste = false;
+  } cases[] = {
+      // costs
+      {2, 2, "5", "5"},
+      {3, 4, "12.75", "12.75"},
+      {2, 2, "7.", "7."},
+      {2, 2, ".", "."},
+      {2, 2, "x", "x"},
+      {2, 2, "X", ""},
+      {2, 2, "xx", ""},
+      {2, 2, "-", ""},
+      {2, 2, "-3", "3"},
+      {2, 2, "abc", ""},
+      {2, 2, "-3", "", true},
+      // demands and supplies
+      {3, 0, "25", "25"},
+      {3, 0, "x", ""},
+      {3, 0, "-1", "1"},
+      {0, 3, "30", "30"},
+      {0, 3, "x", ""},
+      {0, 3, "1,5", "5"},  // the comma is rejected and clears what was typed
+      // labels take any text
+      {3, 1, "Lima", "Lima"},
+      {1, 3, "-x", "-x"},
+      {1, 3, "Orig Ñ", "Orig Ñ"},
+  };
+  for (const Case& c : cases) {
+    auto& w = app.createForm<Ttransporte>();
+    w.edicion.setChecked(true);  // amounts and labels are headings otherwise
+    if (c.paste)
+      ui::PasteIntoCell(w.costos, c.col, c.row, c.keys);
+    else
+      ui::TypeIntoCell(w.costos, c.col, c.row, c.keys);
+    EXPECT_EQ(w.costos.cell(c.col, c.row), c.kept) << c.col << "," << c.row << " " << c.keys;
+  }
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(TransportWindowTest, EditingACornerCellRestoresAllFour) {
+  for (auto [col, row] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+    auto& w = app.createForm<Ttransporte>();
+    w.edicion.setChecked(true);
+    w.costos.setCell(0, 0, "a");
+    w.costos.setCell(1, 1, "b");
+    w.costos.setCell(1, 0, "c");
+    w.costos.setCell(0, 1, "d");
+    ui::TypeIntoCell(w.costos, col, row, "Ofe");
+    EXPECT_EQ(w.costos.cell(0, 0), "") << col << "," << row;
+    EXPECT_EQ(w.costos.cell(1, 1), "") << col << "," << row;
+    EXPECT_EQ(w.costos.cell(1, 0), "Demanda") << col << "," << row;
+    EXPECT_EQ(w.costos.cell(0, 1), "Oferta") << col << "," << row;
+  }
+}
+
+TEST_F(TransportWindowTest, CalculateShowsTheShipmentsAndTheirValue) {
+  struct Case {
+    const char* name;
+    bool maximise;
+    const char* supplies;
+    const char* demands;
+    const char* costs;
+    const char* shipments;
+    const char* value;
+    const char* lastOrigin;       // label in column 0 of the last row of `solucion`
+    const char* lastDestination;  // label in row 0 of its last column
+  } cases[] = {
+      {"Minimise", false, kExampleSupplies, kExampleDemands, kExampleCosts, "_ 20 _ _ / _ _ 20 10 / 10 5 _ 10",
+       "     205", "Orig 3", "Dest 4"},
+      {"Maximise", true, kExampleSupplies, kExampleDemands, kExampleCosts, "_ _ 20 _ / 10 20 _ _ / _ 5 _ 20",
+       "     435", "Orig 3", "Dest 4"},
+      {"DummyDestinationTakesTheUnsentSupply", false, "30 20", "10 10 10", "1 2 3 / 4 5 6",
+       "10 10 10 _ / _ _ _ 20", "      60", "Orig 2", "Dest 4"},
+      {"DummyOriginSuppliesTheUnmetDemand", false, "10 10", "15 15", "1 2 / 2 1", "10 _ / _ 10 / 5 5",
+       "      20", "Orig 3", "Dest 2"},
+      {"ValueWithDecimals", false, "5 5", "5 5", "0.5 1 / 1 0.25", "5 _ / _ 5", "    3.75", "Orig 2", "Dest 2"},
+      // The penalty of a forbidden route (largest cost + 100) is cheaper than the
+      // two routes of 200 that avoid it; the window still finds the feasible plan.
+      {"MinimiseBeyondThePenalty", false, "10 10", "10 10", "x 200 / 200 0", "_ 10 / 10 _", "    4000", "Orig 2",
+       "Dest 2"},
+      {"MaximiseAgainstAForbiddenRoute", true, "10 10", "10 10", "x 10 / 10 200", "_ 10 / 10 _", "     200",
+       "Orig 2", "Dest 2"},
+      // Amounts beyond the reach of the perturbation in stored reals.
+      {"LargeAmountsEnd", false, "200000 300000", "200000 300000", "1 2 / 3 4", "200000 _ / _ 300000",
+       " 1400000", "Orig 2", "Dest 2"},
+  };
+  for (const Case& c : cases) {
+    auto& w = app.createForm<Ttransporte>();
+    if (c.maximise) w.Maximizar.click();
+    TypeProblem(w, c.supplies, c.demands, c.costs);
+    w.calcular.click();
+    EXPECT_TRUE(desktop.messages.empty()) << c.name;
+    EXPECT_EQ(Shown(w.solucion), c.shipments) << c.name;
+    EXPECT_EQ(w.valor.caption(), c.value) << c.name;
+    EXPECT_EQ(w.solucion.cell(0, 1), "Orig 1") << c.name;
+    EXPECT_EQ(w.solucion.cell(1, 0), "Dest 1") << c.name;
+    EXPECT_EQ(w.solucion.cell(0, w.solucion.rowCount() - 1), c.lastOrigin) << c.name;
+    EXPECT_EQ(w.solucion.cell(w.solucion.colCount() - 1, 0), c.lastDestination) << c.name;
+    EXPECT_EQ(w.solucion.width(), w.costos.width()) << c.name;
+    EXPECT_EQ(w.solucion.height(), w.costos.height()) << c.name;
+    EXPECT_FALSE(w.edicion.checked()) << c.name;
+    EXPECT_EQ(w.costos.fixedCols(), 2) << c.name;
+    EXPECT_EQ(w.costos.fixedRows(), 2) << c.name;
+  }
+}
+
+TEST_F(TransportWindowTest, MovingAnOriginRowCarriesItsSupplyLabelAndCosts) {
+  auto& w = app.createForm<Ttransporte>();
+  TypeProblem(w, kExampleSupplies, kExampleDemands, kExampleCosts);
+  w.costos.moveRow(2, 4);
+  const Lines rows[] = {{"30", "Orig 2", "7", "5", "2", "3"},
+                        {"25", "Orig 3", "2", "5", "4", "5"},
+                        {"20", "Orig 1", "3", "2", "7", "6"}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(w.costos.cell(c, r + 2), rows[r][c]) << c << "," << r + 2;
+  w.calcular.click();
+  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_EQ(w.valor.caption(), "     205") << "the same problem in another order";
+  EXPECT_EQ(w.solucion.cell(0, 1), "Orig 2");
+  EXPECT_EQ(w.solucion.cell(0, 3), "Orig 1");
+}
+
+TEST_F(TransportWindowTest, ADummyTakesItsLabelAndCostsFromTheCellsPastTheVisibleGrid) {
+  // Typed while the grid still showed a third origin and a fourth destination.
+  window.norigenes.setText("3");
+  window.edicion.setChecked(true);
+  ui::TypeIntoCell(window.costos, 5, 1, "Sin enviar");
+  ui::TypeIntoCell(window.costos, 1, 4, "Faltante");
+  ui::TypeIntoCell(window.costos, 2, 4, "9");
+  ui::TypeIntoCell(window.costos, 3, 4, "0");
+
+  TypeProblem(window, "30 20", "10 10 10", "1 2 3 / 4 5 6");
+  window.calcular1.click();  // Ctrl+C
+  EXPECT_EQ(window.solucion.colCount(), 5);
+  EXPECT_EQ(window.solucion.rowCount(), 3);
+  EXPECT_EQ(window.solucion.cell(4, 0), "Sin enviar");
+  EXPECT_EQ(Shown(window.solucion), "10 10 10 _ / _ _ _ 20");
+
+  // Demand above supply: origin 3 ships at the costs of row 4, which make destination 2 its own.
+  TypeProblem(window, "5 5", "10 15", "1 2 / 4 5");
+  window.calcular.click();
+  EXPECT_EQ(window.solucion.rowCount(), 4);
+  EXPECT_EQ(window.solucion.cell(0, 3), "Faltante");
+  EXPECT_EQ(Shown(window.solucion), "5 _ / 5 _ / _ 15");
+  EXPECT_EQ(window.valor.caption(), "      25");
+  EXPECT_EQ(window.costos.rowCount(), 4) << "the dummy never changes the grid";
+  EXPECT_EQ(window.costos.cell(2, 4), "9");
+}
+
+TEST_F(TransportWindowTest, MissingAmountsAreReportedAndNothingChanges) {
+  struct Case {
+    const char* supplies;
+    const char* demands;
+  } cases[] = {{"0 20", "10 10"}, {"10 10", "20 _"}, {"10 x", "10 10"}, {"_ _", "_ _"}};
+  for (const Case& c : cases) {
+    auto& w = app.createForm<Ttransporte>();
+    TypeProblem(w, "10 10", "10 10", "1 2 / 2 1");
+    w.calcular.click();
+    ASSERT_EQ(Shown(w.solucion), "10 _ / _ 10");
+    desktop.messages.clear();
+    TypeProblem(w, c.supplies, c.demands, "1 _ / 2 1");
+    w.calcular.click();
+    ASSERT_EQ(desktop.messages.size(), 1u) << c.supplies << " | " << c.demands;
+    EXPECT_EQ(desktop.messages[0].text, kMissingAmounts);
+    EXPECT_EQ(desktop.messages[0].caption, "Error");
+    EXPECT_EQ(desktop.messages[0].buttons, ui::MessageButtons::Ok);
+    EXPECT_EQ(Shown(w.solucion), "10 _ / _ 10");
+    EXPECT_EQ(w.valor.caption(), "      20");
+    EXPECT_TRUE(w.edicion.checked()) << "label editing stays on";
+    EXPECT_EQ(w.costos.cell(3, 2), "") << "no cost is marked forbidden";
+  }
+}
+
+TEST_F(TransportWindowTest, AnInfeasibleProblemIsReportedAndTheEarlierResultStays) {
+  TypeProblem(window, "10 10", "10 10", "1 2 / 2 1");
+  window.calcular.click();
+  ASSERT_EQ(window.valor.caption(), "      20");
+  TypeProblem(window, "10 10 5", "10 15", "x _ / 1 1 / x x");
+  window.calcular.click();
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages[0].text, "Este problema es infactible");
+  EXPECT_EQ(desktop.messages[0].caption, "No hay solución");
+  EXPECT_EQ(desktop.messages[0].buttons, ui::MessageButtons::Ok);
+  EXPECT_EQ(desktop.messages[0].icon, ui::MessageIcon::None);
+  EXPECT_EQ(window.costos.cell(3, 2), "x") << "an empty cost is a forbidden route";
+  EXPECT_EQ(window.solucion.colCount(), 3) << "sized before solving";
+  EXPECT_EQ(window.solucion.rowCount(), 4);
+  EXPECT_EQ(Shown(window.solucion), "10 _ / _ 10 / _ _") << "the earlier cells";
+  EXPECT_EQ(window.valor.caption(), "      20");
+  EXPECT_FALSE(window.edicion.checked()) << "label editing ends whatever the outcome";
+  EXPECT_EQ(window.costos.fixedCols(), 2);
+  EXPECT_EQ(window.costos.fixedRows(), 2);
+}
+
+TEST_F(TransportWindowTest, SizesAreCheckedWhenTheFieldsAreLeft) {
+  struct Case {
+    bool origins;  // else destinations
+    const char* typed;
+    const char* message;
+    const char* text;  // the field afterwards
+    int count;         // RowCount for origins, ColCount for destinations
+  } cases[] = {
+      {true, "2", nullptr, "2", 4},          {true, "48", nullptr, "48", 50},
+      {true, "49", kOriginMessage, "4", 6},  {true, "1", kOriginMessage, "4", 6},
+      {true, "0", kOriginMessage, "4", 6},   {true, "abc", nullptr, "abc", 6},
+      {false, "2", nullptr, "2", 4},         {false, "48", nullptr, "48", 50},
+      {false, "49", kDestinationMessage, "4", 6}, {false, "-1", kDestinationMessage, "4", 6},
+      {false, "abc", nullptr, "abc", 6},
+  };
+  for (const Case& c : cases) {
+    auto& w = app.createForm<Ttransporte>();
+    ui::Edit& field = c.origins ? w.norigenes : w.ndestinos;
+    desktop.messages.clear();
+    field.enter();
+    std::string typed;
+    for (char key : std::string(c.typed)) field.setText(typed += key);
+    field.exit();
+    EXPECT_EQ(desktop.messageTexts(), c.message ? Lines{c.message} : Lines{}) << c.typed;
+    if (c.message) {
+      EXPECT_EQ(desktop.messages.at(0).caption, "Error");
+    }
+    EXPECT_EQ(field.text(), c.text) << c.typed;
+    EXPECT_EQ(c.origins ? w.costos.rowCount() : w.costos.colCount(), c.count) << c.typed;
+    EXPECT_EQ(c.origins ? w.costos.colCount() : w.costos.rowCount(), 6) << c.typed;
+    EXPECT_EQ(w.costos.width(), 348) << "the grid keeps its pixels";
+    EXPECT_EQ(w.costos.height(), 144);
+  }
+}
+
+TEST_F(TransportWindowTest, ScrollBarsComeAfterTheChecksAndStay) {
+  auto leave = [](ui::Edit& field, const std::string& text) {
+    field.enter();
+    field.setText(text);
+    field.exit();
+  };
+  EXPECT_EQ(window.costos.scrollBars(), ui::ScrollBars::None);
+  window.ndestinos.setText("3");  // not left yet
+  leave(window.norigenes, "3");
+  EXPECT_EQ(window.costos.scrollBars(), ui::ScrollBars::None) << "5 x 5 cells";
+  leave(window.norigenes, "4");
+  EXPECT_EQ(window.costos.scrollBars(), ui::ScrollBars::Both) << "six rows";
+  leave(window.norigenes, "2");
+  EXPECT_EQ(window.costos.scrollBars(), ui::ScrollBars::Both) << "never removed";
+
+  auto& other = app.createForm<Ttransporte>();
+  other.norigenes.setText("3");
+  leave(other.ndestinos, "2");
+  EXPECT_EQ(other.costos.scrollBars(), ui::ScrollBars::Both) << "leaving the destinations, whatever the size";
+
+  auto& refused = app.createForm<Ttransporte>();
+  refused.ndestinos.setText("3");
+  leave(refused.norigenes, "1");
+  EXPECT_EQ(refused.norigenes.text(), "4");
+  EXPECT_EQ(refused.costos.scrollBars(), ui::ScrollBars::Both) << "after the default came back";
+}
+
+TEST_F(TransportWindowTest, SizesStillOutsideTheRangeAreRefusedAtCalculate) {
+  struct Case {
+    const char* origins;
+    const char* destinations;
+    Lines messages;  // none: calculated with the counts the grid has
+    const char* originsAfter;
+    const char* destinationsAfter;
+  } cases[] = {
+      {"49", "2", {kOriginMessage}, "4", "2"},
+      {"2", "60", {kDestinationMessage}, "2", "4"},
+      {"49", "99", {kOriginMessage, kDestinationMessage}, "4", "4"},
+      {"1", "2", {kOriginMessage}, "4", "2"},
+      {"abc", "2", {}, "abc", "2"},  // a text that does not parse keeps the grid
+  };
+  for (const Case& c : cases) {
+    auto& w = app.createForm<Ttransporte>();
+    TypeProblem(w, "10 10", "10 10", "1 2 / 2 1");
+    w.calcular.click();
+    desktop.messages.clear();
+    w.norigenes.setText(c.origins);  // typed, the focus still in the field
+    w.ndestinos.setText(c.destinations);
+    w.costos.setCell(2, 2, "");     // a Calculate would mark it forbidden
+    w.calcular.click();
+    EXPECT_EQ(desktop.messageTexts(), c.messages) << c.origins << " " << c.destinations;
+    for (const auto& m : desktop.messages) EXPECT_EQ(m.caption, "Error");
+    EXPECT_EQ(w.norigenes.text(), c.originsAfter);
+    EXPECT_EQ(w.ndestinos.text(), c.destinationsAfter);
+    if (c.messages.empty()) {
+      EXPECT_EQ(Shown(w.solucion), "_ 10 / 10 _");
+      continue;
+    }
+    EXPECT_EQ(w.costos.cell(2, 2), "") << "nothing read";
+    EXPECT_EQ(Shown(w.solucion), "10 _ / _ 10");
+    EXPECT_EQ(w.valor.caption(), "      20");
+    EXPECT_EQ(w.costos.rowCount(), std::stoi(c.originsAfter) + 2);
+    EXPECT_EQ(w.costos.colCount(), std::stoi(c.destinationsAfter) + 2);
+  }
+}
+
+TEST_F(TransportWindowTest, NewAfterACalculationEmptiesTheResultsAndRestoresTheGrid) {
+  window.Maximizar.click();
+  TypeProblem(window, kExampleSupplies, kExampleDemands, kExampleCosts);
+  window.calcular.click();
+  ASSERT_EQ(window.valor.caption(), "     435");
+  window.solucion.setCell(50, 50, "1");
+  window.edicion.setChecked(true);
+  ui::TypeIntoCell(window.costos, 1, 2, "Rosario");
+  window.Memo1.setLines(Lines(34, "comentario"));
+
+  window.SpeedButton2.click();
+  EXPECT_EQ(window.valor.caption(), "");
+  for (int c = 0; c <= 50; ++c)
+    for (int r = 0; r <= 50; ++r) ASSERT_EQ(window.solucion.cell(c, r), "") << c << ", " << r;
+  EXPECT_EQ(window.costos.cell(1, 2), "Orig 1");
+  EXPECT_EQ(window.costos.cell(0, 2), "0");
+  EXPECT_EQ(window.costos.cell(3, 0), "0");
+  EXPECT_EQ(window.costos.cell(2, 2), "0");
+  EXPECT_EQ(window.norigenes.text(), "4");
+  EXPECT_EQ(window.ndestinos.text(), "4");
+  EXPECT_EQ(window.costos.colCount(), 6);
+  EXPECT_EQ(window.costos.rowCount(), 6);
+  Lines comment(31, "");
+  comment.resize(34, "comentario");
+  EXPECT_EQ(window.Memo1.lines(), comment);
+  EXPECT_TRUE(window.Maximizar.checked()) << "New keeps the objective";
+  EXPECT_TRUE(window.edicion.checked()) << "and label editing";
+}
+
+TEST_F(TransportWindowTest, DoubleClickOnTheGridRestoresTheDefaults) {
+  TypeProblem(window, "10 10", "10 10", "1 2 / 2 1");
+  window.costos.setCell(1, 2, "Rosario");
+  window.costos.setCell(40, 30, "7");
+  window.costos.setCell(1, 0, "");
+  window.costos.dblClick();
+  const struct {
+    int col, row;
+    const char* text;
+  } cells[] = {{1, 0, "Demanda"}, {0, 1, "Oferta"}, {1, 2, "Orig 1"}, {2, 1, "Dest 1"}, {0, 2, "0"},
+               {2, 0, "0"},       {2, 2, "0"},      {3, 2, "0"},      {40, 30, "0"},    {1, 50, "Orig 49"},
+               {50, 1, "Dest 49"}, {50, 50, "0"},   {0, 0, ""},       {1, 1, ""}};
+  for (const auto& c : cells) EXPECT_EQ(window.costos.cell(c.col, c.row), c.text) << c.col << "," << c.row;
+  EXPECT_EQ(window.norigenes.text(), "2") << "the sizes stay";
+  EXPECT_EQ(window.costos.rowCount(), 4);
+}
+
+TEST_F(TransportWindowTest, SaveWritesTheFixedRecord) {
+  struct Case {
+    bool maximise;
+    const char* origins;
+    const char* destinations;
+    std::string fields;  // bytes 1271..1277
+  } cases[] = {
+      {false, "4", "4", std::string("\x01\x01" "4\0\x01" "4\0", 7)},
+      {true, "12", "3", std::string("\x00\x02" "12\x01" "3\0", 7)},
+      {false, "100", "abc", std::string("\x01\x02" "10\x02" "ab", 7)},
+  };
+  for (const Case& c : cases) {
+    auto& w = app.createForm<Ttransporte>();
+    if (c.maximise) w.Maximizar.click();
+    w.norigenes.setText(c.origins);
+    w.ndestinos.setText(c.destinations);
+    ui::TypeIntoCell(w.costos, 2, 3, "7");
+    w.costos.setCell(4, 2, "123456789012345678901234");
+    desktop.fileAnswers = {path("problema")};
+    w.Guardar1.click();
+    const std::string bytes = ReadAll(path("problema.trp"));
+    ASSERT_EQ(bytes.size(), 55899u) << c.origins;
+    EXPECT_EQ(bytes.substr(1271, 7), c.fields) << c.origins;
+    EXPECT_EQ(bytes.substr(0, 33), "\x20" + EncodeWindows1252("En el problema de Transporte se "));
+    EXPECT_EQ(bytes.substr(3483, 2), "\x01" "7") << "cell (2, 3)";
+    EXPECT_EQ(bytes.substr(1278, 1), std::string(1, '\0')) << "the empty corner cell";
+    EXPECT_EQ(bytes.substr(1278 + 1071, 8), "\x07" "Demanda") << "cell (1, 0)";
+    EXPECT_EQ(bytes.substr(1278 + 21, 7), "\x06" "Oferta") << "cell (0, 1)";
+    EXPECT_EQ(bytes.substr(1278 + 1071 + 2 * 21, 7), "\x06" "Orig 1") << "cell (1, 2)";
+    EXPECT_EQ(bytes.substr(1278 + 4 * 1071 + 2 * 21, 21), "\x14" "12345678901234567890") << "cell (4, 2)";
+    EXPECT_EQ(bytes.substr(1278 + 50 * 1071 + 50 * 21, 2), "\x01" "0") << "cell (50, 50)";
+  }
+  ASSERT_FALSE(desktop.fileDialogs.empty());
+  EXPECT_TRUE(desktop.fileDialogs[0].save);
+  EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Transporte|*.trp|Todos los archivos|*.*");
+  EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "trp");
+  EXPECT_TRUE(desktop.fileDialogs[0].options.overwritePrompt);
+}
+
+TEST_F(TransportWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
+  struct Case {
+    const char* name;
+    TrpFile file;
+    const char* supplies;
+    const char* demands;
+    const char* costs;
+    bool minimise;
+    const char* shipments;
+    const char* value;
+    std::optional<std::string> message;
+  } cases[] = {
+      {"Minimise", TrpFile(1, "3", "4"), kExampleSupplies, kExampleDemands, kExampleCosts, true,
+       "_ 20 _ _ / _ _ 20 10 / 10 5 _ 10", "     205", std::nullopt},
+      {"Maximise", TrpFile(0, "3", "4"), kExampleSupplies, kExampleDemands, kExampleCosts, false,
+       "_ _ 20 _ / 10 20 _ _ / _ 5 _ 20", "     435", std::nullopt},
+      {"AnyNonZeroFlagMinimises", TrpFile(7, "2", "2"), "10 10", "10 10", "1 2 / 2 1", true, "10 _ / _ 10",
+       "      20", std::nullopt},
+      // A negative number, which typing cannot enter, is an ordinary cheap route, also
+      // when some other route is forbidden.
+      {"NegativeCostIsARoute", TrpFile(1, "2", "2"), "10 10", "10 10", "2 -5 / 0 2", true, "_ 10 / 10 _",
+       "     -50", std::nullopt},
+      {"NegativeCostBesideAForbiddenRoute", TrpFile(1, "2", "3"), "10 10", "10 5 5", "-5 1 x / 1 1 1", true,
+       "10 _ _ / _ 5 5", "     -40", std::nullopt},
+      {"MissingAmounts", TrpFile(1, "2", "2"), "10 0", "10 10", "1 2 / 2 1", true, "", "", kMissingAmounts},
+      {"StoredSizeAboveFortyEight", TrpFile(1, "99", "2"), "10 10", "10 10", "1 2 / 2 1", true, "", "",
+       kOriginMessage},
+  };
+  for (Case& c : cases) {
+    auto& w = app.createForm<Ttransporte>();
+    c.file.comment(0, "Problema guardado");
+    c.file.problem(c.supplies, c.demands, c.costs);
+    WriteAll(path("problema.trp"), c.file.bytes);
+    if (c.minimise) w.Maximizar.click();
+    w.Memo1.setLines(Lines(33, "comentario"));
+    w.edicion.setChecked(true);
+    desktop.messages.clear();
+    desktop.fileAnswers = {path("problema.trp")};
+    w.Abrir1.click();
+    EXPECT_EQ(w.Minimizar.checked(), c.minimise) << c.name;
+    EXPECT_NE(w.Minimizar.checked(), w.Maximizar.checked()) << c.name;
+    Lines comment(31, "");
+    comment[0] = "Problema guardado";
+    comment.resize(33, "comentario");
+    EXPECT_EQ(w.Memo1.lines(), comment) << c.name;
+    EXPECT_EQ(desktop.messageTexts(), c.message ? Lines{*c.message} : Lines{}) << c.name;
+    if (c.message) continue;
+    EXPECT_EQ(Shown(w.solucion), c.shipments) << c.name;
+    EXPECT_EQ(w.valor.caption(), c.value) << c.name;
+    EXPECT_FALSE(w.edicion.checked()) << c.name;
+  }
+  EXPECT_FALSE(desktop.fileDialogs[0].save);
+  EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Transporte|*.trp|Todos los archivos|*.*");
+  EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "trp");
+}
+
+TEST_F(TransportWindowTest, FilesOfAnotherKindOrTooShortAreRefusedAndChangeNothing) {
+  std::string flu(55895, '\0');
+  flu[1271] = 1;
+  flu[1272] = '5';
+  WriteAll(path("red.flu"), flu);
+  WriteAll(path("corto.trp"), std::string(55898, '\0'));
+  window.costos.setCell(2, 2, "3");
+  const char* const files[] = {"red.flu", "corto.trp", "no-existe.trp"};
+  for (int i = 0; i < 30; ++i) {
+    desktop.fileAnswers = {path(files[i % 3])};
+    window.Abrir1.click();
+  }
+  EXPECT_EQ(desktop.messageTexts(), Lines(30, "No se pudo leer el archivo"));
+  EXPECT_EQ(desktop.messages[0].caption, "Error");
+  EXPECT_EQ(window.costos.cell(2, 2), "3");
+  EXPECT_EQ(window.norigenes.text(), "4");
+  EXPECT_EQ(window.Memo1.line(0), "En el problema de Transporte se ");
+  EXPECT_EQ(window.valor.caption(), "");
+}
+
+TEST_F(TransportWindowTest, SavedProblemsOpenInAnotherWindowWithTheirHiddenCells) {
+  window.Maximizar.click();
+  window.norigenes.setText("12");
+  window.ndestinos.setText("12");
+  ui::TypeIntoCell(window.costos, 13, 12, "4");
+  TypeProblem(window, "20 30", "25 25", "1 2 / 9 1");
+  desktop.fileAnswers = {path("problema")};
+  window.Guardar1Click();
+
+  auto& other = app.createForm<Ttransporte>();
+  desktop.fileAnswers = {path("problema.trp")};
+  other.Abrir1Click();
+  EXPECT_TRUE(other.Maximizar.checked());
+  EXPECT_EQ(other.costos.colCount(), 4);
+  EXPECT_EQ(other.costos.rowCount(), 4);
+  EXPECT_EQ(Shown(other.solucion), "_ 20 / 25 5");
+  EXPECT_EQ(other.valor.caption(), "     270");
+  other.norigenes.setText("12");
+  other.ndestinos.setText("12");
+  EXPECT_EQ(other.costos.cell(13, 12), "4");
+}
+
+TEST_F(TransportWindowTest, AnOverflowingStoredCostEndsOpenInTheStandardErrorBox) {
+  TrpFile file(1, "2", "2");
+  file.problem("10 10", "10 10", "1e39 1 / 1 1");
+  WriteAll(path("grande.trp"), file.bytes);
+  desktop.fileAnswers = {path("grande.trp")};
+  window.Abrir1.click();
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages[0].text, "Floating point overflow");
+  EXPECT_EQ(desktop.messages[0].caption, "Nodra");
+  EXPECT_EQ(desktop.messages[0].icon, ui::MessageIcon::Stop);
+  EXPECT_EQ(window.costos.cell(2, 2), "1e39") << "the problem is loaded";
+  EXPECT_EQ(window.valor.caption(), "");
+}
+
+const char* const kDefaultCommentExport =
+    "En el problema de Transporte se tienen m orígenes y n destinos.\r\n"
+    "Cada origen tiene una cantidad de mercadería en oferta y cada \r\n"
+    "destino tiene una demanda.El problema consiste en decidir de \r\n"
+    "qué manera satisfacer esas demandas, es decir, qué cantidades \r\n"
+    "se enviarán desde cada origen a cada destino de modo de minimizar \r\n"
+    "el valor global.Si la oferta global supera a la demanda no se enviará \r\n"
+    "toda la oferta.Si la demanda global supera a la oferta, no se enviará toda\r\n"
+    "la demanda.\r\n";
+
+TEST_F(TransportWindowTest, ExportOfANewWindow) {
+  desktop.fileAnswers = {path("informe")};
+  window.ExportarTexto1.click();
+  const std::string expected = std::string("Problema de Transporte\r\n\r\n") + kDefaultCommentExport +
+                               "\r\n"
+                               "Objetivo: Minimización\r\n"
+                               "\r\n"
+                               "Matriz de datos:\r\n"
+                               "\tDemanda\t0\t0\t0\t0\r\n"
+                               "Oferta\t\tDest 1\tDest 2\tDest 3\tDest 4\r\n"
+                               "0\tOrig 1\t0\t0\t0\t0\r\n"
+                               "0\tOrig 2\t0\t0\t0\t0\r\n"
+                               "0\tOrig 3\t0\t0\t0\t0\r\n"
+                               "0\tOrig 4\t0\t0\t0\t0\r\n"
+                               "\r\n"
+                               "Solución:\r\n"
+                               "\t\t\t\t\t\r\n\t\t\t\t\t\r\n\t\t\t\t\t\r\n\t\t\t\t\t\r\n\t\t\t\t\t\r\n\t\t\t\t\t\r\n"
+                               "\r\n"
+                               "Desde\tHasta\tCantidad\r\n"
+                               "\r\n"
+                               "Valor: \r\n"
+                               "\r\n";
+  EXPECT_EQ(ReadAll(path("informe.txt")), EncodeWindows1252(expected));
+  ASSERT_EQ(desktop.fileDialogs.size(), 1u);
+  EXPECT_TRUE(desktop.fileDialogs[0].save);
+  EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Texto|*.txt");
+  EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "txt");
+  EXPECT_FALSE(desktop.fileDialogs[0].options.overwritePrompt);
+}
+
+TEST_F(TransportWindowTest, ExportWritesWhatTheWindowShowsAfterACalculate) {
+  window.Maximizar.click();
+  TypeProblem(window, kExampleSupplies, kExampleDemands, kExampleCosts);
+  window.calcular.click();
+  window.Memo1.setLines({"Una línea"});
+  window.Minimizar.click();  // chosen after the calculation
+  desktop.fileAnswers = {path("informe.txt")};
+  window.SpeedButton4.click();
+  const std::string expected =
+      "Problema de Transporte\r\n\r\n"
+      "Una línea\r\n\r\n"
+      "Objetivo: Minimización\r\n\r\n"
+      "Matriz de datos:\r\n"
+      "\tDemanda\t10\t25\t20\t20\r\n"
+      "Oferta\t\tDest 1\tDest 2\tDest 3\tDest 4\r\n"
+      "20\tOrig 1\t3\t2\t7\t6\r\n"
+      "30\tOrig 2\t7\t5\t2\t3\r\n"
+      "25\tOrig 3\t2\t5\t4\t5\r\n"
+      "\r\n"
+      "Solución:\r\n"
+      "\tDest 1\tDest 2\tDest 3\tDest 4\r\n"
+      "Orig 1\t\t\t20\t\r\n"
+      "Orig 2\t10\t20\t\t\r\n"
+      "Orig 3\t\t5\t\t20\r\n"
+      "\r\n"
+      "Desde\tHasta\tCantidad\r\n"
+      "Orig 1\tDest 3\t20\r\n"
+      "Orig 2\tDest 1\t10\r\n"
+      "Orig 2\tDest 2\t20\r\n"
+      "Orig 3\tDest 2\t5\r\n"
+      "Orig 3\tDest 4\t20\r\n"
+      "\r\n"
+      "Valor:      435\r\n"
+      "\r\n";
+  EXPECT_EQ(ReadAll(path("informe.txt")), EncodeWindows1252(expected));
+}
+
+TEST_F(TransportWindowTest, TheWindowShowsItsTextsAndAnswersItsCommands) {
+  const struct {
+    std::string shown, expected;
+  } texts[] = {
+      {window.caption(), "El problema de transporte"},
+      {window.label1.name(), "label1"},
+      {window.label1.caption(), "Cantidad de orígenes:"},
+      {window.label1.hint(), "o Cantidad de filas"},
+      {window.norigenes.hint(), "Ingrese un número entre 2 y 50"},
+      {window.Label2.caption(), "Cantidad de destinos:"},
+      {window.Label2.hint(), "o Cantidad de columnas"},
+      {window.ndestinos.hint(), "Ingrese un número  entre 2 y 50"},
+      {window.Label5.caption(), "Matriz de datos:"},
+      {window.costos.hint(),
+       "Introduzca cantidades y etiquetas en los encabezados  y costos en el resto. Rutas prohibidas: x "},
+      {window.Label3.caption(), "Solución: "},
+      {window.Label4.caption(), "Valor:"},
+      {window.RadioGroup1.caption(), "Objetivo de la Optimización"},
+      {window.Minimizar.caption(), "Minimizar"},
+      {window.Maximizar.caption(), "Maximizar"},
+      {window.edicion.caption(), "Editar encabezados de filas y columnas"},
+      {window.edicion.hint(), "Seleccione para introducir encabezados"},
+      {window.Memo1.hint(), "Borre con doble clic  e ingrese un comentario"},
+      {window.costos.name(), "costos"},
+      {window.principal.name(), "SpeedButton6"},
+      {window.principal.hint(), "Principal"},
+      {window.Acercade1.caption(), "Acerca &de"},
+      {window.norigenes.text(), "4"},
+      {window.ndestinos.text(), "4"},
+      {window.valor.caption(), ""},
+  };
+  for (const auto& t : texts) EXPECT_EQ(t.shown, t.expected);
+  EXPECT_TRUE(window.Minimizar.checked());
+  EXPECT_FALSE(window.Maximizar.checked());
+  EXPECT_FALSE(window.edicion.checked());
+  EXPECT_EQ(window.Memo1.lineCount(), 29u);
+  EXPECT_EQ(window.Memo1.line(13), "supera a la oferta, no se enviará toda");
+  EXPECT_EQ(window.Memo1.line(14), "la demanda.");
+  EXPECT_EQ(window.width(), 640);
+  EXPECT_EQ(window.height(), 480);
+
+  EXPECT_EQ(window.costos.colCount(), 6);
+  EXPECT_EQ(window.costos.rowCount(), 6);
+  EXPECT_EQ(window.costos.fixedCols(), 2);
+  EXPECT_EQ(window.costos.fixedRows(), 2);
+  EXPECT_TRUE(window.costos.hasOption(ui::goRowMoving));
+  EXPECT_TRUE(window.costos.hasOption(ui::goAlwaysShowEditor));
+  EXPECT_EQ(window.costos.scrollBars(), ui::ScrollBars::None);
+  window.edicion.setChecked(true);
+  EXPECT_EQ(window.costos.fixedCols(), 0);
+  EXPECT_EQ(window.costos.fixedRows(), 0);
+  window.edicion.setChecked(false);
+  EXPECT_EQ(window.costos.fixedCols(), 2);
+  EXPECT_EQ(window.costos.fixedRows(), 2);
+
+  EXPECT_FALSE(window.solucion.hasOption(ui::goEditing)) << "the user reads the solution only";
+  EXPECT_EQ(window.solucion.colCount(), 6);
+  EXPECT_EQ(window.solucion.rowCount(), 6);
+  EXPECT_EQ(window.solucion.fixedCols(), 1);
+  EXPECT_EQ(window.solucion.fixedRows(), 1);
+  EXPECT_EQ(window.solucion.colWidth(1), 58);
+  EXPECT_EQ(window.solucion.rowHeight(1), 20);
+
+  const ui::Font label4 = window.Label4.font(), shownValue = window.valor.font();
+  EXPECT_EQ(label4.family, "Times New Roman");
+  EXPECT_TRUE(label4.bold);
+  EXPECT_EQ(shownValue.family, "Times New Roman");
+  EXPECT_TRUE(shownValue.bold);
+  EXPECT_EQ(shownValue.color, ui::kMaroon);
+  EXPECT_GT(shownValue.pointSize, label4.pointSize);
+
+  window.Maximizar.click();
+  EXPECT_FALSE(window.Minimizar.checked()) << "the two buttons exclude each other";
+  window.Minimizar.click();
+  EXPECT_FALSE(window.Maximizar.checked());
+
+  window.SpeedButton7.click();
+  window.N1.click();
+  window.help();  // F1
+  EXPECT_EQ(desktop.helpTopics, (std::vector<int>{200, 200, 200}));
+  window.show();
+  window.principal.click();
+  EXPECT_FALSE(window.visible());
+  window.show();
+  window.Salir1.click();
+  EXPECT_FALSE(window.visible());
+}
+
+TEST_F(TransportWindowTest, ControlsStayApartInsideTheClientArea) {
+  for (const char* size : {"2", "4", "48"}) {
+    window.norigenes.setText(size);
+    window.ndestinos.setText(size);
+    for (int k = 2; k <= 49; ++k) {
+      window.costos.setCell(0, k, "1");
+      window.costos.setCell(k, 0, "1");
+    }
+    window.calcular.click();
+    ASSERT_TRUE(desktop.messages.empty()) << size;
+    std::vector<const ui::Control*> controls;
+    for (const ui::Component* c : window.children())
+      if (auto* control = dynamic_cast<const ui::Control*>(c)) {
+        EXPECT_GT(control->width(), 0) << control->name();
+        EXPECT_GT(control->height(), 0) << control->name();
+        controls.push_back(control);
+      }
+    testing::ExpectApartInsideTheClientArea(window, controls, std::string("at ") + size);
+  }
+  for (const ui::RadioButton* b : {&window.Minimizar, &window.Maximizar}) {
+    EXPECT_LE(b->left() + b->width(), window.RadioGroup1.width()) << b->name();
+    EXPECT_LE(b->top() + b->height(), window.RadioGroup1.height()) << b->name();
+  }
+  EXPECT_LE(window.Minimizar.left() + window.Minimizar.width(), window.Maximizar.left());
+}
+
+}  // namespace
+}  // namespace nodra

@@ -1,0 +1,43 @@
+#pragma once
+// The transportation window: a grid of supplies (column 0), demands (row 0) and
+// unit costs or benefits of every route from an origin (a row) to a destination (a
+// column), the objective, and the solution grid and value that Calculate fills.
+#include <string>
+
+#include "ui/toolkit.h"
+#include "workspace/objective_solution_window.h"
+
+namespace nodra {
+
+class Ttransporte : public ObjectiveSolutionWindow {
+ public:
+  Ttransporte();
+
+  // Default labels, amounts and costs; also run by a double click on the grid itself.
+  void FormCreate() override;
+  void Nuevo1Click() override;
+  void calcularClick() override;
+  void ExportarTexto1Click() override;
+  void norigenesChange();
+  void ndestinosChange();
+  // The size checks, run when a field loses the focus; then the grid's scroll bars.
+  void norigenesExit();
+  void ndestinosExit();
+  void costosSetEditText(int col, int row, const std::string& value);
+
+  ui::StringGrid& costos;
+  ui::Label label1{this, "label1"};
+  ui::Edit norigenes{this, "norigenes"};
+  ui::Label Label2{this, "Label2"};
+  ui::Edit ndestinos{this, "ndestinos"};
+  ui::Label Label5{this, "Label5"};
+
+ protected:
+  void storeFields(ProblemRecord& record) const override;
+  void loadRecord(const ProblemRecord& record) override;
+
+ private:
+  ui::Edit& sizeField(bool origins) { return origins ? norigenes : ndestinos; }
+};
+
+}  // namespace nodra
