@@ -2,7 +2,11 @@
 // to look at the windows as a student sees them.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QDir>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTextBrowser>
 #include <QTimer>
@@ -12,6 +16,7 @@
 #include "flow/flow_window.h"
 #include "transport/transport_window.h"
 #include "tests/qt/qt_test_support.h"
+#include "ui/qt/form_window.h"
 #include "ui/qt/help_viewer.h"
 #include "ui/qt/qt_desktop_services.h"
 
@@ -107,6 +112,39 @@ TEST(Screenshots, DialogsInSpanish) {
   options.defaultExt = "flu";
   EXPECT_EQ(desktop.saveFileName(options), std::nullopt);
   EXPECT_TRUE(saved);
+
+  // The question about unsaved changes: Qt's own Spanish buttons, in order.
+  QStringList buttons;
+  QTimer::singleShot(200, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      for (QAbstractButton* button : box->buttons()) buttons.push_back(button->text().remove('&'));
+      saved = box->grab().save(ScreenshotPath(QStringLiteral("save_changes_question")));
+      box->button(QMessageBox::Cancel)->click();
+    }
+  });
+  saved = false;
+  EXPECT_EQ(desktop.messageBox("¿Desea guardar los cambios de flujo?", "Nodra", ui::MessageButtons::SaveDiscardCancel,
+                               ui::MessageIcon::Warning),
+            ui::MessageResult::Cancel);
+  EXPECT_TRUE(saved);
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{QStringLiteral("Cancelar"), QStringLiteral("Guardar"), QStringLiteral("No guardar")}));
+}
+
+TEST(Screenshots, TheEditMenuNamesTheStepItUndoes) {
+  nodra_test::BoundApplication bound;
+  auto& flow = bound.app.createForm<nodra::Tflujo>();
+  flow.show();
+  QWidget* window = bound.binding.widgetOf(flow);
+  ASSERT_TRUE(nodra_test::BoundApplication::activate(window));
+  TypeIntoCell(flow.capacidad, 2, 1, "7");
+  QAction* edit = bound.binding.windowOf(flow)->actionFor(flow.Edicion1);
+  ASSERT_TRUE(edit && edit->menu());
+  edit->menu()->popup(window->mapToGlobal(QPoint(60, 0)));
+  QTest::qWait(50);
+  EXPECT_TRUE(edit->menu()->grab().save(ScreenshotPath(QStringLiteral("edit_menu"))));
+  EXPECT_TRUE(Save(window, "flujo_con_menu_edicion"));
+  edit->menu()->close();
 }
 
 }  // namespace
