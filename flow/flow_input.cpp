@@ -27,7 +27,7 @@ CapacityCellEdit CapacityCellEditRule(int col, int row, std::string_view value) 
 
 std::optional<int> ParseNodeCount(std::string_view text) {
   const IntegerParse parsed = ParseInteger(text);
-  if (!parsed.ok || parsed.value < kMinFlowNodes || parsed.value > kMaxFlowNodes) return std::nullopt;
+  if (!parsed.ok || CheckSize(parsed.value, kFlowNodeRange)) return std::nullopt;
   return int(parsed.value);
 }
 
@@ -45,7 +45,7 @@ FlowRead ReadFlow(const CellTexts& cells, const FlowFields& fields) {
   FlowRead read;
   const std::optional<int> n = ParseNodeCount(fields.nodeCount);
   if (!n) {
-    read.refusal = {kNodeCountMessage, kDefaultNodeCountText};
+    read.refusal = RefuseSize(kFlowNodeRange);
     return read;
   }
   read.problem = FlowProblem{*n, ReadCapacities(*n, cells)};

@@ -5,7 +5,7 @@
 //
 //   CapacityCellEdit edit = CapacityCellEditRule(col, row, typedText);
 //   FlowRead read = ReadFlow(cells, {nnodos.text()});
-//   if (!read.problem) { ShowMessage(read.refusal.message); ... }
+//   if (!read.problem) refuseSize(nnodos, read.refusal);
 #include <concepts>
 #include <functional>
 #include <optional>
@@ -18,6 +18,7 @@
 #include "flow/max_flow.h"
 #include "workspace/matrix.h"
 #include "workspace/real6.h"
+#include "workspace/size_check.h"
 
 namespace nodra::flow {
 
@@ -60,10 +61,8 @@ struct CapacityCellEdit {
 // range; the cell then keeps its text.
 CapacityCellEdit CapacityCellEditRule(int col, int row, std::string_view value);
 
-inline constexpr int kMinFlowNodes = 2;
-inline constexpr int kMaxFlowNodes = 50;
-inline constexpr const char* kNodeCountMessage = "El número de nodos debe ser un número entre 2 y 50";
-inline constexpr const char* kDefaultNodeCountText = "5";
+// Calculate accepts 2..50 nodes.
+inline constexpr SizeRange kFlowNodeRange{2, 50, kNodeCountMessage, "5"};
 
 // The node count of the field's text, when it is an integer in 2..50.
 std::optional<int> ParseNodeCount(std::string_view text);
@@ -78,20 +77,13 @@ struct FlowFields {
   std::string_view nodeCount;  // the text of `nnodos`
 };
 
-// Why Calculate stops before solving: the message box's text (caption "Error"),
-// and the text the node-count field is given back.
-struct FlowRefusal {
-  std::string message;
-  std::string nodeCountText;
-};
-
 struct FlowRead {
   std::optional<FlowProblem> problem;  // absent when refused
-  FlowRefusal refusal;
+  SizeRefusal refusal;                 // why Calculate stops before solving
 };
 
-// Calculate's reading: a node count outside 2..50 is refused (kNodeCountMessage,
-// the field back to "5") before any cell is read; otherwise the capacities.
+// Calculate's reading: a node count outside kFlowNodeRange (or no integer) is refused
+// before any cell is read; otherwise the capacities.
 // Throws RunTimeError "Floating point overflow" for a capacity beyond Real6.
 FlowRead ReadFlow(const CellTexts& cells, const FlowFields& fields);
 

@@ -39,11 +39,12 @@
 // never used; no flow enters node 1 or leaves node n.
 #include "workspace/matrix.h"
 #include "workspace/real6.h"
+#include "workspace/reserved_values.h"
 
 namespace nodra::flow {
 
 // The amount the source can give along a labelling path: 1.7E37 stored as Real6.
-inline const Real6 kFlowInfinity = Real6(1.7E37L);
+inline const Real6 kFlowInfinity = Real6(kLargeValue);
 
 // Node count the solver accepts (the bit masks hold 64 nodes).
 inline constexpr int kMaxFlowSolverNodes = 64;

@@ -12,12 +12,14 @@
 #include "workspace/messages.h"
 #include "workspace/network_diagram.h"
 #include "workspace/problem_record.h"
+#include "workspace/size_check.h"
 #include "workspace/steps_document.h"
 #include "workspace/undo_history.h"
 
 namespace nodra {
 
-struct ProblemWindowTraits {
+// What makes one problem window differ from another in the parts they share.
+struct ProblemWindowSettings {
   std::string formName;         // "flujo", "distancia", ...
   std::string caption;          // "flujo", "Distancia en redes", ...
   int width = 640;              // outer size in pixels
@@ -38,7 +40,7 @@ struct ProblemWindowTraits {
 
 class ProblemWindow : public ui::Form {
  public:
-  explicit ProblemWindow(const ProblemWindowTraits& traits);
+  explicit ProblemWindow(const ProblemWindowSettings& settings);
 
   // The commands, one per handler of the toolbar and the menu.
   virtual void FormCreate() = 0;
@@ -78,7 +80,7 @@ class ProblemWindow : public ui::Form {
   virtual NetworkDiagram networkDiagram(int step);
 
   ui::StringGrid& dataGrid() { return grid_; }
-  const ProblemWindowTraits& traits() const { return traits_; }
+  const ProblemWindowSettings& settings() const { return settings_; }
 
  protected:
   // The window's own fields of its record, in the layout's order.
@@ -103,11 +105,20 @@ class ProblemWindow : public ui::Form {
   // Lines 0..30 of the memo, a missing line counted as empty.
   std::vector<std::string> commentLines() const;
 
+  // The end of label editing when Calculate accepts the problem: the check box
+  // goes off (its click handler makes the labels headings again), and headings
+  // lost while the grid was too small to hold them come back where it can now.
+  void endLabelEditing();
+
+  // A size refused when its field is left or at Calculate: the refusal's message
+  // (caption "Error"), then the field's text becomes the refusal's reset text.
+  void refuseSize(ui::Edit& field, const SizeRefusal& refusal);
+
   // Writes the bytes of an export chosen in the `exportar` dialog; false when the
   // user cancelled. Throws RunTimeError when the file cannot be written.
   bool saveExport(const std::string& bytes);
 
-  ProblemWindowTraits traits_;
+  ProblemWindowSettings settings_;
 
  public:
   // Components, in tab order.

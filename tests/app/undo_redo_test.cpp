@@ -31,7 +31,7 @@ struct Kind<Tdistancia> {
   static constexpr int col = 2, row = 1;
   static std::vector<std::string> results(Tdistancia& w) { return w.Memo2.lines(); }
 };
-std::vector<std::string> SolutionShown(OptimizationWindow& w) {
+std::vector<std::string> SolutionShown(ObjectiveSolutionWindow& w) {
   std::vector<std::string> shown{w.valor.caption()};
   for (int c = 0; c < w.solucion.colCount(); ++c)
     for (int r = 0; r < w.solucion.rowCount(); ++r) shown.push_back(w.solucion.cell(c, r));
@@ -111,7 +111,7 @@ TYPED_TEST(UndoRedoTest, EachTypedCellIsOneStepThatUndoAndRedoTakeBackAndMakeAga
 TYPED_TEST(UndoRedoTest, EveryCommandThatChangesTheProblemIsOneStepUndoneExactly) {
   auto& w = this->w();
   using K = typename TestFixture::K;
-  const std::string file = this->path("problema." + w.traits().defaultExt);
+  const std::string file = this->path("problema." + w.settings().defaultExt);
   ui::TypeIntoCell(w.dataGrid(), K::col, K::row, "9");
   w.Memo1.setText("Guardado");
   this->desktop.fileAnswers = {file};

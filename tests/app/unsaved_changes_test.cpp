@@ -10,6 +10,7 @@
 #include "distance/distance_window.h"
 #include "flow/flow_window.h"
 #include "support/window_fixture.h"
+#include "transport/transport_settings.h"
 #include "transport/transport_window.h"
 #include "workspace/problem_record.h"
 
@@ -61,7 +62,7 @@ TYPED_TEST(UnsavedChangesTest, EachAnswerToTheQuestionDoesWhatItSays) {
     TypeParam& window = this->app.template createForm<TypeParam>();
     window.show();
     ui::TypeIntoCell(window.dataGrid(), 3, 2, "6");
-    const std::string file = this->path(std::string(c.name) + "." + window.traits().defaultExt);
+    const std::string file = this->path(std::string(c.name) + "." + window.settings().defaultExt);
     this->desktop.messages.clear();
     this->desktop.fileDialogs.clear();
     this->desktop.messageAnswers = {c.answer};
@@ -80,7 +81,7 @@ TYPED_TEST(UnsavedChangesTest, EachAnswerToTheQuestionDoesWhatItSays) {
     }
     if (c.saveDialogAnswers) {
       // What was saved is what the window shows.
-      auto record = DecodeProblemRecord(*window.traits().record, this->ReadAll(file));
+      auto record = DecodeProblemRecord(*window.settings().record, this->ReadAll(file));
       ASSERT_TRUE(record) << c.name;
       EXPECT_EQ(record->cells[3][2], "6") << c.name;
     }
@@ -90,7 +91,7 @@ TYPED_TEST(UnsavedChangesTest, EachAnswerToTheQuestionDoesWhatItSays) {
 
 TYPED_TEST(UnsavedChangesTest, TheQuestionNamesTheFileAndItsSaveDialogStartsThere) {
   auto& w = this->w();
-  const std::string file = this->path("red." + w.traits().defaultExt);
+  const std::string file = this->path("red." + w.settings().defaultExt);
   this->desktop.fileAnswers = {file};
   w.Guardar1.click();
   w.Salir1.click();  // just saved: no question
@@ -108,7 +109,7 @@ TYPED_TEST(UnsavedChangesTest, TheQuestionNamesTheFileAndItsSaveDialogStartsTher
   this->desktop.fileDialogs.clear();
   other.Salir1.click();
   ASSERT_EQ(this->desktop.messages.size(), 1u);
-  EXPECT_EQ(this->desktop.messages[0].text, this->question("red." + w.traits().defaultExt));
+  EXPECT_EQ(this->desktop.messages[0].text, this->question("red." + w.settings().defaultExt));
   ASSERT_EQ(this->desktop.fileDialogs.size(), 1u);
   EXPECT_EQ(this->desktop.fileDialogs[0].options.fileName, file);
   EXPECT_TRUE(other.visible());
@@ -164,10 +165,10 @@ TEST_F(CalculatedTransportTest, CostsRewrittenAsForbiddenByCalculateAreNoChange)
   const std::string file = path("costos.trp");
   desktop.fileAnswers = {file};
   window.Guardar1.click();
-  auto record = DecodeProblemRecord(kTransportRecord, ReadAll(file));
+  auto record = DecodeProblemRecord(transport::kTransportRecord, ReadAll(file));
   ASSERT_TRUE(record);
   record->cells[3][2] = "abc";  // a cost the grid's rule would never let through
-  WriteAll(file, EncodeProblemRecord(kTransportRecord, *record));
+  WriteAll(file, EncodeProblemRecord(transport::kTransportRecord, *record));
 
   auto& opened = app.createForm<Ttransporte>();
   opened.show();

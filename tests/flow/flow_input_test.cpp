@@ -135,7 +135,7 @@ TEST(ReadFlow, ANodeCountOutsideTwoToFiftyIsRefusedBeforeAnyCellIsRead) {
     const FlowRead read = ReadFlow(overflowing, {text});
     EXPECT_FALSE(read.problem) << text;
     EXPECT_EQ(read.refusal.message, kNodeCountMessage) << text;
-    EXPECT_EQ(read.refusal.nodeCountText, "5") << text;
+    EXPECT_EQ(read.refusal.resetText, "5") << text;
   }
   EXPECT_THROW(ReadFlow(overflowing, {"2"}), RunTimeError);
 
