@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGroupBox>
@@ -22,6 +23,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "ui/qt/diagram_export.h"
+#include "ui/qt/diagram_widget.h"
 #include "ui/qt/dialog_frame.h"
 #include "ui/qt/event_hook.h"
 #include "ui/qt/grid_view.h"
@@ -337,6 +340,7 @@ QWidget* FormWindow::buildComponent(Component& component, QWidget* parent) {
   if (auto* image = dynamic_cast<Image*>(&component)) return buildImage(*image, parent);
   if (auto* speed = dynamic_cast<SpeedButton*>(&component)) return buildSpeedButton(*speed, parent);
   if (auto* bit = dynamic_cast<BitBtn*>(&component)) return buildBitBtn(*bit, parent);
+  if (auto* diagram = dynamic_cast<DiagramView*>(&component)) return buildDiagramView(*diagram, parent);
   return nullptr;  // menus and file dialogs have no widget of their own
 }
 
@@ -346,6 +350,32 @@ QWidget* FormWindow::buildGrid(StringGrid& grid, QWidget* parent) {
   watch(grid.layoutChanged, [view] { view->syncLayout(); });
   watchControl(grid, view, [view] { view->syncState(); });
   return view;
+}
+
+QWidget* FormWindow::buildDiagramView(DiagramView& view, QWidget* parent) {
+  auto* widget = new DiagramWidget(parent);
+  QPointer<DiagramWidget> alive(widget);
+  watch(view.zoomRequested, [widget](int direction) { widget->zoomBy(direction > 0 ? 1.2 : 1 / 1.2); });
+  watch(view.fitRequested, [widget] { widget->fitToWindow(); });
+  watch(view.relayoutRequested, [widget] {
+    widget->diagramScene().relayout();
+    widget->fitToWindow();
+  });
+  watch(view.copyRequested, [widget] { QGuiApplication::clipboard()->setImage(DiagramImage(widget->diagramScene())); });
+  view.exporter = [alive](const std::string& path) -> std::string {
+    if (!alive) return "No se puede dibujar la red sin una pantalla";
+    return FromQt(WriteDiagramPicture(alive->diagramScene(), ToQt(path)));
+  };
+  disconnects_.push_back([&view] { view.exporter = nullptr; });
+  watchControl(view, widget, [&view, widget, fitted = false]() mutable {
+    const bool firstNodes = widget->diagramScene().diagram().nodes.empty();
+    widget->diagramScene().setShowFaint(view.showFaint());
+    widget->diagramScene().showDiagram(view.diagram());
+    // The first picture, and a network laid out afresh, fill the window.
+    if (!fitted || firstNodes) widget->fitToWindow();
+    fitted = true;
+  });
+  return widget;
 }
 
 QWidget* FormWindow::buildMemo(Memo& memo, QWidget* parent) {

@@ -68,6 +68,7 @@ class FormWindow : public QObject {
   QWidget* buildImage(Image& image, QWidget* parent);
   QWidget* buildSpeedButton(SpeedButton& speed, QWidget* parent);
   QWidget* buildBitBtn(BitBtn& bit, QWidget* parent);
+  QWidget* buildDiagramView(DiagramView& view, QWidget* parent);
   void buildTimer(Timer& timer);
   void buildKeys();
   // The button Esc clicks: the form's cancel button, else a button of the cancel kind.
