@@ -133,8 +133,11 @@ void ProblemWindow::Guardar1Click() {
 }
 
 void ProblemWindow::Abrir1Click() {
-  if (!abrir.execute()) return;
-  std::optional<std::string> bytes = ReadFileBytes(abrir.fileName(), settings_.record->size());
+  if (abrir.execute()) openFile(abrir.fileName());
+}
+
+void ProblemWindow::openFile(const std::string& fileName) {
+  std::optional<std::string> bytes = ReadFileBytes(fileName, settings_.record->size());
   std::optional<ProblemRecord> record;
   if (bytes) record = DecodeProblemRecord(*settings_.record, *bytes);
   if (!record) {
@@ -142,7 +145,7 @@ void ProblemWindow::Abrir1Click() {
     return;
   }
   loadRecord(*record);
-  problemStored(abrir.fileName());
+  problemStored(fileName);
 }
 
 void ProblemWindow::loadComment(const ProblemRecord& record) {

@@ -50,6 +50,10 @@ class ProblemWindow : public ui::Form {
   virtual void calcularClick() = 0;
   virtual void ExportarTexto1Click() = 0;
   void Abrir1Click();
+  // What Abrir does with the file chosen in its dialog: the problem in `fileName`,
+  // or the message "No se pudo leer el archivo" and the window as it was. (The
+  // transportation and assignment windows then calculate.)
+  void openFile(const std::string& fileName);
   void Guardar1Click();
   void Salir1Click() { close(); }
   void SpeedButton7Click() { help(); }
