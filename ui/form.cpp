@@ -25,10 +25,31 @@ void Form::show() {
   shown.emit();
 }
 
-void Form::close() {
+bool Form::close() {
+  if (!mayClose()) return false;
+  if (Application::exists() && Application::current().mainForm() == this &&
+      !Application::current().mayCloseOtherForms(*this))
+    return false;
   if (onClose) RaiseEvent(onClose);
   setVisible(false);
   if (Application::exists() && Application::current().mainForm() == this) Application::current().terminate();
+  return true;
+}
+
+bool Form::mayClose() {
+  if (!onCloseQuery) return true;
+  bool agreed = false;
+  RaiseEvent([&] { agreed = onCloseQuery(); });
+  return agreed;
+}
+
+bool Form::pressKey(const std::string& key) {
+  for (const KeyCommand& command : keyCommands)
+    if (command.key == key) {
+      if (command.run) RaiseEvent(command.run);
+      return true;
+    }
+  return false;
 }
 
 void Form::activate() {

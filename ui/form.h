@@ -39,16 +39,34 @@ class Form : public Container {
   // in their order of creation.
   std::vector<Control*> tabOrder;
 
+  // Keys the window handles itself wherever the focus is, before any control
+  // sees them, each with its command. Keys are named as menu shortcuts are
+  // ("Home", "PgUp", "Left", "Ctrl+P").
+  struct KeyCommand {
+    std::string key;
+    std::function<void()> run;
+  };
+  std::vector<KeyCommand> keyCommands;
+  // A key pressed in the window: runs its command; false when it has none.
+  bool pressKey(const std::string& key);
+
   // Shows the window (not modal) and brings it to the front.
   void show();
   void hide() { setVisible(false); }
-  // Runs OnClose, hides the window; for the main form ends the application.
-  void close();
+  // Asks OnCloseQuery first (for the main form, every other shown form's too);
+  // when all agree, runs OnClose and hides the window; for the main form ends the
+  // application. Returns false when a form refused.
+  bool close();
+  // OnCloseQuery's answer, true when there is none; a run-time error in it keeps
+  // the window open.
+  bool mayClose();
   // The window became the active one.
   void activate();
   // F1: the topic of the window's help context; the help index when it is 0.
   void help();
 
+  // May the window close? False keeps it open (the user cancelled).
+  std::function<bool()> onCloseQuery;
   std::function<void()> onClose;
   std::function<void()> onActivate;
 

@@ -3,6 +3,7 @@
 #include "workspace/file_io.h"
 #include "workspace/messages.h"
 #include "workspace/problem_grid.h"
+#include "workspace/steps_window.h"
 
 namespace nodra {
 
@@ -10,17 +11,17 @@ namespace {
 constexpr int kButtonSize = 25;
 }
 
-ProblemWindow::ProblemWindow(const ProblemWindowTraits& traits)
-    : ui::Form(traits.formName),
-      traits_(traits),
-      principal(this, traits.closeButtonName),
-      Acercade1(MainMenu1, "Acercade1", traits.aboutCaption),
-      grid_(this, traits.gridName) {
-  setCaption(traits.caption);
-  setBounds(0, 0, traits.width, traits.height);
+ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
+    : ui::Form(settings.formName),
+      settings_(settings),
+      principal(this, settings.closeButtonName),
+      Acercade1(MainMenu1, "Acercade1", settings.aboutCaption),
+      grid_(this, settings.gridName) {
+  setCaption(settings.caption);
+  setBounds(0, 0, settings.width, settings.height);
   // The frame and the menu bar take their part of the outer size.
-  setClientSize(traits.width - 8, traits.height - 46);
-  helpContext = traits.helpContext;
+  setClientSize(settings.width - 8, settings.height - 46);
+  helpContext = settings.helpContext;
   menu = &MainMenu1;
   // Closing hides the window for good; the main window comes back in front.
   onClose = [this] {
@@ -36,7 +37,8 @@ ProblemWindow::ProblemWindow(const ProblemWindowTraits& traits)
   Tool tools[] = {{SpeedButton2, "nuevo", "Nuevo"},      {SpeedButton1, "abrir", "Abrir"},
                   {SpeedButton3, "guardar", "Guardar"},  {SpeedButton4, "exportar", "Exportar texto"},
                   {calcular, "calcular", "Calcular"},    {principal, "principal", "Principal"},
-                  {SpeedButton7, "ayuda", "Ayuda"},      {SpeedButton8, "acerca", "Acerca de..."}};
+                  {SpeedButton7, "ayuda", "Ayuda"},      {SpeedButton8, "acerca", "Acerca de..."},
+                  {pasos, "pasos", "Pasos de la solución"}};
   int left = 0;
   for (Tool& t : tools) {
     t.button.setBounds(left, 0, kButtonSize, kButtonSize);
@@ -52,6 +54,7 @@ ProblemWindow::ProblemWindow(const ProblemWindowTraits& traits)
   principal.onClick = [this] { Salir1Click(); };
   SpeedButton7.onClick = [this] { SpeedButton7Click(); };
   SpeedButton8.onClick = [this] { Acercade1Click(); };
+  pasos.onClick = [this] { Pasos1Click(); };
 
   Abrir1.hint = "Recupera un problema guardado previamente";
   Guardar1.shortcut = "Ctrl+S";
@@ -66,24 +69,27 @@ ProblemWindow::ProblemWindow(const ProblemWindowTraits& traits)
   calcular1.onClick = [this] { calcularClick(); };
   Acercade1.onClick = [this] { Acercade1Click(); };
   N1.onClick = [this] { SpeedButton7Click(); };
+  Pasos1.shortcut = "F5";
+  Pasos1.hint = "Muestra cómo el método llega a la solución del último cálculo";
+  Pasos1.onClick = [this] { Pasos1Click(); };
 
   Memo1.setHint("Borre con doble clic  e ingrese un comentario");
   Memo1.setAlignment(ui::Alignment::Center);
   Memo1.setWrapColumns(kCommentWrapColumns);
   Memo1.onDblClick = [this] { Memo1DblClick(); };
 
-  edicion.setCaption(traits.editLabelsCaption);
+  edicion.setCaption(settings.editLabelsCaption);
   edicion.setHint("Seleccione para introducir encabezados");
   edicion.onClick = [this] { edicionClick(); };
 
-  SetUpDataGrid(grid_, traits.gridRowMoving);
-  ApplyLabelEditing(grid_, false, traits.fixedLabels);
-  grid_.setHint(traits.gridHint);
+  SetUpDataGrid(grid_, settings.gridRowMoving);
+  ApplyLabelEditing(grid_, false, settings.fixedLabels);
+  grid_.setHint(settings.gridHint);
 
-  abrir.options.filter = traits.openFilter;
-  abrir.options.defaultExt = traits.defaultExt;
-  SaveDialog1.options.filter = traits.saveFilter;
-  SaveDialog1.options.defaultExt = traits.defaultExt;
+  abrir.options.filter = settings.openFilter;
+  abrir.options.defaultExt = settings.defaultExt;
+  SaveDialog1.options.filter = settings.saveFilter;
+  SaveDialog1.options.defaultExt = settings.defaultExt;
   SaveDialog1.options.overwritePrompt = true;
   exportar.options.filter = "Texto|*.txt";
   exportar.options.defaultExt = "txt";
@@ -94,7 +100,20 @@ void ProblemWindow::Memo1DblClick() {
   Memo1.repaint();
 }
 
-void ProblemWindow::edicionClick() { ApplyLabelEditing(grid_, edicion.checked(), traits_.fixedLabels); }
+void ProblemWindow::edicionClick() { ApplyLabelEditing(grid_, edicion.checked(), settings_.fixedLabels); }
+
+void ProblemWindow::endLabelEditing() {
+  edicion.setChecked(false);
+  const int labels = settings_.fixedLabels;
+  if ((grid_.fixedCols() != labels || grid_.fixedRows() != labels) && grid_.colCount() > labels &&
+      grid_.rowCount() > labels)
+    edicionClick();
+}
+
+void ProblemWindow::refuseSize(ui::Edit& field, const SizeRefusal& refusal) {
+  ShowMessage(refusal.message);
+  field.setText(refusal.resetText);
+}
 
 std::vector<std::string> ProblemWindow::commentLines() const {
   std::vector<std::string> lines;
@@ -109,19 +128,21 @@ void ProblemWindow::Guardar1Click() {
   storeFields(record);
   for (int c = 0; c < kRecordCells; ++c)
     for (int r = 0; r < kRecordCells; ++r) record.cells[std::size_t(c)][std::size_t(r)] = grid_.cell(c, r);
-  SaveFileAtomically(SaveDialog1.fileName(), EncodeProblemRecord(*traits_.record, record));
+  SaveFileAtomically(SaveDialog1.fileName(), EncodeProblemRecord(*settings_.record, record));
+  problemStored(SaveDialog1.fileName());
 }
 
 void ProblemWindow::Abrir1Click() {
   if (!abrir.execute()) return;
-  std::optional<std::string> bytes = ReadFileBytes(abrir.fileName(), traits_.record->size());
+  std::optional<std::string> bytes = ReadFileBytes(abrir.fileName(), settings_.record->size());
   std::optional<ProblemRecord> record;
-  if (bytes) record = DecodeProblemRecord(*traits_.record, *bytes);
+  if (bytes) record = DecodeProblemRecord(*settings_.record, *bytes);
   if (!record) {
     ShowMessage(kUnreadableFileMessage);
     return;
   }
   loadRecord(*record);
+  problemStored(abrir.fileName());
 }
 
 void ProblemWindow::loadComment(const ProblemRecord& record) {
@@ -138,6 +159,31 @@ bool ProblemWindow::saveExport(const std::string& bytes) {
   if (!exportar.execute()) return false;
   SaveFileAtomically(exportar.fileName(), bytes);
   return true;
+}
+
+void ProblemWindow::Pasos1Click() { ShowStepsWindow(*this); }
+
+std::uint64_t ProblemWindow::problemRevision() const {
+  UndoHistory::State now = problemState();
+  const auto sameProblem = [](const ProblemSnapshot& a, const ProblemSnapshot& b) {
+    return a.fields == b.fields && a.choices == b.choices && a.colCount == b.colCount && a.rowCount == b.rowCount &&
+           a.cells == b.cells;
+  };
+  if (!seenState_ || !sameProblem(*seenState_, *now)) {
+    ++revision_;
+    seenState_ = std::move(now);
+  }
+  return revision_;
+}
+
+void ProblemWindow::noteCalculated() {
+  calculatedRevision_ = problemRevision();
+  ++calculationCount_;
+  calculated.emit();
+}
+
+bool ProblemWindow::changedSinceCalculate() const {
+  return !calculatedRevision_ || problemRevision() != *calculatedRevision_;
 }
 
 StepsDocument ProblemWindow::stepsDocument() {

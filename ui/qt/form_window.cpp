@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGroupBox>
@@ -22,16 +23,20 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "ui/qt/diagram_export.h"
+#include "ui/qt/diagram_widget.h"
 #include "ui/qt/dialog_frame.h"
 #include "ui/qt/event_hook.h"
 #include "ui/qt/grid_view.h"
 #include "ui/qt/icons.h"
+#include "ui/qt/list_box_widget.h"
 #include "ui/qt/look.h"
 #include "ui/qt/main_frame.h"
 #include "ui/qt/panel_widget.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/memo_edit.h"
 #include "ui/qt/radio_group_box.h"
+#include "ui/qt/rich_view_widget.h"
 
 namespace ui::qt {
 
@@ -224,7 +229,15 @@ bool FormWindow::claimsKey(const QKeySequence& key) const {
   if (key == QKeySequence(Qt::Key_F1)) return true;
   if (key == QKeySequence(Qt::Key_Escape) && cancelButton()) return true;
   for (const auto& [item, action] : actions_)
-    if (!action->shortcut().isEmpty() && action->shortcut() == key && item->enabled) return true;
+    if (action->shortcuts().contains(key) && item->enabled) return true;
+  for (const Form::KeyCommand& command : form_.keyCommands)
+    if (QKeySequence::fromString(ToQt(command.key), QKeySequence::PortableText) == key) return true;
+  return false;
+}
+
+bool FormWindow::ownsMenuKey(const QKeySequence& key) const {
+  for (const auto& [item, action] : actions_)
+    if (action->shortcuts().contains(key)) return true;
   return false;
 }
 
@@ -238,6 +251,11 @@ void FormWindow::buildKeys() {
   });
   escape->setContext(Qt::WindowShortcut);
   escape->setEnabled(cancelButton() != nullptr);
+  for (const Form::KeyCommand& command : form_.keyCommands) {
+    auto* shortcut = new QShortcut(QKeySequence::fromString(ToQt(command.key), QKeySequence::PortableText), window_,
+                                   [this, key = command.key] { form_.pressKey(key); });
+    shortcut->setContext(Qt::WindowShortcut);
+  }
 }
 
 void FormWindow::buildMenu(QMenuBar& bar) {
@@ -260,8 +278,10 @@ void FormWindow::addMenuItems(QMenu* menu, QMenuBar* bar, const std::vector<Menu
       action = menu ? menu->addAction(caption) : bar->addAction(caption);
       connect(action, &QAction::triggered, this, [item] { item->click(); });
     }
-    if (!item->shortcut.empty())
-      action->setShortcut(QKeySequence::fromString(ToQt(item->shortcut), QKeySequence::PortableText));
+    QList<QKeySequence> keys;
+    for (const std::string* key : {&item->shortcut, &item->alternateShortcut})
+      if (!key->empty()) keys.push_back(QKeySequence::fromString(ToQt(*key), QKeySequence::PortableText));
+    action->setShortcuts(keys);
     if (!item->hint.empty()) {
       action->setStatusTip(ToQt(item->hint));
       action->setToolTip(ToQt(item->hint));
@@ -269,6 +289,11 @@ void FormWindow::addMenuItems(QMenu* menu, QMenuBar* bar, const std::vector<Menu
     action->setObjectName(ToQt(item->name()));
     action->setEnabled(item->enabled);
     actions_[item] = action;
+    // Captions and states a window changes while shown (Deshacer ..., Rehacer ...).
+    watch(item->changed, [item, action] {
+      action->setText(ToQt(item->caption()));
+      action->setEnabled(item->enabled);
+    });
   }
 }
 
@@ -324,6 +349,9 @@ QWidget* FormWindow::buildComponent(Component& component, QWidget* parent) {
   if (auto* image = dynamic_cast<Image*>(&component)) return buildImage(*image, parent);
   if (auto* speed = dynamic_cast<SpeedButton*>(&component)) return buildSpeedButton(*speed, parent);
   if (auto* bit = dynamic_cast<BitBtn*>(&component)) return buildBitBtn(*bit, parent);
+  if (auto* list = dynamic_cast<ListBox*>(&component)) return buildListBox(*list, parent);
+  if (auto* rich = dynamic_cast<RichView*>(&component)) return buildRichView(*rich, parent);
+  if (auto* diagram = dynamic_cast<DiagramView*>(&component)) return buildDiagramView(*diagram, parent);
   return nullptr;  // menus and file dialogs have no widget of their own
 }
 
@@ -333,6 +361,32 @@ QWidget* FormWindow::buildGrid(StringGrid& grid, QWidget* parent) {
   watch(grid.layoutChanged, [view] { view->syncLayout(); });
   watchControl(grid, view, [view] { view->syncState(); });
   return view;
+}
+
+QWidget* FormWindow::buildDiagramView(DiagramView& view, QWidget* parent) {
+  auto* widget = new DiagramWidget(parent);
+  QPointer<DiagramWidget> alive(widget);
+  watch(view.zoomRequested, [widget](int direction) { widget->zoomBy(direction > 0 ? 1.2 : 1 / 1.2); });
+  watch(view.fitRequested, [widget] { widget->fitToWindow(); });
+  watch(view.relayoutRequested, [widget] {
+    widget->diagramScene().relayout();
+    widget->fitToWindow();
+  });
+  watch(view.copyRequested, [widget] { QGuiApplication::clipboard()->setImage(DiagramImage(widget->diagramScene())); });
+  view.exporter = [alive](const std::string& path) -> std::string {
+    if (!alive) return "No se puede dibujar la red sin una pantalla";
+    return FromQt(WriteDiagramPicture(alive->diagramScene(), ToQt(path)));
+  };
+  disconnects_.push_back([&view] { view.exporter = nullptr; });
+  watchControl(view, widget, [&view, widget, fitted = false]() mutable {
+    const bool firstNodes = widget->diagramScene().diagram().nodes.empty();
+    widget->diagramScene().setShowFaint(view.showFaint());
+    widget->diagramScene().showDiagram(view.diagram());
+    // The first picture, and a network laid out afresh, fill the window.
+    if (!fitted || firstNodes) widget->fitToWindow();
+    fitted = true;
+  });
+  return widget;
 }
 
 QWidget* FormWindow::buildMemo(Memo& memo, QWidget* parent) {
@@ -456,6 +510,20 @@ QWidget* FormWindow::buildSpeedButton(SpeedButton& speed, QWidget* parent) {
     button->setAutoRaise(speed.flat);
   });
   return button;
+}
+
+QWidget* FormWindow::buildListBox(ListBox& list, QWidget* parent) {
+  auto* view = new ListBoxWidget(list, parent);
+  watch(list.itemsChanged, [view] { view->syncItems(); });
+  watch(list.indexChanged, [view] { view->syncIndex(); });
+  watchControl(list, view, nullptr);
+  return view;
+}
+
+QWidget* FormWindow::buildRichView(RichView& rich, QWidget* parent) {
+  auto* view = new RichViewWidget(rich, parent);
+  watchControl(rich, view, [view] { view->sync(); });
+  return view;
 }
 
 QWidget* FormWindow::buildBitBtn(BitBtn& bit, QWidget* parent) {
