@@ -13,6 +13,7 @@
 namespace {
 
 using namespace nodra::assignment;
+using nodra::Objective;
 using namespace nodra::assignment::testing;
 
 constexpr int kSize = 50;

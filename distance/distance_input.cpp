@@ -11,7 +11,7 @@ namespace nodra::distance {
 NodeCount ReadNodeCount(std::string_view text) {
   IntegerParse parsed = ParseInteger(text);
   if (!parsed.ok) return {true, 0};
-  if (parsed.value < 0 || parsed.value > kMaxNodes) return {false, 0};
+  if (CheckSize(parsed.value, kCalculateNodeRange)) return {false, 0};
   return {true, int(parsed.value)};
 }
 

@@ -22,7 +22,7 @@
 namespace nodra::distance {
 
 struct NodeCount {
-  bool ok = false;  // false: show kNodeCountMessage (workspace/problem_grid.h) and stop
+  bool ok = false;  // false: show the refusal of kCalculateNodeRange and stop
   int n = 0;
 };
 

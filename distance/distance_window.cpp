@@ -9,6 +9,7 @@
 #include "distance/distance_input.h"
 #include "distance/distance_limits.h"
 #include "distance/distance_report.h"
+#include "distance/distance_settings.h"
 #include "distance/distance_solution.h"
 #include "distance/distance_texts.h"
 #include "distance/origin_question.h"
@@ -20,23 +21,6 @@ namespace nodra {
 
 namespace {
 
-ProblemWindowTraits DistanceTraits() {
-  ProblemWindowTraits t;
-  t.formName = "distancia";
-  t.caption = "Distancia en redes";
-  t.width = 640;
-  t.height = 480;
-  t.helpContext = 300;
-  t.gridName = "costos";
-  t.gridHint = distance::kCostGridHint;
-  t.closeButtonName = "salir";
-  t.openFilter = "Distancias|*.dis|Todos los archivos|*.*";
-  t.saveFilter = "Distancias|*.dis";
-  t.defaultExt = "dis";
-  t.record = &kDistanceRecord;
-  return t;
-}
-
 constexpr int kLastModel = int(distance::DistanceModel::SalesmanTour);
 
 distance::DistanceModel ModelOf(int itemIndex) {
@@ -45,14 +29,14 @@ distance::DistanceModel ModelOf(int itemIndex) {
 
 }  // namespace
 
-Tdistancia::Tdistancia() : ProblemWindow(DistanceTraits()), costos(dataGrid()) {
+Tdistancia::Tdistancia() : ProblemWindow(distance::DistanceWindowSettings()), costos(dataGrid()) {
   principal.onClick = [this] { BitBtn1Click(); };
   Salir1.onClick = [this] { BitBtn1Click(); };
 
   Label1.setCaption("Cantidad de nodos");
   Label1.setHint("o Cantidad de lugares");
   Label1.setBounds(8, 36, 110, 16);
-  nnodos.setText("5");
+  nnodos.setText(distance::kNodeRange.resetText);
   nnodos.setHint("Ingrese un número entre 2 y 50");
   nnodos.setBounds(122, 33, 41, 21);
   nnodos.onChange = [this] { nnodosChange(); };
@@ -88,6 +72,7 @@ Tdistancia::Tdistancia() : ProblemWindow(DistanceTraits()), costos(dataGrid()) {
   activeControl = &nnodos;
   tabOrder = {&nnodos, &edicion, &costos, &matriz, &modelo, &Memo1, &Memo2};
   FormCreate();
+  trackProblemChanges({&nnodos}, {&matriz, &modelo}, {});
 }
 
 void Tdistancia::FormCreate() { FillNodeGridDefaults(costos); }
@@ -96,17 +81,15 @@ void Tdistancia::Nuevo1Click() {
   solved_.reset();
   FormCreate();
   Memo1DblClick();
-  nnodos.setText(kDistanceNodeCheck.defaultText);
+  nnodos.setText(distance::kNodeRange.resetText);
   nnodosChange();
   emptyResults();
 }
 
-void Tdistancia::nnodosChange() { ApplySizeText(costos, nnodos.text(), kDistanceNodeCount); }
+void Tdistancia::nnodosChange() { ApplySizeText(costos, nnodos.text(), distance::kDistanceNodeCount); }
 
 void Tdistancia::nnodosExit() {
-  if (SizeAccepted(costos, kDistanceNodeCheck)) return;
-  ShowMessage(kDistanceNodeCheck.message);
-  nnodos.setText(kDistanceNodeCheck.defaultText);
+  if (auto refusal = CheckSize(costos.rowCount() - 1, distance::kNodeRange)) refuseSize(nnodos, *refusal);
 }
 
 void Tdistancia::costosSetEditText(int col, int row, const std::string& value) {
@@ -126,13 +109,6 @@ void Tdistancia::emptyResults() {
   Memo2.repaint();
 }
 
-void Tdistancia::endLabelEditing() {
-  edicion.setChecked(false);  // its click handler restores the headings
-  // Headings lost to a node count of 0 come back too, where the grid can hold them.
-  if ((costos.fixedCols() != 1 || costos.fixedRows() != 1) && costos.colCount() > 1 && costos.rowCount() > 1)
-    edicionClick();
-}
-
 void Tdistancia::calcularClick() {
   // An answer given beforehand serves this Calculate only.
   std::optional<std::string> presetOrigin = std::exchange(originAnswer_, std::nullopt);
@@ -141,8 +117,7 @@ void Tdistancia::calcularClick() {
   const distance::DistanceModel model = ModelOf(modelo.itemIndex());
   distance::NodeCount count = distance::ReadNodeCount(nnodos.text());
   if (!count.ok) {
-    ShowMessage(kNodeCountMessage);
-    nnodos.setText(kDistanceNodeCheck.defaultText);
+    refuseSize(nnodos, RefuseSize(distance::kCalculateNodeRange));
     return;
   }
   // The tree is computed from the grid as it shows after the switch.

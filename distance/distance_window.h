@@ -53,8 +53,6 @@ class Tdistancia : public ProblemWindow {
   bool symmetricSelected() const { return matriz.itemIndex() == 0; }
   // Every line of Memo2 empty, its 55 lines kept.
   void emptyResults();
-  // Label editing ends: the box unchecked and the labels headings again.
-  void endLabelEditing();
   // The steps of Calculate that change the window or ask the user.
   void switchToSymmetric();
   // The origin question: the preset answer when there is one, else the dialog.

@@ -17,7 +17,7 @@
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "distance/distance_window.h"
-#include "flow/flujo_window.h"
+#include "flow/flow_window.h"
 #include "ui/qt/grid_view.h"
 #include "tests/qt/qt_test_support.h"
 

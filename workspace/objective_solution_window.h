@@ -2,19 +2,21 @@
 // What the assignment and transportation windows add to every problem window: the
 // objective (minimise or maximise), the solution grid that Calculate fills and the
 // value of the solution.
+#include <cstdint>
 #include <string>
 
 #include "ui/toolkit.h"
+#include "workspace/objective.h"
 #include "workspace/problem_window.h"
 
 namespace nodra {
 
-class OptimizationWindow : public ProblemWindow {
+class ObjectiveSolutionWindow : public ProblemWindow {
  public:
   // The solution grid sits below the data grid, at `solutionTop`, `solutionHeight`
   // pixels high; its caption is `solutionCaption`.
-  OptimizationWindow(const ProblemWindowTraits& traits, const std::string& solutionCaption, int solutionTop,
-                     int solutionHeight);
+  ObjectiveSolutionWindow(const ProblemWindowSettings& settings, const std::string& solutionCaption, int solutionTop,
+                          int solutionHeight);
 
   ui::Label Label3{this, "Label3"};
   ui::StringGrid solucion{this, "solucion"};
@@ -25,6 +27,7 @@ class OptimizationWindow : public ProblemWindow {
   ui::Label valor{this, "valor"};
 
  protected:
+  Objective objective() const { return Minimizar.checked() ? Objective::Minimize : Objective::Maximize; }
   // Every cell (0..50, 0..50) of the solution grid and the value become empty.
   void emptySolution();
   // The objective as a record keeps it: 1 for Minimizar, 0 for Maximizar; read

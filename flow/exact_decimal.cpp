@@ -1,4 +1,4 @@
-#include "flow/exact_amount.h"
+#include "flow/exact_decimal.h"
 
 #include <bit>
 #include <cassert>
@@ -79,8 +79,8 @@ std::uint64_t Significand(Extended x) {
 
 }  // namespace
 
-ExactAmount ExactAmount::FromReal6(const Real6& x) {
-  ExactAmount a;
+ExactDecimal ExactDecimal::FromReal6(const Real6& x) {
+  ExactDecimal a;
   const Real6::Bytes& b = x.bytes();
   if (b[0] == 0 || (b[5] & 0x80u) != 0) return a;  // zero or negative
 
@@ -127,7 +127,7 @@ ExactAmount ExactAmount::FromReal6(const Real6& x) {
   return a;
 }
 
-ExactAmount& ExactAmount::operator+=(const ExactAmount& other) {
+ExactDecimal& ExactDecimal::operator+=(const ExactDecimal& other) {
   unsigned carry = 0;
   for (int i = 0; i < kLimbs; ++i) {
     std::uint64_t sum;
@@ -139,7 +139,7 @@ ExactAmount& ExactAmount::operator+=(const ExactAmount& other) {
   return *this;
 }
 
-ExactAmount& ExactAmount::operator-=(const ExactAmount& other) {
+ExactDecimal& ExactDecimal::operator-=(const ExactDecimal& other) {
   unsigned borrow = 0;
   for (int i = 0; i < kLimbs; ++i) {
     std::uint64_t diff;
@@ -151,7 +151,7 @@ ExactAmount& ExactAmount::operator-=(const ExactAmount& other) {
   return *this;
 }
 
-std::string ExactAmount::digits() const {
+std::string ExactDecimal::digits() const {
   constexpr std::uint64_t kChunk = 10000000000000000000ull;  // 10^19
   Limbs rest = limbs_;
   std::vector<std::uint64_t> chunks;  // base 10^19, least significant first
@@ -176,13 +176,13 @@ std::string ExactAmount::digits() const {
   return out;
 }
 
-Extended ExactAmount::toExtended() const {
+Extended ExactDecimal::toExtended() const {
   if (isZero()) return 0;
   const std::string text = digits() + "e" + std::to_string(kUnitExponent);
   return std::strtold(text.c_str(), nullptr);
 }
 
-Extended ExactAmount::integerToExtended(bool& exact) const {
+Extended ExactDecimal::integerToExtended(bool& exact) const {
   int top = kLimbs - 1;
   while (top >= 0 && limbs_[top] == 0) --top;
   exact = true;
@@ -209,7 +209,7 @@ Extended ExactAmount::integerToExtended(bool& exact) const {
   return std::ldexp(static_cast<Extended>(window), exponent);
 }
 
-Real6 ExactAmount::toReal6() const {
+Real6 ExactDecimal::toReal6() const {
   if (isZero()) return Real6();
   // Fast: within 1.5 units of the 64th bit of the exact value. That decides the
   // Real6 unless the value lies close to a rounding boundary of the store (bit 41
@@ -223,7 +223,7 @@ Real6 ExactAmount::toReal6() const {
   return Real6(toExtended());
 }
 
-std::string ExactAmount::toString() const {
+std::string ExactDecimal::toString() const {
   const std::size_t fraction = std::size_t(-kUnitExponent);
   std::string d = digits();
   if (d.size() <= fraction) d = std::string(fraction + 1 - d.size(), '0') + d;

@@ -1,12 +1,13 @@
-#include "workspace/optimization_window.h"
+#include "workspace/objective_solution_window.h"
 
 #include "workspace/problem_grid.h"
 
 namespace nodra {
 
-OptimizationWindow::OptimizationWindow(const ProblemWindowTraits& traits, const std::string& solutionCaption,
-                                       int solutionTop, int solutionHeight)
-    : ProblemWindow(traits) {
+ObjectiveSolutionWindow::ObjectiveSolutionWindow(const ProblemWindowSettings& settings,
+                                                 const std::string& solutionCaption, int solutionTop,
+                                                 int solutionHeight)
+    : ProblemWindow(settings) {
   Label3.setCaption(solutionCaption);
   Label3.setBounds(8, solutionTop - 18, 80, 16);
   // Shown to the user only: no editing. Calculate gives it the data grid's pixels.
@@ -40,13 +41,13 @@ OptimizationWindow::OptimizationWindow(const ProblemWindowTraits& traits, const 
   valor.setBounds(424, 318, 200, 28);
 }
 
-void OptimizationWindow::emptySolution() {
+void ObjectiveSolutionWindow::emptySolution() {
   for (int c = 0; c < kProblemCells; ++c)
     for (int r = 0; r < kProblemCells; ++r) solucion.setCell(c, r, "");
   valor.setCaption("");
 }
 
-void OptimizationWindow::setObjectiveFlag(std::uint8_t flag) {
+void ObjectiveSolutionWindow::setObjectiveFlag(std::uint8_t flag) {
   if (flag != 0)
     Minimizar.setChecked(true);
   else

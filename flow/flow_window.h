@@ -3,6 +3,8 @@
 // from the first node to the last into the result memo.
 #include <string>
 
+#include "flow/flow_input.h"
+#include "flow/flow_report.h"
 #include "ui/toolkit.h"
 #include "workspace/problem_window.h"
 
@@ -28,6 +30,10 @@ class Tflujo : public ProblemWindow {
  protected:
   void storeFields(ProblemRecord& record) const override;
   void loadRecord(const ProblemRecord& record) override;
+
+ private:
+  flow::CellTexts capacityTexts() const;
+  void applyView(const flow::MaxFlowView& view);
 };
 
 }  // namespace nodra

@@ -5,18 +5,18 @@
 #include <random>
 #include <string>
 
-#include "flow/exact_amount.h"
+#include "flow/exact_decimal.h"
 #include "workspace/numbers.h"
 
 namespace nodra::flow {
 
-void PrintTo(const ExactAmount& a, std::ostream* os) { *os << a.toString(); }
+void PrintTo(const ExactDecimal& a, std::ostream* os) { *os << a.toString(); }
 
 namespace {
 
-ExactAmount Typed(const char* text) { return ExactAmount::FromReal6(Real6(ParseNumber(text).value)); }
+ExactDecimal Typed(const char* text) { return ExactDecimal::FromReal6(Real6(ParseNumber(text).value)); }
 
-TEST(ExactAmount, CapacitiesAreTheDecimalsTyped) {
+TEST(ExactDecimal, CapacitiesAreTheDecimalsTyped) {
   const struct {
     const char* typed;
     const char* decimal;
@@ -29,8 +29,8 @@ TEST(ExactAmount, CapacitiesAreTheDecimalsTyped) {
   for (const auto& c : cases) EXPECT_EQ(Typed(c.typed).toString(), c.decimal) << c.typed;
 }
 
-TEST(ExactAmount, SumsAreExactAndStoreAsTyped) {
-  const ExactAmount sum = Typed("0.1") + Typed("0.2");
+TEST(ExactDecimal, SumsAreExactAndStoreAsTyped) {
+  const ExactDecimal sum = Typed("0.1") + Typed("0.2");
   EXPECT_EQ(sum, Typed("0.3"));
   EXPECT_EQ(sum.toReal6().bytes(), Real6(0.3L).bytes());
   EXPECT_EQ(sum.toExtended(), 0.3L);
@@ -41,7 +41,7 @@ TEST(ExactAmount, SumsAreExactAndStoreAsTyped) {
 
 // A flow is stored as its decimal would be when typed, also right next to the
 // point where the store rounds up.
-TEST(ExactAmount, StoredAsTypedNextToRoundingPoints) {
+TEST(ExactDecimal, StoredAsTypedNextToRoundingPoints) {
   std::mt19937_64 rng(11);
   for (int t = 0; t < 2000; ++t) {
     const Extended v = std::ldexp(Extended(1 + rng() % 1000000), int(rng() % 120) - 60);
@@ -50,9 +50,9 @@ TEST(ExactAmount, StoredAsTypedNextToRoundingPoints) {
     // the sum lies a hair above or below the rounding point.
     int exponent;
     std::frexp(Extended(base), &exponent);
-    const ExactAmount half = ExactAmount::FromReal6(Real6(std::ldexp(Extended(1), exponent - 41)));
-    for (const ExactAmount& sum : {ExactAmount::FromReal6(base) + half,
-                                   ExactAmount::FromReal6(base) + Typed("1e-30") + Typed("3.7")}) {
+    const ExactDecimal half = ExactDecimal::FromReal6(Real6(std::ldexp(Extended(1), exponent - 41)));
+    for (const ExactDecimal& sum : {ExactDecimal::FromReal6(base) + half,
+                                   ExactDecimal::FromReal6(base) + Typed("1e-30") + Typed("3.7")}) {
       const Real6 typed = ParseNumber(sum.toString()).value;
       ASSERT_EQ(sum.toReal6().bytes(), typed.bytes()) << sum.toString();
     }
@@ -60,10 +60,10 @@ TEST(ExactAmount, StoredAsTypedNextToRoundingPoints) {
 }
 
 // Every Real6 comes back unchanged, across the whole range, binade edges included.
-TEST(ExactAmount, EveryReal6RoundTrips) {
+TEST(ExactDecimal, EveryReal6RoundTrips) {
   std::mt19937_64 rng(7);
   auto roundTrips = [](const Real6& x) {
-    return ExactAmount::FromReal6(x).toReal6().bytes() == x.bytes();
+    return ExactDecimal::FromReal6(x).toReal6().bytes() == x.bytes();
   };
   for (int e = 1; e <= 255; ++e) {
     for (std::uint64_t fraction : {std::uint64_t{0}, std::uint64_t{1}, (std::uint64_t{1} << 39) - 1}) {
@@ -82,7 +82,7 @@ TEST(ExactAmount, EveryReal6RoundTrips) {
     const Real6 x = Real6::fromBytes(b);
     ASSERT_TRUE(roundTrips(x)) << FormatNumber(x);
     // The decimal stays within the half gap to the neighbours.
-    const Extended back = ExactAmount::FromReal6(x).toExtended();
+    const Extended back = ExactDecimal::FromReal6(x).toExtended();
     ASSERT_LE(std::fabs(back - Extended(x)), std::ldexp(Extended(x), -40));
   }
 }

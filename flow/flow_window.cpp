@@ -1,8 +1,9 @@
-#include "flow/flujo_window.h"
+#include "flow/flow_window.h"
 
 #include "flow/flow_export.h"
 #include "flow/flow_input.h"
 #include "flow/flow_report.h"
+#include "flow/flow_settings.h"
 #include "flow/max_flow.h"
 #include "workspace/messages.h"
 #include "workspace/problem_grid.h"
@@ -11,23 +12,6 @@
 namespace nodra {
 
 namespace {
-
-ProblemWindowTraits FlowTraits() {
-  ProblemWindowTraits t;
-  t.formName = "flujo";
-  t.caption = "flujo";
-  t.width = 635;
-  t.height = 475;
-  t.helpContext = 400;
-  t.gridName = "capacidad";
-  t.gridHint = "Introduzca etiquetas en los encabezados  y capacidades en el resto.";
-  t.closeButtonName = "SpeedButton6";
-  t.openFilter = "Flujos|*.flu|Todos los archivos|*.*";
-  t.saveFilter = "Flujo|*.flu";
-  t.defaultExt = "flu";
-  t.record = &kFlowRecord;
-  return t;
-}
 
 const char* const kDefaultComment[32] = {"",
                                          "El problema consiste en encontrar cuál ",
@@ -42,11 +26,11 @@ const char* const kDefaultComment[32] = {"",
 
 }  // namespace
 
-Tflujo::Tflujo() : ProblemWindow(FlowTraits()), capacidad(dataGrid()) {
+Tflujo::Tflujo() : ProblemWindow(flow::FlowWindowSettings()), capacidad(dataGrid()) {
   Label1.setCaption("Cantidad de nodos");
   Label1.setHint("o Cantidad de lugares");
   Label1.setBounds(8, 36, 110, 16);
-  nnodos.setText("5");
+  nnodos.setText(flow::kFlowNodeRange.resetText);
   nnodos.setHint("Ingrese un número entre 2 y 50");
   nnodos.setBounds(122, 33, 41, 21);
   nnodos.onChange = [this] { nnodosChange(); };
@@ -68,6 +52,7 @@ Tflujo::Tflujo() : ProblemWindow(FlowTraits()), capacidad(dataGrid()) {
   activeControl = &nnodos;
   tabOrder = {&nnodos, &edicion, &capacidad, &Memo1, &Memo2};
   FormCreate();
+  trackProblemChanges({&nnodos}, {}, {});
 }
 
 void Tflujo::FormCreate() { FillNodeGridDefaults(capacidad); }
@@ -77,7 +62,7 @@ void Tflujo::Nuevo1Click() {
   Memo1DblClick();
 }
 
-void Tflujo::nnodosChange() { ApplySizeText(capacidad, nnodos.text(), kFlowNodeCount); }
+void Tflujo::nnodosChange() { ApplySizeText(capacidad, nnodos.text(), flow::kFlowNodeCount); }
 
 void Tflujo::capacidadSetEditText(int col, int row, const std::string& value) {
   flow::CapacityCellEdit edit = flow::CapacityCellEditRule(col, row, value);
@@ -86,23 +71,24 @@ void Tflujo::capacidadSetEditText(int col, int row, const std::string& value) {
 }
 
 void Tflujo::calcularClick() {
-  std::optional<int> n = flow::ParseNodeCount(nnodos.text());
-  if (!n) {
-    ShowMessage(flow::kNodeCountMessage);
-    nnodos.setText(flow::kDefaultNodeCountText);
+  const flow::CellTexts cells = capacityTexts();
+  flow::FlowRead read = flow::ReadFlow(cells, {nnodos.text()});
+  if (!read.problem) {
+    refuseSize(nnodos, read.refusal);
     return;
   }
-  auto cell = [this](int col, int row) { return capacidad.cell(col, row); };
-  Matrix<Real6> capacities = flow::ReadCapacities(*n, cell);
-  flow::MaxFlowResult result = flow::SolveMaxFlow(*n, capacities);
+  const flow::MaxFlowResult result = flow::SolveMaxFlow(*read.problem);
+  endLabelEditing();
+  const flow::FlowLabels labels = flow::ReadFlowLabels(read.problem->n, cells);
+  applyView(flow::PresentMaxFlow(result, labels));
+}
 
-  edicion.setChecked(false);
-  std::vector<std::string> rowLabels, colLabels;
-  for (int k = 0; k <= *n; ++k) {
-    rowLabels.push_back(capacidad.cell(0, k));
-    colLabels.push_back(capacidad.cell(k, 0));
-  }
-  Memo2.setLines(flow::MaxFlowReportLines(*n, result.flow, rowLabels, colLabels));
+flow::CellTexts Tflujo::capacityTexts() const {
+  return [this](int col, int row) -> const std::string& { return capacidad.cell(col, row); };
+}
+
+void Tflujo::applyView(const flow::MaxFlowView& view) {
+  Memo2.setLines(view.resultLines);
   Memo2.repaint();
 }
 

@@ -4,8 +4,8 @@
 // (the 0.1 a student typed, not 0.100000000000023), sums and differences are
 // exact, and a flow leaves by one store to Real6, as if typed as that decimal.
 //
-//   ExactAmount a = ExactAmount::FromReal6(Real6(0.1L));
-//   a += ExactAmount::FromReal6(Real6(0.2L));   // exactly 0.3
+//   ExactDecimal a = ExactDecimal::FromReal6(Real6(0.1L));
+//   a += ExactDecimal::FromReal6(Real6(0.2L));   // exactly 0.3
 //   Real6 flow = a.toReal6();                   // == Real6(0.3L)
 //
 // So a full arc has exactly no capacity left, conservation holds exactly, and
@@ -21,13 +21,13 @@
 
 namespace nodra::flow {
 
-class ExactAmount {
+class ExactDecimal {
  public:
-  constexpr ExactAmount() = default;
+  constexpr ExactDecimal() = default;
 
   // The shortest decimal (at most 15 significant digits) whose store to Real6
   // gives x. A negative or zero x gives zero.
-  static ExactAmount FromReal6(const Real6& x);
+  static ExactDecimal FromReal6(const Real6& x);
 
   bool isZero() const {
     for (std::uint64_t limb : limbs_)
@@ -36,19 +36,19 @@ class ExactAmount {
   }
   bool isPositive() const { return !isZero(); }
 
-  ExactAmount& operator+=(const ExactAmount& other);
+  ExactDecimal& operator+=(const ExactDecimal& other);
   // Requires *this >= other.
-  ExactAmount& operator-=(const ExactAmount& other);
+  ExactDecimal& operator-=(const ExactDecimal& other);
 
-  friend ExactAmount operator+(ExactAmount a, const ExactAmount& b) { return a += b; }
-  friend ExactAmount operator-(ExactAmount a, const ExactAmount& b) { return a -= b; }
+  friend ExactDecimal operator+(ExactDecimal a, const ExactDecimal& b) { return a += b; }
+  friend ExactDecimal operator-(ExactDecimal a, const ExactDecimal& b) { return a -= b; }
 
-  friend std::strong_ordering operator<=>(const ExactAmount& a, const ExactAmount& b) {
+  friend std::strong_ordering operator<=>(const ExactDecimal& a, const ExactDecimal& b) {
     for (int i = kLimbs - 1; i >= 0; --i)
       if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] <=> b.limbs_[i];
     return std::strong_ordering::equal;
   }
-  friend bool operator==(const ExactAmount& a, const ExactAmount& b) = default;
+  friend bool operator==(const ExactDecimal& a, const ExactDecimal& b) = default;
 
   // Correctly rounded to extended.
   Extended toExtended() const;
@@ -72,6 +72,6 @@ class ExactAmount {
   std::array<std::uint64_t, kLimbs> limbs_{};  // least significant first
 };
 
-inline ExactAmount Min(const ExactAmount& a, const ExactAmount& b) { return b < a ? b : a; }
+inline ExactDecimal Min(const ExactDecimal& a, const ExactDecimal& b) { return b < a ? b : a; }
 
 }  // namespace nodra::flow

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "flow/flujo_window.h"
+#include "flow/flow_window.h"
 #include "support/window_fixture.h"
 #include "workspace/windows1252.h"
 
 namespace nodra {
 namespace {
 
-using FlujoWindowTest = testing::WindowTest<Tflujo>;
+using FlowWindowTest = testing::WindowTest<Tflujo>;
 using Lines = std::vector<std::string>;
 
 std::size_t OpenDescriptors() {
@@ -16,7 +16,7 @@ std::size_t OpenDescriptors() {
   return count;
 }
 
-TEST_F(FlujoWindowTest, TypedCapacitiesAreCalculatedFromTheMenuShortcut) {
+TEST_F(FlowWindowTest, TypedCapacitiesAreCalculatedFromTheMenuShortcut) {
   window.nnodos.setText("2");
   ui::TypeIntoCell(window.capacidad, 2, 1, "7");
   window.calcular1.click();  // Ctrl+C
@@ -24,7 +24,7 @@ TEST_F(FlujoWindowTest, TypedCapacitiesAreCalculatedFromTheMenuShortcut) {
   EXPECT_TRUE(desktop.messages.empty());
 }
 
-TEST_F(FlujoWindowTest, TheFiveNodeNetworkGetsItsTrueMaximum) {
+TEST_F(FlowWindowTest, TheFiveNodeNetworkGetsItsTrueMaximum) {
   const struct { int from, to; const char* capacity; } arcs[] = {
       {1, 3, "2"}, {1, 4, "3"}, {2, 5, "1"}, {3, 2, "3"}, {3, 5, "2"}, {4, 2, "3"}};
   for (auto a : arcs) ui::TypeIntoCell(window.capacidad, a.to, a.from, a.capacity);
@@ -33,7 +33,7 @@ TEST_F(FlujoWindowTest, TheFiveNodeNetworkGetsItsTrueMaximum) {
                                          "De  C a E:   2", "De  D a B:   1"}));
 }
 
-TEST_F(FlujoWindowTest, NodeCountsOutsideTwoToFiftyAreRefusedAtCalculate) {
+TEST_F(FlowWindowTest, NodeCountsOutsideTwoToFiftyAreRefusedAtCalculate) {
   for (const char* text : {"51", "1", "0", "abc", "258"}) {
     desktop.messages.clear();
     window.Memo2.setLines({"previous report"});
@@ -51,7 +51,7 @@ TEST_F(FlujoWindowTest, NodeCountsOutsideTwoToFiftyAreRefusedAtCalculate) {
   EXPECT_EQ(window.Memo2.line(0), "Flujo Máximo = 0");
 }
 
-TEST_F(FlujoWindowTest, EditedLabelsAppearInTheReportAndLabelEditingEnds) {
+TEST_F(FlowWindowTest, EditedLabelsAppearInTheReportAndLabelEditingEnds) {
   window.nnodos.setText("2");
   window.edicion.setChecked(true);
   EXPECT_EQ(window.capacidad.fixedCols(), 0);
@@ -64,7 +64,7 @@ TEST_F(FlujoWindowTest, EditedLabelsAppearInTheReportAndLabelEditingEnds) {
   EXPECT_EQ(window.Memo2.lines(), (Lines{"Flujo Máximo = 0.100000000000023", "De  Sur a B:   0.100000000000023"}));
 }
 
-TEST_F(FlujoWindowTest, AnOverflowingCapacityEndsInTheStandardErrorBox) {
+TEST_F(FlowWindowTest, AnOverflowingCapacityEndsInTheStandardErrorBox) {
   window.edicion.setChecked(true);
   window.Memo2.setLines({"previous report"});
   ui::PasteIntoCell(window.capacidad, 2, 1, "1e39");
@@ -83,7 +83,7 @@ TEST_F(FlujoWindowTest, AnOverflowingCapacityEndsInTheStandardErrorBox) {
   EXPECT_TRUE(window.edicion.checked());
 }
 
-TEST_F(FlujoWindowTest, NewRestoresTheDefaultsButKeepsTheSizeAndTheReport) {
+TEST_F(FlowWindowTest, NewRestoresTheDefaultsButKeepsTheSizeAndTheReport) {
   window.nnodos.setText("8");
   window.capacidad.setCell(3, 2, "9");
   window.capacidad.setCell(0, 1, "Norte");
@@ -99,7 +99,7 @@ TEST_F(FlujoWindowTest, NewRestoresTheDefaultsButKeepsTheSizeAndTheReport) {
   EXPECT_EQ(window.Memo2.lines(), Lines{"Flujo Máximo = 9"});
 }
 
-TEST_F(FlujoWindowTest, ANewWindowSavesTheFixedRecord) {
+TEST_F(FlowWindowTest, ANewWindowSavesTheFixedRecord) {
   desktop.fileAnswers = {path("nuevo")};
   window.Guardar1.click();  // Ctrl+S
   std::string bytes = ReadAll(path("nuevo.flu"));
@@ -113,7 +113,7 @@ TEST_F(FlujoWindowTest, ANewWindowSavesTheFixedRecord) {
   EXPECT_TRUE(desktop.fileDialogs[0].options.overwritePrompt);
 }
 
-TEST_F(FlujoWindowTest, SavedProblemsOpenWithHiddenCellsAndCutTexts) {
+TEST_F(FlowWindowTest, SavedProblemsOpenWithHiddenCellsAndCutTexts) {
   window.nnodos.setText("12");
   window.capacidad.setCell(12, 11, "4");
   window.capacidad.setCell(3, 1, "123456789012345678901234");
@@ -132,7 +132,7 @@ TEST_F(FlujoWindowTest, SavedProblemsOpenWithHiddenCellsAndCutTexts) {
   EXPECT_EQ(desktop.fileDialogs.back().options.filter, "Flujos|*.flu|Todos los archivos|*.*");
 }
 
-TEST_F(FlujoWindowTest, AShortOrMissingFileIsRefusedAndChangesNothing) {
+TEST_F(FlowWindowTest, AShortOrMissingFileIsRefusedAndChangesNothing) {
   WriteAll(path("corto.flu"), std::string(55894, '\0'));
   window.capacidad.setCell(2, 1, "3");
   const std::size_t descriptors = OpenDescriptors();
@@ -148,7 +148,7 @@ TEST_F(FlujoWindowTest, AShortOrMissingFileIsRefusedAndChangesNothing) {
   EXPECT_EQ(window.Memo1.line(1), "El problema consiste en encontrar cuál ");
 }
 
-TEST_F(FlujoWindowTest, ExportOfANewWindow) {
+TEST_F(FlowWindowTest, ExportOfANewWindow) {
   desktop.fileAnswers = {path("informe")};
   window.ExportarTexto1.click();
   std::string expected =
@@ -171,7 +171,7 @@ TEST_F(FlujoWindowTest, ExportOfANewWindow) {
 namespace nodra {
 namespace {
 
-TEST_F(FlujoWindowTest, DoubleClickEmptiesTheFirst31CommentLinesOnly) {
+TEST_F(FlowWindowTest, DoubleClickEmptiesTheFirst31CommentLinesOnly) {
   std::string typed;
   for (int i = 0; i < 40; ++i) typed += (i ? "\n" : "") + std::string("línea ") + std::to_string(i);
   window.Memo1.setText(typed);
@@ -181,7 +181,7 @@ TEST_F(FlujoWindowTest, DoubleClickEmptiesTheFirst31CommentLinesOnly) {
   for (std::size_t i = 31; i < 40; ++i) EXPECT_EQ(window.Memo1.line(i), "línea " + std::to_string(i)) << i;
 }
 
-TEST_F(FlujoWindowTest, HelpShowsItsTopicAndCloseHidesTheWindow) {
+TEST_F(FlowWindowTest, HelpShowsItsTopicAndCloseHidesTheWindow) {
   window.show();
   window.SpeedButton7.click();
   window.N1.click();
