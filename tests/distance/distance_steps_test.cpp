@@ -16,7 +16,7 @@ namespace {
 
 using testing::Link;
 using testing::Network;
-using testing::TestGrid;
+using testing::TextGrid;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr double kSlowdown = 10;  // instrumented builds run several times slower
@@ -24,7 +24,7 @@ constexpr double kSlowdown = 10;  // instrumented builds run several times slowe
 constexpr double kSlowdown = 1;
 #endif
 
-SolvedDistanceProblem Problem(int n, const TestGrid& grid, DistanceModel model, int origin = 1) {
+SolvedDistanceProblem Problem(int n, const TextGrid& grid, DistanceModel model, int origin = 1) {
   return {model, origin, testing::Read(n, grid), NodeLabels(n, grid.reader()), ReadCostTexts(n, grid.reader())};
 }
 
@@ -101,7 +101,7 @@ TEST(DistanceSteps, RoutesOfThreeNodesThroughB) {
 
 TEST(DistanceSteps, RoutesNameUnreachableNodesAndUnclearLabels) {
   // B has no link in; the labels of nodes 1 and 2 are the same and node 3 has none.
-  TestGrid grid = Network(3, {{1, 3, "4"}, {3, 2, "x"}}, false);
+  TextGrid grid = Network(3, {{1, 3, "4"}, {3, 2, "x"}}, false);
   grid.set(1, 0, "P");
   grid.set(2, 0, "P");
   grid.set(3, 0, "");
@@ -240,7 +240,7 @@ TEST(DistanceSteps, RandomRoutesMeetTheInequalitiesAndMatchTheirTotals) {
     testing::RandomNetworkShape shape{n, rep % 3 == 0, rep % 2 == 1, 0.35 * (rep % 3 != 2), 0.1,
                                       rep % 4 == 0 ? testing::RandomNetworkShape::Negatives::Potentials
                                                    : testing::RandomNetworkShape::Negatives::None};
-    const TestGrid grid = testing::RandomNetwork(shape, rng);
+    const TextGrid grid = testing::RandomNetwork(shape, rng);
     const int origin = 1 + rep % n;
     const SolvedDistanceProblem p = Problem(n, grid, DistanceModel::ShortestRoute, origin);
     const AllPairsRoutes floyd = FloydRoutes(n, p.matrices.working);

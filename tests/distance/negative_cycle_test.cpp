@@ -17,7 +17,7 @@ TEST(NegativeCycle, FoundExactlyWhenLemonFindsOneAndMadeOfAllowedLinks) {
     RandomNetworkShape shape{2 + rep % 9, rep % 3 == 0, rep % 2 == 0, 0.3 * (rep % 4 == 1), 0.0,
                              rep % 5 == 0 ? RandomNetworkShape::Negatives::Potentials
                                           : RandomNetworkShape::Negatives::Wild};
-    const testing::TestGrid grid = RandomNetwork(shape, rng);
+    const testing::TextGrid grid = RandomNetwork(shape, rng);
     const DistanceMatrices m = testing::Read(shape.n, grid);
     const AllowedLinks links(shape.n, grid);
     const std::vector<int> cycle = NegativeCycle(m);
