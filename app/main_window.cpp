@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "assignment/assignment_window.h"
-#include "distance/distancia_window.h"
-#include "flow/flujo_window.h"
+#include "distance/distance_window.h"
+#include "flow/flow_window.h"
 #include "transport/transport_window.h"
 #include "ui/application.h"
 #include "workspace/messages.h"

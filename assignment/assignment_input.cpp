@@ -23,16 +23,13 @@ CellEdit EditCostCell(int col, int row, std::string_view value) {
   if (NumberParse parsed = ParseNumber(value); parsed.ok) {
     if (auto stored = StoredValue(parsed.value); stored && *stored >= 0) return {};
   }
-  if (value == kForbiddenMarker) return {};
+  if (value == kForbiddenMark) return {};
   return {true, ""};
 }
 
-bool IsAcceptedSize(int size) { return size >= kMinAssignmentSize && size <= kMaxAssignmentSize; }
-
 std::optional<SizeRefusal> CheckAssignmentSizes(int tasks, int servers) {
-  if (!IsAcceptedSize(tasks)) return SizeRefusal{SizeField::Tasks, kTaskCountMessage};
-  if (!IsAcceptedSize(servers)) return SizeRefusal{SizeField::Servers, kServerCountMessage};
-  return std::nullopt;
+  if (auto refusal = CheckSize(tasks, kTaskRange)) return refusal;
+  return CheckSize(servers, kServerRange);
 }
 
 AssignmentReading ReadAssignment(int tasks, int servers, Objective objective, const CellText& cell) {

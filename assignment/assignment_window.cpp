@@ -7,6 +7,7 @@
 #include "assignment/assignment_solver.h"
 #include "assignment/assignment_export.h"
 #include "assignment/assignment_input.h"
+#include "assignment/assignment_settings.h"
 #include "workspace/messages.h"
 #include "workspace/problem_grid.h"
 #include "workspace/text_report.h"
@@ -14,23 +15,6 @@
 namespace nodra {
 
 namespace {
-
-ProblemWindowTraits AssignmentTraits() {
-  ProblemWindowTraits t;
-  t.formName = "asignacion1";
-  t.caption = "El problema de Asignación";
-  t.width = 640;
-  t.height = 480;
-  t.helpContext = 100;
-  t.gridName = "costos";
-  t.gridHint = "Introduzca etiquetas en los encabezados  y costos en el resto. Para asignaciones prohibidas: x ";
-  t.closeButtonName = "salir";
-  t.openFilter = "Asignación|*.asg|Todos los archivos|*.*";
-  t.saveFilter = t.openFilter;
-  t.defaultExt = "asg";
-  t.record = &kAssignmentRecord;
-  return t;
-}
 
 const char* const kDefaultComment[30] = {"El problema de Asignación consiste en ",
                                          "asignar tareas a servidores con un ",
@@ -47,18 +31,14 @@ const char* const kDefaultComment[30] = {"El problema de Asignación consiste en
                                          "asignar.",
                                          "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
 
-assignment::Objective ObjectiveOf(const ui::RadioButton& minimizar) {
-  return minimizar.checked() ? assignment::Objective::Minimize : assignment::Objective::Maximize;
-}
-
 }  // namespace
 
 Tasignacion1::Tasignacion1()
-    : OptimizationWindow(AssignmentTraits(), "Solución:  ", 260, 140), costos(dataGrid()) {
+    : ObjectiveSolutionWindow(assignment::AssignmentWindowSettings(), "Solución:  ", 260, 140), costos(dataGrid()) {
   Label1.setCaption("Cantidad de tareas:");
   Label1.setHint("o Cantidad de columnas");
   Label1.setBounds(8, 34, 112, 16);
-  ntareas.setText(kAssignmentTaskCheck.defaultText);
+  ntareas.setText(assignment::kTaskRange.resetText);
   ntareas.setHint("Ingrese un número entre 2 y 50");
   ntareas.setBounds(122, 31, 41, 21);
   ntareas.onChange = [this] { ntareasChange(); };
@@ -67,7 +47,7 @@ Tasignacion1::Tasignacion1()
   Label2.setCaption("Cantidad de servidores:");
   Label2.setHint("o Cantidad de filas");
   Label2.setBounds(176, 34, 128, 16);
-  nserv.setText(kAssignmentServerCheck.defaultText);
+  nserv.setText(assignment::kServerRange.resetText);
   nserv.setHint("Ingrese un número  entre 2 y 50");
   nserv.setBounds(312, 31, 41, 21);
   nserv.onChange = [this] { nservChange(); };
@@ -87,34 +67,31 @@ Tasignacion1::Tasignacion1()
   activeControl = &ntareas;
   tabOrder = {&ntareas, &nserv, &edicion, &costos, &Memo1, &Minimizar, &Maximizar};
   FormCreate();
+  trackProblemChanges({&ntareas, &nserv}, {}, {&Minimizar, &Maximizar});
 }
 
-void Tasignacion1::FormCreate() { FillAssignmentGridDefaults(costos); }
+void Tasignacion1::FormCreate() { assignment::FillAssignmentGridDefaults(costos); }
 
 void Tasignacion1::Nuevo1Click() {
   FormCreate();
   Memo1DblClick();  // empties the comment and repaints it
   emptySolution();
-  ntareas.setText(kAssignmentTaskCheck.defaultText);
+  ntareas.setText(assignment::kTaskRange.resetText);
   ntareasChange();
-  nserv.setText(kAssignmentServerCheck.defaultText);
+  nserv.setText(assignment::kServerRange.resetText);
   nservChange();
 }
 
-void Tasignacion1::ntareasChange() { ApplySizeText(costos, ntareas.text(), kAssignmentTasks); }
+void Tasignacion1::ntareasChange() { ApplySizeText(costos, ntareas.text(), assignment::kAssignmentTasks); }
 
-void Tasignacion1::nservChange() { ApplySizeText(costos, nserv.text(), kAssignmentServers); }
+void Tasignacion1::nservChange() { ApplySizeText(costos, nserv.text(), assignment::kAssignmentServers); }
 
 void Tasignacion1::ntareasExit() {
-  if (SizeAccepted(costos, kAssignmentTaskCheck)) return;
-  ShowMessage(kAssignmentTaskCheck.message);
-  ntareas.setText(kAssignmentTaskCheck.defaultText);
+  if (auto refusal = CheckSize(costos.colCount() - 1, assignment::kTaskRange)) refuseSize(ntareas, *refusal);
 }
 
 void Tasignacion1::nservExit() {
-  if (SizeAccepted(costos, kAssignmentServerCheck)) return;
-  ShowMessage(kAssignmentServerCheck.message);
-  nserv.setText(kAssignmentServerCheck.defaultText);
+  if (auto refusal = CheckSize(costos.rowCount() - 1, assignment::kServerRange)) refuseSize(nserv, *refusal);
 }
 
 void Tasignacion1::costosSetEditText(int col, int row, const std::string& value) {
@@ -132,11 +109,9 @@ void Tasignacion1::calcularClick() {
   // A size typed beyond 50 may not have been checked yet: the field is still being
   // edited. The matrices hold no more than 50, so it is refused here as on leaving.
   const assignment::AssignmentReading read =
-      assignment::ReadAssignment(tasks, servers, ObjectiveOf(Minimizar), costCell);
+      assignment::ReadAssignment(tasks, servers, objective(), costCell);
   if (read.refusal) {
-    ShowMessage(read.refusal->message);
-    ui::Edit& field = read.refusal->field == assignment::SizeField::Tasks ? ntareas : nserv;
-    field.setText(assignment::kDefaultSizeText);
+    refuseSize(read.refusal->range == &assignment::kTaskRange ? ntareas : nserv, *read.refusal);
     return;
   }
   const int n = std::max(tasks, servers);
@@ -145,9 +120,7 @@ void Tasignacion1::calcularClick() {
 
   const assignment::AssignmentResult result = assignment::SolveAssignment(read.problem);
 
-  edicion.setChecked(false);  // its click handler makes the labels headings again
-  costos.setFixedCols(1);
-  costos.setFixedRows(1);
+  endLabelEditing();
   if (result.status != assignment::AssignmentStatus::Optimal) {
     ShowMessage(kInfeasibleMessage, kNoSolutionCaption);
     return;
@@ -168,7 +141,7 @@ void Tasignacion1::ExportarTexto1Click() {
   TextReport report;
   assignment::WriteAssignmentReport(
       report, {commentLines(),
-               ObjectiveOf(Minimizar),
+               objective(),
                {costos.colCount(), costos.rowCount(), [this](int col, int row) { return costos.cell(col, row); }},
                {solucion.colCount(), solucion.rowCount(),
                 [this](int col, int row) { return solucion.cell(col, row); }},

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "ui/toolkit.h"
-#include "workspace/optimization_window.h"
+#include "workspace/objective_solution_window.h"
 
 namespace nodra {
 
-class Tasignacion1 : public OptimizationWindow {
+class Tasignacion1 : public ObjectiveSolutionWindow {
  public:
   Tasignacion1();
 

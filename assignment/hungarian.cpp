@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "workspace/numbers.h"
+#include "workspace/reserved_values.h"
 
 namespace nodra::assignment {
 
@@ -66,7 +67,7 @@ void HungarianMethod::run() {
     // Some column is unlabelled, so some element is uncovered and the adjustment
     // makes a new zero.
     [[maybe_unused]] const Extended h = adjust();
-    assert(h < Extended(RoundToReal6(1.7e38L)));
+    assert(h < kHugeValue);
     ++coveringSteps_;
     star();
   }

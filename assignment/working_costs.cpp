@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "assignment/real6_as_double.h"
+#include "workspace/reserved_values.h"
 
 namespace nodra::assignment {
 
@@ -15,7 +16,7 @@ namespace {
 
 // The start of the search for the smallest uncovered element.
 double NoneUncovered() {
-  static const double start = double(RoundToReal6(1.7e38L));
+  static const double start = double(kHugeValue);
   return start;
 }
 

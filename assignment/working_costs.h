@@ -46,7 +46,7 @@ class WorkingCosts {
   const std::vector<int>& zeroCountOfColumns() const;
 
   // h := the smallest element where a labelled row meets an unlabelled column (the
-  // uncovered elements; 1.7e38 as stored when there are none); subtracts h from
+  // uncovered elements; kHugeValue when there are none); subtracts h from
   // every uncovered element and adds it to every element where an unlabelled row
   // meets a labelled column (covered twice). Returns h.
   double adjustUncovered(LineSet labelledRows, LineSet labelledColumns);

@@ -23,6 +23,7 @@
 namespace {
 
 using namespace nodra::assignment;
+using nodra::Objective;
 using namespace nodra::assignment::testing;
 
 // A value for the pair (server i, task j), from 1; none: forbidden ("x").

@@ -8,8 +8,10 @@
 namespace ui {
 
 enum class MessageIcon { None, Information, Warning, Stop, Question };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class MessageResult { Ok, Cancel, Yes, No };
+// SaveDiscardCancel is the question before changes are lost: Guardar, No guardar,
+// Cancelar; it answers Save, Discard or Cancel.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel };
+enum class MessageResult { Ok, Cancel, Yes, No, Save, Discard };
 
 struct FileDialogOptions {
   std::string title;

@@ -17,6 +17,18 @@ MenuItem::MenuItem(MenuItem& parent, std::string name, std::string caption)
   parent.items_.push_back(this);
 }
 
+void MenuItem::setCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  changed.emit();
+}
+
+void MenuItem::setEnabled(bool on) {
+  if (on == enabled) return;
+  enabled = on;
+  changed.emit();
+}
+
 void MenuItem::click() {
   if (enabled && onClick) RaiseEvent(onClick);
 }

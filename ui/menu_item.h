@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/signal.h"
+
 namespace ui {
 
 class MainMenu;
@@ -18,9 +20,14 @@ class MenuItem {
 
   const std::string& name() const { return name_; }
   const std::string& caption() const { return caption_; }
-  std::string shortcut;  // "Ctrl+S", empty for none
+  // A caption or state set while the window is shown: the backend follows `changed`.
+  void setCaption(std::string caption);
+  void setEnabled(bool on);
+  std::string shortcut;           // "Ctrl+S", empty for none
+  std::string alternateShortcut;  // a second key for the same item ("Ctrl+Shift+Z")
   std::string hint;
   bool enabled = true;
+  Signal<> changed;
   const std::vector<MenuItem*>& items() const { return items_; }
 
   void click();

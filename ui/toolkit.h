@@ -7,6 +7,7 @@
 #include "ui/container.h"
 #include "ui/control.h"
 #include "ui/desktop_services.h"
+#include "ui/diagram_view.h"
 #include "ui/dispatcher.h"
 #include "ui/edit.h"
 #include "ui/errors.h"

@@ -61,23 +61,23 @@ TEST(AssignmentSizes, AcceptTwoToFiftyAndNameTheFirstFieldOutside) {
   struct Case {
     int tasks, servers;
     bool refused;
-    SizeField field;
+    const SizeRange* field;
     const char* message;
   };
   const Case cases[] = {
       {2, 2, false, {}, ""},
       {50, 50, false, {}, ""},
-      {51, 5, true, SizeField::Tasks, "El número de tareas debe ser un número entre 2 y 50"},
-      {1, 5, true, SizeField::Tasks, "El número de tareas debe ser un número entre 2 y 50"},
-      {5, 32767, true, SizeField::Servers, "El número de servidores debe ser un número entre 2 y 50"},
-      {5, 0, true, SizeField::Servers, "El número de servidores debe ser un número entre 2 y 50"},
-      {0, 60, true, SizeField::Tasks, "El número de tareas debe ser un número entre 2 y 50"},
+      {51, 5, true, &kTaskRange, "El número de tareas debe ser un número entre 2 y 50"},
+      {1, 5, true, &kTaskRange, "El número de tareas debe ser un número entre 2 y 50"},
+      {5, 32767, true, &kServerRange, "El número de servidores debe ser un número entre 2 y 50"},
+      {5, 0, true, &kServerRange, "El número de servidores debe ser un número entre 2 y 50"},
+      {0, 60, true, &kTaskRange, "El número de tareas debe ser un número entre 2 y 50"},
   };
   for (const Case& c : cases) {
     const auto refusal = CheckAssignmentSizes(c.tasks, c.servers);
     ASSERT_EQ(refusal.has_value(), c.refused) << c.tasks << " x " << c.servers;
     if (!refusal) continue;
-    EXPECT_EQ(refusal->field, c.field);
+    EXPECT_EQ(refusal->range, c.field);
     EXPECT_EQ(refusal->message, c.message);
   }
 }
@@ -90,11 +90,11 @@ TEST(AssignmentReading, RefusesASizeAboveFiftyBeforeReadingTheGrid) {
   };
   const AssignmentReading tooManyTasks = ReadAssignment(51, 5, Objective::Minimize, counting);
   ASSERT_TRUE(tooManyTasks.refusal);
-  EXPECT_EQ(tooManyTasks.refusal->message, kTaskCountMessage);
+  EXPECT_EQ(tooManyTasks.refusal->message, kTaskRange.message);
   const AssignmentReading tooManyServers = ReadAssignment(5, 32767, Objective::Maximize, counting);
   ASSERT_TRUE(tooManyServers.refusal);
-  EXPECT_EQ(tooManyServers.refusal->field, SizeField::Servers);
-  EXPECT_EQ(ReadAssignment(5, 1, Objective::Minimize, counting).refusal->field, SizeField::Servers);
+  EXPECT_EQ(tooManyServers.refusal->range, &kServerRange);
+  EXPECT_EQ(ReadAssignment(5, 1, Objective::Minimize, counting).refusal->range, &kServerRange);
   EXPECT_EQ(widest, 0) << "no cell is read for a refused size";
   const AssignmentReading whole = ReadAssignment(50, 50, Objective::Minimize, counting);
   EXPECT_FALSE(whole.refusal);

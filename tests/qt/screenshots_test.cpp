@@ -9,7 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/startup.h"
-#include "flow/flujo_window.h"
+#include "flow/flow_window.h"
 #include "transport/transport_window.h"
 #include "tests/qt/qt_test_support.h"
 #include "ui/qt/help_viewer.h"

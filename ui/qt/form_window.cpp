@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGroupBox>
@@ -22,6 +23,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "ui/qt/diagram_export.h"
+#include "ui/qt/diagram_widget.h"
 #include "ui/qt/dialog_frame.h"
 #include "ui/qt/event_hook.h"
 #include "ui/qt/grid_view.h"
@@ -224,7 +227,13 @@ bool FormWindow::claimsKey(const QKeySequence& key) const {
   if (key == QKeySequence(Qt::Key_F1)) return true;
   if (key == QKeySequence(Qt::Key_Escape) && cancelButton()) return true;
   for (const auto& [item, action] : actions_)
-    if (!action->shortcut().isEmpty() && action->shortcut() == key && item->enabled) return true;
+    if (action->shortcuts().contains(key) && item->enabled) return true;
+  return false;
+}
+
+bool FormWindow::ownsMenuKey(const QKeySequence& key) const {
+  for (const auto& [item, action] : actions_)
+    if (action->shortcuts().contains(key)) return true;
   return false;
 }
 
@@ -260,8 +269,10 @@ void FormWindow::addMenuItems(QMenu* menu, QMenuBar* bar, const std::vector<Menu
       action = menu ? menu->addAction(caption) : bar->addAction(caption);
       connect(action, &QAction::triggered, this, [item] { item->click(); });
     }
-    if (!item->shortcut.empty())
-      action->setShortcut(QKeySequence::fromString(ToQt(item->shortcut), QKeySequence::PortableText));
+    QList<QKeySequence> keys;
+    for (const std::string* key : {&item->shortcut, &item->alternateShortcut})
+      if (!key->empty()) keys.push_back(QKeySequence::fromString(ToQt(*key), QKeySequence::PortableText));
+    action->setShortcuts(keys);
     if (!item->hint.empty()) {
       action->setStatusTip(ToQt(item->hint));
       action->setToolTip(ToQt(item->hint));
@@ -269,6 +280,11 @@ void FormWindow::addMenuItems(QMenu* menu, QMenuBar* bar, const std::vector<Menu
     action->setObjectName(ToQt(item->name()));
     action->setEnabled(item->enabled);
     actions_[item] = action;
+    // Captions and states a window changes while shown (Deshacer ..., Rehacer ...).
+    watch(item->changed, [item, action] {
+      action->setText(ToQt(item->caption()));
+      action->setEnabled(item->enabled);
+    });
   }
 }
 
@@ -324,6 +340,7 @@ QWidget* FormWindow::buildComponent(Component& component, QWidget* parent) {
   if (auto* image = dynamic_cast<Image*>(&component)) return buildImage(*image, parent);
   if (auto* speed = dynamic_cast<SpeedButton*>(&component)) return buildSpeedButton(*speed, parent);
   if (auto* bit = dynamic_cast<BitBtn*>(&component)) return buildBitBtn(*bit, parent);
+  if (auto* diagram = dynamic_cast<DiagramView*>(&component)) return buildDiagramView(*diagram, parent);
   return nullptr;  // menus and file dialogs have no widget of their own
 }
 
@@ -333,6 +350,32 @@ QWidget* FormWindow::buildGrid(StringGrid& grid, QWidget* parent) {
   watch(grid.layoutChanged, [view] { view->syncLayout(); });
   watchControl(grid, view, [view] { view->syncState(); });
   return view;
+}
+
+QWidget* FormWindow::buildDiagramView(DiagramView& view, QWidget* parent) {
+  auto* widget = new DiagramWidget(parent);
+  QPointer<DiagramWidget> alive(widget);
+  watch(view.zoomRequested, [widget](int direction) { widget->zoomBy(direction > 0 ? 1.2 : 1 / 1.2); });
+  watch(view.fitRequested, [widget] { widget->fitToWindow(); });
+  watch(view.relayoutRequested, [widget] {
+    widget->diagramScene().relayout();
+    widget->fitToWindow();
+  });
+  watch(view.copyRequested, [widget] { QGuiApplication::clipboard()->setImage(DiagramImage(widget->diagramScene())); });
+  view.exporter = [alive](const std::string& path) -> std::string {
+    if (!alive) return "No se puede dibujar la red sin una pantalla";
+    return FromQt(WriteDiagramPicture(alive->diagramScene(), ToQt(path)));
+  };
+  disconnects_.push_back([&view] { view.exporter = nullptr; });
+  watchControl(view, widget, [&view, widget, fitted = false]() mutable {
+    const bool firstNodes = widget->diagramScene().diagram().nodes.empty();
+    widget->diagramScene().setShowFaint(view.showFaint());
+    widget->diagramScene().showDiagram(view.diagram());
+    // The first picture, and a network laid out afresh, fill the window.
+    if (!fitted || firstNodes) widget->fitToWindow();
+    fitted = true;
+  });
+  return widget;
 }
 
 QWidget* FormWindow::buildMemo(Memo& memo, QWidget* parent) {

@@ -40,6 +40,9 @@ class FormWindow : public QObject {
   // A key the window handles itself wherever the focus is: its menu shortcuts,
   // F1 and, with a cancel button, Esc. Text fields must not take them.
   bool claimsKey(const QKeySequence& key) const;
+  // A shortcut of one of the window's menu items, enabled or not: a text field
+  // never takes it (Ctrl+Z is the problem's undo, never the field's own).
+  bool ownsMenuKey(const QKeySequence& key) const;
 
  private:
   template <class... Args>
@@ -65,6 +68,7 @@ class FormWindow : public QObject {
   QWidget* buildImage(Image& image, QWidget* parent);
   QWidget* buildSpeedButton(SpeedButton& speed, QWidget* parent);
   QWidget* buildBitBtn(BitBtn& bit, QWidget* parent);
+  QWidget* buildDiagramView(DiagramView& view, QWidget* parent);
   void buildTimer(Timer& timer);
   void buildKeys();
   // The button Esc clicks: the form's cancel button, else a button of the cancel kind.

@@ -17,6 +17,8 @@ MemoEdit::MemoEdit(Memo& memo, QWidget* parent) : QTextEdit(parent), memo_(memo)
   setAcceptRichText(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTabChangesFocus(true);
+  // Undo belongs to the problem window (its Edición menu), not to the text.
+  setUndoRedoEnabled(false);
   connect(this, &QTextEdit::textChanged, this, [this] { userEdited(); });
   new EventHook(viewport(), [this](QEvent* event) {
     if (event->type() != QEvent::MouseButtonDblClick || !memo_.onDblClick) return false;
