@@ -1,7 +1,7 @@
 #pragma once
 // What the program needs of a real desktop: message boxes, the open and save
 // dialogs, the one-line input query and the help viewer. The Qt backend provides
-// them on screen; FakeDesktopServices answers them from a script in tests.
+// them on screen; a scripted fake answers them in tests (tests/support/fake_desktop.h).
 #include <optional>
 #include <string>
 

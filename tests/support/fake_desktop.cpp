@@ -1,4 +1,4 @@
-#include "ui/fake_desktop.h"
+#include "support/fake_desktop.h"
 
 namespace ui {
 
