@@ -17,7 +17,7 @@
 #include "assignment/assignment_report.h"
 #include "assignment/assignment_solver.h"
 #include "assignment/assignment_window.h"
-#include "ui/fake_desktop.h"
+#include "support/fake_desktop.h"  // tests/support
 #include "ui/toolkit.h"
 
 namespace {
