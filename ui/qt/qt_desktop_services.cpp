@@ -48,8 +48,9 @@ MessageResult QtDesktopServices::messageBox(const std::string& text, const std::
   box.setTextFormat(Qt::PlainText);
   if (QAbstractButton* discard = box.button(QMessageBox::Discard)) {
     // Qt names the button after the desktop ("Descartar", "Cerrar sin guardar"); the
-    // question about unsaved changes always offers Guardar, No guardar, Cancelar.
-    discard->setText(QCoreApplication::translate("QPlatformTheme", "Don't Save"));
+    // question about unsaved changes always offers Guardar, No guardar, Cancelar, in
+    // the words of Qt's own translation of the Mac desktop's button.
+    discard->setText(QCoreApplication::translate("QCocoaTheme", "Don't Save"));
     box.setDefaultButton(QMessageBox::Save);
   }
   switch (box.exec()) {
