@@ -2,6 +2,7 @@
 // What the program needs of a real desktop: message boxes, the open and save
 // dialogs, the one-line input query and the help viewer. The Qt backend provides
 // them on screen; FakeDesktopServices answers them from a script in tests.
+#include <map>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,7 @@ struct FileDialogOptions {
   std::string defaultExt;
   bool overwritePrompt = false;
   std::string fileName;  // initial name
+  std::string folder;    // where the dialog starts when the name has no folder of its own
 };
 
 class DesktopServices {
@@ -37,6 +39,14 @@ class DesktopServices {
                                                 const std::string& value) = 0;
   virtual void showHelpTopic(const std::string& helpFile, int context) = 0;
   virtual void showHelpIndex(const std::string& helpFile) = 0;
+
+  // Small values kept between sessions (the files opened last, the folder last
+  // used). These defaults keep them for this run only; a desktop keeps them.
+  virtual std::string setting(const std::string& key) const;
+  virtual void setSetting(const std::string& key, const std::string& value);
+
+ private:
+  std::map<std::string, std::string> settings_;
 };
 
 // Adds the default extension to a file name whose last path component has none.

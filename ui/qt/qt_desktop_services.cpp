@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -76,6 +78,9 @@ std::optional<std::string> QtDesktopServices::fileName(const FileDialogOptions& 
   const QStringList filters = QtNameFilters(options.filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (!options.defaultExt.empty()) dialog.setDefaultSuffix(ToQt(options.defaultExt));
+  // A name without a folder of its own starts where the user last worked.
+  if (!options.folder.empty() && QFileInfo(ToQt(options.fileName)).isRelative())
+    dialog.setDirectory(ToQt(options.folder));
   if (!options.fileName.empty()) dialog.selectFile(ToQt(options.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return WithDefaultExtension(FromQt(dialog.selectedFiles().front()), options.defaultExt);
@@ -96,6 +101,14 @@ std::optional<std::string> QtDesktopServices::inputQuery(const std::string& capt
       QInputDialog::getText(DialogParent(), ToQt(caption), ToQt(prompt), QLineEdit::Normal, ToQt(value), &ok);
   if (!ok) return std::nullopt;
   return FromQt(text);
+}
+
+std::string QtDesktopServices::setting(const std::string& key) const {
+  return FromQt(QSettings(QStringLiteral("Nodra"), QStringLiteral("Nodra")).value(ToQt(key)).toString());
+}
+
+void QtDesktopServices::setSetting(const std::string& key, const std::string& value) {
+  QSettings(QStringLiteral("Nodra"), QStringLiteral("Nodra")).setValue(ToQt(key), ToQt(value));
 }
 
 HelpViewer& QtDesktopServices::viewer() {
