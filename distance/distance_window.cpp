@@ -143,6 +143,7 @@ void Tdistancia::calcularClick() {
   Memo2.setLines({memo.lines().begin(), memo.lines().end()});
   Memo2.repaint();
   endLabelEditing();
+  noteCalculated();
 }
 
 void Tdistancia::switchToSymmetric() {
@@ -155,7 +156,7 @@ std::optional<int> Tdistancia::askOrigin(int n, std::optional<std::string> prese
       preset ? std::move(preset)
              : ui::Application::current().desktop().inputQuery(distance::kOriginCaption, distance::kOriginPrompt,
                                                                  distance::kOriginDefault);
-  return distance::AcceptOrigin(answer, n);
+  return distance::AcceptOrigin(answer, n, [this](int row) { return costos.cell(0, row); });
 }
 
 void Tdistancia::setOriginAnswer(std::string answer) { originAnswer_ = std::move(answer); }

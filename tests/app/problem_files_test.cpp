@@ -15,7 +15,7 @@
 #include "assignment/assignment_window.h"
 #include "flow/flow_window.h"
 #include "transport/transport_window.h"
-#include "ui/fake_desktop.h"
+#include "support/fake_desktop.h"
 #include "workspace/recent_files.h"
 
 namespace nodra {

@@ -554,7 +554,7 @@ TEST_F(AssignmentWindowTest, ControlsStayApartInsideTheClientAreaAtEverySize) {
       window.calcular.click();
       ASSERT_EQ(window.solucion.height(), window.costos.height());
       const auto controls = testing::PlacedControls(window);
-      ASSERT_EQ(controls.size(), 21u);
+      ASSERT_EQ(controls.size(), 22u);  // the toolbar has nine buttons
       testing::ExpectApartInsideTheClientArea(
           window, controls, "at " + std::to_string(tasks) + " x " + std::to_string(servers));
     }

@@ -56,6 +56,19 @@ TEST_F(CalculateDistance, ShortestRoutesAskForTheOrigin) {
   EXPECT_FALSE(window.edicion.checked());
 }
 
+TEST_F(CalculateDistance, TheOriginMayBeNamedByItsEditedLabel) {
+  Show(Network(3, kThreeNodeRoutes, false), false, "3");
+  window.edicion.setChecked(true);
+  ui::TypeIntoCell(window.costos, 0, 2, "Salta");
+  window.edicion.setChecked(false);
+  Lines memo = calculate(DistanceModel::ShortestRoute, {"Salta"});
+  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_EQ(memo.at(1), "desde: Salta");
+  EXPECT_EQ(memo.at(3), "Salta-C;  Costo total: 3");
+  EXPECT_EQ(calculate(DistanceModel::ShortestRoute, {"D"}), Lines(kResultLineCount));
+  EXPECT_EQ(desktop.messageTexts(), Lines{kOriginMessage});
+}
+
 TEST_F(CalculateDistance, AnOriginGivenBeforehandServesTheNextCalculateOnly) {
   Show(Network(3, kThreeNodeRoutes, false), false, "3");
   window.setOriginAnswer("2");

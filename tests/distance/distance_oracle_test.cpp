@@ -8,7 +8,7 @@
 
 #include "distance/distance_report.h"
 #include "distance_instances.h"
-#include "workspace/tolerance.h"
+#include "support/tolerance.h"
 
 namespace nodra::distance {
 namespace {

@@ -547,7 +547,7 @@ TEST_F(DistanciaWindowTest, ControlsStayApartInsideTheClientArea) {
   for (const char* nodes : {"2", "5", "50"}) {
     window.nnodos.setText(nodes);
     const auto controls = testing::PlacedControls(window);
-    ASSERT_EQ(controls.size(), 17u);
+    ASSERT_EQ(controls.size(), 18u);  // the toolbar has nine buttons
     testing::ExpectApartInsideTheClientArea(window, controls, std::string("with ") + nodes + " nodes");
   }
 }

@@ -28,6 +28,8 @@ class QtDesktopServices : public DesktopServices {
   // Kept with QSettings, in the user's configuration folder.
   std::string setting(const std::string& key) const override;
   void setSetting(const std::string& key, const std::string& value) override;
+  bool printHtml(const std::string& html, const std::string& title) override;
+  std::string pdfFromHtml(const std::string& html, const std::string& title) override;
 
   // The viewer, once help was asked for (for tests and screenshots).
   HelpViewer* helpViewer() const { return help_.get(); }
