@@ -2,7 +2,6 @@
 #include <QApplication>
 
 #include "app/cli_mode.h"
-#include "app/problem_kinds.h"
 #include "app/startup.h"
 #include "ui/application.h"
 #include "ui/qt/icons.h"
@@ -24,10 +23,7 @@ int RunWindows(const Request& request) {
   ui::qt::QtDesktopServices desktop;
   ui::Application app(desktop);
   ui::qt::QtBinding binding(app);
-  StartNodra(app);
-  // One after another, as if each were opened from the main window: a file that
-  // cannot be read says so and the next one still opens.
-  for (const std::string& file : request.files) OpenInNewWindow(app, file);
+  StartNodra(app, request.files);
   return ui::qt::RunUntilTerminated(app);
 }
 

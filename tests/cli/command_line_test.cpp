@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/problem_kinds.h"
+#include "app/problem_files.h"
 #include "assignment/assignment_window.h"
 #include "distance/distance_window.h"
 #include "flow/flow_window.h"
@@ -76,11 +76,11 @@ class CommandLineTest : public ::testing::Test {
   // The file opened in a window of its kind as a user does it: Abrir, then
   // Calculate where Abrir does not calculate; the origin dialog answers `origin`.
   ProblemWindow& openAsUser(const std::string& file, const std::string& origin = "1") {
-    ProblemWindow& window = KindOfFile(file)->create(app);
+    ProblemWindow& window = *CreateWindowForFile(app, file);
     desktop.fileAnswers = {file};
     desktop.inputAnswers = {origin};
     window.Abrir1Click();
-    if (!KindOfFile(file)->openCalculates) window.calcularClick();
+    if (!OpenCalculates(file)) window.calcularClick();
     return window;
   }
   std::string exportOf(ProblemWindow& window) {
@@ -176,8 +176,7 @@ TEST_F(CommandLineTest, AFileThatCannotBeWorkedOnExitsOneWithItsReason) {
   } cases[] = {
       {"--pasos '" + path("falta.flu") + "'", "falta.flu: No se pudo leer el archivo\n"},
       {"--resolver '" + path("corto.flu") + "'", "corto.flu: No se pudo leer el archivo\n"},
-      {"--pasos '" + path("notas.txt") + "'",
-       "El archivo notas.txt no es un problema de Nodra: su extensión debe ser .flu, .asg, .trp o .dis\n"},
+      {"--pasos '" + path("notas.txt") + "'", UnknownKindMessage("notas.txt") + "\n"},
       {"--resolver -o '" + path("no/hay/carpeta.txt") + "' '" + flow + "'", "No se pudo escribir " + path("no/hay/carpeta.txt")},
   };
   for (const auto& c : cases) {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/problem_kinds.h"
+#include "app/problem_files.h"
 #include "app/startup.h"
 #include "assignment/assignment_window.h"
 #include "flow/flow_window.h"
@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 
 TEST(OpenFromCommandLine, EachFileInANewWindowOfItsKindAnUnreadableOneSaysSoAndTheOthersStillOpen) {
   nodra_test::BoundApplication bound;
-  nodra::StartNodra(bound.app);
   const fs::path folder = fs::temp_directory_path() / ("nodra-abrir-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   // Two problems saved from their windows.
@@ -33,25 +32,28 @@ TEST(OpenFromCommandLine, EachFileInANewWindowOfItsKindAnUnreadableOneSaysSoAndT
   assignment.Guardar1Click();
   const std::size_t before = bound.app.forms().size();
 
-  std::vector<nodra::ProblemWindow*> opened;
-  for (const char* name : {"red.flu", "falta.trp", "tareas.ASG", "notas.txt"})
-    opened.push_back(nodra::OpenInNewWindow(bound.app, (folder / name).string()));
+  // nodra red.flu falta.trp tareas.ASG notas.txt
+  std::vector<std::string> files;
+  for (const char* name : {"red.flu", "falta.trp", "tareas.ASG", "notas.txt"}) files.push_back((folder / name).string());
+  nodra::StartNodra(bound.app, files);
 
-  EXPECT_EQ(bound.app.forms().size(), before + 3) << "no window for a file of no known kind";
-  ASSERT_NE(dynamic_cast<nodra::Tflujo*>(opened[0]), nullptr);
-  ASSERT_NE(dynamic_cast<nodra::Ttransporte*>(opened[1]), nullptr);
-  ASSERT_NE(dynamic_cast<nodra::Tasignacion1*>(opened[2]), nullptr);
-  EXPECT_EQ(opened[3], nullptr);
-  for (int k = 0; k < 3; ++k) EXPECT_TRUE(bound.binding.widgetOf(*opened[k])->isVisible()) << k;
-  EXPECT_EQ(static_cast<nodra::Tflujo*>(opened[0])->capacidad.cell(3, 1), "4");
-  EXPECT_EQ(static_cast<nodra::Tasignacion1*>(opened[2])->costos.cell(1, 1), "7");
+  std::vector<nodra::ProblemWindow*> shown;
+  for (std::size_t k = before; k < bound.app.forms().size(); ++k)
+    if (auto* window = dynamic_cast<nodra::ProblemWindow*>(bound.app.forms()[k].get()); window && window->visible())
+      shown.push_back(window);
+  ASSERT_EQ(shown.size(), 2u) << "the two files that could be read, each in its window";
+  auto* flowShown = dynamic_cast<nodra::Tflujo*>(shown[0]);
+  auto* assignmentShown = dynamic_cast<nodra::Tasignacion1*>(shown[1]);
+  ASSERT_NE(flowShown, nullptr);
+  ASSERT_NE(assignmentShown, nullptr);
+  EXPECT_TRUE(bound.binding.widgetOf(*assignmentShown)->isVisible());
+  EXPECT_EQ(flowShown->capacidad.cell(3, 1), "4");
+  EXPECT_EQ(assignmentShown->costos.cell(1, 1), "7");
   // Abrir calculates an assignment problem, and not a flow problem.
-  EXPECT_EQ(opened[0]->calculationCount(), 0);
-  EXPECT_EQ(opened[2]->calculationCount(), 1);
+  EXPECT_EQ(flowShown->calculationCount(), 0);
+  EXPECT_EQ(assignmentShown->calculationCount(), 1);
   EXPECT_EQ(bound.desktop.messageTexts(),
-            (std::vector<std::string>{nodra::kUnreadableFileMessage,
-                                      "El archivo notas.txt no es un problema de Nodra: su extensión debe ser .flu, "
-                                      ".asg, .trp o .dis"}));
+            (std::vector<std::string>{nodra::kUnreadableFileMessage, nodra::UnknownKindMessage("notas.txt")}));
   fs::remove_all(folder);
 }
 
