@@ -19,24 +19,28 @@ int LowestNode(NodeSet set) { return std::countr_zero(set) + 1; }
 class Network {
  public:
   Network(int n, const Matrix<Real6>& capacity)
-      : n_(n), spare_(n + 1, n + 1), flow_(n + 1, n + 1), label_(n + 1), delta_(n + 1),
-        spareOutOf_(n + 1, 0), spareInto_(n + 1, 0), flowOutOf_(n + 1, 0), flowInto_(n + 1, 0) {
-    for (int i = 1; i <= n; ++i)
+      : n_(n), capacity_(capacity), spare_(n + 1, n + 1), flow_(n + 1, n + 1), label_(n + 1),
+        converted_(n + 1, 0), spareOutOf_(n + 1, 0), spareInto_(n + 1, 0), flowOutOf_(n + 1, 0),
+        flowInto_(n + 1, 0) {
+    for (int i = 1; i <= n; ++i) {
+      converted_[i] = Bit(i);  // the diagonal stays 0
       for (int j = 1; j <= n; ++j)
-        if (i != j) {
-          spare_(i, j) = ExactDecimal::FromReal6(capacity(i, j));  // negative -> 0
-          updateMasks(i, j);
+        if (i != j && IsPositive(capacity(i, j))) {
+          spareOutOf_[i] |= Bit(j);
+          spareInto_[j] |= Bit(i);
         }
+    }
   }
 
   // Round 1: forward labelling in scan order; flow may run both ways on a pair
   // until the round ends, so spare capacity only ever shrinks.
   void augmentForwardOnly() {
     while (labelForward()) {
+      const ExactDecimal d = pathAmount([this](int p, int k) -> const ExactDecimal& { return spare(p, k); });
       for (int k = n_; k != 1; k = label_[k]) {
         const int p = label_[k];
-        spare_(p, k) -= delta_[n_];
-        flow_(p, k) += delta_[n_];
+        spare(p, k) -= d;
+        flow_(p, k) += d;
         updateMasks(p, k);
       }
       ++augmentations_;
@@ -47,7 +51,7 @@ class Network {
   // Round 2: shortest augmenting paths with backward labelling.
   void augmentShortestPaths() {
     while (labelShortest()) {
-      const ExactDecimal d = delta_[n_];
+      const ExactDecimal d = pathAmount([this](int p, int k) { return spare(p, k) + flow_(k, p); });
       for (int k = n_; k != 1; k = label_[k]) push(label_[k], k, d);
       ++augmentations_;
     }
@@ -69,13 +73,17 @@ class Network {
  private:
   void resetLabels() {
     label_[1] = 0;
-    delta_[1] = infinity_;
     for (int i = 2; i <= n_; ++i) label_[i] = -1;
   }
 
-  void labelFrom(int i, int j, const ExactDecimal& available) {
-    label_[j] = i;
-    delta_[j] = Min(delta_[i], available);
+  // The amount the labels give the sink: the least of what the source offers and
+  // of `available(p, k)` on each arc of the path. The same as carrying the
+  // amount along from label to label, computed only for the path found.
+  template <class Available>
+  ExactDecimal pathAmount(const Available& available) {
+    ExactDecimal d = infinity_;
+    for (int k = n_; k != 1; k = label_[k]) d = Min(d, available(label_[k], k));
+    return d;
   }
 
   // Labels the lowest-numbered node reachable from a labelled node, from the
@@ -90,7 +98,7 @@ class Network {
       if (candidates == 0) return false;
       const int j = LowestNode(candidates);
       const int i = LowestNode(spareInto_[j] & labelled);
-      labelFrom(i, j, spare_(i, j));
+      label_[j] = i;
       if (j == n_) return true;
       labelled |= Bit(j);
       reach |= spareOutOf_[j];
@@ -112,7 +120,7 @@ class Network {
       for (NodeSet s = next; s != 0; s &= s - 1) {
         const int j = LowestNode(s);
         const int i = LowestNode(residualInto(j) & layer);
-        labelFrom(i, j, spare_(i, j) + flow_(j, i));
+        label_[j] = i;
       }
       if (next & Bit(n_)) return true;
       labelled |= next;
@@ -126,11 +134,11 @@ class Network {
     const ExactDecimal cancelled = Min(d, flow_(k, p));
     if (cancelled.isPositive()) {
       flow_(k, p) -= cancelled;
-      spare_(k, p) += cancelled;
+      spare(k, p) += cancelled;
     }
     const ExactDecimal forward = d - cancelled;
     if (forward.isPositive()) {
-      spare_(p, k) -= forward;
+      spare(p, k) -= forward;
       flow_(p, k) += forward;
     }
     updateMasks(p, k);
@@ -144,8 +152,8 @@ class Network {
         if (both.isZero()) continue;
         flow_(i, j) -= both;
         flow_(j, i) -= both;
-        spare_(i, j) += both;
-        spare_(j, i) += both;
+        spare(i, j) += both;
+        spare(j, i) += both;
         updateMasks(i, j);
         updateMasks(j, i);
       }
@@ -157,11 +165,24 @@ class Network {
   NodeSet residualInto(int j) const { return spareInto_[j] | flowOutOf_[j]; }
 
   void updateMasks(int i, int j) {
-    setBit(spareOutOf_[i], j, spare_(i, j).isPositive());
-    setBit(spareInto_[j], i, spare_(i, j).isPositive());
+    const bool spareLeft = spare(i, j).isPositive();
+    setBit(spareOutOf_[i], j, spareLeft);
+    setBit(spareInto_[j], i, spareLeft);
     setBit(flowOutOf_[i], j, flow_(i, j).isPositive());
     setBit(flowInto_[j], i, flow_(i, j).isPositive());
   }
+  // The capacity left on i -> j. It is the arc's capacity as an exact decimal
+  // until the arc is first on a path, and converted only then: most arcs of a
+  // dense network never are, and the conversion is the dearest step of all.
+  ExactDecimal& spare(int i, int j) {
+    if ((converted_[i] & Bit(j)) == 0) {
+      converted_[i] |= Bit(j);
+      spare_(i, j) = ExactDecimal::FromReal6(capacity_(i, j));  // negative -> 0
+    }
+    return spare_(i, j);
+  }
+  static bool IsPositive(const Real6& x) { return x.bytes()[0] != 0 && (x.bytes()[5] & 0x80u) == 0; }
+
   static void setBit(NodeSet& set, int node, bool on) {
     if (on)
       set |= Bit(node);
@@ -171,10 +192,11 @@ class Network {
 
   int n_;
   const ExactDecimal infinity_ = ExactDecimal::FromReal6(kFlowInfinity);
-  Matrix<ExactDecimal> spare_;  // capacity left on the arc i -> j
+  const Matrix<Real6>& capacity_;
+  Matrix<ExactDecimal> spare_;  // capacity left on the arc i -> j, where converted_
   Matrix<ExactDecimal> flow_;   // flow on the arc i -> j
   std::vector<int> label_;     // 0 source, -1 unlabelled, else the node labelled from
-  std::vector<ExactDecimal> delta_;
+  std::vector<NodeSet> converted_;  // per node i, the j whose spare_(i, j) is set
   // Per node, the other ends of its arcs with spare capacity or with flow.
   std::vector<NodeSet> spareOutOf_, spareInto_, flowOutOf_, flowInto_;
   int augmentations_ = 0;
