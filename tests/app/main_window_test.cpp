@@ -16,7 +16,7 @@
 #include "flow/flow_settings.h"
 #include "flow/flow_window.h"
 #include "transport/transport_window.h"
-#include "ui/fake_desktop.h"
+#include "support/fake_desktop.h"
 #include "workspace/problem_record.h"
 
 namespace nodra {

@@ -8,7 +8,7 @@
 
 #include "assignment/assignment_solver.h"
 #include "assignment/assignment_instances.h"
-#include "workspace/tolerance.h"
+#include "support/tolerance.h"
 
 namespace nodra::assignment {
 namespace {

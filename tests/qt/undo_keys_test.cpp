@@ -2,13 +2,17 @@
 // the focus is, never a text field's own; the Edición menu names the step.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "flow/flow_window.h"
 #include "tests/qt/qt_test_support.h"
 #include "ui/qt/form_window.h"
+#include "ui/qt/qt_desktop_services.h"
 
 namespace {
 
@@ -50,6 +54,28 @@ TEST(UndoKeysQtTest, CtrlZIsTheProblemsUndoInTheFieldsTheMemoAndTheCellEditor) {
   EXPECT_EQ(undo->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
   EXPECT_EQ(redo->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
                                                    QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+}
+
+}  // namespace
+
+namespace {
+
+// The question about unsaved changes on screen: Qt's own Spanish buttons.
+TEST(SaveChangesQtTest, TheQuestionOffersGuardarNoGuardarAndCancelar) {
+  nodra_test::TestQtApplication();
+  ui::qt::QtDesktopServices desktop;
+  QStringList buttons;
+  QTimer::singleShot(200, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      for (QAbstractButton* button : box->buttons()) buttons.push_back(button->text().remove('&'));
+      box->button(QMessageBox::Discard)->click();
+    }
+  });
+  EXPECT_EQ(desktop.messageBox("¿Desea guardar los cambios de flujo?", "Nodra", ui::MessageButtons::SaveDiscardCancel,
+                               ui::MessageIcon::Warning),
+            ui::MessageResult::Discard);
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{QStringLiteral("Cancelar"), QStringLiteral("Guardar"), QStringLiteral("No guardar")}));
 }
 
 }  // namespace

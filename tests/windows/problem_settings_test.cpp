@@ -9,7 +9,7 @@
 #include "flow/flow_settings.h"
 #include "transport/transport_input.h"
 #include "transport/transport_settings.h"
-#include "ui/fake_desktop.h"
+#include "support/fake_desktop.h"
 #include "ui/toolkit.h"
 #include "workspace/problem_grid.h"
 #include "workspace/size_check.h"

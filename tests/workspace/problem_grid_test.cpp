@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/fake_desktop.h"
+#include "support/fake_desktop.h"
 #include "ui/toolkit.h"
 #include "workspace/problem_grid.h"
 #include "workspace/size_check.h"

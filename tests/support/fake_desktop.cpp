@@ -1,4 +1,4 @@
-#include "ui/fake_desktop.h"
+#include "support/fake_desktop.h"
 
 namespace ui {
 
@@ -49,6 +49,18 @@ void FakeDesktopServices::showHelpTopic(const std::string& helpFile, int context
 void FakeDesktopServices::showHelpIndex(const std::string& helpFile) {
   lastHelpFile = helpFile;
   ++helpIndexRequests;
+}
+
+bool FakeDesktopServices::printHtml(const std::string& html, const std::string& title) {
+  printed.push_back({html, title});
+  return printAnswer;
+}
+
+// A stand-in for the pages: the PDF header and the document, so that a test can
+// see which document was written.
+std::string FakeDesktopServices::pdfFromHtml(const std::string& html, const std::string& title) {
+  pdfRequests.push_back({html, title});
+  return "%PDF-1.4\n" + html;
 }
 
 std::vector<std::string> FakeDesktopServices::messageTexts() const {
