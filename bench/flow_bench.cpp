@@ -24,7 +24,7 @@
 #include "flow/flow_report.h"
 #include "flow/flow_window.h"
 #include "flow/max_flow.h"
-#include "ui/fake_desktop.h"
+#include "support/fake_desktop.h"
 #include "ui/toolkit.h"
 #include "workspace/numbers.h"
 
