@@ -63,7 +63,7 @@ ScaledAmounts ScaleAmounts(const TransportProblem& problem) {
   return scaled;
 }
 
-Matrix<ExactCost> ExactCosts(const TransportProblem& problem) {
+Matrix<ExactCost> ExactCosts(const TransportProblem& problem, int* exponentOut) {
   const int m = problem.m;
   const int n = problem.n;
   std::vector<Extended> values;
@@ -71,6 +71,7 @@ Matrix<ExactCost> ExactCosts(const TransportProblem& problem) {
     for (int j = 1; j <= n; ++j)
       if (!problem.forbidden(i, j)) values.push_back(problem.C(i, j));
   int exponent = CommonBinaryExponent(values, kTopBits);
+  if (exponentOut) *exponentOut = exponent;
   Matrix<ExactCost> G(m + 1, n + 1);
   for (int i = 1; i <= m; ++i)
     for (int j = 1; j <= n; ++j) {

@@ -22,5 +22,7 @@ class StoredReal {
 };
 
 inline bool IsPositive(const StoredReal& x) { return Extended(x) > 0; }
+// Exact: a Real6 value fits a double.
+inline double ScreenValue(const StoredReal& x) { return double(Extended(x)); }
 
 }  // namespace nodra::transport
