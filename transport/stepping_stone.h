@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "transport/screen_scan.h"
 #include "workspace/matrix.h"
 #include "workspace/real6.h"
 
@@ -359,13 +360,7 @@ class SteppingStone {
     if constexpr (!kHasTiers) {
       double top = -HUGE_VAL;
       for (int i = 1; i <= m_; ++i) {
-        const double ui = screenPot_[std::size_t(i)];
-        const double* g = screenCost_.data() + index(i, 1) - 1;
-        double rowTop = -HUGE_VAL;
-        for (int j = 1; j <= n_; ++j) {
-          const double d = (ui + v[j]) - g[j];
-          rowTop = d > rowTop ? d : rowTop;
-        }
+        const double rowTop = LargestScreened(screenPot_[std::size_t(i)], v + 1, screenCost_.data() + index(i, 1), n_);
         rowBest_[std::size_t(i)] = rowTop;
         top = std::max(top, rowTop);
       }

@@ -5,15 +5,45 @@
 //
 //   StoredReal w = (u + v) - g;   // arithmetic in Extended, rounded to 40 bits
 //   Extended x = w;               // exact
+#include <cstdint>
+#include <cstring>
+
 #include "workspace/real6.h"
 #include "workspace/run_time_error.h"
 
 namespace nodra::transport {
 
+// RoundToReal6 for the values the method meets: a normal x87 number far inside the
+// range of Real6 is cut to 40 significant bits here, the next bit rounding half up
+// in magnitude; zeros, the edges of the range, infinities and NaN go to RoundToReal6.
+inline Extended StoreAsReal6(Extended x) {
+  if (x == 0) return 0.0L;
+  unsigned char raw[sizeof(Extended)];
+  std::memcpy(raw, &x, sizeof(Extended));
+  std::uint64_t significand;
+  std::uint16_t signAndExponent;
+  std::memcpy(&significand, raw, 8);
+  std::memcpy(&signAndExponent, raw + 8, 2);
+  int exponent = int(signAndExponent & 0x7FFFu) - 16383;
+  if (exponent <= -120 || exponent >= 120 || !(significand >> 63)) return RoundToReal6(x);
+  std::uint64_t kept = (significand >> 24) + ((significand >> 23) & 1u);
+  if (kept >> 40) {
+    kept >>= 1;
+    ++exponent;
+  }
+  significand = kept << 24;
+  signAndExponent = std::uint16_t((signAndExponent & 0x8000u) | unsigned(exponent + 16383));
+  std::memcpy(raw, &significand, 8);
+  std::memcpy(raw + 8, &signAndExponent, 2);
+  Extended stored;
+  std::memcpy(&stored, raw, sizeof(Extended));
+  return stored;
+}
+
 class StoredReal {
  public:
   StoredReal() = default;
-  StoredReal(Extended x) : value_(RoundToReal6(x)) {}  // NOLINT: stores read as assignments
+  StoredReal(Extended x) : value_(StoreAsReal6(x)) {}  // NOLINT: stores read as assignments
   StoredReal(const Real6& r) : value_(r) {}           // NOLINT
   operator Extended() const { return value_; }        // NOLINT
 

@@ -31,19 +31,19 @@ FinishedPlan FinishPlan(const Matrix<Extended>& shipments, const TransportProble
   FinishedPlan plan;
   plan.thousandths = Matrix<Extended>(m + 1, n + 1);
   plan.X = Matrix<Real6>(m + 1, n + 1);
+  // A route that ships nothing adds nothing: its 0 x C is a zero, and a sum plus a
+  // zero stores as the sum; only the routes that ship are rounded and added.
+  Real6 value = 0;
   for (int i = 1; i <= m; ++i)
     for (int j = 1; j <= n; ++j) {
+      if (shipments(i, j) == 0) continue;
       Extended t = RoundHalfEven(shipments(i, j) * 1000);
       plan.thousandths(i, j) = t;
       plan.X(i, j) = t / 1000;
-    }
-  Real6 value = 0;
-  for (int i = 1; i <= m; ++i)
-    for (int j = 1; j <= n; ++j) value = value + plan.X(i, j) * problem.C(i, j);
-  plan.value = value;
-  for (int i = 1; i <= m; ++i)
-    for (int j = 1; j <= n; ++j)
+      value = value + plan.X(i, j) * problem.C(i, j);
       if (problem.forbidden(i, j) && plan.X(i, j) > 0) plan.infeasible = true;
+    }
+  plan.value = value;
   return plan;
 }
 

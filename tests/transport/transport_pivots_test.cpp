@@ -58,35 +58,15 @@ TEST(FastPivots, RandomProblemsPivotAsTheStraightforwardMethod) {
 }
 
 TEST(FastPivots, LargestFamiliesPivotAsTheStraightforwardMethod) {
-  const struct {
-    const char* name;
-    AmountKind amounts;
-    bool balanced;
-    int forbidden;
-    bool decimalCosts, maximise;
-    std::int64_t costTop;
-  } families[] = {
-      {"integers", AmountKind::SmallIntegers, false, 0, false, false, 1000},
-      {"degenerate", AmountKind::SmallIntegers, true, 0, false, false, 20},
-      {"decimals", AmountKind::Decimals, false, 0, true, true, 1000},
-      {"large amounts", AmountKind::LargeIntegers, false, 0, false, false, 1000},
-      {"large multiples", AmountKind::LargeMultiples, true, 0, false, false, 1000},
-      {"40% forbidden", AmountKind::Decimals, false, 40, true, true, 1000},
-      {"90% forbidden", AmountKind::Mixed, false, 90, false, false, 1000},
-  };
+  std::vector<Family> families = SpeedFamilies();
+  RandomShape multiples = families[0].shape;  // beyond the perturbation, balanced
+  multiples.amounts = AmountKind::LargeMultiples;
+  multiples.balanced = true;
+  families.push_back({"large multiples", multiples});
   std::mt19937_64 rng(48);
-  for (const auto& f : families)
+  for (const Family& f : families)
     for (int k = 0; k < 6; ++k) {
-      RandomShape s;
-      s.m = 40 + k % 9;
-      s.n = 48 - k;
-      s.amounts = f.amounts;
-      s.balanced = f.balanced;
-      s.forbiddenPercent = f.forbidden;
-      s.decimalCosts = f.decimalCosts;
-      s.maximise = f.maximise;
-      s.costTop = f.costTop;
-      ExpectSameAsReference(Generate(s, rng), std::string(f.name) + " " + std::to_string(k));
+      ExpectSameAsReference(Generate(f.sizedAs(40 + k % 9, 48 - k), rng), std::string(f.name) + " " + std::to_string(k));
       if (::testing::Test::HasFatalFailure()) return;
     }
 }

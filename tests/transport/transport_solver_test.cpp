@@ -51,8 +51,15 @@ TEST(StoredReal, RoundsAsAStoreToReal6) {
     } catch (const RunTimeError& e) {
       got = e.what();
     }
+    std::string fastGot;
+    Extended fast = 0;
+    try {
+      fast = Extended(StoredReal(x));
+    } catch (const RunTimeError& e) {
+      fastGot = e.what();
+    }
     return expected == got && (!expected.empty() || std::signbit(stored) == std::signbit(rounded)) &&
-           stored == rounded;
+           stored == rounded && fastGot == got && (!got.empty() || (fast == rounded && std::signbit(fast) == std::signbit(rounded)));
   };
   const Extended edges[] = {0,
                             -0.0L,
@@ -73,7 +80,7 @@ TEST(StoredReal, RoundsAsAStoreToReal6) {
   std::mt19937_64 rng(7);
   for (int k = 0; k < 200000; ++k) {
     Extended fraction = Extended(rng() | (std::uint64_t{1} << 63)) * 0x1p-64L;
-    int exponent = int(rng() % 280) - 140;
+    int exponent = int(rng() % 280) - 140;  // both sides of the limits of Real6
     Extended x = std::ldexp(fraction, exponent) * ((rng() & 1) ? -1 : 1);
     ASSERT_TRUE(same(x)) << double(x);
   }
