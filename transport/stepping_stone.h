@@ -123,6 +123,17 @@ bool TreeShipments(const std::vector<std::pair<int, int>>& basis, const std::vec
   return true;
 }
 
+// A sum and a difference stored as the kind of number stores them (a faster way
+// for some kinds, found with them).
+template <class T>
+T StoredSum(const T& a, const T& b) {
+  return a + b;
+}
+template <class T>
+T StoredDifference(const T& a, const T& b) {
+  return a - b;
+}
+
 // What the entering-route scan needs of a cost: a double near its value and, for costs
 // with forbidden units in front, that count (0 for plain numbers). The scan picks its
 // candidates on these and decides among them on the numbers themselves.
@@ -148,9 +159,10 @@ inline double ScreenValue(Extended x) { return double(x); }
 // only the potentials of the subtree the leaving route cut off change: they are
 // computed again from the entering route down, with the same stores a walk from row 1
 // makes. The reduced costs are screened in double (which holds a Real6 exactly; the
-// difference to the stored reduced cost is far below the margin kept) and only the
-// routes within that margin of the largest are computed and compared exactly. The
-// loop is the tree path between the entering route's column and row.
+// difference to the stored reduced cost is far below the margin kept; forbidden
+// units are weighted above any number) and only the routes within that margin of
+// the largest are computed and compared exactly. The loop is the tree path between
+// the entering route's column and row.
 //
 // Running time per test and pivot: O(m n) double operations for the scan, O(m + n)
 // for the loop, the potentials and the basis.
@@ -161,14 +173,21 @@ class SteppingStone {
 
   SteppingStone(const Matrix<Cost>& G, Matrix<Amount>& X, int m, int n)
       : G_(G), X_(X), m_(m), n_(n), inBasis_(m + 1, n + 1), screenCost_(std::size_t(m) * std::size_t(n)),
-        screenTier_(kHasTiers ? std::size_t(m) * std::size_t(n) : 0), pot_(std::size_t(m + n + 1)),
-        screenPot_(std::size_t(m + n + 1)), tierPot_(std::size_t(m + n + 1)), parent_(std::size_t(m + n + 1)),
+        pot_(std::size_t(m + n + 1)), screenPot_(std::size_t(m + n + 1)), parent_(std::size_t(m + n + 1)),
         depth_(std::size_t(m + n + 1)), adjacent_(std::size_t(m + n + 1)), rowBest_(std::size_t(m + 1)),
         zobrist_(std::size_t(m + 1) * std::size_t(n + 1)) {
+    if constexpr (kHasTiers) {
+      // A forbidden unit weighs more than twice any number a reduced cost can reach
+      // (a potential adds at most m + n - 1 costs), so the weighted screen orders
+      // reduced costs by their forbidden units first.
+      double largestValue = 0;
+      for (int i = 1; i <= m; ++i)
+        for (int j = 1; j <= n; ++j) largestValue = std::max(largestValue, std::fabs(ScreenValue(G(i, j))));
+      tierWeight_ = std::ldexp(1.0, std::ilogb(4 * (2 * (m + n) + 1) * largestValue + 1) + 1);
+    }
     for (int i = 1; i <= m; ++i)
       for (int j = 1; j <= n; ++j) {
-        screenCost_[index(i, j)] = ScreenValue(G(i, j));
-        if constexpr (kHasTiers) screenTier_[index(i, j)] = ScreenTier(G(i, j));
+        screenCost_[index(i, j)] = screen(G(i, j));
         largestCost_ = std::max(largestCost_, std::fabs(screenCost_[index(i, j)]));
       }
     std::uint64_t state = 0x9E3779B97F4A7C15ull;  // splitmix64: fixed, so hashes repeat between runs
@@ -209,9 +228,15 @@ class SteppingStone {
     theta_ = theta;
     leaving_ = loop_[std::size_t(leaving)];
 
-    X_(ie_, je_) = X_(ie_, je_) + theta;
-    for (std::size_t k = 1; k < loop_.size(); k += 2) X_(loop_[k].first, loop_[k].second) = X_(loop_[k].first, loop_[k].second) + theta;
-    for (std::size_t k = 0; k < loop_.size(); k += 2) X_(loop_[k].first, loop_[k].second) = X_(loop_[k].first, loop_[k].second) - theta;
+    X_(ie_, je_) = StoredSum(X_(ie_, je_), theta);
+    for (std::size_t k = 1; k < loop_.size(); k += 2) {
+      Amount& x = X_(loop_[k].first, loop_[k].second);
+      x = StoredSum(x, theta);
+    }
+    for (std::size_t k = 0; k < loop_.size(); k += 2) {
+      Amount& x = X_(loop_[k].first, loop_[k].second);
+      x = StoredDifference(x, theta);
+    }
 
     // The basis after the move: the routes of the loop that are positive now.
     setBasic(ie_, je_, true);
@@ -267,6 +292,14 @@ class SteppingStone {
  private:
   static constexpr bool kHasTiers = requires(const Cost& c) { c.forbidden; };
 
+  // A cost on the screen: its forbidden units weighted, plus its number.
+  double screen(const Cost& c) const {
+    if constexpr (kHasTiers)
+      return double(ScreenTier(c)) * tierWeight_ + ScreenValue(c);
+    else
+      return ScreenValue(c);
+  }
+
   std::size_t index(int i, int j) const { return std::size_t(i - 1) * std::size_t(n_) + std::size_t(j - 1); }
 
   void setBasic(int i, int j, bool basic) {
@@ -301,9 +334,8 @@ class SteppingStone {
   void potentialFrom(int node, int from) {
     const bool row = node <= m_;
     const int i = row ? node : from, j = (row ? from : node) - m_;
-    pot_[std::size_t(node)] = G_(i, j) - pot_[std::size_t(from)];
-    screenPot_[std::size_t(node)] = ScreenValue(pot_[std::size_t(node)]);
-    if constexpr (kHasTiers) tierPot_[std::size_t(node)] = ScreenTier(pot_[std::size_t(node)]);
+    pot_[std::size_t(node)] = StoredDifference(G_(i, j), pot_[std::size_t(from)]);
+    screenPot_[std::size_t(node)] = screen(pot_[std::size_t(node)]);
     parent_[std::size_t(node)] = from;
     depth_[std::size_t(node)] = depth_[std::size_t(from)] + 1;
     changed_.push_back(node);
@@ -331,7 +363,6 @@ class SteppingStone {
     changed_.assign(1, 1);
     pot_[1] = Cost{};
     screenPot_[1] = 0;
-    tierPot_[1] = 0;
     parent_[1] = 0;
     depth_[1] = 0;
     walkDown(1, 0);
@@ -357,47 +388,19 @@ class SteppingStone {
     // absolute term covers stores near the smallest Real6.
     const double margin = (2 * largestPot + largestCost_) * 0x1p-36 + 0x1p-120;
     const double* v = screenPot_.data() + m_;  // v[j], j from 1
-    if constexpr (!kHasTiers) {
-      double top = -HUGE_VAL;
-      for (int i = 1; i <= m_; ++i) {
-        const double rowTop = LargestScreened(screenPot_[std::size_t(i)], v + 1, screenCost_.data() + index(i, 1), n_);
-        rowBest_[std::size_t(i)] = rowTop;
-        top = std::max(top, rowTop);
-      }
-      const double floor = std::max(top - 2 * margin, -margin);
-      for (int i = 1; i <= m_; ++i) {
-        if (!(rowBest_[std::size_t(i)] >= floor)) continue;
-        const double ui = screenPot_[std::size_t(i)];
-        const double* g = screenCost_.data() + index(i, 1) - 1;
-        for (int j = 1; j <= n_; ++j)
-          if ((ui + v[j]) - g[j] >= floor) confirm(i, j);
-      }
-    } else {
-      const std::int64_t* t = tierPot_.data() + m_;
-      std::int64_t topTier = INT64_MIN;
-      double top = -HUGE_VAL;
-      for (int i = 1; i <= m_; ++i) {
-        const double ui = screenPot_[std::size_t(i)];
-        const std::int64_t ti = tierPot_[std::size_t(i)];
-        for (int j = 1; j <= n_; ++j) {
-          const std::size_t c = index(i, j);
-          const std::int64_t tier = (ti + t[j]) - screenTier_[c];
-          if (tier < topTier) continue;
-          const double d = (ui + v[j]) - screenCost_[c];
-          if (tier > topTier) topTier = tier, top = d;
-          else top = std::max(top, d);
-        }
-      }
-      if (topTier < 0) return;
-      const double floor = topTier > 0 ? top - 2 * margin : std::max(top - 2 * margin, -margin);
-      for (int i = 1; i <= m_; ++i) {
-        const double ui = screenPot_[std::size_t(i)];
-        const std::int64_t ti = tierPot_[std::size_t(i)];
-        for (int j = 1; j <= n_; ++j) {
-          const std::size_t c = index(i, j);
-          if ((ti + t[j]) - screenTier_[c] == topTier && (ui + v[j]) - screenCost_[c] >= floor) confirm(i, j);
-        }
-      }
+    double top = -HUGE_VAL;
+    for (int i = 1; i <= m_; ++i) {
+      const double rowTop = LargestScreened(screenPot_[std::size_t(i)], v + 1, screenCost_.data() + index(i, 1), n_);
+      rowBest_[std::size_t(i)] = rowTop;
+      top = std::max(top, rowTop);
+    }
+    const double floor = std::max(top - 2 * margin, -margin);
+    for (int i = 1; i <= m_; ++i) {
+      if (!(rowBest_[std::size_t(i)] >= floor)) continue;
+      const double ui = screenPot_[std::size_t(i)];
+      const double* g = screenCost_.data() + index(i, 1) - 1;
+      for (int j = 1; j <= n_; ++j)
+        if ((ui + v[j]) - g[j] >= floor) confirm(i, j);
     }
   }
 
@@ -441,11 +444,10 @@ class SteppingStone {
   bool basisFound_ = false;
   bool treeBuilt_ = false;
   std::vector<double> screenCost_;
-  std::vector<std::int64_t> screenTier_;
+  double tierWeight_ = 0;
   double largestCost_ = 0;
   std::vector<Cost> pot_;
   std::vector<double> screenPot_;
-  std::vector<std::int64_t> tierPot_;
   std::vector<int> parent_, depth_;
   std::vector<std::vector<int>> adjacent_;
   std::vector<std::pair<int, int>> stack_;
