@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "assignment/asignacion_window.h"
-#include "distance/distancia_window.h"
-#include "flow/flujo_window.h"
+#include "assignment/assignment_window.h"
+#include "distance/distance_window.h"
+#include "flow/flow_window.h"
 #include "transport/transport_window.h"
 #include "ui/application.h"
 #include "workspace/messages.h"

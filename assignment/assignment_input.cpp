@@ -23,16 +23,37 @@ CellEdit EditCostCell(int col, int row, std::string_view value) {
   if (NumberParse parsed = ParseNumber(value); parsed.ok) {
     if (auto stored = StoredValue(parsed.value); stored && *stored >= 0) return {};
   }
-  if (value == kForbiddenMarker) return {};
+  if (value == kForbiddenMark) return {};
   return {true, ""};
 }
 
-bool IsAcceptedSize(int size) { return size >= kMinAssignmentSize && size <= kMaxAssignmentSize; }
-
 std::optional<SizeRefusal> CheckAssignmentSizes(int tasks, int servers) {
-  if (!IsAcceptedSize(tasks)) return SizeRefusal{SizeField::Tasks, kTaskCountMessage};
-  if (!IsAcceptedSize(servers)) return SizeRefusal{SizeField::Servers, kServerCountMessage};
-  return std::nullopt;
+  if (auto refusal = CheckSize(tasks, kTaskRange)) return refusal;
+  return CheckSize(servers, kServerRange);
+}
+
+AssignmentReading ReadAssignment(int tasks, int servers, Objective objective, const CellText& cell) {
+  AssignmentReading read;
+  read.refusal = CheckAssignmentSizes(tasks, servers);
+  if (read.refusal) return read;
+  AssignmentProblem& p = read.problem;
+  p.servers = servers;
+  p.tasks = tasks;
+  p.objective = objective;
+  p.values = Matrix<Extended>(servers + 1, tasks + 1);
+  for (int i = 1; i <= servers; ++i)
+    for (int j = 1; j <= tasks; ++j) {
+      const NumberParse parsed = ParseNumber(cell(j, i));
+      p.values(i, j) = parsed.ok ? parsed.value : -1.0L;
+    }
+  return read;
+}
+
+AssignmentLabels ReadAssignmentLabels(int tasks, int servers, const CellText& cell) {
+  AssignmentLabels labels;
+  for (int c = 0; c <= tasks; ++c) labels.taskRow.push_back(cell(c, 0));
+  for (int r = 0; r <= servers; ++r) labels.serverColumn.push_back(cell(0, r));
+  return labels;
 }
 
 }  // namespace nodra::assignment

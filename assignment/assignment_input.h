@@ -1,28 +1,29 @@
 #pragma once
 // What the assignment window needs to accept its input: the grid's cells as a
-// callable, the objective, the rule for a typed cost and the sizes it accepts.
+// callable, the objective, the rule for a typed cost, the sizes it accepts, and the
+// reading of the grid into the problem the solver takes.
 //
 //   CellEdit edit = EditCostCell(col, row, value);   // at every keystroke
 //   if (edit.replace) grid.setCell(col, row, edit.text);
-//   if (auto refusal = CheckAssignmentSizes(tasks, servers)) { /* message, stop */ }
+//   AssignmentReading read = ReadAssignment(tasks, servers, objective, cell);
+//   if (read.refusal) refuseSize(field, *read.refusal);
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "workspace/problem_grid.h"
+#include "workspace/matrix.h"
+#include "workspace/objective.h"
+#include "workspace/real6.h"
+#include "workspace/reserved_values.h"
+#include "workspace/size_check.h"
 
 namespace nodra::assignment {
 
 // The text of the cost grid's cell at (column, row), counted from 0; row 0 and
 // column 0 hold the labels. Tasks are columns, servers are rows.
 using CellText = std::function<std::string(int col, int row)>;
-
-enum class Objective { Minimize, Maximize };
-
-// The forbidden marker of the grid's hint; any data cell that is not a number is
-// read as forbidden.
-inline constexpr std::string_view kForbiddenMarker = "x";
 
 // What a keystroke in the cost grid leaves in the edited cell.
 struct CellEdit {
@@ -31,30 +32,45 @@ struct CellEdit {
 };
 
 // A label cell (row or column 0) accepts any text; a data cell keeps a non-negative
-// number (as stored, so a value beyond the stored range is refused) or exactly "x",
-// and anything else empties it at once ("1e" on the way to "1e5" too).
+// number (as stored, so a value beyond the stored range is refused) or exactly the
+// forbidden mark "x", and anything else empties it at once ("1e" on the way to "1e5"
+// too). Any data cell that is not a number is read as forbidden.
 CellEdit EditCostCell(int col, int row, std::string_view value);
 
-// Both sizes lie in 2..50; the matrices hold no more.
-inline constexpr int kMinAssignmentSize = 2;
-inline constexpr int kMaxAssignmentSize = 50;
+// Both sizes lie in 2..50; the matrices hold no more. The size fields' own checks
+// use the same ranges.
+inline constexpr SizeRange kTaskRange{2, 50, "El número de tareas debe ser un número entre 2 y 50", "5"};
+inline constexpr SizeRange kServerRange{2, 50, "El número de servidores debe ser un número entre 2 y 50", "5"};
 
-// The messages and default text of the size fields' own checks.
-inline constexpr const char* kTaskCountMessage = kAssignmentTaskCheck.message;
-inline constexpr const char* kServerCountMessage = kAssignmentServerCheck.message;
-inline constexpr const char* kDefaultSizeText = kAssignmentTaskCheck.defaultText;
+// The first size outside its range, tasks first; none when both are accepted. The sizes are the grid's counts minus the label row or column.
+std::optional<SizeRefusal> CheckAssignmentSizes(int tasks, int servers);
 
-enum class SizeField { Tasks, Servers };
-
-struct SizeRefusal {
-  SizeField field;
-  std::string message;
+// The problem as the grid holds it: one value per server (row) and task (column),
+// as ParseNumber reads the cell, or -1 for a cell that is not a number (a forbidden
+// pair). The values are stored as reals when the problem is solved.
+struct AssignmentProblem {
+  int servers = 0;
+  int tasks = 0;
+  Objective objective = Objective::Minimize;
+  Matrix<Extended> values;  // (servers + 1) x (tasks + 1), indices from 1
 };
 
-bool IsAcceptedSize(int size);
+struct AssignmentReading {
+  std::optional<SizeRefusal> refusal;  // a size outside 2..50: no cell was read
+  AssignmentProblem problem;
+};
 
-// The first size outside 2..50, tasks first, with its field's message; none when both
-// are accepted. The sizes are the grid's counts minus the label row or column.
-std::optional<SizeRefusal> CheckAssignmentSizes(int tasks, int servers);
+// Checks the sizes, then reads the servers x tasks data cells (column j, row i for
+// server i, task j).
+AssignmentReading ReadAssignment(int tasks, int servers, Objective objective, const CellText& cell);
+
+// The labels of the grid: row 0 (the corner, then the tasks) and column 0 (the
+// corner, then the servers), as typed.
+struct AssignmentLabels {
+  std::vector<std::string> taskRow;       // columns 0..tasks of row 0
+  std::vector<std::string> serverColumn;  // rows 0..servers of column 0
+};
+
+AssignmentLabels ReadAssignmentLabels(int tasks, int servers, const CellText& cell);
 
 }  // namespace nodra::assignment

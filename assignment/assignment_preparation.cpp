@@ -1,23 +1,18 @@
 #include "assignment/assignment_preparation.h"
 
 #include <algorithm>
-#include <stdexcept>
 
-#include "workspace/numbers.h"
 
 namespace nodra::assignment {
 
-PreparedAssignment ReadCostGrid(int servers, int tasks, const CellText& cell) {
-  if (!IsAcceptedSize(servers) || !IsAcceptedSize(tasks))
-    throw std::invalid_argument("assignment sizes must lie in 2..50");
+PreparedAssignment StoreCosts(const AssignmentProblem& problem) {
   PreparedAssignment p;
-  p.n = std::max(servers, tasks);
+  p.n = std::max(problem.servers, problem.tasks);
   p.enteredCosts = Matrix<Real6>(p.n + 1, p.n + 1);
   p.workCosts = Matrix<Real6>(p.n + 1, p.n + 1);
-  for (int i = 1; i <= servers; ++i)
-    for (int j = 1; j <= tasks; ++j) {
-      const NumberParse parsed = ParseNumber(cell(j, i));
-      p.enteredCosts(i, j) = parsed.ok ? parsed.value : -1.0L;
+  for (int i = 1; i <= problem.servers; ++i)
+    for (int j = 1; j <= problem.tasks; ++j) {
+      p.enteredCosts(i, j) = problem.values(i, j);
       if (IsForbidden(p.enteredCosts, i, j)) p.hasForbidden = true;
       p.workCosts(i, j) = p.enteredCosts(i, j);
     }
@@ -55,11 +50,10 @@ void BenefitsToCosts(int n, Matrix<Real6>& workCosts) {
     for (int j = 1; j <= n; ++j) workCosts(i, j) = m - workCosts(i, j);
 }
 
-PreparedAssignment PrepareAssignment(int servers, int tasks, Objective objective,
-                                     const CellText& cell) {
-  PreparedAssignment p = ReadCostGrid(servers, tasks, cell);
-  if (p.hasForbidden) PenalizeForbidden(objective, p.n, p.enteredCosts, p.workCosts);
-  if (objective == Objective::Maximize) BenefitsToCosts(p.n, p.workCosts);
+PreparedAssignment PrepareAssignment(const AssignmentProblem& problem) {
+  PreparedAssignment p = StoreCosts(problem);
+  if (p.hasForbidden) PenalizeForbidden(problem.objective, p.n, p.enteredCosts, p.workCosts);
+  if (problem.objective == Objective::Maximize) BenefitsToCosts(p.n, p.workCosts);
   return p;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
-// Turns the cost grid of the assignment window into the square cost matrix the
-// Hungarian solver works on. With R servers (rows) and T tasks (columns) the square
+// Turns the problem read from the assignment grid into the square cost matrix the
+// Hungarian method works on. With R servers (rows) and T tasks (columns) the square
 // has n = max(R, T); the missing rows or columns are dummies of cost 0. A cell that
 // is not a number is a forbidden pair, entered as -1; forbidden pairs get a penalty,
 // and benefits to maximise are turned into costs to minimise.
 //
-//   PreparedAssignment p = PrepareAssignment(servers, tasks, Objective::Minimize, cell);
-//   AssignmentMarks m = SolveAssignment(p.n, p.workCosts);
+//   PreparedAssignment p = PrepareAssignment(problem);
+//   HungarianMethod method(p.n, p.workCosts);
 //   // p.enteredCosts keeps the values as typed, for the total and the check.
 //
 // Running time: O(n^2) for each step.
@@ -19,7 +19,7 @@ namespace nodra::assignment {
 struct PreparedAssignment {
   int n = 0;                   // the square's size, max(servers, tasks)
   Matrix<Real6> enteredCosts;  // (n + 1) x (n + 1), indices 1..n: as read, -1 when not a number
-  Matrix<Real6> workCosts;     // what the solver consumes
+  Matrix<Real6> workCosts;     // what the method works on
   // Some pair is forbidden: a cell that is not a number, or a negative number, which
   // only a problem file can bring (typing refuses it).
   bool hasForbidden = false;
@@ -30,11 +30,10 @@ inline bool IsForbidden(const Matrix<Real6>& enteredCosts, int i, int j) {
   return Extended(enteredCosts(i, j)) < 0;
 }
 
-// Reads the servers x tasks data cells (column j, row i for server i, task j).
-// Throws RunTimeError "Floating point overflow" for a number beyond the stored range
-// (only a problem file can hold one) and std::invalid_argument for sizes outside
-// 2..50, which the size check refuses before.
-PreparedAssignment ReadCostGrid(int servers, int tasks, const CellText& cell);
+// Stores the problem's values as reals in the square, the dummies 0; the work costs
+// start as a copy. Throws RunTimeError "Floating point overflow" for a value beyond
+// the stored range (only a problem file can hold one).
+PreparedAssignment StoreCosts(const AssignmentProblem& problem);
 
 // Minimising: a forbidden pair costs the largest cost plus 100. Maximising: a
 // forbidden pair gets benefit 0 and every other element one more.
@@ -44,9 +43,8 @@ void PenalizeForbidden(Objective objective, int n, const Matrix<Real6>& enteredC
 // Benefit b becomes cost max - b, so the largest benefit costs 0.
 void BenefitsToCosts(int n, Matrix<Real6>& workCosts);
 
-// ReadCostGrid, then PenalizeForbidden when a pair is forbidden, then BenefitsToCosts
+// StoreCosts, then PenalizeForbidden when a pair is forbidden, then BenefitsToCosts
 // when maximising.
-PreparedAssignment PrepareAssignment(int servers, int tasks, Objective objective,
-                                     const CellText& cell);
+PreparedAssignment PrepareAssignment(const AssignmentProblem& problem);
 
 }  // namespace nodra::assignment

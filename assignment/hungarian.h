@@ -1,33 +1,33 @@
 #pragma once
 // Least-cost assignment on a square cost matrix, by the Hungarian method in its
-// classroom form: given n x n non-negative or arbitrary costs c[i][j], choose one
-// element in every row and every column (a permutation) with the least total cost.
-// Rows and columns are reduced by their smallest elements, zeros are starred greedily
-// (always in the line with the fewest free zeros), and when fewer than n zeros are
-// starred the zeros are covered by labelling and the smallest uncovered element is
-// moved. Where the greedy starring stalls (the labelling labels every column, so
-// nothing is uncovered), the starred set is first completed by exchanges along
-// alternating paths.
+// classroom form: given n x n costs c[i][j], choose one element in every row and
+// every column (a permutation) with the least total cost. Rows and then columns are
+// reduced by their smallest elements; zeros are starred greedily, always in the line
+// with the fewest free zeros; while fewer than n zeros are starred, the zeros are
+// covered by labelling and the smallest uncovered element is subtracted from every
+// uncovered element and added where two covering lines cross. Where the greedy
+// starring stalls (the labelling labels every column, so nothing is uncovered), the
+// starred set is first completed by exchanges along alternating paths.
 //
-//   Matrix<Real6> costs(n + 1, n + 1);                 // indices 1..n, 0 unused
-//   AssignmentMarks result = SolveAssignment(n, costs);  // costs are consumed
-//   if (result.marks(i, j) == Mark::Starred) { /* server i takes task j */ }
+//   HungarianMethod method(n, costs);       // costs(1..n, 1..n); index 0 unused
+//   method.run();                           // or reduce(), star(), cover(), adjust(), ...
+//   int task = method.starInRow(i);         // server i takes that task
 //
 // Running time: O(n^2) per starring, labelling and adjustment, plus O(n^2) per star
 // gained by an exchange (at most n/2 per starring: greedy starring finds at least
 // half of what fits). An adjustment with fewer than n covering lines raises the
 // reduced total by h times the excess of labelled rows over labelled columns; after
 // n^2 adjustments only such ones are taken (an exchange comes first otherwise). The
-// number of adjustments depends on the costs, in practice a few per missing star.
-// At n = 50: well under a millisecond for random costs, about 2.5 ms for costs
-// i * j (1176 adjustments). n lies in 1..63.
+// number of adjustments depends on the costs, in practice a few per missing star;
+// costs i * j at n = 50 take 1176. n lies in 1..63.
 //
 // Arithmetic is extended precision and every stored element is rounded to Real6;
 // a zero is an element exactly equal to 0, comparisons read the stored values.
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
+#include "assignment/line_set.h"
+#include "assignment/working_costs.h"
 #include "workspace/matrix.h"
 #include "workspace/real6.h"
 
@@ -37,53 +37,83 @@ namespace nodra::assignment {
 // that a star in its row or column excludes.
 enum class Mark : std::uint8_t { None, Starred, Crossed };
 
-// The text a mark shows in the solution grid: "", "1" or "0".
-std::string_view MarkText(Mark mark);
-
-struct AssignmentMarks {
-  Matrix<Mark> marks;  // (n + 1) x (n + 1), indices 1..n
-  int starCount = 0;
-  int coveringSteps = 0;  // rounds of CoverZeros and AdjustUncovered
-  int exchanges = 0;      // stars gained by CompleteStarredZeros over greedy starring
-};
-
 // The labels of one covering step. The covering lines are the unlabelled rows and
 // the labelled columns.
 struct ZeroCover {
-  std::vector<bool> labelledRows;     // indices 1..n
-  std::vector<bool> labelledColumns;  // indices 1..n
-  bool uncovered(int row, int col) const { return labelledRows[row] && !labelledColumns[col]; }
-  bool coveredTwice(int row, int col) const { return !labelledRows[row] && labelledColumns[col]; }
+  LineSet labelledRows = 0;     // bits 1..n
+  LineSet labelledColumns = 0;  // bits 1..n
+  bool rowLabelled(int i) const { return Has(labelledRows, i); }
+  bool columnLabelled(int j) const { return Has(labelledColumns, j); }
+  bool uncovered(int i, int j) const { return rowLabelled(i) && !columnLabelled(j); }
+  bool coveredTwice(int i, int j) const { return !rowLabelled(i) && columnLabelled(j); }
 };
 
-// Solves the n x n problem held in costs(1..n, 1..n); costs are changed in place.
-// On return starCount == n and marks hold exactly one Starred per row and column.
-AssignmentMarks SolveAssignment(int n, Matrix<Real6>& costs);
+class HungarianMethod {
+ public:
+  HungarianMethod(int n, const Matrix<Real6>& costs);
 
-// The steps of SolveAssignment, in their order.
+  // The whole method: reduce, star, and while fewer than n zeros are starred cover,
+  // (complete the stars where the starring stalled,) adjust and star again. On
+  // return every row and every column holds exactly one star.
+  void run();
 
-// Subtracts from every row, then from every column, its first smallest element.
-void ReduceRowsAndColumns(int n, Matrix<Real6>& costs);
+  // Its phases, in their order.
 
-// Clears the marks and stars zeros one by one: the line with the fewest free zeros
-// (rows first on a tie, a column only with strictly fewer), its highest-index free
-// zero; then crosses the free zeros of that zero's column and then of its row.
-// Returns the number of stars.
-int StarZeros(int n, const Matrix<Real6>& costs, Matrix<Mark>& marks);
+  // Subtracts from every row, then from every column, its first smallest element.
+  void reduce();
+  // Clears the marks and stars zeros one by one: the line with the fewest free zeros
+  // (rows first on a tie, a column only with strictly fewer), its highest-index free
+  // zero; then crosses the free zeros of that zero's column and then of its row.
+  // Returns the number of stars.
+  int star();
+  // Labels the rows without a star, then in turn the columns with a crossed zero in a
+  // labelled row and the rows with a star in a labelled column, until nothing changes.
+  const ZeroCover& cover();
+  // The labelling labels every column: nothing is uncovered, so an adjustment could
+  // not make a new zero, although the zeros allow more stars.
+  bool stalled() const { return (cover_.labelledColumns & AllLines(n_)) == AllLines(n_); }
+  // Makes the starred set as large as the zeros allow: while a row without a star
+  // reaches a column without a star by a path that alternates crossed and starred
+  // zeros, the zeros of that path exchange their marks. Leaves the cover of the
+  // completed set. Returns the number of stars.
+  int completeStars();
+  // Subtracts the smallest uncovered element of the last cover from every uncovered
+  // element and adds it to every element covered twice. Returns that element.
+  Extended adjust();
 
-// Makes the starred set as large as the zeros allow: while a row without a star
-// reaches a column without a star by a path that alternates crossed and starred
-// zeros, the zeros of that path exchange their marks. Returns the number of stars.
-// (Greedy starring alone can stop short, and the covering then leaves nothing
-// uncovered, so the method would make no progress.)
-int CompleteStarredZeros(int n, const Matrix<Real6>& costs, Matrix<Mark>& marks, int starCount);
+  // What the phases leave.
+  int size() const { return n_; }
+  int starCount() const { return starCount_; }
+  int coveringSteps() const { return coveringSteps_; }  // adjustments made by run()
+  int exchanges() const { return exchanges_; }          // stars gained over greedy starring
+  int starInRow(int i) const { return starOfRow_[std::size_t(i)]; }  // its column, 0 for none
+  Mark mark(int i, int j) const;
+  Matrix<Mark> marks() const;  // (n + 1) x (n + 1), indices 1..n
+  Extended cost(int i, int j) const { return costs_.value(i, j); }
+  Matrix<Real6> costs() const { return costs_.toMatrix(); }
 
-// Labels the rows without a star, then in turn the columns with a crossed zero in a
-// labelled row and the rows with a star in a labelled column, until nothing changes.
-ZeroCover CoverZeros(int n, const Matrix<Mark>& marks);
+ private:
+  void clearMarks();
+  void starAt(int i, int j);
+  void crossAt(int i, int j) { crossedOfRow_[std::size_t(i)] |= Bit(j); }
+  // Labels as cover() does; with `exchange`, a labelled column without a star ends
+  // the labelling and the path that reached it is exchanged. Returns whether one was.
+  bool label(bool exchange);
 
-// Subtracts the smallest uncovered element from every uncovered element and adds it
-// to every element covered twice. Returns that smallest element.
-Extended AdjustUncovered(int n, const ZeroCover& cover, Matrix<Real6>& costs);
+  int n_;
+  WorkingCosts costs_;
+  std::vector<int> starOfRow_, starOfColumn_;  // 0: no star in that line
+  std::vector<LineSet> crossedOfRow_;
+  int starCount_ = 0;
+  ZeroCover cover_;
+  int coveringSteps_ = 0;
+  int exchanges_ = 0;
+
+  // Scratch of the starring and the labelling, kept to spare the allocations.
+  std::vector<LineSet> freeOfRow_, freeOfColumn_;
+  std::vector<int> freeCountOfRow_, freeCountOfColumn_;
+  std::vector<LineSet> rowsWithCount_, columnsWithCount_;
+  std::vector<int> labelledFrom_, pending_;
+};
 
 }  // namespace nodra::assignment

@@ -6,12 +6,14 @@
 #include <random>
 #include <string>
 
-#include "assignment/assignment_calculation.h"
+#include "assignment/assignment_report.h"
+#include "assignment/assignment_solver.h"
 #include "assignment/assignment_instances.h"
 
 namespace {
 
 using namespace nodra::assignment;
+using nodra::Objective;
 using namespace nodra::assignment::testing;
 
 constexpr int kSize = 50;
@@ -62,12 +64,19 @@ double SecondsPerCall(const auto& call, int repetitions) {
 
 void BM_AssignmentCalculate(benchmark::State& state, const Named* named) {
   const RandomInstance& inst = named->instance;
-  const AssignmentProblem problem{kSize, kSize, inst.numeric.objective, inst.table.cellText()};
-  const AssignmentOutcome probe = CalculateAssignment(problem);
+  const CellText cell = inst.table.cellText();
+  const Objective objective = inst.numeric.objective;
+  auto calculate = [&] {
+    const AssignmentResult r = SolveAssignment(ReadAssignment(kSize, kSize, objective, cell).problem);
+    return std::pair{r, r.status == AssignmentStatus::Optimal
+                            ? PresentAssignment(r, ReadAssignmentLabels(kSize, kSize, cell))
+                            : AssignmentView{}};
+  };
+  const auto [probe, probeView] = calculate();
   double ours = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    AssignmentOutcome out = CalculateAssignment(problem);
+    auto out = calculate();
     ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     benchmark::DoNotOptimize(out);
   }
@@ -76,7 +85,7 @@ void BM_AssignmentCalculate(benchmark::State& state, const Named* named) {
   state.counters["lemon_us"] = lemon * 1e6;
   state.counters["ratio"] = ours / lemon;
   state.counters["second_solve"] = probe.penaltyRaised;
-  state.SetLabel(probe.status == AssignmentStatus::Optimal ? "optimal " + probe.valueText : "infeasible");
+  state.SetLabel(probe.status == AssignmentStatus::Optimal ? "optimal " + probeView.valueText : "infeasible");
 }
 
 void BM_AssignmentLemon(benchmark::State& state, const Named* named) {

@@ -7,8 +7,9 @@
 #include <chrono>
 #include <random>
 
-#include "distance/distance_calculate.h"
-#include "distance/distance_matrix.h"
+#include "distance/distance_report.h"
+#include "distance/distance_solution.h"
+#include "distance/distance_input.h"
 #include "distance/distance_instances.h"  // tests/distance
 
 namespace {
@@ -54,9 +55,11 @@ double LemonKruskalSeconds(const TestGrid& grid) {
 void RunCalculate(benchmark::State& state, DistanceModel model, bool symmetric, double (*lemon)(const TestGrid&)) {
   const bool sparse = state.range(0) != 0;
   const TestGrid grid = Instance(sparse, symmetric);
-  DistanceWindowAccess window{grid.reader(), [] { return std::optional<std::string>("1"); }, [] {},
-                              [](const std::string&) {}};
-  auto calculate = [&] { return CalculateDistance("50", model, symmetric, window); };
+  (void)symmetric;
+  auto calculate = [&] {
+    MatrixRead read = ReadDistanceMatrix(kNodes, grid.reader());
+    return PresentDistance(SolveDistance(read.matrices, model, 1), NodeLabels(kNodes, grid.reader()));
+  };
   for (auto _ : state) benchmark::DoNotOptimize(calculate());
   state.SetLabel(sparse ? "sparse" : "dense");
   if (lemon) {

@@ -91,11 +91,11 @@ long double LemonPreflow(const Matrix<Real6>& capacity) {
 
 void BM_FlowCalculate(benchmark::State& state) {
   const CapacityGrid grid = Instance(Family(state.range(0)));
-  const std::vector<std::string> rows = grid.rowLabels(), cols = grid.colLabels();
+  const FlowLabels labels = grid.labels();
   for (auto _ : state) {
     const Matrix<Real6> capacity = ReadCapacities(kNodes, grid.source());
     const MaxFlowResult result = SolveMaxFlow(kNodes, capacity);
-    benchmark::DoNotOptimize(MaxFlowReportLines(kNodes, result.flow, rows, cols));
+    benchmark::DoNotOptimize(PresentMaxFlow(result, labels));
   }
   const Matrix<Real6> capacity = ReadCapacities(kNodes, grid.source());
   const double ours = SecondsPerRun([&] { benchmark::DoNotOptimize(SolveMaxFlow(kNodes, capacity)); });

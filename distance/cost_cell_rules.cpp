@@ -3,6 +3,7 @@
 #include "distance/distance_limits.h"
 #include "workspace/numbers.h"
 #include "workspace/real6.h"
+#include "workspace/reserved_values.h"
 
 namespace nodra::distance {
 
@@ -12,7 +13,7 @@ namespace {
 std::string KeptCostText(int col, int row, std::string_view value) {
   NumberParse parsed = ParseNumber(value);
   if (parsed.ok && Real6(parsed.value).load() >= 0) return col == row ? "0" : std::string(value);
-  return value == "x" ? "x" : "";
+  return value == kForbiddenMark ? kForbiddenMark : "";
 }
 
 }  // namespace

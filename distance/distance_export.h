@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "distance/cost_cell_rules.h"
-#include "distance/distance_calculate.h"
+#include "distance/distance_texts.h"
 #include "workspace/text_report.h"
 
 namespace nodra::distance {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "distance/distance_model.h"
+
 namespace nodra::distance {
 
 inline constexpr const char* kCostGridHint =
@@ -15,6 +17,11 @@ inline constexpr std::array<const char*, 2> kMatrixItems{"Simétrica", "No Simé
 inline constexpr const char* kModelCaption = "Modelo";
 inline constexpr std::array<const char*, 3> kModelItems{"Ruta más corta", "Árbol de mínima expansión",
                                                         "Viajante de comercio"};
+
+inline constexpr const char* kTreeNeedsSymmetricMessage =
+    "En el árbol de mínima expansión la matriz debe ser simétrica";
+inline constexpr const char* kNegativeCycleMessage =
+    "La red tiene un ciclo de costo negativo: no hay rutas más cortas";
 
 // The comment a new window shows: 31 lines, the ones not listed empty.
 std::vector<std::string> DefaultDistanceComment();

@@ -4,7 +4,7 @@
 
 namespace nodra::distance {
 
-AllPairsRoutes FloydRoutes(int n, const Matrix<Real6>& cost) {
+AllPairsRoutes FloydRoutes(int n, const Matrix<Real6>& cost, FloydTrace* trace) {
   assert(cost.rows() > n && cost.cols() > n);
   AllPairsRoutes r;
   r.n = n;
@@ -15,12 +15,16 @@ AllPairsRoutes FloydRoutes(int n, const Matrix<Real6>& cost) {
 
   Matrix<Extended>& d = r.distance;
   for (int k = 1; k <= n; ++k) {
+    std::vector<FloydImprovement>* improved = nullptr;
+    if (trace) improved = &trace->improved.emplace_back();
     for (int i = 1; i <= n; ++i) {
       for (int j = 1; j <= n; ++j) {
         Extended s = d(i, k) + d(k, j);
         if (s < d(i, j)) {
           d(i, j) = RoundToReal6(s);
           r.via(i, j) = static_cast<std::uint8_t>(k);
+          if (improved)
+            improved->push_back({std::uint8_t(i), std::uint8_t(j), static_cast<double>(d(i, j))});
         }
       }
     }
@@ -29,6 +33,10 @@ AllPairsRoutes FloydRoutes(int n, const Matrix<Real6>& cost) {
     for (int i = 1; i <= n; ++i) {
       if (d(i, i) < 0) {
         r.status = AllPairsRoutes::Status::NegativeCycle;
+        if (trace) {
+          trace->negativeAt = k;
+          trace->negativeNode = i;
+        }
         return r;
       }
     }

@@ -1,35 +1,20 @@
 #pragma once
-// The "Ruta más corta" model: the cheapest route from one origin node to every
-// other node, reported one line per reachable node as the chain of labels and its
-// total ("A-B-C;  Costo total: 5"). Routes through forbidden links are left out.
+// The cheapest route from one origin node to every other node, over the working
+// matrix (costs of any sign; forbidden links cost kForbiddenCost). A node is
+// reachable when its route costs less than kRouteLimit; the others get no route.
 //
-//   std::optional<int> origin = AcceptOrigin(dialogText, n);   // nullopt: kOriginMessage
-//   RouteReport report = ShortestRoutes(matrices, labels, *origin);
-//   if (report.status == RouteReport::Status::NegativeCycle) show(kNegativeCycleMessage);
+//   ShortestRoutesResult r = ShortestRoutes(matrices, origin);   // origin 1..n
+//   if (r.status == ShortestRoutesResult::Status::Optimal)
+//     for (const Route& route : r.routes) use(route.nodes, route.total);
 //
-// O(n^3) (Floyd over the working matrix).
-#include <optional>
-#include <string>
+// O(n^3) (Floyd's all-pairs method, floyd_routes.h).
 #include <vector>
 
-#include "distance/distance_matrix.h"
-#include "distance/result_memo.h"
+#include "distance/distance_matrices.h"
+#include "distance/floyd_routes.h"
 #include "workspace/real6.h"
 
 namespace nodra::distance {
-
-// The origin dialog (the toolkit's one-line input query).
-inline constexpr const char* kOriginCaption = "Ingrese el origen";
-inline constexpr const char* kOriginPrompt = "Número de fila en la matriz de distancias:";
-inline constexpr const char* kOriginDefault = "1";
-inline constexpr const char* kOriginMessage =
-    "Debe ingresar el número de fila correspondiente al nodo desde donde calcular las distancias";
-inline constexpr const char* kNegativeCycleMessage =
-    "La red tiene un ciclo de costo negativo: no hay rutas más cortas";
-
-// `answer` is the dialog's text when OK was pressed, nullopt when cancelled. The
-// origin is a row number 1..n in integer syntax (leading blanks only).
-std::optional<int> AcceptOrigin(const std::optional<std::string>& answer, int n);
 
 struct Route {
   int node = 0;            // the destination
@@ -37,16 +22,17 @@ struct Route {
   Extended total = 0;      // Real6-exact
 };
 
-struct RouteReport {
+struct ShortestRoutesResult {
   enum class Status {
-    Routes,
-    NegativeCycle,  // nothing written: the window shows kNegativeCycleMessage
+    Optimal,
+    NegativeCycle,  // some closed route costs less than 0: no cheapest routes exist
   };
-  Status status = Status::Routes;
-  ResultMemo memo;
-  std::vector<Route> routes;  // one per route line, from memo line 3 on
+  Status status = Status::Optimal;
+  int origin = 0;
+  std::vector<Route> routes;  // one per reachable node other than the origin, by node number
 };
 
-RouteReport ShortestRoutes(const DistanceMatrices& matrices, const NodeLabels& labels, int origin);
+// `trace`, when given, receives what Floyd's method improved at each step.
+ShortestRoutesResult ShortestRoutes(const DistanceMatrices& matrices, int origin, FloydTrace* trace = nullptr);
 
 }  // namespace nodra::distance

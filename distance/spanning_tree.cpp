@@ -1,15 +1,11 @@
 #include "distance/spanning_tree.h"
 
-#include <vector>
-
-#include "workspace/numbers.h"
-
 namespace nodra::distance {
 
-TreeReport SpanningTree(const DistanceMatrices& matrices, const NodeLabels& labels) {
+SpanningTreeResult SpanningTree(const DistanceMatrices& matrices, std::vector<PrimStep>* trace) {
   const int n = matrices.n;
   const Matrix<Real6>& working = matrices.working;
-  TreeReport report;
+  SpanningTreeResult result;
 
   // Node 1 is the root. dist[j]: cheapest link from the tree to node j, through near[j].
   std::vector<Extended> dist(std::size_t(n) + 1);
@@ -17,7 +13,6 @@ TreeReport SpanningTree(const DistanceMatrices& matrices, const NodeLabels& labe
   std::vector<bool> inTree(std::size_t(n) + 1, false);
   for (int j = 2; j <= n; ++j) dist[std::size_t(j)] = working(1, j).load();
 
-  int line = 2;
   for (int joined = 1; joined < n; ++joined) {
     // The cheapest node outside the tree; the lowest-numbered one among equals.
     int p = 0;
@@ -27,17 +22,22 @@ TreeReport SpanningTree(const DistanceMatrices& matrices, const NodeLabels& labe
     const int q = near[std::size_t(p)];
     const Extended cost = dist[std::size_t(p)];
     TreeLink link{p, q, !(cost < kRouteLimit)};
-    std::string text = labels.col(p) + "-" + labels.col(q);
+    if (trace) {
+      PrimStep step;
+      step.link = link;
+      step.cost = cost;
+      for (int j = 2; j <= n; ++j)
+        if (!inTree[std::size_t(j)]) step.candidates.push_back({j, near[std::size_t(j)], dist[std::size_t(j)]});
+      trace->push_back(std::move(step));
+    }
     if (link.forbidden) {
-      report.status = TreeReport::Status::Disconnected;
-      text = "** " + text;
+      result.status = SpanningTreeResult::Status::Disconnected;
     } else {
       // The cost that chose the link; on a symmetric grid it equals the cell of
       // row p, column q read as typed.
-      report.length = RoundToReal6(report.length + cost);
+      result.length = RoundToReal6(result.length + cost);
     }
-    report.memo.write(line++, text);
-    report.links.push_back(link);
+    result.links.push_back(link);
 
     inTree[std::size_t(p)] = true;
     for (int j = 2; j <= n; ++j) {
@@ -49,11 +49,7 @@ TreeReport SpanningTree(const DistanceMatrices& matrices, const NodeLabels& labe
       }
     }
   }
-
-  report.memo.write(0, report.status == TreeReport::Status::Tree
-                           ? "Longitud del árbol: " + FormatNumber(report.length)
-                           : std::string(kTreeDisconnectedLine));
-  return report;
+  return result;
 }
 
 }  // namespace nodra::distance

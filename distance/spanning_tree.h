@@ -1,29 +1,24 @@
 #pragma once
-// The "Árbol de mínima expansión" model: a minimum spanning tree grown from node 1
-// by Prim's method over the working matrix of a symmetric grid. The report lists
-// the links in the order they join the tree ("C-B": the new node, then its tree
-// neighbour) under the line "Longitud del árbol: " and the total length.
+// A minimum spanning tree grown from node 1 by Prim's method over the working
+// matrix of a symmetric grid. Links are listed in the order they join the tree,
+// each as the new node and its neighbour in the tree; among equally cheap nodes
+// the lowest-numbered joins first, and an equal cost keeps the neighbour found
+// first.
 //
-//   if (!symmetricSelected) { select "Simétrica"; show(kTreeNeedsSymmetricMessage); }
-//   MatrixRead read = ReadDistanceMatrix(n, cellOfCostos);   // read after the switch
-//   TreeReport report = SpanningTree(read.matrices, NodeLabels(n, cellOfCostos));
+//   SpanningTreeResult tree = SpanningTree(matrices);
+//   for (const TreeLink& l : tree.links) use(l.node, l.neighbour, l.forbidden);
+//   tree.length;   // the allowed links only
+//   std::vector<PrimStep> steps; SpanningTree(matrices, &steps);   // with its trace
 //
 // When the allowed links do not connect all nodes no spanning tree exists: the
-// tree still joins every node, the links it had to take through forbidden cells are
-// marked "** ", none of them is counted, and line 0 says that the network is not
-// connected instead of giving a length. O(n^2).
+// tree still joins every node, taking forbidden links where it must; they are
+// flagged and not counted. O(n^2).
 #include <vector>
 
-#include "distance/distance_matrix.h"
-#include "distance/result_memo.h"
+#include "distance/distance_matrices.h"
 #include "workspace/real6.h"
 
 namespace nodra::distance {
-
-inline constexpr const char* kTreeNeedsSymmetricMessage =
-    "En el árbol de mínima expansión la matriz debe ser simétrica";
-inline constexpr const char* kTreeDisconnectedLine =
-    "Lo siento, la red no es conexa: no existe un árbol de mínima expansión";
 
 struct TreeLink {
   int node = 0;       // joins the tree by this link
@@ -31,17 +26,30 @@ struct TreeLink {
   bool forbidden = false;
 };
 
-struct TreeReport {
+struct SpanningTreeResult {
   enum class Status {
     Tree,
     Disconnected,  // some link had to be forbidden: no spanning tree
   };
   Status status = Status::Tree;
-  ResultMemo memo;
-  std::vector<TreeLink> links;  // in joining order, memo lines 2..n
+  std::vector<TreeLink> links;  // in joining order, n - 1 of them
   Extended length = 0;          // sum of the allowed links, Real6-exact
 };
 
-TreeReport SpanningTree(const DistanceMatrices& matrices, const NodeLabels& labels);
+// One step of the method as it ran: every node outside the tree with its
+// cheapest link into the tree (before the choice), and the link taken.
+struct PrimStep {
+  struct Candidate {
+    int node = 0;
+    int neighbour = 0;
+    Extended cost = 0;
+  };
+  std::vector<Candidate> candidates;  // by node number
+  TreeLink link;
+  Extended cost = 0;  // of the link taken, as the working matrix holds it
+};
+
+// `trace`, when given, receives one step per link.
+SpanningTreeResult SpanningTree(const DistanceMatrices& matrices, std::vector<PrimStep>* trace = nullptr);
 
 }  // namespace nodra::distance

@@ -27,18 +27,38 @@ CapacityCellEdit CapacityCellEditRule(int col, int row, std::string_view value) 
 
 std::optional<int> ParseNodeCount(std::string_view text) {
   const IntegerParse parsed = ParseInteger(text);
-  if (!parsed.ok || parsed.value < kMinFlowNodes || parsed.value > kMaxFlowNodes) return std::nullopt;
+  if (!parsed.ok || CheckSize(parsed.value, kFlowNodeRange)) return std::nullopt;
   return int(parsed.value);
 }
 
-Matrix<Real6> ReadCapacities(int n, const CellTextSource& cellText) {
+Matrix<Real6> ReadCapacities(int n, const CellTexts& cells) {
   Matrix<Real6> capacity(n + 1, n + 1);
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) {
-      const NumberParse parsed = ParseNumber(cellText(j, i));
+      const NumberParse parsed = ParseNumber(cells(j, i));
       capacity(i, j) = parsed.ok ? parsed.value : Extended(0);
     }
   return capacity;
+}
+
+FlowRead ReadFlow(const CellTexts& cells, const FlowFields& fields) {
+  FlowRead read;
+  const std::optional<int> n = ParseNodeCount(fields.nodeCount);
+  if (!n) {
+    read.refusal = RefuseSize(kFlowNodeRange);
+    return read;
+  }
+  read.problem = FlowProblem{*n, ReadCapacities(*n, cells)};
+  return read;
+}
+
+FlowLabels ReadFlowLabels(int n, const CellTexts& cells) {
+  FlowLabels labels;
+  for (int k = 0; k <= n; ++k) {
+    labels.rows.emplace_back(cells(0, k));
+    labels.columns.emplace_back(cells(k, 0));
+  }
+  return labels;
 }
 
 }  // namespace nodra::flow

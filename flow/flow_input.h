@@ -1,23 +1,42 @@
 #pragma once
 // What the maximum-flow window does with its input, as plain functions: the edit
-// rule of the capacity grid, the node-count check of Calculate, and the reading
-// of the capacities from the grid.
+// rule of the capacity grid, and the reading of Calculate (the node-count field and
+// the capacity cells -> the problem, or a refusal that carries its message).
 //
 //   CapacityCellEdit edit = CapacityCellEditRule(col, row, typedText);
-//   if (edit.cellText) grid.setCell(col, row, *edit.cellText);
-//   if (edit.labelCopy) grid.setCell(edit.labelCopy->col, edit.labelCopy->row, edit.labelCopy->text);
+//   FlowRead read = ReadFlow(cells, {nnodos.text()});
+//   if (!read.problem) refuseSize(nnodos, read.refusal);
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
+#include "flow/flow_report.h"
+#include "flow/max_flow.h"
 #include "workspace/matrix.h"
 #include "workspace/real6.h"
+#include "workspace/size_check.h"
 
 namespace nodra::flow {
 
-// Grid cell texts, addressed (column, row) from 0 as the grid does.
-using CellTextSource = std::function<std::string(int col, int row)>;
+// The texts of a grid's cells, addressed (column, row) from 0, read in place: the
+// grid keeps owning them. Only a source that returns a reference or a view is
+// accepted, so no view can outlive a copy made for it.
+class CellTexts {
+ public:
+  template <class Source>
+    requires std::same_as<std::invoke_result_t<const Source&, int, int>, const std::string&> ||
+             std::same_as<std::invoke_result_t<const Source&, int, int>, std::string_view>
+  CellTexts(Source source) : read_(std::move(source)) {}  // NOLINT: implicit on purpose
+
+  std::string_view operator()(int col, int row) const { return read_(col, row); }
+
+ private:
+  std::function<std::string_view(int, int)> read_;
+};
 
 struct CellTextChange {
   int col = 0;
@@ -42,19 +61,33 @@ struct CapacityCellEdit {
 // range; the cell then keeps its text.
 CapacityCellEdit CapacityCellEditRule(int col, int row, std::string_view value);
 
-inline constexpr int kMinFlowNodes = 2;
-inline constexpr int kMaxFlowNodes = 50;
-inline constexpr const char* kNodeCountMessage = "El número de nodos debe ser un número entre 2 y 50";
-inline constexpr const char* kDefaultNodeCountText = "5";
+// Calculate accepts 2..50 nodes.
+inline constexpr SizeRange kFlowNodeRange{2, 50, kNodeCountMessage, "5"};
 
-// The node count of the field's text, when it is an integer in 2..50. Otherwise
-// Calculate shows kNodeCountMessage (caption "Error"), sets the field to
-// kDefaultNodeCountText and stops.
+// The node count of the field's text, when it is an integer in 2..50.
 std::optional<int> ParseNodeCount(std::string_view text);
 
 // The capacities of nodes 1..n: capacity(i, j) from the text of cell (j, i), 0
 // where it is not a number. 1-based, (n + 1) x (n + 1), as SolveMaxFlow takes them.
 // Throws RunTimeError "Floating point overflow" for a number beyond the Real6 range.
-Matrix<Real6> ReadCapacities(int n, const CellTextSource& cellText);
+Matrix<Real6> ReadCapacities(int n, const CellTexts& cells);
+
+// The fields Calculate reads besides the grid.
+struct FlowFields {
+  std::string_view nodeCount;  // the text of `nnodos`
+};
+
+struct FlowRead {
+  std::optional<FlowProblem> problem;  // absent when refused
+  SizeRefusal refusal;                 // why Calculate stops before solving
+};
+
+// Calculate's reading: a node count outside kFlowNodeRange (or no integer) is refused
+// before any cell is read; otherwise the capacities.
+// Throws RunTimeError "Floating point overflow" for a capacity beyond Real6.
+FlowRead ReadFlow(const CellTexts& cells, const FlowFields& fields);
+
+// The labels of nodes 0..n as the grid holds them now (row 0 and column 0).
+FlowLabels ReadFlowLabels(int n, const CellTexts& cells);
 
 }  // namespace nodra::flow

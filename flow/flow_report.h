@@ -1,25 +1,31 @@
 #pragma once
-// The report of a maximum-flow calculation, as the result memo shows it: the
-// value line, then one line per arc that carries flow, rows then columns.
+// What a maximum-flow calculation shows: the result memo's lines, the value line
+// then one line per arc that carries flow, rows then columns.
 //
-//   std::vector<std::string> lines = MaxFlowReportLines(n, result.flow, rowLabels, colLabels);
-//   // "Flujo Máximo = 7", "De  A a B:   7"
-//
-// rowLabels[i] is the text of grid cell (0, i) and colLabels[j] that of cell
-// (j, 0), both read when the report is written; index 0 (the corner) is unused.
+//   MaxFlowView view = PresentMaxFlow(result, labels);
+//   Memo2.setLines(view.resultLines);   // "Flujo Máximo = 7", "De  A a B:   7"
 #include <string>
 #include <vector>
 
-#include "workspace/matrix.h"
-#include "workspace/real6.h"
+#include "flow/max_flow.h"
 
 namespace nodra::flow {
 
-// `flow` is 1-based, at least (n + 1) x (n + 1). The value is the flow leaving
-// node 1, summed as Real6 after each addition; a sum beyond the Real6 range
-// throws RunTimeError "Floating point overflow" and no line is produced.
-std::vector<std::string> MaxFlowReportLines(int n, const Matrix<Real6>& flow,
-                                            const std::vector<std::string>& rowLabels,
-                                            const std::vector<std::string>& colLabels);
+// The nodes' labels as the grid shows them when the report is written: rows[i] is
+// the text of cell (0, i) and columns[j] that of cell (j, 0); index 0 (the corner)
+// is unused.
+struct FlowLabels {
+  std::vector<std::string> rows;
+  std::vector<std::string> columns;
+};
+
+struct MaxFlowView {
+  std::vector<std::string> resultLines;  // Memo2, replaced whole
+};
+
+// The value is the flow leaving node 1, summed as Real6 after each addition; a sum
+// beyond the Real6 range throws RunTimeError "Floating point overflow" and nothing
+// is presented. `labels` holds at least n + 1 entries of each kind.
+MaxFlowView PresentMaxFlow(const MaxFlowResult& result, const FlowLabels& labels);
 
 }  // namespace nodra::flow

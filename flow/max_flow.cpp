@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "flow/exact_amount.h"
+#include "flow/exact_decimal.h"
 
 namespace nodra::flow {
 
@@ -24,7 +24,7 @@ class Network {
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= n; ++j)
         if (i != j) {
-          spare_(i, j) = ExactAmount::FromReal6(capacity(i, j));  // negative -> 0
+          spare_(i, j) = ExactDecimal::FromReal6(capacity(i, j));  // negative -> 0
           updateMasks(i, j);
         }
   }
@@ -47,7 +47,7 @@ class Network {
   // Round 2: shortest augmenting paths with backward labelling.
   void augmentShortestPaths() {
     while (labelShortest()) {
-      const ExactAmount d = delta_[n_];
+      const ExactDecimal d = delta_[n_];
       for (int k = n_; k != 1; k = label_[k]) push(label_[k], k, d);
       ++augmentations_;
     }
@@ -56,7 +56,7 @@ class Network {
   MaxFlowResult result() const {
     MaxFlowResult r;
     r.flow = Matrix<Real6>(n_ + 1, n_ + 1);
-    ExactAmount value;
+    ExactDecimal value;
     for (int i = 1; i <= n_; ++i)
       for (int j = 1; j <= n_; ++j)
         if (flow_(i, j).isPositive()) r.flow(i, j) = flow_(i, j).toReal6();
@@ -73,7 +73,7 @@ class Network {
     for (int i = 2; i <= n_; ++i) label_[i] = -1;
   }
 
-  void labelFrom(int i, int j, const ExactAmount& available) {
+  void labelFrom(int i, int j, const ExactDecimal& available) {
     label_[j] = i;
     delta_[j] = Min(delta_[i], available);
   }
@@ -122,13 +122,13 @@ class Network {
   }
 
   // Sends d from p to k: first back along the flow of k -> p, the rest on p -> k.
-  void push(int p, int k, const ExactAmount& d) {
-    const ExactAmount cancelled = Min(d, flow_(k, p));
+  void push(int p, int k, const ExactDecimal& d) {
+    const ExactDecimal cancelled = Min(d, flow_(k, p));
     if (cancelled.isPositive()) {
       flow_(k, p) -= cancelled;
       spare_(k, p) += cancelled;
     }
-    const ExactAmount forward = d - cancelled;
+    const ExactDecimal forward = d - cancelled;
     if (forward.isPositive()) {
       spare_(p, k) -= forward;
       flow_(p, k) += forward;
@@ -140,7 +140,7 @@ class Network {
   void cancelOpposingFlows() {
     for (int i = 1; i <= n_; ++i)
       for (int j = i + 1; j <= n_; ++j) {
-        const ExactAmount both = Min(flow_(i, j), flow_(j, i));
+        const ExactDecimal both = Min(flow_(i, j), flow_(j, i));
         if (both.isZero()) continue;
         flow_(i, j) -= both;
         flow_(j, i) -= both;
@@ -170,11 +170,11 @@ class Network {
   }
 
   int n_;
-  const ExactAmount infinity_ = ExactAmount::FromReal6(kFlowInfinity);
-  Matrix<ExactAmount> spare_;  // capacity left on the arc i -> j
-  Matrix<ExactAmount> flow_;   // flow on the arc i -> j
+  const ExactDecimal infinity_ = ExactDecimal::FromReal6(kFlowInfinity);
+  Matrix<ExactDecimal> spare_;  // capacity left on the arc i -> j
+  Matrix<ExactDecimal> flow_;   // flow on the arc i -> j
   std::vector<int> label_;     // 0 source, -1 unlabelled, else the node labelled from
-  std::vector<ExactAmount> delta_;
+  std::vector<ExactDecimal> delta_;
   // Per node, the other ends of its arcs with spare capacity or with flow.
   std::vector<NodeSet> spareOutOf_, spareInto_, flowOutOf_, flowInto_;
   int augmentations_ = 0;

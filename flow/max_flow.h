@@ -2,9 +2,9 @@
 // Maximum flow from node 1 (the source) to node n (the sink) of a network given
 // by its n x n arc capacities, by the labelling method with backward labelling.
 //
-//   Matrix<Real6> capacity(n + 1, n + 1);        // 1-based: row and column 0 unused
-//   capacity(1, 2) = Extended(7);                // arc 1 -> 2 carries at most 7
-//   MaxFlowResult r = SolveMaxFlow(n, capacity); // r.flow(1, 2) == 7, r.value == 7
+//   FlowProblem p{n, Matrix<Real6>(n + 1, n + 1)}; // 1-based: row and column 0 unused
+//   p.capacity(1, 2) = Extended(7);                // arc 1 -> 2 carries at most 7
+//   MaxFlowResult r = SolveMaxFlow(p);             // r.flow(1, 2) == 7, r.value == 7
 //
 // Method. A node is labelled from a labelled node i along an arc i -> j with spare
 // capacity, or back along an arc j -> i that carries flow (for at most that flow);
@@ -29,7 +29,7 @@
 // nodes), so the whole is O(n^3 m), O(n^5) for a dense network: the Edmonds-Karp
 // bound O(n m^2) on a matrix, whatever the capacity values.
 //
-// Amounts are exact decimals (ExactAmount): each capacity is taken as the shortest
+// Amounts are exact decimals (ExactDecimal): each capacity is taken as the shortest
 // decimal that stores as its Real6, the 0.1 the student typed. Residuals and
 // flows are exact sums of them, so a full arc has exactly nothing left,
 // conservation holds exactly, and decimal capacities give the flows of decimal
@@ -39,14 +39,21 @@
 // never used; no flow enters node 1 or leaves node n.
 #include "workspace/matrix.h"
 #include "workspace/real6.h"
+#include "workspace/reserved_values.h"
 
 namespace nodra::flow {
 
 // The amount the source can give along a labelling path: 1.7E37 stored as Real6.
-inline const Real6 kFlowInfinity = Real6(1.7E37L);
+inline const Real6 kFlowInfinity = Real6(kLargeValue);
 
 // Node count the solver accepts (the bit masks hold 64 nodes).
 inline constexpr int kMaxFlowSolverNodes = 64;
+
+// A network: n nodes, node 1 the source and node n the sink.
+struct FlowProblem {
+  int n = 0;
+  Matrix<Real6> capacity;  // 1-based, (n + 1) x (n + 1): capacity(i, j) of the arc i -> j
+};
 
 struct MaxFlowResult {
   // (n + 1) x (n + 1), 1-based like the capacities: flow(i, j) is the net flow on
@@ -61,5 +68,6 @@ struct MaxFlowResult {
 // n in 2..kMaxFlowSolverNodes; `capacity` at least (n + 1) x (n + 1), capacity(i, j)
 // the capacity of the arc from node i to node j (1-based, row and column 0 ignored).
 MaxFlowResult SolveMaxFlow(int n, const Matrix<Real6>& capacity);
+inline MaxFlowResult SolveMaxFlow(const FlowProblem& problem) { return SolveMaxFlow(problem.n, problem.capacity); }
 
 }  // namespace nodra::flow

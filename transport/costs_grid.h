@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "workspace/reserved_values.h"
+
 namespace nodra::transport {
 
 // The cell stays with the grid: reading copies no text.
@@ -22,9 +24,6 @@ struct CellWrite {
   std::string text;
   bool operator==(const CellWrite&) const = default;
 };
-
-// The forbidden marker of a route.
-inline constexpr const char* kForbiddenMark = "x";
 
 // Grid cell of route (origin i, destination j), both counted from 1.
 inline constexpr int RouteCol(int j) { return j + 1; }

@@ -118,7 +118,7 @@ Matrix<ExactCost> ExactCosts(const TransportProblem& problem, int* exponentOut) 
         G(i, j).forbidden = 1;
       } else {
         Int128 units = ToUnits(problem.C(i, j), exponent);
-        G(i, j).value = problem.maximise ? -units : units;
+        G(i, j).value = problem.objective == Objective::Maximize ? -units : units;
       }
     }
   return G;

@@ -23,7 +23,7 @@ void WriteTransportReport(TextReport& report, const TransportReportData& data) {
   WriteCommentBlock(report, data.commentLines);
   report.endLine();
   report.endLine();
-  report.writeLine(data.maximise ? "Objetivo: Maximización" : "Objetivo: Minimización");
+  report.writeLine(data.objective == Objective::Maximize ? "Objetivo: Maximización" : "Objetivo: Minimización");
   report.endLine();
   report.writeLine("Matriz de datos:");
   WriteGridRows(report, data.costs);

@@ -4,22 +4,23 @@
 // never computes). Lines end with CR LF; the report's bytes are Windows-1252.
 //
 //   TextReport report;
-//   WriteTransportReport(report, {memoLines, maximise, {cols, rows, costosCell}, ...});
+//   WriteTransportReport(report, {memoLines, objective, {cols, rows, costosCell}, ...});
 //   SaveFileAtomically(path, report.bytes());
 #include <string>
 #include <vector>
 
 #include "transport/costs_grid.h"
+#include "workspace/objective.h"
 #include "workspace/text_report.h"
 
 namespace nodra::transport {
 
 struct TransportReportData {
-  std::vector<std::string> commentLines;  // the comment memo's lines
-  bool maximise = false;                  // `Maximizar` checked
-  GridTexts costs;                        // the grid `costos`
-  GridTexts solution;                     // the grid `solucion`
-  std::string valueCaption;               // the caption of `valor`
+  std::vector<std::string> commentLines;      // the comment memo's lines
+  Objective objective = Objective::Minimize;
+  GridTexts costs;                            // the grid `costos`
+  GridTexts solution;                         // the grid `solucion`
+  std::string valueCaption;                   // the caption of `valor`
 };
 
 // Every line is written whole, also beyond a built text's 255 characters: the label

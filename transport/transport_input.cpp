@@ -3,17 +3,14 @@
 #include <cmath>
 
 #include "workspace/numbers.h"
-#include "workspace/problem_grid.h"
 #include "workspace/run_time_error.h"
 
 namespace nodra::transport {
 
 std::vector<SizeRefusal> CheckTransportSizes(int rowCount, int colCount) {
   std::vector<SizeRefusal> refusals;
-  auto outside = [](int size) { return size < kMinVisibleSize || size > kMaxVisibleSize; };
-  if (outside(rowCount - 2)) refusals.push_back({SizeField::Origins, kTransportOriginCheck.message});
-  if (outside(colCount - 2))
-    refusals.push_back({SizeField::Destinations, kTransportDestinationCheck.message});
+  if (auto refusal = CheckSize(rowCount - 2, kOriginRange)) refusals.push_back(*refusal);
+  if (auto refusal = CheckSize(colCount - 2, kDestinationRange)) refusals.push_back(*refusal);
   return refusals;
 }
 
@@ -99,7 +96,7 @@ void PrepareWorkingCosts(TransportProblem& problem) {
   const int m = problem.m;
   const int n = problem.n;
   Matrix<Real6>& G = problem.G;
-  if (problem.maximise)
+  if (problem.objective == Objective::Maximize)
     for (int i = 1; i <= m; ++i)
       for (int j = 1; j <= n; ++j) G(i, j) = -Extended(G(i, j));
   if (!problem.anyForbidden) return;
@@ -114,7 +111,7 @@ void PrepareWorkingCosts(TransportProblem& problem) {
       if (problem.forbidden(i, j)) G(i, j) = largest + 100;
 }
 
-TransportInput ReadTransport(const CellReader& cell, int rowCount, int colCount, bool maximise) {
+TransportInput ReadTransport(const CellReader& cell, int rowCount, int colCount, Objective objective) {
   TransportInput input;
   input.refusals = CheckTransportSizes(rowCount, colCount);
   if (!input.refusals.empty()) {
@@ -122,7 +119,7 @@ TransportInput ReadTransport(const CellReader& cell, int rowCount, int colCount,
     return input;
   }
   TransportProblem& problem = input.problem;
-  problem.maximise = maximise;
+  problem.objective = objective;
   try {
     ReadAmounts(cell, rowCount - 2, colCount - 2, problem);
     if (!AmountsPositive(problem)) {
@@ -130,7 +127,7 @@ TransportInput ReadTransport(const CellReader& cell, int rowCount, int colCount,
       return input;
     }
     ReadCosts(cell, problem, input.forbiddenMarks);
-    if (problem.anyForbidden || problem.maximise) PrepareWorkingCosts(problem);
+    if (problem.anyForbidden || problem.objective == Objective::Maximize) PrepareWorkingCosts(problem);
   } catch (const RunTimeError& overflow) {
     input.status = InputStatus::Overflow;
     input.overflowMessage = overflow.what();

@@ -4,7 +4,7 @@
 // forbidden routes, and the working costs. Reading writes nothing: the cells to
 // rewrite as "x" come back with the problem, for the window to write.
 //
-//   TransportInput in = ReadTransport(cell, costos.rowCount(), costos.colCount(), maximise);
+//   TransportInput in = ReadTransport(cell, costos.rowCount(), costos.colCount(), objective);
 //   if (in.status == InputStatus::MissingAmounts) ShowMessage(kMissingAmountsMessage);
 //   for (const CellWrite& w : in.forbiddenMarks) costos.setCell(w.col, w.row, w.text);
 //   if (in.status == InputStatus::Ready) SolveTransport(in.problem);
@@ -13,26 +13,20 @@
 
 #include "transport/costs_grid.h"
 #include "transport/transport_problem.h"
+#include "workspace/objective.h"
+#include "workspace/size_check.h"
 
 namespace nodra::transport {
 
 inline constexpr const char* kMissingAmountsMessage = "Falta ingresar demandas u ofertas";
 
-// Origins and destinations a Calculate accepts, the range of the size checks; with
-// the dummy the problem stays within the grid's 51 x 51 cells.
-inline constexpr int kMinVisibleSize = 2;
-inline constexpr int kMaxVisibleSize = 48;
-
-enum class SizeField { Origins, Destinations };
-
-struct SizeRefusal {
-  SizeField field;
-  std::string message;  // the field's size-check message, shown with caption "Error"
-  bool operator==(const SizeRefusal&) const = default;
-};
+// Origins and destinations a Calculate accepts, the ranges of the size fields' own
+// checks too; with the dummy the problem stays within the grid's 51 x 51 cells.
+inline constexpr SizeRange kOriginRange{2, 48, "El número de orígenes debe ser un número entre 2 y 50", "4"};
+inline constexpr SizeRange kDestinationRange{2, 48, "El número de destinos debe ser un número entre 2 y 50", "4"};
 
 // The grid's counts after the size fields were applied: RowCount = origins + 2,
-// ColCount = destinations + 2. One refusal per size outside 2..48, origins first.
+// ColCount = destinations + 2. One refusal per size outside its range, origins first.
 std::vector<SizeRefusal> CheckTransportSizes(int rowCount, int colCount);
 
 // Supplies of cells (0, i + 1) and demands of cells (j + 1, 0), a text that does not
@@ -58,7 +52,7 @@ void PrepareWorkingCosts(TransportProblem& problem);
 
 enum class InputStatus {
   Ready,           // problem holds the balanced problem
-  SizeRefused,     // refusals: show each message; the field's size check resets it
+  SizeRefused,     // refusals: each is shown and resets its field
   MissingAmounts,  // show kMissingAmountsMessage with caption "Error"; nothing changed
   Overflow,        // a stored real overflowed: write forbiddenMarks, then end the
                    // command with RunTimeError(overflowMessage)
@@ -76,6 +70,6 @@ struct TransportInput {
 // The sizes, ReadAmounts, the check, ReadCosts and PrepareWorkingCosts in this order.
 // An amount or total that overflows ends the read before any mark; a cost or working
 // cost that overflows ends it with the marks of the cells read before.
-TransportInput ReadTransport(const CellReader& cell, int rowCount, int colCount, bool maximise);
+TransportInput ReadTransport(const CellReader& cell, int rowCount, int colCount, Objective objective);
 
 }  // namespace nodra::transport

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "workspace/matrix.h"
+#include "workspace/objective.h"
 #include "workspace/real6.h"
 
 namespace nodra::transport {
@@ -29,7 +30,7 @@ struct TransportProblem {
   Matrix<Real6> G;  // [1..m][1..n]: working cost, always minimised
   Matrix<std::uint8_t> forbidden;  // [1..m][1..n]: 1 where the grid reads "x"
   bool anyForbidden = false;
-  bool maximise = false;
+  Objective objective = Objective::Minimize;
 };
 
 }  // namespace nodra::transport

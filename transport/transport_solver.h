@@ -5,7 +5,7 @@
 // working cost; then report the shipments rounded to thousandths, their value with
 // the costs as typed (C), and whether some shipment uses a forbidden route.
 //
-//   TransportInput in = ReadTransport(cell, rowCount, colCount, maximise);
+//   TransportInput in = ReadTransport(cell, rowCount, colCount, objective);
 //   TransportSolution s = SolveTransport(in.problem);
 //   if (s.status == TransportStatus::Optimal) Show(s.thousandths, s.value);
 //

@@ -7,6 +7,7 @@
 #include "transport/transport_export.h"
 #include "transport/transport_input.h"
 #include "transport/transport_report.h"
+#include "transport/transport_settings.h"
 #include "transport/transport_solver.h"
 #include "workspace/messages.h"
 #include "workspace/problem_grid.h"
@@ -16,28 +17,6 @@
 namespace nodra {
 
 namespace {
-
-ProblemWindowTraits TransportTraits() {
-  ProblemWindowTraits t;
-  t.formName = "transporte";
-  t.caption = "El problema de transporte";
-  t.width = 640;
-  t.height = 480;
-  t.helpContext = 200;
-  t.gridName = "costos";
-  t.gridHint =
-      "Introduzca cantidades y etiquetas en los encabezados  y costos en el resto. Rutas prohibidas: x ";
-  t.fixedLabels = 2;
-  t.gridRowMoving = true;
-  t.closeButtonName = "SpeedButton6";
-  t.aboutCaption = "Acerca &de";
-  t.editLabelsCaption = "Editar encabezados de filas y columnas";
-  t.openFilter = "Transporte|*.trp|Todos los archivos|*.*";
-  t.saveFilter = t.openFilter;
-  t.defaultExt = "trp";
-  t.record = &kTransportRecord;
-  return t;
-}
 
 const char* const kDefaultComment[29] = {"En el problema de Transporte se ",
                                          "tienen m orígenes y n destinos.",
@@ -59,11 +38,11 @@ const char* const kDefaultComment[29] = {"En el problema de Transporte se ",
 }  // namespace
 
 Ttransporte::Ttransporte()
-    : OptimizationWindow(TransportTraits(), "Solución: ", 244, 144), costos(dataGrid()) {
+    : ObjectiveSolutionWindow(transport::TransportWindowSettings(), "Solución: ", 244, 144), costos(dataGrid()) {
   label1.setCaption("Cantidad de orígenes:");
   label1.setHint("o Cantidad de filas");
   label1.setBounds(8, 34, 122, 16);
-  norigenes.setText(kTransportOriginCheck.defaultText);
+  norigenes.setText(transport::kOriginRange.resetText);
   norigenes.setHint("Ingrese un número entre 2 y 50");
   norigenes.setBounds(134, 31, 36, 21);
   norigenes.onChange = [this] { norigenesChange(); };
@@ -72,7 +51,7 @@ Ttransporte::Ttransporte()
   Label2.setCaption("Cantidad de destinos:");
   Label2.setHint("o Cantidad de columnas");
   Label2.setBounds(186, 34, 122, 16);
-  ndestinos.setText(kTransportDestinationCheck.defaultText);
+  ndestinos.setText(transport::kDestinationRange.resetText);
   ndestinos.setHint("Ingrese un número  entre 2 y 50");
   ndestinos.setBounds(312, 31, 36, 21);
   ndestinos.onChange = [this] { ndestinosChange(); };
@@ -93,38 +72,34 @@ Ttransporte::Ttransporte()
   activeControl = &norigenes;
   tabOrder = {&norigenes, &ndestinos, &edicion, &costos, &Memo1, &Minimizar, &Maximizar};
   FormCreate();
+  trackProblemChanges({&norigenes, &ndestinos}, {}, {&Minimizar, &Maximizar});
 }
 
-void Ttransporte::FormCreate() { FillTransportGridDefaults(costos); }
+void Ttransporte::FormCreate() { transport::FillTransportGridDefaults(costos); }
 
 void Ttransporte::Nuevo1Click() {
   FormCreate();
   Memo1DblClick();
   emptySolution();
-  norigenes.setText(kTransportOriginCheck.defaultText);
-  ndestinos.setText(kTransportDestinationCheck.defaultText);
+  norigenes.setText(transport::kOriginRange.resetText);
+  ndestinos.setText(transport::kDestinationRange.resetText);
   norigenesChange();
   ndestinosChange();
 }
 
-void Ttransporte::norigenesChange() { ApplySizeText(costos, norigenes.text(), kTransportOrigins); }
+void Ttransporte::norigenesChange() { ApplySizeText(costos, norigenes.text(), transport::kTransportOrigins); }
 
-void Ttransporte::ndestinosChange() { ApplySizeText(costos, ndestinos.text(), kTransportDestinations); }
+void Ttransporte::ndestinosChange() { ApplySizeText(costos, ndestinos.text(), transport::kTransportDestinations); }
 
 void Ttransporte::norigenesExit() {
-  if (!SizeAccepted(costos, kTransportOriginCheck)) {
-    ShowMessage(kTransportOriginCheck.message);
-    norigenes.setText(kTransportOriginCheck.defaultText);
-  }
+  if (auto refusal = CheckSize(costos.rowCount() - 2, transport::kOriginRange)) refuseSize(norigenes, *refusal);
   // Scroll bars once the grid outgrows its six rows or columns of pixels; never removed.
   if (costos.rowCount() > 5 || costos.colCount() > 5) costos.setScrollBars(ui::ScrollBars::Both);
 }
 
 void Ttransporte::ndestinosExit() {
-  if (!SizeAccepted(costos, kTransportDestinationCheck)) {
-    ShowMessage(kTransportDestinationCheck.message);
-    ndestinos.setText(kTransportDestinationCheck.defaultText);
-  }
+  if (auto refusal = CheckSize(costos.colCount() - 2, transport::kDestinationRange))
+    refuseSize(ndestinos, *refusal);
   costos.setScrollBars(ui::ScrollBars::Both);
 }
 
@@ -138,17 +113,13 @@ void Ttransporte::calcularClick() {
   ndestinosChange();
   const transport::CellReader cell = [this](int col, int row) -> const std::string& { return costos.cell(col, row); };
   const transport::TransportInput input =
-      transport::ReadTransport(cell, costos.rowCount(), costos.colCount(), Maximizar.checked());
+      transport::ReadTransport(cell, costos.rowCount(), costos.colCount(), objective());
   switch (input.status) {
     case transport::InputStatus::SizeRefused:
       // A size typed beyond the grid's cells, its field not left yet: refused as on
       // leaving the field, before anything is read.
-      for (const transport::SizeRefusal& refusal : input.refusals) {
-        const bool origins = refusal.field == transport::SizeField::Origins;
-        ShowMessage(refusal.message);
-        sizeField(origins).setText(origins ? kTransportOriginCheck.defaultText
-                                           : kTransportDestinationCheck.defaultText);
-      }
+      for (const SizeRefusal& refusal : input.refusals)
+        refuseSize(sizeField(refusal.range == &transport::kOriginRange), refusal);
       return;
     case transport::InputStatus::MissingAmounts:
       ShowMessage(transport::kMissingAmountsMessage);
@@ -169,9 +140,7 @@ void Ttransporte::calcularClick() {
   const transport::TransportSolution solution = transport::SolveTransport(problem);
   const transport::TransportView view = transport::PresentTransport(solution, cell);
 
-  edicion.setChecked(false);  // its click handler makes the labels headings again
-  costos.setFixedCols(2);
-  costos.setFixedRows(2);
+  endLabelEditing();
   if (view.infeasible) {
     ShowMessage(kInfeasibleMessage, kNoSolutionCaption);
     return;
@@ -189,7 +158,7 @@ void Ttransporte::ExportarTexto1Click() {
   TextReport report;
   transport::WriteTransportReport(
       report, {commentLines(),
-               Maximizar.checked(),
+               objective(),
                {costos.colCount(), costos.rowCount(), [this](int col, int row) { return costos.cell(col, row); }},
                {solucion.colCount(), solucion.rowCount(),
                 [this](int col, int row) { return solucion.cell(col, row); }},

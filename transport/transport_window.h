@@ -5,11 +5,11 @@
 #include <string>
 
 #include "ui/toolkit.h"
-#include "workspace/optimization_window.h"
+#include "workspace/objective_solution_window.h"
 
 namespace nodra {
 
-class Ttransporte : public OptimizationWindow {
+class Ttransporte : public ObjectiveSolutionWindow {
  public:
   Ttransporte();
 

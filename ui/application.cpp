@@ -32,6 +32,12 @@ void Application::adopt(std::unique_ptr<Form> form) {
   formCreated.emit(ref);
 }
 
+bool Application::mayCloseOtherForms(const Form& closing) {
+  for (const auto& form : forms_)
+    if (form.get() != &closing && form->visible() && !form->mayClose()) return false;
+  return true;
+}
+
 void Application::terminate() {
   if (terminated_) return;
   terminated_ = true;

@@ -40,6 +40,11 @@ class Application {
   const std::vector<std::unique_ptr<Form>>& forms() const { return forms_; }
   Form* mainForm() const { return mainForm_; }
 
+  // Before the application ends: asks every shown form but `closing` whether it may
+  // close, in order of creation; false at the first that refuses. Forms already
+  // closed (hidden) are not asked.
+  bool mayCloseOtherForms(const Form& closing);
+
   // Ends the application (the main form was closed).
   void terminate();
   bool terminated() const { return terminated_; }

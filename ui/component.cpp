@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ui/container.h"
 #include "ui/form.h"
 
 namespace ui {
@@ -14,36 +15,6 @@ Form* Component::form() const {
   const Component* c = this;
   while (c->parent_) c = c->parent_;
   return const_cast<Form*>(dynamic_cast<const Form*>(c));
-}
-
-void Control::setBounds(int left, int top, int width, int height) {
-  bounds_ = {left, top, width, height};
-  notifyChanged();
-}
-void Control::setWidth(int width) {
-  bounds_.width = width;
-  notifyChanged();
-}
-void Control::setHeight(int height) {
-  bounds_.height = height;
-  notifyChanged();
-}
-void Control::setVisible(bool visible) {
-  if (visible_ == visible) return;
-  visible_ = visible;
-  notifyChanged();
-}
-void Control::setEnabled(bool enabled) {
-  enabled_ = enabled;
-  notifyChanged();
-}
-void Control::setHint(std::string hint) {
-  hint_ = std::move(hint);
-  notifyChanged();
-}
-void Control::setFont(Font font) {
-  font_ = std::move(font);
-  notifyChanged();
 }
 
 }  // namespace ui

@@ -1,15 +1,17 @@
 #pragma once
 // What the program needs of a real desktop: message boxes, the open and save
 // dialogs, the one-line input query and the help viewer. The Qt backend provides
-// them on screen; FakeDesktopServices answers them from a script in tests.
+// them on screen; a scripted fake answers them in tests (tests/support/fake_desktop.h).
 #include <optional>
 #include <string>
 
 namespace ui {
 
 enum class MessageIcon { None, Information, Warning, Stop, Question };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class MessageResult { Ok, Cancel, Yes, No };
+// SaveDiscardCancel is the question before changes are lost: Guardar, No guardar,
+// Cancelar; it answers Save, Discard or Cancel.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel };
+enum class MessageResult { Ok, Cancel, Yes, No, Save, Discard };
 
 struct FileDialogOptions {
   std::string title;

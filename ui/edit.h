@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/component.h"
+#include "ui/control.h"
 
 namespace ui {
 

@@ -25,10 +25,22 @@ void Form::show() {
   shown.emit();
 }
 
-void Form::close() {
+bool Form::close() {
+  if (!mayClose()) return false;
+  if (Application::exists() && Application::current().mainForm() == this &&
+      !Application::current().mayCloseOtherForms(*this))
+    return false;
   if (onClose) RaiseEvent(onClose);
   setVisible(false);
   if (Application::exists() && Application::current().mainForm() == this) Application::current().terminate();
+  return true;
+}
+
+bool Form::mayClose() {
+  if (!onCloseQuery) return true;
+  bool agreed = false;
+  RaiseEvent([&] { agreed = onCloseQuery(); });
+  return agreed;
 }
 
 void Form::activate() {

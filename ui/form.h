@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/component.h"
+#include "ui/container.h"
 #include "ui/signal.h"
 
 namespace ui {
@@ -42,13 +42,20 @@ class Form : public Container {
   // Shows the window (not modal) and brings it to the front.
   void show();
   void hide() { setVisible(false); }
-  // Runs OnClose, hides the window; for the main form ends the application.
-  void close();
+  // Asks OnCloseQuery first (for the main form, every other shown form's too);
+  // when all agree, runs OnClose and hides the window; for the main form ends the
+  // application. Returns false when a form refused.
+  bool close();
+  // OnCloseQuery's answer, true when there is none; a run-time error in it keeps
+  // the window open.
+  bool mayClose();
   // The window became the active one.
   void activate();
   // F1: the topic of the window's help context; the help index when it is 0.
   void help();
 
+  // May the window close? False keeps it open (the user cancelled).
+  std::function<bool()> onCloseQuery;
   std::function<void()> onClose;
   std::function<void()> onActivate;
 

@@ -16,9 +16,5 @@ void Label::setWordWrap(bool on) {
   wordWrap_ = on;
   notifyChanged();
 }
-void GroupBox::setCaption(std::string caption) {
-  caption_ = std::move(caption);
-  notifyChanged();
-}
 
 }  // namespace ui

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/component.h"
+#include "ui/control.h"
 
 namespace ui {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "ui/component.h"
+#include "ui/control.h"
 
 namespace ui {
 

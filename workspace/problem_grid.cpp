@@ -40,29 +40,6 @@ void FillNodeGridDefaults(ui::StringGrid& grid) {
     for (int r = 1; r <= 50; ++r) grid.setCell(c, r, "0");
 }
 
-void FillAssignmentGridDefaults(ui::StringGrid& grid) {
-  grid.setCell(0, 0, "");
-  for (int k = 1; k <= 50; ++k) {
-    grid.setCell(0, k, "Serv " + FormatInteger(k));
-    grid.setCell(k, 0, "Tarea " + FormatInteger(k));
-  }
-  for (int c = 1; c <= 50; ++c)
-    for (int r = 1; r <= 50; ++r) grid.setCell(c, r, "0");
-}
-
-void FillTransportGridDefaults(ui::StringGrid& grid) {
-  for (int k = 2; k <= 50; ++k) {
-    grid.setCell(1, k, "Orig " + FormatInteger(k - 1));
-    grid.setCell(k, 1, "Dest " + FormatInteger(k - 1));
-    grid.setCell(0, k, "0");
-    grid.setCell(k, 0, "0");
-  }
-  for (int c = 2; c <= 50; ++c)
-    for (int r = 2; r <= 50; ++r) grid.setCell(c, r, "0");
-  grid.setCell(1, 0, "Demanda");
-  grid.setCell(0, 1, "Oferta");
-}
-
 bool ApplySizeText(ui::StringGrid& grid, const std::string& text, const SizeRule& rule) {
   IntegerParse parsed = ParseInteger(text);
   if (!parsed.ok) return false;
@@ -77,11 +54,6 @@ bool ApplySizeText(ui::StringGrid& grid, const std::string& text, const SizeRule
   }
   grid.repaint();
   return true;
-}
-
-bool SizeAccepted(const ui::StringGrid& grid, const SizeCheck& check) {
-  const int count = check.rows ? grid.rowCount() : grid.colCount();
-  return count >= check.minCount && count <= check.maxCount;
 }
 
 void ApplyLabelEditing(ui::StringGrid& grid, bool editing, int fixedCount) {

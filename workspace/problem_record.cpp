@@ -28,11 +28,6 @@ std::string GetText(std::string_view in, std::size_t at, int capacity) {
 
 }  // namespace
 
-const RecordLayout kFlowRecord{{RecordField::SizeText}};
-const RecordLayout kDistanceRecord{{RecordField::IndexByte, RecordField::FlagByte, RecordField::SizeText}};
-const RecordLayout kTransportRecord{{RecordField::FlagByte, RecordField::SizeText, RecordField::SizeText}};
-const RecordLayout kAssignmentRecord{{RecordField::FlagByte, RecordField::SizeText, RecordField::SizeText}};
-
 std::size_t RecordLayout::cellsOffset() const {
   std::size_t at = kCommentBytes;
   for (RecordField f : fields) at += FieldBytes(f);

@@ -4,9 +4,10 @@
 // lines of 40 characters) and ends with the 51 x 51 grid cells (20 characters
 // each, column by column); between them each kind keeps its own fields.
 //
-//   ProblemRecord r = ...;                        // comment, fields, cells
-//   std::string bytes = EncodeProblemRecord(kFlowRecord, r);   // 55895 bytes
-//   std::optional<ProblemRecord> back = DecodeProblemRecord(kFlowRecord, bytes);
+//   const RecordLayout kNodesRecord{{RecordField::SizeText}};   // each kind defines its own
+//   ProblemRecord r = ...;                                      // comment, fields, cells
+//   std::string bytes = EncodeProblemRecord(kNodesRecord, r);   // 55895 bytes
+//   std::optional<ProblemRecord> back = DecodeProblemRecord(kNodesRecord, bytes);
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,11 +29,6 @@ struct RecordLayout {
   std::size_t size() const;         // bytes of one record
   std::size_t cellsOffset() const;  // where the cell block starts
 };
-
-extern const RecordLayout kFlowRecord;        // ".flu": node count
-extern const RecordLayout kDistanceRecord;    // ".dis": model, symmetric flag, node count
-extern const RecordLayout kTransportRecord;   // ".trp": minimise flag, origins, destinations
-extern const RecordLayout kAssignmentRecord;  // ".asg": minimise flag, tasks, servers
 
 inline constexpr int kCommentLines = 31;
 inline constexpr int kCommentCapacity = 40;

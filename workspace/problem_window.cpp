@@ -10,17 +10,17 @@ namespace {
 constexpr int kButtonSize = 25;
 }
 
-ProblemWindow::ProblemWindow(const ProblemWindowTraits& traits)
-    : ui::Form(traits.formName),
-      traits_(traits),
-      principal(this, traits.closeButtonName),
-      Acercade1(MainMenu1, "Acercade1", traits.aboutCaption),
-      grid_(this, traits.gridName) {
-  setCaption(traits.caption);
-  setBounds(0, 0, traits.width, traits.height);
+ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
+    : ui::Form(settings.formName),
+      settings_(settings),
+      principal(this, settings.closeButtonName),
+      Acercade1(MainMenu1, "Acercade1", settings.aboutCaption),
+      grid_(this, settings.gridName) {
+  setCaption(settings.caption);
+  setBounds(0, 0, settings.width, settings.height);
   // The frame and the menu bar take their part of the outer size.
-  setClientSize(traits.width - 8, traits.height - 46);
-  helpContext = traits.helpContext;
+  setClientSize(settings.width - 8, settings.height - 46);
+  helpContext = settings.helpContext;
   menu = &MainMenu1;
   // Closing hides the window for good; the main window comes back in front.
   onClose = [this] {
@@ -72,18 +72,18 @@ ProblemWindow::ProblemWindow(const ProblemWindowTraits& traits)
   Memo1.setWrapColumns(kCommentWrapColumns);
   Memo1.onDblClick = [this] { Memo1DblClick(); };
 
-  edicion.setCaption(traits.editLabelsCaption);
+  edicion.setCaption(settings.editLabelsCaption);
   edicion.setHint("Seleccione para introducir encabezados");
   edicion.onClick = [this] { edicionClick(); };
 
-  SetUpDataGrid(grid_, traits.gridRowMoving);
-  ApplyLabelEditing(grid_, false, traits.fixedLabels);
-  grid_.setHint(traits.gridHint);
+  SetUpDataGrid(grid_, settings.gridRowMoving);
+  ApplyLabelEditing(grid_, false, settings.fixedLabels);
+  grid_.setHint(settings.gridHint);
 
-  abrir.options.filter = traits.openFilter;
-  abrir.options.defaultExt = traits.defaultExt;
-  SaveDialog1.options.filter = traits.saveFilter;
-  SaveDialog1.options.defaultExt = traits.defaultExt;
+  abrir.options.filter = settings.openFilter;
+  abrir.options.defaultExt = settings.defaultExt;
+  SaveDialog1.options.filter = settings.saveFilter;
+  SaveDialog1.options.defaultExt = settings.defaultExt;
   SaveDialog1.options.overwritePrompt = true;
   exportar.options.filter = "Texto|*.txt";
   exportar.options.defaultExt = "txt";
@@ -94,7 +94,20 @@ void ProblemWindow::Memo1DblClick() {
   Memo1.repaint();
 }
 
-void ProblemWindow::edicionClick() { ApplyLabelEditing(grid_, edicion.checked(), traits_.fixedLabels); }
+void ProblemWindow::edicionClick() { ApplyLabelEditing(grid_, edicion.checked(), settings_.fixedLabels); }
+
+void ProblemWindow::endLabelEditing() {
+  edicion.setChecked(false);
+  const int labels = settings_.fixedLabels;
+  if ((grid_.fixedCols() != labels || grid_.fixedRows() != labels) && grid_.colCount() > labels &&
+      grid_.rowCount() > labels)
+    edicionClick();
+}
+
+void ProblemWindow::refuseSize(ui::Edit& field, const SizeRefusal& refusal) {
+  ShowMessage(refusal.message);
+  field.setText(refusal.resetText);
+}
 
 std::vector<std::string> ProblemWindow::commentLines() const {
   std::vector<std::string> lines;
@@ -109,19 +122,21 @@ void ProblemWindow::Guardar1Click() {
   storeFields(record);
   for (int c = 0; c < kRecordCells; ++c)
     for (int r = 0; r < kRecordCells; ++r) record.cells[std::size_t(c)][std::size_t(r)] = grid_.cell(c, r);
-  SaveFileAtomically(SaveDialog1.fileName(), EncodeProblemRecord(*traits_.record, record));
+  SaveFileAtomically(SaveDialog1.fileName(), EncodeProblemRecord(*settings_.record, record));
+  problemStored(SaveDialog1.fileName());
 }
 
 void ProblemWindow::Abrir1Click() {
   if (!abrir.execute()) return;
-  std::optional<std::string> bytes = ReadFileBytes(abrir.fileName(), traits_.record->size());
+  std::optional<std::string> bytes = ReadFileBytes(abrir.fileName(), settings_.record->size());
   std::optional<ProblemRecord> record;
-  if (bytes) record = DecodeProblemRecord(*traits_.record, *bytes);
+  if (bytes) record = DecodeProblemRecord(*settings_.record, *bytes);
   if (!record) {
     ShowMessage(kUnreadableFileMessage);
     return;
   }
   loadRecord(*record);
+  problemStored(abrir.fileName());
 }
 
 void ProblemWindow::loadComment(const ProblemRecord& record) {

@@ -3,6 +3,8 @@
 // the comment memo, the label-editing box, the data grid, the file dialogs, and the
 // commands New, Open, Save, close, help and About. Each window adds its own fields
 // and its Calculate and Export text.
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -10,11 +12,14 @@
 #include "workspace/messages.h"
 #include "workspace/network_diagram.h"
 #include "workspace/problem_record.h"
+#include "workspace/size_check.h"
 #include "workspace/steps_document.h"
+#include "workspace/undo_history.h"
 
 namespace nodra {
 
-struct ProblemWindowTraits {
+// What makes one problem window differ from another in the parts they share.
+struct ProblemWindowSettings {
   std::string formName;         // "flujo", "distancia", ...
   std::string caption;          // "flujo", "Distancia en redes", ...
   int width = 640;              // outer size in pixels
@@ -35,7 +40,7 @@ struct ProblemWindowTraits {
 
 class ProblemWindow : public ui::Form {
  public:
-  explicit ProblemWindow(const ProblemWindowTraits& traits);
+  explicit ProblemWindow(const ProblemWindowSettings& settings);
 
   // The commands, one per handler of the toolbar and the menu.
   virtual void FormCreate() = 0;
@@ -50,6 +55,19 @@ class ProblemWindow : public ui::Form {
   // Lines 0..30 of the comment become empty; the ones from 31 on stay.
   void Memo1DblClick();
   void edicionClick();
+  // Edición: the last step that changed the problem taken back, or made again.
+  void Deshacer1Click();
+  void Rehacer1Click();
+
+  // Runs `change` as one undo step named `action` (nothing is recorded when it
+  // changes nothing, or when it runs inside another step). Keystrokes with the
+  // same `mergeKey` in a row are one step.
+  void undoableStep(const std::string& action, const std::function<void()>& change, std::string mergeKey = {});
+  // The problem differs from the one created, opened or saved last.
+  bool problemChanged() const;
+  // The problem as it is now, and the same brought back (results stay as shown).
+  UndoHistory::State problemState() const;
+  void restoreProblemState(const ProblemSnapshot& state);
 
   // Teaching views of the last Calculate. Each problem window overrides them; the
   // steps window and the diagram window (and the command line) only call them.
@@ -62,13 +80,22 @@ class ProblemWindow : public ui::Form {
   virtual NetworkDiagram networkDiagram(int step);
 
   ui::StringGrid& dataGrid() { return grid_; }
-  const ProblemWindowTraits& traits() const { return traits_; }
+  const ProblemWindowSettings& settings() const { return settings_; }
 
  protected:
   // The window's own fields of its record, in the layout's order.
   virtual void storeFields(ProblemRecord& record) const = 0;
   // Fills the window from a record that was read whole, in the window's order.
   virtual void loadRecord(const ProblemRecord& record) = 0;
+
+  // Called once at the end of a window's constructor, when its handlers are set:
+  // every handler that changes the problem (typing in the grid, the comment, New,
+  // Open, the grid's double click, a moved row, and the window's size fields and
+  // choices given here) becomes one undo step; Calculate is none.
+  void trackProblemChanges(std::initializer_list<ui::Edit*> sizeFields, std::initializer_list<ui::RadioGroup*> groups,
+                           std::initializer_list<ui::RadioButton*> buttons);
+  // The problem now is the one in `fileName` (opened or saved).
+  void problemStored(const std::string& fileName);
 
   // Helpers for loadRecord: comment lines 0..30 := the stored ones (the memo keeps
   // lines from 31 on); every cell (0..50, 0..50) := its stored text.
@@ -78,11 +105,20 @@ class ProblemWindow : public ui::Form {
   // Lines 0..30 of the memo, a missing line counted as empty.
   std::vector<std::string> commentLines() const;
 
+  // The end of label editing when Calculate accepts the problem: the check box
+  // goes off (its click handler makes the labels headings again), and headings
+  // lost while the grid was too small to hold them come back where it can now.
+  void endLabelEditing();
+
+  // A size refused when its field is left or at Calculate: the refusal's message
+  // (caption "Error"), then the field's text becomes the refusal's reset text.
+  void refuseSize(ui::Edit& field, const SizeRefusal& refusal);
+
   // Writes the bytes of an export chosen in the `exportar` dialog; false when the
   // user cancelled. Throws RunTimeError when the file cannot be written.
   bool saveExport(const std::string& bytes);
 
-  ProblemWindowTraits traits_;
+  ProblemWindowSettings settings_;
 
  public:
   // Components, in tab order.
@@ -102,6 +138,9 @@ class ProblemWindow : public ui::Form {
   ui::MenuItem Guardar1{Archivo1, "Guardar1", "&Guardar"};
   ui::MenuItem ExportarTexto1{Archivo1, "ExportarTexto1", "&Exportar Texto"};
   ui::MenuItem Salir1{Archivo1, "Salir1", "&Salir"};
+  ui::MenuItem Edicion1{MainMenu1, "Edicion1", "&Edición"};
+  ui::MenuItem Deshacer1{Edicion1, "Deshacer1", "&Deshacer"};
+  ui::MenuItem Rehacer1{Edicion1, "Rehacer1", "&Rehacer"};
   ui::MenuItem calcular1{MainMenu1, "calcular1", "&Calcular"};
   ui::MenuItem Acercade1;
   ui::MenuItem N1{MainMenu1, "N1", "?"};
@@ -114,7 +153,22 @@ class ProblemWindow : public ui::Form {
   ui::FileDialog exportar{this, "exportar", ui::FileDialog::Kind::Save};
 
  private:
+  // Closing: a changed problem asks whether to save it first.
+  bool askToSaveChanges();
+  // Deshacer / Rehacer name the step they would take, or are disabled.
+  void refreshEditMenu();
+  // Calculate: no step; rewritten cells of an unchanged problem leave it unchanged.
+  void calculateKeepingHistory();
+
   ui::StringGrid grid_;
+  UndoHistory history_;
+  UndoHistory::State current_;  // the problem after the last step
+  UndoHistory::State stored_;   // the problem as created, opened or saved
+  std::string fileName_;        // of the last Open or Save
+  std::vector<ui::Edit*> sizeFields_;
+  std::vector<ui::RadioGroup*> groups_;
+  std::vector<ui::RadioButton*> buttons_;
+  int stepDepth_ = 0;  // > 0 while a step (or a restore, or Calculate) runs
 };
 
 // Width in characters at which the comment memos wrap a typed paragraph.

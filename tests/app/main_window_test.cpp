@@ -11,11 +11,12 @@
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/startup.h"
-#include "assignment/asignacion_window.h"
-#include "distance/distancia_window.h"
-#include "flow/flujo_window.h"
+#include "assignment/assignment_window.h"
+#include "distance/distance_window.h"
+#include "flow/flow_settings.h"
+#include "flow/flow_window.h"
 #include "transport/transport_window.h"
-#include "ui/fake_desktop.h"
+#include "support/fake_desktop.h"
 #include "workspace/problem_record.h"
 
 namespace nodra {
@@ -169,7 +170,7 @@ TEST_F(ShellTest, EveryClickOnFlujoOpensOneMoreIndependentWindow) {
   std::ifstream in(file, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   std::filesystem::remove(file);
-  const auto saved = DecodeProblemRecord(kFlowRecord, bytes);
+  const auto saved = DecodeProblemRecord(flow::kFlowRecord, bytes);
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->comment[0], "Red del primero");
   EXPECT_EQ(saved->texts, std::vector<std::string>{"8"});

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "assignment/assignment_calculation.h"
+#include "assignment/assignment_report.h"
+#include "assignment/assignment_solver.h"
 #include "assignment/assignment_instances.h"
 
 namespace nodra::assignment {
@@ -33,18 +34,19 @@ std::vector<std::string> DefaultComment() {
 
 TEST(AssignmentExport, WritesTheThreeByThreeExampleAfterCalculate) {
   const testing::CostTable costs = testing::ParseTable("4,1,3/2,0,5/3,2,2");
-  const AssignmentOutcome out = CalculateAssignment({3, 3, Objective::Minimize, costs.cellText()});
+  const AssignmentResult out =
+      SolveAssignment(ReadAssignment(3, 3, Objective::Minimize, costs.cellText()).problem);
   ASSERT_EQ(out.status, AssignmentStatus::Optimal);
+  const AssignmentView view = PresentAssignment(out, ReadAssignmentLabels(3, 3, costs.cellText()));
   std::map<std::pair<int, int>, std::string> solution;
-  FillSolutionGrid(out, 4, 4, costs.cellText(),
-                   [&](int col, int row, const std::string& text) { solution[{col, row}] = text; });
+  for (const SolutionCell& cell : view.cells) solution[{cell.col, cell.row}] = cell.text;
 
   TextReport report;
   WriteAssignmentReport(report, {DefaultComment(),
                                  Objective::Minimize,
                                  {4, 4, costs.cellText()},
                                  {4, 4, [&](int col, int row) { return solution[{col, row}]; }},
-                                 out.valueText});
+                                 view.valueText});
   const std::string expected = assignment::testing::kThreeByThreeExport;
   EXPECT_EQ(report.text(), expected);
   EXPECT_EQ(report.bytes().substr(0, 24), "Problema de Asignaci\xF3n\r\n");

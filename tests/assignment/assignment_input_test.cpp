@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -59,25 +61,61 @@ TEST(AssignmentSizes, AcceptTwoToFiftyAndNameTheFirstFieldOutside) {
   struct Case {
     int tasks, servers;
     bool refused;
-    SizeField field;
+    const SizeRange* field;
     const char* message;
   };
   const Case cases[] = {
       {2, 2, false, {}, ""},
       {50, 50, false, {}, ""},
-      {51, 5, true, SizeField::Tasks, "El número de tareas debe ser un número entre 2 y 50"},
-      {1, 5, true, SizeField::Tasks, "El número de tareas debe ser un número entre 2 y 50"},
-      {5, 32767, true, SizeField::Servers, "El número de servidores debe ser un número entre 2 y 50"},
-      {5, 0, true, SizeField::Servers, "El número de servidores debe ser un número entre 2 y 50"},
-      {0, 60, true, SizeField::Tasks, "El número de tareas debe ser un número entre 2 y 50"},
+      {51, 5, true, &kTaskRange, "El número de tareas debe ser un número entre 2 y 50"},
+      {1, 5, true, &kTaskRange, "El número de tareas debe ser un número entre 2 y 50"},
+      {5, 32767, true, &kServerRange, "El número de servidores debe ser un número entre 2 y 50"},
+      {5, 0, true, &kServerRange, "El número de servidores debe ser un número entre 2 y 50"},
+      {0, 60, true, &kTaskRange, "El número de tareas debe ser un número entre 2 y 50"},
   };
   for (const Case& c : cases) {
     const auto refusal = CheckAssignmentSizes(c.tasks, c.servers);
     ASSERT_EQ(refusal.has_value(), c.refused) << c.tasks << " x " << c.servers;
     if (!refusal) continue;
-    EXPECT_EQ(refusal->field, c.field);
+    EXPECT_EQ(refusal->range, c.field);
     EXPECT_EQ(refusal->message, c.message);
   }
+}
+
+TEST(AssignmentReading, RefusesASizeAboveFiftyBeforeReadingTheGrid) {
+  int widest = 0;
+  const CellText counting = [&](int col, int row) {
+    widest = std::max({widest, col, row});
+    return std::string("0");
+  };
+  const AssignmentReading tooManyTasks = ReadAssignment(51, 5, Objective::Minimize, counting);
+  ASSERT_TRUE(tooManyTasks.refusal);
+  EXPECT_EQ(tooManyTasks.refusal->message, kTaskRange.message);
+  const AssignmentReading tooManyServers = ReadAssignment(5, 32767, Objective::Maximize, counting);
+  ASSERT_TRUE(tooManyServers.refusal);
+  EXPECT_EQ(tooManyServers.refusal->range, &kServerRange);
+  EXPECT_EQ(ReadAssignment(5, 1, Objective::Minimize, counting).refusal->range, &kServerRange);
+  EXPECT_EQ(widest, 0) << "no cell is read for a refused size";
+  const AssignmentReading whole = ReadAssignment(50, 50, Objective::Minimize, counting);
+  EXPECT_FALSE(whole.refusal);
+  EXPECT_EQ(widest, 50);
+}
+
+TEST(AssignmentReading, ReadsNumbersAndMarksEveryOtherCellForbidden) {
+  const std::vector<std::vector<std::string>> grid = {
+      {"", "A", "B", "C"}, {"S1", " 7", "x", ""}, {"S2", "2.5", "abc", "-3"}};
+  const CellText cell = [&](int col, int row) { return grid[std::size_t(row)][std::size_t(col)]; };
+  const AssignmentReading read = ReadAssignment(3, 2, Objective::Maximize, cell);
+  ASSERT_FALSE(read.refusal);
+  const AssignmentProblem& p = read.problem;
+  EXPECT_EQ(p.objective, Objective::Maximize);
+  EXPECT_EQ(p.values(1, 1), 7);
+  EXPECT_EQ(p.values(2, 1), 2.5L);
+  EXPECT_EQ(p.values(2, 3), -3) << "a negative number from a file stays as it is";
+  for (auto [i, j] : std::vector<std::pair<int, int>>{{1, 2}, {1, 3}, {2, 2}}) EXPECT_EQ(p.values(i, j), -1);
+  const AssignmentLabels labels = ReadAssignmentLabels(3, 2, cell);
+  EXPECT_EQ(labels.taskRow, (std::vector<std::string>{"", "A", "B", "C"}));
+  EXPECT_EQ(labels.serverColumn, (std::vector<std::string>{"", "S1", "S2"}));
 }
 
 }  // namespace

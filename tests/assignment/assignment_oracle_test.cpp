@@ -6,9 +6,9 @@
 #include <random>
 #include <sstream>
 
-#include "assignment/assignment_calculation.h"
+#include "assignment/assignment_solver.h"
 #include "assignment/assignment_instances.h"
-#include "workspace/tolerance.h"
+#include "support/tolerance.h"
 
 namespace nodra::assignment {
 namespace {
@@ -42,8 +42,8 @@ TEST(AssignmentOracle, TotalIsOptimalAndInfeasibleExactlyWithoutAnAllowedAssignm
     const testing::RandomInstance inst = testing::MakeInstance(shape, rng);
     SCOPED_TRACE(Describe(round, shape));
 
-    const AssignmentOutcome out =
-        CalculateAssignment({shape.servers, shape.tasks, shape.objective, inst.table.cellText()});
+    const AssignmentResult out = SolveAssignment(
+        ReadAssignment(shape.tasks, shape.servers, shape.objective, inst.table.cellText()).problem);
     const std::optional<long double> best = testing::LemonOptimum(inst.numeric);
     if (std::max(shape.servers, shape.tasks) <= 7) {
       const std::optional<long double> brute = testing::BruteForceOptimum(inst.numeric);
@@ -68,7 +68,7 @@ TEST(AssignmentOracle, TotalIsOptimalAndInfeasibleExactlyWithoutAnAllowedAssignm
     long double total = 0;
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= n; ++j) {
-        if (out.marks(i, j) != Mark::Starred) continue;
+        if (out.taskOf[std::size_t(i)] != j) continue;
         ++inRow[std::size_t(i)];
         ++inColumn[std::size_t(j)];
         if (i > shape.servers || j > shape.tasks) continue;

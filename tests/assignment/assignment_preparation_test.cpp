@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "assignment/assignment_instances.h"
@@ -10,6 +9,10 @@
 
 namespace nodra::assignment {
 namespace {
+
+AssignmentProblem Read(const testing::CostTable& t, Objective objective) {
+  return ReadAssignment(t.tasks, t.servers, objective, t.cellText()).problem;
+}
 
 // An n x n matrix written as "a,b/c,d", indices from 1.
 Matrix<Real6> Square(const std::string& text) {
@@ -36,7 +39,7 @@ class Preparation : public ::testing::TestWithParam<PreparationCase> {};
 TEST_P(Preparation, BuildsTheSquareCostMatrix) {
   const PreparationCase& c = GetParam();
   const testing::CostTable t = testing::ParseTable(c.grid);
-  const PreparedAssignment p = PrepareAssignment(t.servers, t.tasks, c.objective, t.cellText());
+  const PreparedAssignment p = PrepareAssignment(Read(t, c.objective));
   EXPECT_EQ(p.n, std::max(t.servers, t.tasks));
   EXPECT_EQ(p.enteredCosts, Square(c.entered));
   EXPECT_EQ(p.workCosts, Square(c.work));
@@ -70,25 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Preparation, StoresEveryValueAsReal6) {
   const testing::CostTable t = testing::ParseTable("0.1,x/2.3,1");
-  const PreparedAssignment p = PrepareAssignment(2, 2, kMin, t.cellText());
+  const PreparedAssignment p = PrepareAssignment(Read(t, kMin));
   EXPECT_EQ(FormatNumber(p.enteredCosts(1, 1)), "0.100000000000023");
   EXPECT_EQ(Extended(p.workCosts(1, 2)), RoundToReal6(RoundToReal6(2.3L) + 100));
 }
 
 TEST(Preparation, RefusesWhatTheMatricesCannotHold) {
   const testing::CostTable big = testing::ParseTable("1e39,0/0,0");
-  EXPECT_THROW(PrepareAssignment(2, 2, kMin, big.cellText()), RunTimeError);
-
-  int widest = 0;
-  const CellText counting = [&](int col, int row) {
-    widest = std::max({widest, col, row});
-    return std::string("0");
-  };
-  EXPECT_THROW(ReadCostGrid(51, 5, counting), std::invalid_argument);
-  EXPECT_THROW(ReadCostGrid(5, 1, counting), std::invalid_argument);
-  EXPECT_EQ(widest, 0) << "no cell is read for a refused size";
-  ReadCostGrid(50, 50, counting);
-  EXPECT_EQ(widest, 50);
+  EXPECT_THROW(PrepareAssignment(Read(big, kMin)), RunTimeError);
 }
 
 }  // namespace

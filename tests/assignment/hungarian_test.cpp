@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -24,12 +25,24 @@ Matrix<Real6> Costs(const std::string& text) {
   return c;
 }
 
-Pairs StarredPairs(int n, const Matrix<Mark>& marks) {
+Pairs StarredPairs(const HungarianMethod& m) {
   Pairs pairs;
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j)
-      if (marks(i, j) == Mark::Starred) pairs.emplace_back(i, j);
+  for (int i = 1; i <= m.size(); ++i)
+    for (int j = 1; j <= m.size(); ++j)
+      if (m.mark(i, j) == Mark::Starred) pairs.emplace_back(i, j);
   return pairs;
+}
+
+// The labelled lines of a cover, as flags 0..n (0 unused).
+std::vector<bool> LabelledRows(const ZeroCover& c, int n) {
+  std::vector<bool> flags(std::size_t(n + 1));
+  for (int k = 1; k <= n; ++k) flags[std::size_t(k)] = c.rowLabelled(k);
+  return flags;
+}
+std::vector<bool> LabelledColumns(const ZeroCover& c, int n) {
+  std::vector<bool> flags(std::size_t(n + 1));
+  for (int k = 1; k <= n; ++k) flags[std::size_t(k)] = c.columnLabelled(k);
+  return flags;
 }
 
 struct SolverCase {
@@ -46,13 +59,13 @@ class SolverExamples : public ::testing::TestWithParam<SolverCase> {};
 
 TEST_P(SolverExamples, FindTheAssignmentOfTheTieRules) {
   const SolverCase& c = GetParam();
-  Matrix<Real6> costs = Costs(c.costs);
-  const Matrix<Real6> original = costs;
-  const int n = costs.rows() - 1;
-  const AssignmentMarks result = SolveAssignment(n, costs);
+  const Matrix<Real6> original = Costs(c.costs);
+  const int n = original.rows() - 1;
+  HungarianMethod result(n, original);
+  result.run();
 
-  EXPECT_EQ(result.starCount, n);
-  const Pairs pairs = StarredPairs(n, result.marks);
+  EXPECT_EQ(result.starCount(), n);
+  const Pairs pairs = StarredPairs(result);
   ASSERT_EQ(pairs.size(), std::size_t(n));
   std::vector<int> rowStars(static_cast<std::size_t>(n + 1)), colStars(static_cast<std::size_t>(n + 1));
   long double total = 0;
@@ -67,7 +80,7 @@ TEST_P(SolverExamples, FindTheAssignmentOfTheTieRules) {
   }
   EXPECT_EQ(total, c.cost);
   if (c.coveringSteps >= 0) {
-    EXPECT_EQ(result.coveringSteps, c.coveringSteps);
+    EXPECT_EQ(result.coveringSteps(), c.coveringSteps);
   }
 }
 
@@ -85,41 +98,43 @@ INSTANTIATE_TEST_SUITE_P(
         // then label every column and leave nothing uncovered.
         SolverCase{"StarringStalls", "0,0,2,0,0/2,0,0,2,1/0,2,0,2,1/0,2,0,2,2/1,2,2,1,1", {}, 1, -1},
         // Starring stops short but the labelling leaves elements uncovered: the
-        // covering step is taken as written, with no exchange, as by hand.
+        // covering step is taken, with no exchange, as by hand.
         SolverCase{"ShortStarringWithoutStall",
                    "0,2,0,0,2,2/1,2,2,0,1,0/0,2,0,0,1,0/2,0,1,2,1,2/1,1,2,1,2,0/1,0,2,1,1,1",
                    {{1, 3}, {2, 4}, {3, 1}, {4, 5}, {5, 6}, {6, 2}}, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolverSteps, OneCoveringStepCoversRowThreeAndColumnTwo) {
-  Matrix<Real6> costs = Costs("4,1,3/2,0,5/3,2,2");
-  ReduceRowsAndColumns(3, costs);
-  EXPECT_EQ(costs, Costs("2,0,2/1,0,5/0,0,0"));
+  HungarianMethod m(3, Costs("4,1,3/2,0,5/3,2,2"));
+  m.reduce();
+  EXPECT_EQ(m.costs(), Costs("2,0,2/1,0,5/0,0,0"));
 
-  Matrix<Mark> marks;
-  ASSERT_EQ(StarZeros(3, costs, marks), 2);
-  EXPECT_EQ(StarredPairs(3, marks), (Pairs{{1, 2}, {3, 1}}));
-  EXPECT_EQ(CompleteStarredZeros(3, costs, marks, 2), 2);  // two stars are all these zeros allow
+  ASSERT_EQ(m.star(), 2);
+  EXPECT_EQ(StarredPairs(m), (Pairs{{1, 2}, {3, 1}}));
+  EXPECT_EQ(m.completeStars(), 2);  // two stars are all these zeros allow
 
-  const ZeroCover cover = CoverZeros(3, marks);
-  EXPECT_EQ(cover.labelledRows, (std::vector<bool>{false, true, true, false}));
-  EXPECT_EQ(cover.labelledColumns, (std::vector<bool>{false, false, true, false}));
-  EXPECT_EQ(AdjustUncovered(3, cover, costs), 1);
-  EXPECT_EQ(costs, Costs("1,0,1/0,0,4/0,1,0"));
+  const ZeroCover cover = m.cover();
+  EXPECT_FALSE(m.stalled());
+  EXPECT_EQ(LabelledRows(cover, 3), (std::vector<bool>{false, true, true, false}));
+  EXPECT_EQ(LabelledColumns(cover, 3), (std::vector<bool>{false, false, true, false}));
+  EXPECT_EQ(m.adjust(), 1);
+  EXPECT_EQ(m.costs(), Costs("1,0,1/0,0,4/0,1,0"));
+  EXPECT_EQ(m.star(), 3);
+  EXPECT_EQ(StarredPairs(m), (Pairs{{1, 2}, {2, 1}, {3, 3}}));
 }
 
 TEST(SolverSteps, StalledStarringIsCompletedByAnExchange) {
-  Matrix<Real6> costs = Costs("0,0,2,0,0/2,0,0,2,1/0,2,0,2,1/0,2,0,2,2/1,2,2,1,1");
-  ReduceRowsAndColumns(5, costs);
-  Matrix<Mark> marks;
-  ASSERT_EQ(StarZeros(5, costs, marks), 4);
-  const ZeroCover stalled = CoverZeros(5, marks);
-  for (int j = 1; j <= 5; ++j) EXPECT_TRUE(stalled.labelledColumns[std::size_t(j)]) << "nothing would be uncovered";
+  HungarianMethod m(5, Costs("0,0,2,0,0/2,0,0,2,1/0,2,0,2,1/0,2,0,2,2/1,2,2,1,1"));
+  m.reduce();
+  ASSERT_EQ(m.star(), 4);
+  const ZeroCover stalled = m.cover();
+  for (int j = 1; j <= 5; ++j) EXPECT_TRUE(stalled.columnLabelled(j)) << "nothing would be uncovered";
+  EXPECT_TRUE(m.stalled());
 
-  EXPECT_EQ(CompleteStarredZeros(5, costs, marks, 4), 5);
-  const Pairs pairs = StarredPairs(5, marks);
+  EXPECT_EQ(m.completeStars(), 5);
+  const Pairs pairs = StarredPairs(m);
   ASSERT_EQ(pairs.size(), 5u);
-  for (auto [i, j] : pairs) EXPECT_EQ(Extended(costs(i, j)), 0);
+  for (auto [i, j] : pairs) EXPECT_EQ(m.cost(i, j), 0);
 }
 
 TEST(SolverSteps, StarringChoosesLinesAndZerosByTheTieRules) {
@@ -138,22 +153,24 @@ TEST(SolverSteps, StarringChoosesLinesAndZerosByTheTieRules) {
        "the first smallest of row 1 reduces it; starring (3,3) crosses (1,3) in its column"},
   };
   for (const Case& c : cases) {
-    Matrix<Real6> costs = Costs(c.costs);
+    const Matrix<Real6> costs = Costs(c.costs);
     const int n = costs.rows() - 1;
-    ReduceRowsAndColumns(n, costs);
-    Matrix<Mark> marks;
-    EXPECT_EQ(StarZeros(n, costs, marks), n) << c.costs;
-    EXPECT_EQ(StarredPairs(n, marks), c.stars) << c.costs << ": " << c.why;
+    HungarianMethod m(n, costs);
+    m.reduce();
+    EXPECT_EQ(m.star(), n) << c.costs;
+    EXPECT_EQ(StarredPairs(m), c.stars) << c.costs << ": " << c.why;
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= n; ++j)
-        EXPECT_EQ(marks(i, j) != Mark::None, Extended(costs(i, j)) == 0) << "every zero is marked";
+        EXPECT_EQ(m.mark(i, j) != Mark::None, m.cost(i, j) == 0) << "every zero is marked";
   }
 }
 
-// The solver carries what one step leaves for the next (the zeros of every line,
-// adjustments of integral costs kept aside, the switch to rounded sums); each step
-// function starts from the bare costs and marks. Both must take the same choices.
-TEST(SolverSteps, OneSolutionTakesTheChoicesOfItsStepsRunOneByOne) {
+// The method carries what one phase leaves for the next: the zeros of every line,
+// adjustments of integral costs kept as offsets, the switch to rounded sums when
+// integers grow too large. Each phase must nevertheless give what it gives on the
+// bare matrix: the reductions and adjustments the element-wise stored sums, the
+// starring the stars a fresh start on the same matrix gives.
+TEST(SolverSteps, EveryPhaseGivesWhatItGivesOnTheBareMatrix) {
   std::mt19937_64 rng(29);
   struct Kind {
     const char* name;
@@ -174,22 +191,56 @@ TEST(SolverSteps, OneSolutionTakesTheChoicesOfItsStepsRunOneByOne) {
     Matrix<Real6> costs(n + 1, n + 1);
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= n; ++j) costs(i, j) = kind.value(rng, i, j);
-    Matrix<Real6> stepwise = costs;
-    const AssignmentMarks solved = SolveAssignment(n, costs);
-
-    ReduceRowsAndColumns(n, stepwise);
-    Matrix<Mark> marks;
-    auto star = [&] {
-      const int stars = StarZeros(n, stepwise, marks);
-      return stars < n ? CompleteStarredZeros(n, stepwise, marks, stars) : stars;
-    };
-    int steps = 0;
-    for (int stars = star(); stars < n; stars = star(), ++steps) AdjustUncovered(n, CoverZeros(n, marks), stepwise);
-
     SCOPED_TRACE(std::string(kind.name) + ", round " + std::to_string(round) + ", n " + std::to_string(n));
-    ASSERT_EQ(solved.coveringSteps, steps);
-    ASSERT_EQ(solved.marks, marks);
-    ASSERT_EQ(costs, stepwise);
+
+    HungarianMethod m(n, costs);
+    m.reduce();
+    Matrix<Real6> reduced = costs;
+    for (int i = 1; i <= n; ++i) {
+      Real6 smallest = reduced(i, 1);
+      for (int j = 1; j <= n; ++j) smallest = Extended(reduced(i, j)) < Extended(smallest) ? reduced(i, j) : smallest;
+      for (int j = 1; j <= n; ++j) reduced(i, j) = Extended(reduced(i, j)) - Extended(smallest);
+    }
+    for (int j = 1; j <= n; ++j) {
+      Real6 smallest = reduced(1, j);
+      for (int i = 1; i <= n; ++i) smallest = Extended(reduced(i, j)) < Extended(smallest) ? reduced(i, j) : smallest;
+      for (int i = 1; i <= n; ++i) reduced(i, j) = Extended(reduced(i, j)) - Extended(smallest);
+    }
+    ASSERT_EQ(m.costs(), reduced);
+
+    HungarianMethod whole(n, costs);
+    whole.run();
+    int steps = 0;
+    for (;;) {
+      const Matrix<Real6> before = m.costs();
+      HungarianMethod fresh(n, before);
+      const int stars = m.star();
+      ASSERT_EQ(fresh.star(), stars);
+      ASSERT_EQ(fresh.marks(), m.marks());
+      if (stars == n) break;
+      const ZeroCover labels = m.cover();
+      const bool noGain = Count(labels.labelledColumns) >= Count(labels.labelledRows);
+      if ((m.stalled() || (noGain && steps >= n * n)) && m.completeStars() == n) break;
+      const ZeroCover cover = m.cover();
+      const Extended h = m.adjust();
+      ++steps;
+      Extended smallest = Extended(RoundToReal6(1.7e38L));
+      for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+          if (cover.uncovered(i, j)) smallest = std::min(smallest, Extended(before(i, j)));
+      ASSERT_EQ(h, smallest);
+      Matrix<Real6> adjusted = before;
+      for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) {
+          if (cover.uncovered(i, j)) adjusted(i, j) = Extended(before(i, j)) - h;
+          if (cover.coveredTwice(i, j)) adjusted(i, j) = Extended(before(i, j)) + h;
+        }
+      ASSERT_EQ(m.costs(), adjusted);
+    }
+    // run() takes the same phases, in the same order, to the same end.
+    ASSERT_EQ(whole.coveringSteps(), steps);
+    ASSERT_EQ(whole.marks(), m.marks());
+    ASSERT_EQ(whole.costs(), m.costs());
   }
 }
 

@@ -1,11 +1,19 @@
+// Calculate of the distance window, step by step: what it asks, what it changes
+// and which messages it shows before the report, for each model.
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "distance/distance_calculate.h"
-#include "distance/shortest_routes.h"
-#include "distance/spanning_tree.h"
+#include "distance/distance_limits.h"
+#include "distance/distance_report.h"
+#include "distance/distance_texts.h"
+#include "distance/distance_window.h"
+#include "distance/origin_question.h"
 #include "distance_instances.h"
+#include "support/window_fixture.h"
+#include "workspace/problem_grid.h"
 #include "workspace/run_time_error.h"
 
 namespace nodra::distance {
@@ -14,50 +22,75 @@ namespace {
 using testing::Link;
 using testing::Network;
 using testing::TestGrid;
+using Lines = std::vector<std::string>;
 
-// The window as Calculate sees it: its grid, the answers to the origin dialog and
-// the message boxes shown.
-struct FakeWindow {
-  explicit FakeWindow(TestGrid g, bool sym = true, std::deque<std::optional<std::string>> answers = {})
-      : grid(std::move(g)), symmetric(sym), originAnswers(std::move(answers)) {}
-
-  TestGrid grid;
-  bool symmetric = true;
-  std::deque<std::optional<std::string>> originAnswers;
-  int originDialogs = 0;
-  std::vector<std::string> messages;
-
-  DistanceWindowAccess access() {
-    return {grid.reader(),
-            [this] {
-              ++originDialogs;
-              auto answer = originAnswers.front();
-              originAnswers.pop_front();
-              return answer;
-            },
-            [this] {
-              symmetric = true;
-              grid.apply(SymmetrizeGrid(grid.reader()));
-            },
-            [this](const std::string& text) { messages.push_back(text); }};
+class CalculateDistance : public nodra::testing::WindowTest<Tdistancia> {
+ protected:
+  // The window showing `grid` in the given matrix mode, with `nodes` in the node
+  // count field and label editing on.
+  void Show(const TestGrid& grid, bool symmetric, const std::string& nodes) {
+    window.matriz.setItemIndex(symmetric ? 0 : 1);
+    window.nnodos.setText(std::to_string(kMaxNodes));
+    for (int row = 0; row <= kMaxNodes; ++row)
+      for (int col = 0; col <= kMaxNodes; ++col) window.costos.setCell(col, row, grid.cell(col, row));
+    window.nnodos.setText(nodes);
+    window.edicion.setChecked(true);
   }
-  DistanceCalculation calculate(const std::string& nodes, DistanceModel model) {
-    return CalculateDistance(nodes, model, symmetric, access());
+  Lines calculate(DistanceModel model, std::vector<std::optional<std::string>> origins = {}) {
+    window.modelo.setItemIndex(int(model));
+    desktop.inputAnswers = {origins.begin(), origins.end()};
+    window.calcular.click();
+    return window.Memo2.lines();
   }
+  int originDialogs() const { return int(desktop.inputs.size()); }
 };
 
 const std::vector<Link> kThreeNodeRoutes{{1, 2, "2"}, {2, 3, "3"}, {1, 3, "10"}};
 
-TEST(CalculateDistance, ShortestRoutesAskForTheOrigin) {
-  FakeWindow window(Network(3, kThreeNodeRoutes, false), false, {" 1"});
-  DistanceCalculation result = window.calculate("3", DistanceModel::ShortestRoute);
-  EXPECT_EQ(window.originDialogs, 1);
-  EXPECT_TRUE(window.messages.empty());
-  EXPECT_EQ(result.memo.line(4), "A-B-C;  Costo total: 5");
-  EXPECT_TRUE(result.labelEditingOff);
+TEST_F(CalculateDistance, ShortestRoutesAskForTheOrigin) {
+  Show(Network(3, kThreeNodeRoutes, false), false, "3");
+  Lines memo = calculate(DistanceModel::ShortestRoute, {" 1"});
+  EXPECT_EQ(originDialogs(), 1);
+  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_EQ(memo.at(4), "A-B-C;  Costo total: 5");
+  EXPECT_FALSE(window.edicion.checked());
 }
 
-TEST(CalculateDistance, RefusalsShowTheirMessageAndWriteNothing) {
+TEST_F(CalculateDistance, TheOriginMayBeNamedByItsEditedLabel) {
+  Show(Network(3, kThreeNodeRoutes, false), false, "3");
+  window.edicion.setChecked(true);
+  ui::TypeIntoCell(window.costos, 0, 2, "Salta");
+  window.edicion.setChecked(false);
+  Lines memo = calculate(DistanceModel::ShortestRoute, {"Salta"});
+  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_EQ(memo.at(1), "desde: Salta");
+  EXPECT_EQ(memo.at(3), "Salta-C;  Costo total: 3");
+  EXPECT_EQ(calculate(DistanceModel::ShortestRoute, {"D"}), Lines(kResultLineCount));
+  EXPECT_EQ(desktop.messageTexts(), Lines{kOriginMessage});
+}
+
+TEST_F(CalculateDistance, AnOriginGivenBeforehandServesTheNextCalculateOnly) {
+  Show(Network(3, kThreeNodeRoutes, false), false, "3");
+  window.setOriginAnswer("2");
+  Lines memo = calculate(DistanceModel::ShortestRoute);
+  EXPECT_EQ(originDialogs(), 0);
+  EXPECT_EQ(memo.at(1), "desde: B");
+  EXPECT_EQ(memo.at(3), "B-C;  Costo total: 3");
+  calculate(DistanceModel::ShortestRoute, {"1"});
+  EXPECT_EQ(originDialogs(), 1) << "the next Calculate asks again";
+
+  window.setOriginAnswer("7");  // refused like a typed answer
+  EXPECT_EQ(calculate(DistanceModel::ShortestRoute), Lines(kResultLineCount));
+  EXPECT_EQ(desktop.messageTexts(), Lines{kOriginMessage});
+  EXPECT_EQ(originDialogs(), 1);
+
+  window.setOriginAnswer("1");  // a Calculate of another model uses it up
+  calculate(DistanceModel::SpanningTree);
+  calculate(DistanceModel::ShortestRoute, {"1"});
+  EXPECT_EQ(originDialogs(), 2);
+}
+
+TEST_F(CalculateDistance, RefusalsShowTheirMessageAndWriteNothing) {
   struct Case {
     const char* name;
     std::string nodes;
@@ -76,40 +109,44 @@ TEST(CalculateDistance, RefusalsShowTheirMessageAndWriteNothing) {
        "que 1E29 en valor absoluto", 0},
   };
   for (const Case& c : cases) {
-    FakeWindow window(Network(3, c.links, false), false, {c.origin});
-    DistanceCalculation result = window.calculate(c.nodes, DistanceModel::ShortestRoute);
-    EXPECT_EQ(window.messages, std::vector<std::string>{c.message}) << c.name;
-    EXPECT_EQ(window.originDialogs, c.originDialogs) << c.name;
-    EXPECT_EQ(result.memo, ResultMemo()) << c.name;
-    EXPECT_FALSE(result.labelEditingOff) << c.name;
+    desktop.messages.clear();
+    desktop.inputs.clear();
+    TestGrid grid = Network(3, c.links, false);
+    if (c.name == std::string("NegativeCycle")) grid = Network(2, c.links, false);
+    Show(grid, false, c.nodes);
+    Lines memo = calculate(DistanceModel::ShortestRoute, {c.origin});
+    EXPECT_EQ(desktop.messageTexts(), Lines{c.message}) << c.name;
+    EXPECT_EQ(originDialogs(), c.originDialogs) << c.name;
+    EXPECT_EQ(memo, Lines(kResultLineCount)) << c.name;
+    EXPECT_TRUE(window.edicion.checked()) << c.name << ": label editing goes on";
   }
 }
 
-TEST(CalculateDistance, TreeOfANonSymmetricGridIsComputedFromTheSymmetrizedGrid) {
+TEST_F(CalculateDistance, TreeOfANonSymmetricGridIsComputedFromTheSymmetrizedGrid) {
   // Above the diagonal every link costs 1, below it A-B and A-C cost 5. Switching
   // to "Simétrica" keeps the entries below the diagonal: A-B 5, A-C 5, B-C 1.
-  FakeWindow window(Network(3, {{1, 2, "1"}, {1, 3, "1"}, {2, 3, "1"}, {2, 1, "5"}, {3, 1, "5"}, {3, 2, "1"}}, false),
-                    false);
-  DistanceCalculation result = window.calculate("3", DistanceModel::SpanningTree);
-  EXPECT_TRUE(window.symmetric);
-  EXPECT_EQ(window.grid.cell(2, 1), "5");
-  EXPECT_EQ(window.messages, std::vector<std::string>{kTreeNeedsSymmetricMessage});
-  EXPECT_EQ(result.memo.line(0), "Longitud del árbol: 6");
-  EXPECT_EQ(result.memo.line(2), "B-A");
-  EXPECT_EQ(result.memo.line(3), "C-B");
-  EXPECT_TRUE(result.labelEditingOff);
+  Show(Network(3, {{1, 2, "1"}, {1, 3, "1"}, {2, 3, "1"}, {2, 1, "5"}, {3, 1, "5"}, {3, 2, "1"}}, false), false, "3");
+  Lines memo = calculate(DistanceModel::SpanningTree);
+  EXPECT_EQ(window.matriz.itemIndex(), 0);
+  EXPECT_EQ(window.costos.cell(2, 1), "5");
+  EXPECT_EQ(desktop.messageTexts(), Lines{kTreeNeedsSymmetricMessage});
+  EXPECT_EQ(memo.at(0), "Longitud del árbol: 6");
+  EXPECT_EQ(memo.at(2), "B-A");
+  EXPECT_EQ(memo.at(3), "C-B");
+  EXPECT_FALSE(window.edicion.checked());
 }
 
-TEST(CalculateDistance, ModelsReportWithoutMessages) {
-  FakeWindow window(Network(3, {{1, 2, "1"}, {2, 3, "1"}}, true));
-  EXPECT_EQ(window.calculate("3", DistanceModel::SpanningTree).memo.line(0), "Longitud del árbol: 2");
-  EXPECT_EQ(window.calculate("3", DistanceModel::SalesmanTour).memo.line(5), "** A");
-  EXPECT_EQ(window.calculate("abc", DistanceModel::SpanningTree).memo.line(0), "Longitud del árbol: 0");
-  EXPECT_TRUE(window.messages.empty());
-  EXPECT_EQ(window.originDialogs, 0);
+TEST_F(CalculateDistance, ModelsReportWithoutMessages) {
+  Show(Network(3, {{1, 2, "1"}, {2, 3, "1"}}, true), true, "3");
+  EXPECT_EQ(calculate(DistanceModel::SpanningTree).at(0), "Longitud del árbol: 2");
+  EXPECT_EQ(calculate(DistanceModel::SalesmanTour).at(5), "** A");
+  window.nnodos.setText("abc");
+  EXPECT_EQ(calculate(DistanceModel::SpanningTree).at(0), "Longitud del árbol: 0");
+  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_EQ(originDialogs(), 0);
 }
 
-TEST(CalculateDistance, CostsJustBelowTheLimitAreAllowedLinksInEveryModel) {
+TEST_F(CalculateDistance, CostsJustBelowTheLimitAreAllowedLinksInEveryModel) {
   // Fifty nodes, every link at the given cost: a tour of fifty such links still
   // stays below the limit that marks a forbidden link; from 1E29 on a cost is refused.
   const std::string refusal =
@@ -137,20 +174,21 @@ TEST(CalculateDistance, CostsJustBelowTheLimitAreAllowedLinksInEveryModel) {
     for (int i = 1; i <= kMaxNodes; ++i)
       for (int j = 1; j <= kMaxNodes; ++j)
         if (i != j) grid.link(i, j, c.cost);
-    FakeWindow window(grid, true, {"1"});
-    DistanceCalculation result = window.calculate("50", c.model);
+    desktop.messages.clear();
+    Show(grid, true, "50");
+    Lines memo = calculate(c.model, {"1"});
     const std::string name = std::to_string(int(c.model)) + " " + c.cost;
     if (c.line < 0) {
-      EXPECT_EQ(window.messages, std::vector<std::string>{refusal}) << name;
-      EXPECT_EQ(result.memo, ResultMemo()) << name;
+      EXPECT_EQ(desktop.messageTexts(), Lines{refusal}) << name;
+      EXPECT_EQ(memo, Lines(kResultLineCount)) << name;
     } else {
-      EXPECT_TRUE(window.messages.empty()) << name;
-      EXPECT_EQ(result.memo.line(c.line), c.text) << name;
+      EXPECT_TRUE(desktop.messages.empty()) << name;
+      EXPECT_EQ(memo.at(std::size_t(c.line)), c.text) << name;
     }
   }
 }
 
-TEST(CalculateDistance, ReportsNameTheOriginByItsRowLabelAndEveryOtherNodeByItsColumnLabel) {
+TEST_F(CalculateDistance, ReportsNameTheOriginByItsRowLabelAndEveryOtherNodeByItsColumnLabel) {
   // Labels typed in one heading are mirrored into the other; a problem file can
   // hold them different.
   TestGrid grid = Network(3, {{1, 2, "1"}, {2, 3, "1"}, {1, 3, "5"}}, true);
@@ -158,22 +196,23 @@ TEST(CalculateDistance, ReportsNameTheOriginByItsRowLabelAndEveryOtherNodeByItsC
     grid.set(0, k, "f" + std::to_string(k));
     grid.set(k, 0, "c" + std::to_string(k));
   }
-  FakeWindow window(grid, true, {"1"});
-  ResultMemo routes = window.calculate("3", DistanceModel::ShortestRoute).memo;
-  EXPECT_EQ(routes.line(1), "desde: f1");
-  EXPECT_EQ(routes.line(3), "c1-c2;  Costo total: 1");
-  EXPECT_EQ(routes.line(4), "c1-c2-c3;  Costo total: 2");
-  ResultMemo tree = window.calculate("3", DistanceModel::SpanningTree).memo;
-  EXPECT_EQ(tree.line(2), "c2-c1");
-  EXPECT_EQ(tree.line(3), "c3-c2");
-  ResultMemo tour = window.calculate("3", DistanceModel::SalesmanTour).memo;
-  EXPECT_EQ(std::vector<std::string>(tour.lines().begin() + 2, tour.lines().begin() + 6),
-            (std::vector<std::string>{"c1", "c2", "c3", "c1"}));
+  Show(grid, true, "3");
+  Lines routes = calculate(DistanceModel::ShortestRoute, {"1"});
+  EXPECT_EQ(routes.at(1), "desde: f1");
+  EXPECT_EQ(routes.at(3), "c1-c2;  Costo total: 1");
+  EXPECT_EQ(routes.at(4), "c1-c2-c3;  Costo total: 2");
+  Lines tree = calculate(DistanceModel::SpanningTree);
+  EXPECT_EQ(tree.at(2), "c2-c1");
+  EXPECT_EQ(tree.at(3), "c3-c2");
+  Lines tour = calculate(DistanceModel::SalesmanTour);
+  EXPECT_EQ(Lines(tour.begin() + 2, tour.begin() + 6), (Lines{"c1", "c2", "c3", "c1"}));
 }
 
-TEST(CalculateDistance, NumberBeyondTheStoredRangeEndsTheCommand) {
-  FakeWindow window(Network(3, {{2, 3, "1e39"}}, true));
-  EXPECT_THROW(window.calculate("3", DistanceModel::SalesmanTour), RunTimeError);
+TEST_F(CalculateDistance, NumberBeyondTheStoredRangeEndsTheCommand) {
+  Show(Network(3, {{2, 3, "1e39"}}, true), true, "3");
+  window.modelo.setItemIndex(int(DistanceModel::SalesmanTour));
+  EXPECT_THROW(window.calcularClick(), RunTimeError);
+  EXPECT_EQ(window.Memo2.lines(), Lines(kResultLineCount));
 }
 
 }  // namespace

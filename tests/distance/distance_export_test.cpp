@@ -2,7 +2,7 @@
 
 #include "distance/distance_export.h"
 #include "distance/distance_texts.h"
-#include "distance/shortest_routes.h"
+#include "distance/distance_report.h"
 #include "distance_instances.h"
 
 namespace nodra::distance {
@@ -36,8 +36,8 @@ const std::string kHead =
 TEST(WriteDistanceReport, ShortestRoutesWithTheDefaultComment) {
   TestGrid grid = Network(3, {{1, 2, "2"}, {2, 3, "3"}, {1, 3, "10"}}, false);
   grid.link(3, 2, "");
-  RouteReport routes = ShortestRoutes(testing::Read(3, grid), NodeLabels(3, grid.reader()), 1);
-  std::string text = Export(Data(grid, 3, Lines(routes.memo)));
+  ResultMemo routes = RoutesReport(ShortestRoutes(testing::Read(3, grid), 1), NodeLabels(3, grid.reader()));
+  std::string text = Export(Data(grid, 3, Lines(routes)));
   EXPECT_EQ(text, kHead +
                       "\tA\tB\tC\r\n"
                       "A\t0\t2\t10\r\n"

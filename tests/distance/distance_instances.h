@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "distance/cost_cell_rules.h"
-#include "distance/distance_matrix.h"
+#include "distance/distance_input.h"
 #include "workspace/numbers.h"
 #include "workspace/problem_grid.h"
 

@@ -6,11 +6,9 @@
 #include <map>
 #include <numeric>
 
-#include "distance/salesman_tour.h"
-#include "distance/shortest_routes.h"
-#include "distance/spanning_tree.h"
+#include "distance/distance_report.h"
 #include "distance_instances.h"
-#include "workspace/tolerance.h"
+#include "support/tolerance.h"
 
 namespace nodra::distance {
 namespace {
@@ -88,14 +86,15 @@ struct Outcomes {
 void CheckRoutes(const Instance& inst, const DistanceMatrices& m, const AllowedLinks& links, int origin,
                  Outcomes& seen) {
   const int n = inst.shape.n;
-  RouteReport report = ShortestRoutes(m, NodeLabels(n, inst.grid.reader()), origin);
+  ShortestRoutesResult routes = ShortestRoutes(m, origin);
   if (LemonHasNegativeCycle(links)) {
     ++seen.negativeCycles;
-    EXPECT_EQ(report.status, RouteReport::Status::NegativeCycle) << inst.name;
-    EXPECT_EQ(report.memo, ResultMemo()) << inst.name;
+    EXPECT_EQ(routes.status, ShortestRoutesResult::Status::NegativeCycle) << inst.name;
+    EXPECT_TRUE(routes.routes.empty()) << inst.name;
     return;
   }
-  ASSERT_EQ(report.status, RouteReport::Status::Routes) << inst.name;
+  ASSERT_EQ(routes.status, ShortestRoutesResult::Status::Optimal) << inst.name;
+  const ResultMemo memo = RoutesReport(routes, NodeLabels(n, inst.grid.reader()));
   std::vector<std::optional<long double>> lemon = LemonRouteTotals(links, origin);
   seen.negativeLinkRoutes += LemonNetwork(links).negative;
   for (int j = 1; j <= n; ++j) seen.unreachable += !lemon[std::size_t(j)];
@@ -104,7 +103,7 @@ void CheckRoutes(const Instance& inst, const DistanceMatrices& m, const AllowedL
   for (int j = 1; j <= n; ++j) {
     if (j == origin || !lemon[std::size_t(j)]) continue;
     const std::string where = inst.name + " origin " + std::to_string(origin) + " to " + std::to_string(j);
-    const std::string& text = report.memo.line(line++);
+    const std::string& text = memo.line(line++);
     const std::string separator = ";  Costo total: ";
     std::size_t cut = text.find(separator);
     ASSERT_NE(cut, std::string::npos) << where << ": " << text;
@@ -128,12 +127,13 @@ void CheckRoutes(const Instance& inst, const DistanceMatrices& m, const AllowedL
     }
     ExpectTotal(walked, total.value, inst.shape.decimals, where + " walked");
   }
-  for (; line < ResultMemo::kLineCount; ++line) EXPECT_EQ(report.memo.line(line), "") << inst.name << " line " << line;
+  for (; line < ResultMemo::kLineCount; ++line) EXPECT_EQ(memo.line(line), "") << inst.name << " line " << line;
 }
 
 void CheckTree(const Instance& inst, const DistanceMatrices& m, const AllowedLinks& links, Outcomes& seen) {
   const int n = inst.shape.n;
-  TreeReport report = SpanningTree(m, NodeLabels(n, inst.grid.reader()));
+  const SpanningTreeResult tree = SpanningTree(m);
+  const ResultMemo memo = TreeReport(tree, NodeLabels(n, inst.grid.reader()));
   LemonForest forest = LemonSpanningForest(links);
 
   // The links form a spanning tree: n - 1 of them, no cycle.
@@ -145,7 +145,7 @@ void CheckTree(const Instance& inst, const DistanceMatrices& m, const AllowedLin
   };
   int marked = 0;
   for (int line = 2; line <= n; ++line) {
-    std::string text = report.memo.line(line);
+    std::string text = memo.line(line);
     const bool forbidden = text.rfind("** ", 0) == 0;
     marked += forbidden;
     std::vector<std::string> ends = Split(forbidden ? text.substr(3) : text, '-');
@@ -156,27 +156,28 @@ void CheckTree(const Instance& inst, const DistanceMatrices& m, const AllowedLin
     ASSERT_NE(root(a), root(b)) << inst.name << ": cycle at " << text;
     parent[std::size_t(root(a))] = root(b);
   }
-  EXPECT_EQ(report.memo.line(n + 1), "") << inst.name;
+  EXPECT_EQ(memo.line(n + 1), "") << inst.name;
   EXPECT_EQ(marked, forest.components - 1) << inst.name;
-  ExpectTotal(report.length, forest.weight, inst.shape.decimals, inst.name + " tree length");
+  ExpectTotal(tree.length, forest.weight, inst.shape.decimals, inst.name + " tree length");
   if (forest.components == 1) {
     ++seen.trees;
-    EXPECT_EQ(report.status, TreeReport::Status::Tree) << inst.name;
-    EXPECT_EQ(report.memo.line(0), "Longitud del árbol: " + FormatNumber(report.length)) << inst.name;
+    EXPECT_EQ(tree.status, SpanningTreeResult::Status::Tree) << inst.name;
+    EXPECT_EQ(memo.line(0), "Longitud del árbol: " + FormatNumber(tree.length)) << inst.name;
   } else {
     ++seen.disconnectedTrees;
-    EXPECT_EQ(report.status, TreeReport::Status::Disconnected) << inst.name;
-    EXPECT_EQ(report.memo.line(0), kTreeDisconnectedLine) << inst.name;
+    EXPECT_EQ(tree.status, SpanningTreeResult::Status::Disconnected) << inst.name;
+    EXPECT_EQ(memo.line(0), kTreeDisconnectedLine) << inst.name;
   }
 }
 
 void CheckTour(const Instance& inst, const DistanceMatrices& m, const AllowedLinks& links, Outcomes& seen) {
   const int n = inst.shape.n;
-  TourReport report = SalesmanTour(m, NodeLabels(n, inst.grid.reader()));
+  const TourResult result = SalesmanTour(m);
+  const ResultMemo memo = TourReport(result, NodeLabels(n, inst.grid.reader()));
   std::vector<int> tour;
   std::vector<bool> forbidden;
   for (int line = 2; line <= n + 2; ++line) {
-    std::string text = report.memo.line(line);
+    std::string text = memo.line(line);
     const bool mark = text.rfind("** ", 0) == 0;
     tour.push_back(NodeOf(mark ? text.substr(3) : text));
     forbidden.push_back(mark);
@@ -197,13 +198,13 @@ void CheckTour(const Instance& inst, const DistanceMatrices& m, const AllowedLin
   }
   if (usesForbidden) {
     ++seen.apologies;
-    EXPECT_EQ(report.status, TourReport::Status::NoSatisfactoryTour) << inst.name;
-    EXPECT_EQ(report.memo.line(1), kTourApologyLine) << inst.name;
-    EXPECT_EQ(report.memo.line(n + 4).find("Costo="), std::string::npos) << inst.name;
+    EXPECT_EQ(result.status, TourResult::Status::NoSatisfactoryTour) << inst.name;
+    EXPECT_EQ(memo.line(1), kTourApologyLine) << inst.name;
+    EXPECT_EQ(memo.line(n + 4).find("Costo="), std::string::npos) << inst.name;
   } else {
     ++seen.tours;
-    EXPECT_EQ(report.status, TourReport::Status::Tour) << inst.name;
-    EXPECT_EQ(report.memo.line(n + 4), "Costo= " + FormatNumber(total)) << inst.name;
+    EXPECT_EQ(result.status, TourResult::Status::Tour) << inst.name;
+    EXPECT_EQ(memo.line(n + 4), "Costo= " + FormatNumber(total)) << inst.name;
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "distance/distance_report.h"
 #include "distance/salesman_tour.h"
 #include "distance_instances.h"
 
@@ -17,7 +18,7 @@ struct TourCase {
   int n;
   std::vector<Link> links;
   bool bothWays;
-  TourReport::Status status;
+  TourResult::Status status;
   std::vector<std::string> tourLines;  // memo lines 2.. (node 1, the tour)
   std::string costLine = "";           // line n + 4
 };
@@ -31,15 +32,16 @@ class SalesmanTourTest : public ::testing::TestWithParam<TourCase> {};
 TEST_P(SalesmanTourTest, WritesTheTourAndItsCost) {
   const TourCase& c = GetParam();
   TestGrid grid = Network(c.n, c.links, c.bothWays);
-  TourReport report = SalesmanTour(testing::Read(c.n, grid), NodeLabels(c.n, grid.reader()));
-  EXPECT_EQ(report.status, c.status);
+  TourResult tour = SalesmanTour(testing::Read(c.n, grid));
+  EXPECT_EQ(tour.status, c.status);
+  ResultMemo memo = TourReport(tour, NodeLabels(c.n, grid.reader()));
   std::vector<std::string> expected(ResultMemo::kLineCount, "");
   for (int i = 1; i <= 53; ++i) expected[std::size_t(i)] = kBlanks;
   expected[0] = "Solución óptima o cercana al óptimo:";
   for (std::size_t t = 0; t < c.tourLines.size(); ++t) expected[2 + t] = c.tourLines[t];
-  if (c.status == TourReport::Status::NoSatisfactoryTour) expected[1] = kTourApologyLine;
+  if (c.status == TourResult::Status::NoSatisfactoryTour) expected[1] = kTourApologyLine;
   else expected[std::size_t(c.n) + 4] = c.costLine;
-  for (int i = 0; i < ResultMemo::kLineCount; ++i) EXPECT_EQ(report.memo.line(i), expected[std::size_t(i)]) << i;
+  for (int i = 0; i < ResultMemo::kLineCount; ++i) EXPECT_EQ(memo.line(i), expected[std::size_t(i)]) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,19 +49,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TourCase{"FourNodes", 4,
                  {{1, 2, "3"}, {1, 3, "5"}, {1, 4, "4"}, {2, 3, "2"}, {2, 4, "6"}, {3, 4, "1"}}, true,
-                 TourReport::Status::Tour, {"A", "B", "C", "D", "A"}, "Costo= 10"},
+                 TourResult::Status::Tour, {"A", "B", "C", "D", "A"}, "Costo= 10"},
         TourCase{"FiveNodes", 5,
                  {{1, 2, "2"}, {1, 3, "9"}, {1, 4, "10"}, {1, 5, "7"}, {2, 3, "6"},
                   {2, 4, "4"}, {2, 5, "3"}, {3, 4, "8"}, {3, 5, "5"}, {4, 5, "1"}}, true,
-                 TourReport::Status::Tour, {"A", "B", "D", "E", "C", "A"}, "Costo= 21"},
+                 TourResult::Status::Tour, {"A", "B", "D", "E", "C", "A"}, "Costo= 21"},
         TourCase{"ForbiddenLinkMarked", 3, {{1, 2, "1"}, {2, 3, "1"}}, true,
-                 TourReport::Status::NoSatisfactoryTour, {"A", "B", "C", "** A"}},
+                 TourResult::Status::NoSatisfactoryTour, {"A", "B", "C", "** A"}},
         TourCase{"CostsInTheDirectionOfTravel", 3,
                  {{1, 2, "1"}, {2, 3, "1"}, {3, 1, "1"}, {2, 1, "100"}, {3, 2, "100"}, {1, 3, "100"}}, false,
-                 TourReport::Status::Tour, {"A", "B", "C", "A"}, "Costo= 3"},
-        TourCase{"OneNode", 1, {}, false, TourReport::Status::Tour, {"A", "A"}, "Costo= 0"},
+                 TourResult::Status::Tour, {"A", "B", "C", "A"}, "Costo= 3"},
+        TourCase{"OneNode", 1, {}, false, TourResult::Status::Tour, {"A", "A"}, "Costo= 0"},
         TourCase{"OneNodeWithForbiddenDiagonal", 1, {{1, 1, "x"}}, false,
-                 TourReport::Status::NoSatisfactoryTour, {"A", "** A"}}),
+                 TourResult::Status::NoSatisfactoryTour, {"A", "** A"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SalesmanTour, CostLinePositionFollowsTheNodeCount) {
@@ -72,22 +74,24 @@ TEST(SalesmanTour, CostLinePositionFollowsTheNodeCount) {
     for (int i = 1; i <= c.n; ++i)
       for (int j = 1; j <= c.n; ++j)
         if (i != j) grid.link(i, j, "1");
-    TourReport report = SalesmanTour(testing::Read(c.n, grid), NodeLabels(c.n, grid.reader()));
-    EXPECT_EQ(report.memo.line(c.n + 4), c.line) << c.n;
-    EXPECT_EQ(report.memo.line(c.n + 3), kBlanks) << c.n;
-    EXPECT_EQ(report.tour.size(), std::size_t(c.n) + 1);
+    TourResult tour = SalesmanTour(testing::Read(c.n, grid));
+    ResultMemo memo = TourReport(tour, NodeLabels(c.n, grid.reader()));
+    EXPECT_EQ(memo.line(c.n + 4), c.line) << c.n;
+    EXPECT_EQ(memo.line(c.n + 3), kBlanks) << c.n;
+    EXPECT_EQ(tour.tourNodes.size(), std::size_t(c.n) + 1);
   }
 }
 
 TEST(SalesmanTour, ManyForbiddenLinksNeverOverflowTheTotal) {
   for (int n : {12, 50}) {
     TestGrid grid = Network(n, {}, true);  // every link forbidden
-    TourReport report;
-    ASSERT_NO_THROW(report = SalesmanTour(testing::Read(n, grid), NodeLabels(n, grid.reader()))) << n;
-    EXPECT_EQ(report.status, TourReport::Status::NoSatisfactoryTour);
-    EXPECT_EQ(report.memo.line(1), kTourApologyLine);
-    for (int t = 0; t < n; ++t) EXPECT_EQ(report.memo.line(3 + t).substr(0, 3), "** ") << n << " " << t;
-    EXPECT_EQ(report.memo.line(n + 4), n + 4 <= 53 ? kBlanks : "") << "no cost line";
+    TourResult tour;
+    ASSERT_NO_THROW(tour = SalesmanTour(testing::Read(n, grid))) << n;
+    EXPECT_EQ(tour.status, TourResult::Status::NoSatisfactoryTour);
+    ResultMemo memo = TourReport(tour, NodeLabels(n, grid.reader()));
+    EXPECT_EQ(memo.line(1), kTourApologyLine);
+    for (int t = 0; t < n; ++t) EXPECT_EQ(memo.line(3 + t).substr(0, 3), "** ") << n << " " << t;
+    EXPECT_EQ(memo.line(n + 4), n + 4 <= 53 ? kBlanks : "") << "no cost line";
   }
 }
 

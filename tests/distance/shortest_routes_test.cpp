@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "distance/distance_report.h"
 #include "distance/shortest_routes.h"
 #include "distance_instances.h"
 
@@ -27,10 +28,11 @@ TEST_P(ShortestRoutesTest, WritesOneLinePerReachableNode) {
   const RouteCase& c = GetParam();
   TestGrid grid = Network(c.n, c.links, false);
   for (const auto& [node, text] : c.diagonal) grid.link(node, node, text);
-  RouteReport report = ShortestRoutes(testing::Read(c.n, grid), NodeLabels(c.n, grid.reader()), c.origin);
-  ASSERT_EQ(report.status, RouteReport::Status::Routes);
+  ShortestRoutesResult routes = ShortestRoutes(testing::Read(c.n, grid), c.origin);
+  ASSERT_EQ(routes.status, ShortestRoutesResult::Status::Optimal);
+  ResultMemo memo = RoutesReport(routes, NodeLabels(c.n, grid.reader()));
   for (int i = 0; i < ResultMemo::kLineCount; ++i)
-    EXPECT_EQ(report.memo.line(i), std::size_t(i) < c.lines.size() ? c.lines[std::size_t(i)] : "") << i;
+    EXPECT_EQ(memo.line(i), std::size_t(i) < c.lines.size() ? c.lines[std::size_t(i)] : "") << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,9 +83,9 @@ TEST(ShortestRoutes, NegativeCycleWritesNoRoutes) {
     TestGrid grid = Network(c.n, c.links, c.bothWays);
     DistanceMatrices m = testing::Read(c.n, grid);
     ASSERT_FALSE(m.unreadable) << c.name << ": negatives reach the model only when every cell parses";
-    RouteReport report = ShortestRoutes(m, NodeLabels(c.n, grid.reader()), 1);
-    EXPECT_EQ(report.status, RouteReport::Status::NegativeCycle) << c.name;
-    EXPECT_EQ(report.memo, ResultMemo()) << c.name;
+    ShortestRoutesResult routes = ShortestRoutes(m, 1);
+    EXPECT_EQ(routes.status, ShortestRoutesResult::Status::NegativeCycle) << c.name;
+    EXPECT_TRUE(routes.routes.empty()) << c.name;
   }
 }
 
@@ -95,30 +97,16 @@ TEST(ShortestRoutes, DenseNegativeNetworkStopsBeforeTheDistancesOverflow) {
     for (int j = 1; j <= 50; ++j)
       if (i != j) grid.link(i, j, "-9e28");
   DistanceMatrices m = testing::Read(50, grid);
-  RouteReport report;
-  ASSERT_NO_THROW(report = ShortestRoutes(m, NodeLabels(50, grid.reader()), 1));
-  EXPECT_EQ(report.status, RouteReport::Status::NegativeCycle);
+  ShortestRoutesResult routes;
+  ASSERT_NO_THROW(routes = ShortestRoutes(m, 1));
+  EXPECT_EQ(routes.status, ShortestRoutesResult::Status::NegativeCycle);
 }
 
 TEST(ShortestRoutes, RouteLineIsCutAt255Characters) {
   TestGrid grid = Network(3, {{1, 2, "1"}, {2, 3, "1"}}, false);
   for (int k = 1; k <= 3; ++k) grid.set(k, 0, std::string(100, char('a' + k)));
-  RouteReport report = ShortestRoutes(testing::Read(3, grid), NodeLabels(3, grid.reader()), 1);
-  EXPECT_EQ(report.memo.line(4), std::string(100, 'b') + "-" + std::string(100, 'c') + "-" + std::string(53, 'd'));
-}
-
-TEST(AcceptOrigin, TakesARowNumberInIntegerSyntax) {
-  struct Case {
-    std::optional<std::string> answer;
-    int n;
-    std::optional<int> origin;
-  } cases[] = {
-      {"1", 3, 1},           {" 2", 3, 2},           {"3", 3, 3},           {"$2", 3, 2},
-      {std::nullopt, 3, {}}, {"", 3, {}},            {"2 ", 3, {}},         {"2.0", 3, {}},
-      {"257", 3, {}},        {"0", 3, {}},           {"-1", 3, {}},         {"4", 3, {}},
-      {"1", 0, {}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(AcceptOrigin(c.answer, c.n), c.origin) << c.answer.value_or("<cancel>");
+  ResultMemo memo = RoutesReport(ShortestRoutes(testing::Read(3, grid), 1), NodeLabels(3, grid.reader()));
+  EXPECT_EQ(memo.line(4), std::string(100, 'b') + "-" + std::string(100, 'c') + "-" + std::string(53, 'd'));
 }
 
 }  // namespace

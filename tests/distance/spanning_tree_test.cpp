@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "distance/distance_report.h"
 #include "distance/spanning_tree.h"
 #include "distance_instances.h"
 
@@ -14,7 +15,7 @@ struct TreeCase {
   const char* name;
   int n;
   std::vector<Link> links;  // symmetric; every other cell off the diagonal "x"
-  TreeReport::Status status;
+  SpanningTreeResult::Status status;
   std::vector<std::string> lines;
 };
 
@@ -25,10 +26,11 @@ class SpanningTreeTest : public ::testing::TestWithParam<TreeCase> {};
 TEST_P(SpanningTreeTest, ListsTheLinksInJoiningOrder) {
   const TreeCase& c = GetParam();
   TestGrid grid = Network(c.n, c.links, true);
-  TreeReport report = SpanningTree(testing::Read(c.n, grid), NodeLabels(c.n, grid.reader()));
-  EXPECT_EQ(report.status, c.status);
+  SpanningTreeResult tree = SpanningTree(testing::Read(c.n, grid));
+  EXPECT_EQ(tree.status, c.status);
+  ResultMemo memo = TreeReport(tree, NodeLabels(c.n, grid.reader()));
   for (int i = 0; i < ResultMemo::kLineCount; ++i)
-    EXPECT_EQ(report.memo.line(i), std::size_t(i) < c.lines.size() ? c.lines[std::size_t(i)] : "") << i;
+    EXPECT_EQ(memo.line(i), std::size_t(i) < c.lines.size() ? c.lines[std::size_t(i)] : "") << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -36,27 +38,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TreeCase{"FourNodes", 4,
                  {{1, 2, "1"}, {1, 3, "3"}, {1, 4, "4"}, {2, 3, "1"}, {2, 4, "5"}, {3, 4, "2"}},
-                 TreeReport::Status::Tree,
+                 SpanningTreeResult::Status::Tree,
                  {"Longitud del árbol: 4", "", "B-A", "C-B", "D-C"}},
         TreeCase{"EqualCostsLowestNodeFirst", 3, {{1, 2, "2"}, {1, 3, "2"}, {2, 3, "5"}},
-                 TreeReport::Status::Tree, {"Longitud del árbol: 4", "", "B-A", "C-A"}},
+                 SpanningTreeResult::Status::Tree, {"Longitud del árbol: 4", "", "B-A", "C-A"}},
         TreeCase{"EqualCostKeepsFirstNeighbour", 3, {{1, 2, "1"}, {1, 3, "2"}, {2, 3, "2"}},
-                 TreeReport::Status::Tree, {"Longitud del árbol: 3", "", "B-A", "C-A"}},
-        TreeCase{"DecimalLink", 2, {{1, 2, "2.7"}}, TreeReport::Status::Tree,
+                 SpanningTreeResult::Status::Tree, {"Longitud del árbol: 3", "", "B-A", "C-A"}},
+        TreeCase{"DecimalLink", 2, {{1, 2, "2.7"}}, SpanningTreeResult::Status::Tree,
                  {"Longitud del árbol: 2.70000000000073", "", "B-A"}},
-        TreeCase{"OneNode", 1, {}, TreeReport::Status::Tree, {"Longitud del árbol: 0"}},
-        TreeCase{"NoNodes", 0, {}, TreeReport::Status::Tree, {"Longitud del árbol: 0"}},
+        TreeCase{"OneNode", 1, {}, SpanningTreeResult::Status::Tree, {"Longitud del árbol: 0"}},
+        TreeCase{"NoNodes", 0, {}, SpanningTreeResult::Status::Tree, {"Longitud del árbol: 0"}},
         // No forbidden link is counted (it would add the -1 of its cell) and the
         // student learns that no spanning tree exists.
-        TreeCase{"DisconnectedNetwork", 4, {{1, 2, "2"}, {3, 4, "3"}}, TreeReport::Status::Disconnected,
+        TreeCase{"DisconnectedNetwork", 4, {{1, 2, "2"}, {3, 4, "3"}}, SpanningTreeResult::Status::Disconnected,
                  {kTreeDisconnectedLine, "", "B-A", "** C-A", "D-C"}},
-        TreeCase{"IsolatedNodes", 3, {}, TreeReport::Status::Disconnected,
+        TreeCase{"IsolatedNodes", 3, {}, SpanningTreeResult::Status::Disconnected,
                  {kTreeDisconnectedLine, "", "** B-A", "** C-A"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpanningTree, LengthCountsOnlyAllowedLinks) {
   TestGrid grid = Network(4, {{1, 2, "2"}, {3, 4, "3"}}, true);
-  TreeReport report = SpanningTree(testing::Read(4, grid), NodeLabels(4, grid.reader()));
+  SpanningTreeResult report = SpanningTree(testing::Read(4, grid));
   EXPECT_EQ(report.length, 5);
   ASSERT_EQ(report.links.size(), 3u);
   EXPECT_TRUE(report.links[1].forbidden);

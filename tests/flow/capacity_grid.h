@@ -1,7 +1,6 @@
 #pragma once
 // A capacity grid as the window shows it, for the tests: labels "A", "B", ... in
 // row 0 and column 0, every capacity cell "0" unless set.
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,36 +17,33 @@ struct ArcText {
 
 class CapacityGrid {
  public:
-  explicit CapacityGrid(int n, const std::vector<ArcText>& arcs = {}) : n_(n) {
-    for (const ArcText& a : arcs) cells_[{a.to - 'A' + 1, a.from - 'A' + 1}] = a.capacity;
+  explicit CapacityGrid(int n, const std::vector<ArcText>& arcs = {})
+      : n_(n), cells_(std::size_t(n + 1) * std::size_t(n + 1), "0") {
+    at(0, 0) = "";
+    for (int k = 1; k <= n; ++k) at(0, k) = at(k, 0) = label(k);
+    for (const ArcText& a : arcs) at(a.to - 'A' + 1, a.from - 'A' + 1) = a.capacity;
   }
 
   int n() const { return n_; }
-  std::string cell(int col, int row) const {
-    if (auto it = cells_.find({col, row}); it != cells_.end()) return it->second;
-    if (col == 0 && row == 0) return "";
-    if (col == 0 || row == 0) return label(col + row);
-    return "0";
-  }
-  CellTextSource source() const {
-    return [this](int col, int row) { return cell(col, row); };
+  const std::string& cell(int col, int row) const { return cells_[index(col, row)]; }
+  CellTexts source() const {
+    return [this](int col, int row) -> const std::string& { return cell(col, row); };
   }
   // Labels as the report takes them: element i is cell (0, i) or (i, 0).
-  std::vector<std::string> rowLabels() const { return labels(true); }
-  std::vector<std::string> colLabels() const { return labels(false); }
+  FlowLabels labels() const { return ReadFlowLabels(n_, source()); }
+  std::vector<std::string> rowLabels() const { return labels().rows; }
+  std::vector<std::string> colLabels() const { return labels().columns; }
+  FlowProblem problem() const { return ReadFlow(source(), {std::to_string(n_)}).problem.value(); }
 
-  void set(int col, int row, std::string text) { cells_[{col, row}] = std::move(text); }
+  void set(int col, int row, std::string text) { at(col, row) = std::move(text); }
 
  private:
   static std::string label(int node) { return std::string(1, char('A' + node - 1)); }
-  std::vector<std::string> labels(bool rows) const {
-    std::vector<std::string> out{cell(0, 0)};
-    for (int i = 1; i <= n_; ++i) out.push_back(rows ? cell(0, i) : cell(i, 0));
-    return out;
-  }
+  std::size_t index(int col, int row) const { return std::size_t(row) * std::size_t(n_ + 1) + std::size_t(col); }
+  std::string& at(int col, int row) { return cells_[index(col, row)]; }
 
   int n_;
-  std::map<std::pair<int, int>, std::string> cells_;  // (col, row) -> text
+  std::vector<std::string> cells_;  // row by row, labels included
 };
 
 }  // namespace nodra::flow::testing

@@ -28,7 +28,7 @@ std::string ExportBytes(const CapacityGrid& grid, int colCount, int rowCount,
                         const std::vector<std::string>& resultLines,
                         const std::vector<std::string>& comment = kDefaultComment) {
   TextReport report;
-  WriteMaxFlowExport(report, {comment, {colCount, rowCount, grid.source()}, resultLines});
+  WriteMaxFlowExport(report, {comment, {colCount, rowCount, [&grid](int col, int row) { return grid.cell(col, row); }}, resultLines});
   return report.bytes();
 }
 

@@ -107,7 +107,7 @@ TEST(ParseNodeCount, TwoToFifty) {
 }
 
 TEST(ReadCapacities, CellOfRowIAndColumnJIsArcIToJ) {
-  const auto cell = [](int col, int row) -> std::string {
+  const auto cell = [](int col, int row) -> std::string_view {
     if (col == 2 && row == 1) return "7";
     if (col == 1 && row == 2) return "-5";  // read with its sign
     if (col == 3 && row == 1) return "abc";
@@ -125,7 +125,26 @@ TEST(ReadCapacities, CellOfRowIAndColumnJIsArcIToJ) {
   EXPECT_EQ(Extended(c(3, 3)), 0);
   EXPECT_EQ(Extended(c(0, 1)), 0);
 
-  EXPECT_THROW(ReadCapacities(2, [](int, int) { return std::string("1e39"); }), RunTimeError);
+  EXPECT_THROW(ReadCapacities(2, [](int, int) { return std::string_view("1e39"); }), RunTimeError);
+}
+
+TEST(ReadFlow, ANodeCountOutsideTwoToFiftyIsRefusedBeforeAnyCellIsRead) {
+  // A capacity beyond Real6 would end the reading; a refused count never gets there.
+  const CellTexts overflowing = [](int, int) { return std::string_view("1e39"); };
+  for (const char* text : {"51", "1", "abc", "258", ""}) {
+    const FlowRead read = ReadFlow(overflowing, {text});
+    EXPECT_FALSE(read.problem) << text;
+    EXPECT_EQ(read.refusal.message, kNodeCountMessage) << text;
+    EXPECT_EQ(read.refusal.resetText, "5") << text;
+  }
+  EXPECT_THROW(ReadFlow(overflowing, {"2"}), RunTimeError);
+
+  const CellTexts cells = [](int col, int row) { return std::string_view(col == 2 && row == 1 ? "7" : "0"); };
+  const FlowRead read = ReadFlow(cells, {"2"});
+  ASSERT_TRUE(read.problem);
+  EXPECT_EQ(read.problem->n, 2);
+  EXPECT_EQ(Extended(read.problem->capacity(1, 2)), 7);
+  EXPECT_EQ(read.problem->capacity.rows(), 3);
 }
 
 }  // namespace

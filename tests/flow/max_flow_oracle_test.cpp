@@ -12,7 +12,7 @@
 
 #include "flow/max_flow.h"
 #include "workspace/numbers.h"
-#include "workspace/tolerance.h"
+#include "support/tolerance.h"
 
 namespace nodra::flow {
 namespace {

@@ -18,8 +18,8 @@ using testing::ArcText;
 using testing::CapacityGrid;
 
 std::vector<std::string> Calculate(const CapacityGrid& grid) {
-  const MaxFlowResult result = SolveMaxFlow(grid.n(), ReadCapacities(grid.n(), grid.source()));
-  return MaxFlowReportLines(grid.n(), result.flow, grid.rowLabels(), grid.colLabels());
+  const MaxFlowResult result = SolveMaxFlow(grid.problem());
+  return PresentMaxFlow(result, grid.labels()).resultLines;
 }
 
 struct ReportCase {
@@ -105,7 +105,7 @@ const ReportCase kReportCases[] = {
 INSTANTIATE_TEST_SUITE_P(Examples, MaxFlowReport, ::testing::ValuesIn(kReportCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MaxFlowReportLines, EditedLabelsAndLongLines) {
+TEST(PresentMaxFlow, EditedLabelsAndLongLines) {
   CapacityGrid grid(2, {{'A', 'B', "7"}});
   grid.set(0, 1, "Origen");
   grid.set(2, 0, std::string(300, 'x'));
@@ -115,7 +115,7 @@ TEST(MaxFlowReportLines, EditedLabelsAndLongLines) {
   EXPECT_EQ(lines[1].size(), 255u);  // a built text, cut
 }
 
-TEST(MaxFlowReportLines, ValueBeyondReal6IsARunTimeError) {
+TEST(PresentMaxFlow, ValueBeyondReal6IsARunTimeError) {
   // Two arcs of 1E38 into the sink: 2E38 cannot be stored as Real6.
   const CapacityGrid grid(3, {{'A', 'B', "1E38"}, {'B', 'C', "1E38"}, {'A', 'C', "1E38"}});
   try {
@@ -126,7 +126,7 @@ TEST(MaxFlowReportLines, ValueBeyondReal6IsARunTimeError) {
   }
 }
 
-TEST(MaxFlowReportLines, ThirtyFlowLines) {
+TEST(PresentMaxFlow, ThirtyFlowLines) {
   // Source to 15 middle nodes to the sink: 30 arcs carry flow, none is cut off.
   const int n = 17;
   CapacityGrid grid(n);

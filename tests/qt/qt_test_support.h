@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "ui/application.h"
-#include "ui/fake_desktop.h"
+#include "support/fake_desktop.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_binding.h"
 

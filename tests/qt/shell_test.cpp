@@ -16,8 +16,8 @@
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/startup.h"
-#include "distance/distancia_window.h"
-#include "flow/flujo_window.h"
+#include "distance/distance_window.h"
+#include "flow/flow_window.h"
 #include "ui/qt/grid_view.h"
 #include "tests/qt/qt_test_support.h"
 

@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "ui/fake_desktop.h"
+#include "support/fake_desktop.h"
 #include "ui/toolkit.h"
 
 namespace nodra::testing {

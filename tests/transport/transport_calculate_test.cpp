@@ -179,17 +179,17 @@ TEST(CalculateInput, NegativeLoadedCostIsARouteNotAForbiddenOne) {
 TEST(CalculateInput, SizesOutsideTwoToFortyEightAreRefused) {
   const struct {
     int rows, cols;
-    std::vector<SizeField> refused;
+    std::vector<const SizeRange*> refused;
   } cases[] = {{50, 50, {}},
                {4, 4, {}},
-               {51, 6, {SizeField::Origins}},
-               {6, 51, {SizeField::Destinations}},
-               {51, 3, {SizeField::Origins, SizeField::Destinations}},
-               {1, 6, {SizeField::Origins}}};
+               {51, 6, {&kOriginRange}},
+               {6, 51, {&kDestinationRange}},
+               {51, 3, {&kOriginRange, &kDestinationRange}},
+               {1, 6, {&kOriginRange}}};
   for (const auto& c : cases) {
     std::vector<SizeRefusal> refusals = CheckTransportSizes(c.rows, c.cols);
-    std::vector<SizeField> fields;
-    for (const SizeRefusal& r : refusals) fields.push_back(r.field);
+    std::vector<const SizeRange*> fields;
+    for (const SizeRefusal& r : refusals) fields.push_back(r.range);
     EXPECT_EQ(fields, c.refused) << c.rows << " x " << c.cols;
   }
   EXPECT_EQ(CheckTransportSizes(51, 6)[0].message, "El número de orígenes debe ser un número entre 2 y 50");

@@ -8,9 +8,9 @@
 
 #include "transport/transport_input.h"
 #include "transport/transport_report.h"
+#include "transport/transport_settings.h"
 #include "transport/transport_solver.h"
 #include "ui/string_grid.h"
-#include "workspace/problem_grid.h"
 #include "workspace/run_time_error.h"
 
 namespace nodra::transport::testing {
@@ -29,6 +29,8 @@ struct TransportCalculation {
   TransportSolution solution;  // set when input.status is Ready
   TransportView results;       // likewise
 };
+
+inline Objective ObjectiveOf(bool maximise) { return maximise ? Objective::Maximize : Objective::Minimize; }
 
 class TransportDesk {
  public:
@@ -68,7 +70,7 @@ class TransportDesk {
 
   TransportCalculation calculate(bool maximise = false) {
     TransportCalculation calc;
-    calc.input = ReadTransport(reader(), costos.rowCount(), costos.colCount(), maximise);
+    calc.input = ReadTransport(reader(), costos.rowCount(), costos.colCount(), ObjectiveOf(maximise));
     if (calc.input.status == InputStatus::SizeRefused || calc.input.status == InputStatus::MissingAmounts)
       return calc;
     for (const CellWrite& w : calc.input.forbiddenMarks) costos.setCell(w.col, w.row, w.text);

@@ -13,7 +13,7 @@ using testing::TransportDesk;
 std::string Export(TransportDesk& desk, std::vector<std::string> memo, bool maximise) {
   auto reader = [](const ui::StringGrid& g) { return [&g](int c, int r) { return g.cell(c, r); }; };
   TextReport report;
-  WriteTransportReport(report, {std::move(memo), maximise,
+  WriteTransportReport(report, {std::move(memo), testing::ObjectiveOf(maximise),
                                 {desk.costos.colCount(), desk.costos.rowCount(), reader(desk.costos)},
                                 {desk.solucion.colCount(), desk.solucion.rowCount(), reader(desk.solucion)},
                                 desk.valor});

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "transport_instances.h"
-#include "workspace/tolerance.h"
+#include "support/tolerance.h"
 
 namespace nodra::transport {
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/fake_desktop.h"
+#include "support/fake_desktop.h"
 #include "ui/toolkit.h"
 
 namespace ui {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "ui/fake_desktop.h"
+#include "support/fake_desktop.h"
 #include "ui/toolkit.h"
 
 namespace ui {

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "ui/fake_desktop.h"
+#include "support/fake_desktop.h"
 #include "ui/toolkit.h"
 #include "workspace/problem_grid.h"
+#include "workspace/size_check.h"
 
 namespace nodra {
 namespace {
@@ -33,68 +34,38 @@ TEST_F(ProblemGridTest, NodeLabelsFollowTheSpanishAlphabetThenLetterAndNumber) {
   EXPECT_EQ(grid.cell(51, 1), "");
 }
 
-TEST_F(ProblemGridTest, AssignmentAndTransportDefaults) {
-  FillAssignmentGridDefaults(grid);
-  EXPECT_EQ(grid.cell(0, 7), "Serv 7");
-  EXPECT_EQ(grid.cell(50, 0), "Tarea 50");
-  grid.setCell(1, 1, "x");
-  FillTransportGridDefaults(grid);
-  EXPECT_EQ(grid.cell(1, 2), "Orig 1");
-  EXPECT_EQ(grid.cell(2, 1), "Dest 1");
-  EXPECT_EQ(grid.cell(1, 0), "Demanda");
-  EXPECT_EQ(grid.cell(0, 1), "Oferta");
-  EXPECT_EQ(grid.cell(0, 50), "0");
-  EXPECT_EQ(grid.cell(1, 1), "x");  // the corner cells are not written
+TEST_F(ProblemGridTest, SizeTextsResizeByTheLowWordOfTheirInteger) {
+  const SizeRule square{true, true, 1, {}, {}};
+  EXPECT_TRUE(ApplySizeText(grid, "70000", square));  // low 16 bits: 4464
+  EXPECT_EQ(grid.colCount(), 4465);
+  EXPECT_EQ(grid.rowCount(), 4465);
+  EXPECT_FALSE(ApplySizeText(grid, "abc", square));
+  EXPECT_FALSE(ApplySizeText(grid, "7 ", square));
+  EXPECT_EQ(grid.colCount(), 4465);
 }
 
-TEST_F(ProblemGridTest, SizeTextsResizeTheGridByTheirRule) {
-  struct Case {
-    const SizeRule* rule;
-    const char* text;
-    int cols, rows, width, height;
-  };
-  const Case cases[] = {
-      {&kFlowNodeCount, "8", 9, 9, -1, -1},
-      {&kFlowNodeCount, "70000", 4465, 4465, -1, -1},  // low 16 bits: 4464
-      {&kDistanceNodeCount, "5", 6, 6, 58 * 6, 20 * 7},
-      {&kDistanceNodeCount, "6", 7, 7, 58 * 6, 20 * 6},
-      {&kAssignmentServers, "6", 6, 7, -1, 20 * 8},
-      {&kAssignmentServers, "7", 6, 8, -1, 20 * 7},
-      {&kAssignmentTasks, "3", 4, 6, 58 * 4, -1},
-      {&kTransportOrigins, "10", 6, 12, -1, -1},
-      {&kTransportDestinations, "-5", 1, 6, -1, -1},
-  };
-  for (const Case& c : cases) {
-    SetUpDataGrid(grid, false);
-    grid.setBounds(0, 0, -1, -1);
-    EXPECT_TRUE(ApplySizeText(grid, c.text, *c.rule)) << c.text;
-    EXPECT_EQ(grid.colCount(), c.cols) << c.text;
-    EXPECT_EQ(grid.rowCount(), c.rows) << c.text;
-    EXPECT_EQ(grid.width(), c.width) << c.text;
-    EXPECT_EQ(grid.height(), c.height) << c.text;
+TEST(SizeCheck, RefusesOutsideItsRangeWithTheRangesTexts) {
+  const SizeRange range{2, 48, "fuera", "4"};
+  EXPECT_FALSE(CheckSize(2, range));
+  EXPECT_FALSE(CheckSize(48, range));
+  for (long long size : {1LL, 49LL, -1LL, 70000LL}) {
+    const std::optional<SizeRefusal> refusal = CheckSize(size, range);
+    ASSERT_TRUE(refusal) << size;
+    EXPECT_EQ(refusal->range, &range);
+    EXPECT_EQ(refusal->message, "fuera");
+    EXPECT_EQ(refusal->resetText, "4");
   }
-  EXPECT_FALSE(ApplySizeText(grid, "abc", kFlowNodeCount));
-  EXPECT_FALSE(ApplySizeText(grid, "7 ", kFlowNodeCount));
-  EXPECT_EQ(grid.colCount(), 1);
+  EXPECT_EQ(RefuseSize(range), *CheckSize(0, range));
 }
 
-TEST_F(ProblemGridTest, SizeChecksReadTheGridCount) {
-  ApplySizeText(grid, "48", kTransportOrigins);
-  EXPECT_TRUE(SizeAccepted(grid, kTransportOriginCheck));
-  ApplySizeText(grid, "49", kTransportOrigins);
-  EXPECT_FALSE(SizeAccepted(grid, kTransportOriginCheck));
-  ApplySizeText(grid, "51", kDistanceNodeCount);
-  EXPECT_FALSE(SizeAccepted(grid, kDistanceNodeCheck));
-  ApplySizeText(grid, "2", kDistanceNodeCount);
-  EXPECT_TRUE(SizeAccepted(grid, kDistanceNodeCheck));
-}
+constexpr SizeRule kSquare{true, true, 1, {}, {}};
 
 TEST_F(ProblemGridTest, ShrinkingAndGrowingKeepsTheOldTexts) {
   FillNodeGridDefaults(grid);
-  ApplySizeText(grid, "8", kFlowNodeCount);
+  ApplySizeText(grid, "8", kSquare);
   grid.setCell(7, 8, "12");
-  ApplySizeText(grid, "5", kFlowNodeCount);
-  ApplySizeText(grid, "8", kFlowNodeCount);
+  ApplySizeText(grid, "5", kSquare);
+  ApplySizeText(grid, "8", kSquare);
   EXPECT_EQ(grid.cell(7, 8), "12");
 }
 
@@ -105,7 +76,7 @@ TEST_F(ProblemGridTest, LabelEditingTurnsHeadingsIntoCellsAndBack) {
   ApplyLabelEditing(grid, false, 2);
   EXPECT_EQ(grid.fixedCols(), 2);
   EXPECT_EQ(grid.fixedRows(), 2);
-  ApplySizeText(grid, "0", kFlowNodeCount);
+  ApplySizeText(grid, "0", kSquare);
   EXPECT_THROW(ApplyLabelEditing(grid, false, 1), ui::ComponentError);
 }
 

@@ -5,14 +5,19 @@
 namespace nodra {
 namespace {
 
+// Layouts of the shapes the problem kinds use: one size text; an index, a flag and
+// a size text; a flag and two size texts.
+const RecordLayout kOneSize{{RecordField::SizeText}};
+const RecordLayout kIndexFlagSize{{RecordField::IndexByte, RecordField::FlagByte, RecordField::SizeText}};
+const RecordLayout kFlagTwoSizes{{RecordField::FlagByte, RecordField::SizeText, RecordField::SizeText}};
+
 TEST(ProblemRecord, LayoutsHaveTheirFixedSizes) {
-  EXPECT_EQ(kFlowRecord.size(), 55895u);
-  EXPECT_EQ(kDistanceRecord.size(), 55897u);
-  EXPECT_EQ(kTransportRecord.size(), 55899u);
-  EXPECT_EQ(kAssignmentRecord.size(), 55899u);
-  EXPECT_EQ(kFlowRecord.cellsOffset(), 1274u);
-  EXPECT_EQ(kDistanceRecord.cellsOffset(), 1276u);
-  EXPECT_EQ(kTransportRecord.cellsOffset(), 1278u);
+  EXPECT_EQ(kOneSize.size(), 55895u);
+  EXPECT_EQ(kIndexFlagSize.size(), 55897u);
+  EXPECT_EQ(kFlagTwoSizes.size(), 55899u);
+  EXPECT_EQ(kOneSize.cellsOffset(), 1274u);
+  EXPECT_EQ(kIndexFlagSize.cellsOffset(), 1276u);
+  EXPECT_EQ(kFlagTwoSizes.cellsOffset(), 1278u);
 }
 
 TEST(ProblemRecord, FieldsSitAtTheirOffsetsCutToTheirCapacity) {
@@ -23,7 +28,7 @@ TEST(ProblemRecord, FieldsSitAtTheirOffsetsCutToTheirCapacity) {
   r.texts = {"100", "4"};
   r.cells[2][3] = "abcdefghijklmnopqrstuvwx";  // 24 characters
   r.cells[50][50] = "z";
-  std::string b = EncodeProblemRecord(kTransportRecord, r);
+  std::string b = EncodeProblemRecord(kFlagTwoSizes, r);
   ASSERT_EQ(b.size(), 55899u);
   EXPECT_EQ(b.substr(0, 6), std::string("\x05\xD1" "and\xFA", 6));
   EXPECT_EQ(b[41 * 30], char(40));
@@ -34,7 +39,7 @@ TEST(ProblemRecord, FieldsSitAtTheirOffsetsCutToTheirCapacity) {
   EXPECT_EQ(b.substr(3484, 20), "abcdefghijklmnopqrst");
   EXPECT_EQ(b[1278 + 50 * 1071 + 50 * 21], char(1));
 
-  auto back = DecodeProblemRecord(kTransportRecord, b + "extra bytes are ignored");
+  auto back = DecodeProblemRecord(kFlagTwoSizes, b + "extra bytes are ignored");
   ASSERT_TRUE(back);
   EXPECT_EQ(back->comment[0], "Ñandú");
   EXPECT_EQ(back->comment[30], std::string(40, 'c'));
@@ -47,12 +52,12 @@ TEST(ProblemRecord, ShortInputIsRefusedAndOversizedLengthsAreCapped) {
   ProblemRecord r;
   r.bytes = {9, 1};
   r.texts = {"5"};
-  std::string b = EncodeProblemRecord(kDistanceRecord, r);
-  EXPECT_FALSE(DecodeProblemRecord(kDistanceRecord, b.substr(0, b.size() - 1)));
-  EXPECT_FALSE(DecodeProblemRecord(kTransportRecord, EncodeProblemRecord(kFlowRecord, r)));
+  std::string b = EncodeProblemRecord(kIndexFlagSize, r);
+  EXPECT_FALSE(DecodeProblemRecord(kIndexFlagSize, b.substr(0, b.size() - 1)));
+  EXPECT_FALSE(DecodeProblemRecord(kFlagTwoSizes, EncodeProblemRecord(kOneSize, r)));
   b[1276] = char(200);  // a stored length above the capacity reads as the capacity
   b[1271] = char(9);
-  auto back = DecodeProblemRecord(kDistanceRecord, b);
+  auto back = DecodeProblemRecord(kIndexFlagSize, b);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->bytes[0], 9);  // an index byte keeps its value
   EXPECT_EQ(back->cells[0][0].size(), 20u);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGroupBox>
@@ -20,52 +21,24 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <type_traits>
 
+#include "ui/qt/diagram_export.h"
+#include "ui/qt/diagram_widget.h"
+#include "ui/qt/dialog_frame.h"
+#include "ui/qt/event_hook.h"
 #include "ui/qt/grid_view.h"
 #include "ui/qt/icons.h"
 #include "ui/qt/look.h"
+#include "ui/qt/main_frame.h"
 #include "ui/qt/panel_widget.h"
 #include "ui/qt/qt_text.h"
-#include "ui/qt/widgets.h"
+#include "ui/qt/memo_edit.h"
+#include "ui/qt/radio_group_box.h"
 
 namespace ui::qt {
 
 namespace {
-
-// The two kinds of top-level window. Closing one by its close box (or a dialog
-// by Esc) asks the form to close; the form then hides the window or ends the
-// application.
-class MainFrame : public QMainWindow {
- public:
-  std::function<void()> onCloseRequest;
-  std::function<void()> onActivate;
-
- protected:
-  void closeEvent(QCloseEvent* event) override {
-    event->ignore();
-    if (onCloseRequest) onCloseRequest();
-  }
-  bool event(QEvent* event) override {
-    if (event->type() == QEvent::WindowActivate && onActivate) onActivate();
-    return QMainWindow::event(event);
-  }
-};
-
-class DialogFrame : public QDialog {
- public:
-  std::function<void()> onCloseRequest;
-  std::function<void()> onActivate;
-
-  void reject() override {
-    if (onCloseRequest) onCloseRequest();
-  }
-
- protected:
-  bool event(QEvent* event) override {
-    if (event->type() == QEvent::WindowActivate && onActivate) onActivate();
-    return QDialog::event(event);
-  }
-};
 
 int IconSide(int buttonHeight) {
   if (buttonHeight >= 40) return 32;
@@ -254,7 +227,13 @@ bool FormWindow::claimsKey(const QKeySequence& key) const {
   if (key == QKeySequence(Qt::Key_F1)) return true;
   if (key == QKeySequence(Qt::Key_Escape) && cancelButton()) return true;
   for (const auto& [item, action] : actions_)
-    if (!action->shortcut().isEmpty() && action->shortcut() == key && item->enabled) return true;
+    if (action->shortcuts().contains(key) && item->enabled) return true;
+  return false;
+}
+
+bool FormWindow::ownsMenuKey(const QKeySequence& key) const {
+  for (const auto& [item, action] : actions_)
+    if (action->shortcuts().contains(key)) return true;
   return false;
 }
 
@@ -290,8 +269,10 @@ void FormWindow::addMenuItems(QMenu* menu, QMenuBar* bar, const std::vector<Menu
       action = menu ? menu->addAction(caption) : bar->addAction(caption);
       connect(action, &QAction::triggered, this, [item] { item->click(); });
     }
-    if (!item->shortcut.empty())
-      action->setShortcut(QKeySequence::fromString(ToQt(item->shortcut), QKeySequence::PortableText));
+    QList<QKeySequence> keys;
+    for (const std::string* key : {&item->shortcut, &item->alternateShortcut})
+      if (!key->empty()) keys.push_back(QKeySequence::fromString(ToQt(*key), QKeySequence::PortableText));
+    action->setShortcuts(keys);
     if (!item->hint.empty()) {
       action->setStatusTip(ToQt(item->hint));
       action->setToolTip(ToQt(item->hint));
@@ -299,6 +280,11 @@ void FormWindow::addMenuItems(QMenu* menu, QMenuBar* bar, const std::vector<Menu
     action->setObjectName(ToQt(item->name()));
     action->setEnabled(item->enabled);
     actions_[item] = action;
+    // Captions and states a window changes while shown (Deshacer ..., Rehacer ...).
+    watch(item->changed, [item, action] {
+      action->setText(ToQt(item->caption()));
+      action->setEnabled(item->enabled);
+    });
   }
 }
 
@@ -312,6 +298,14 @@ void FormWindow::releaseMnemonicTakenByMenu(QAbstractButton& button) const {
   if (mnemonic.isEmpty()) return;
   if (std::find(menuMnemonics_.begin(), menuMnemonics_.end(), mnemonic) != menuMnemonics_.end())
     button.setShortcut(QKeySequence());
+}
+
+void FormWindow::dressButton(QAbstractButton& button, const std::string& caption, const std::string& glyph,
+                              int iconSide) const {
+  button.setText(ToQt(caption));
+  releaseMnemonicTakenByMenu(button);
+  button.setIcon(PictureIcon(glyph));
+  button.setIconSize(QSize(iconSide, iconSide));
 }
 
 void FormWindow::buildChildren(const Container& container, QWidget* parent) {
@@ -334,164 +328,190 @@ QWidget* FormWindow::buildComponent(Component& component, QWidget* parent) {
     buildTimer(*timer);
     return nullptr;
   }
-  if (auto* grid = dynamic_cast<StringGrid*>(&component)) {
-    auto* view = new GridView(*grid, parent);
-    watch(grid->cellChanged, [view](int col, int row) { view->gridModel().cellChanged(col, row); });
-    watch(grid->layoutChanged, [view] { view->syncLayout(); });
-    watchControl(*grid, view, [view] { view->syncState(); });
-    return view;
-  }
-  if (auto* memo = dynamic_cast<Memo*>(&component)) {
-    auto* edit = new MemoEdit(*memo, parent);
-    watchControl(*memo, edit, [edit] { edit->sync(); });
-    return edit;
-  }
-  if (auto* field = dynamic_cast<Edit*>(&component)) {
-    auto* line = new QLineEdit(parent);
-    connect(line, &QLineEdit::textEdited, line, [field](const QString& text) { field->setText(FromQt(text)); });
-    new EventHook(line, [field, inside = false](QEvent* event) mutable {
-      if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
-      // Focus that only goes to another window, a menu or a message box and
-      // comes back neither leaves nor enters the field again.
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      const bool windowOnly = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-      if (event->type() == QEvent::FocusIn && !inside) {
-        inside = true;
-        field->enter();
-      } else if (event->type() == QEvent::FocusOut && inside && !windowOnly) {
-        inside = false;
-        field->exit();
-      }
-      return false;
-    });
-    watchControl(*field, line, [field, line] {
-      const QString text = ToQt(field->text());
-      if (line->text() != text) line->setText(text);
-    });
-    return line;
-  }
-  if (auto* box = dynamic_cast<CheckBox*>(&component)) {
-    auto* check = new QCheckBox(parent);
-    auto sync = [box, check] {
-      check->setText(ToQt(box->caption()));
-      check->setChecked(box->checked());
-      FitCaption(*check, WidgetFont(box->font()));
-    };
-    connect(check, &QCheckBox::clicked, check, [box, sync] {
-      box->click();
-      sync();
-    });
-    watchControl(*box, check, sync);
-    return check;
-  }
-  if (auto* radio = dynamic_cast<RadioButton*>(&component)) {
-    auto* button = new QRadioButton(parent);
-    button->setAutoExclusive(false);  // the components keep the exclusion
-    auto sync = [radio, button] {
-      button->setText(ToQt(radio->caption()));
-      button->setChecked(radio->checked());
-      FitCaption(*button, WidgetFont(radio->font()));
-    };
-    connect(button, &QRadioButton::clicked, button, [radio, sync] {
-      radio->click();
-      sync();
-    });
-    watchControl(*radio, button, sync);
-    return button;
-  }
-  if (auto* group = dynamic_cast<RadioGroup*>(&component)) {
-    auto* box = new RadioGroupBox(*group, parent);
-    watchControl(*group, box, [box] { box->sync(); });
-    return box;
-  }
-  if (auto* group = dynamic_cast<GroupBox*>(&component)) {
-    auto* box = new QGroupBox(parent);
-    watchControl(*group, box, [group, box] { box->setTitle(ToQt(group->caption())); });
-    buildChildren(*group, box);
-    return box;
-  }
-  if (auto* panel = dynamic_cast<Panel*>(&component)) {
-    auto* widget = new PanelWidget(parent);
-    watchControl(*panel, widget, [panel, widget] { widget->setLook(*panel); });
-    buildChildren(*panel, widget);
-    return widget;
-  }
-  if (auto* label = dynamic_cast<Label*>(&component)) {
-    auto* text = new QLabel(parent);
-    text->setTextFormat(Qt::PlainText);
-    watchControl(*label, text, [label, text] {
-      text->setText(ToQt(label->caption()));
-      text->setAlignment(HorizontalAlignment(label->alignment()) | Qt::AlignTop);
-      text->setWordWrap(label->wordWrap());
-      // A label grows to its text, as labels that size themselves do, so that no
-      // caption is cut.
-      const QSize hint = text->sizeHint();
-      QSize size = text->size();
-      if (!label->wordWrap() && label->alignment() == Alignment::Left) size.setWidth(std::max(size.width(), hint.width()));
-      size.setHeight(std::max(size.height(), label->wordWrap() ? text->heightForWidth(size.width()) : hint.height()));
-      if (size != text->size()) text->resize(size);
-    });
-    return text;
-  }
-  if (auto* image = dynamic_cast<Image*>(&component)) {
-    auto* picture = new QLabel(parent);
-    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    watchControl(*image, picture, [image, picture] {
-      QSize size(image->width(), image->height());
-      if (!image->stretch) size = PictureSize(image->picture).boundedTo(size);
-      picture->setPixmap(PicturePixmap(image->picture, size));
-    });
-    return picture;
-  }
-  if (auto* speed = dynamic_cast<SpeedButton*>(&component); speed && !speed->caption().empty()) {
+  if (auto* grid = dynamic_cast<StringGrid*>(&component)) return buildGrid(*grid, parent);
+  if (auto* memo = dynamic_cast<Memo*>(&component)) return buildMemo(*memo, parent);
+  if (auto* field = dynamic_cast<Edit*>(&component)) return buildEdit(*field, parent);
+  if (auto* box = dynamic_cast<CheckBox*>(&component)) return buildCheckable<QCheckBox>(*box, parent);
+  if (auto* radio = dynamic_cast<RadioButton*>(&component)) return buildCheckable<QRadioButton>(*radio, parent);
+  if (auto* group = dynamic_cast<RadioGroup*>(&component)) return buildRadioGroup(*group, parent);
+  if (auto* group = dynamic_cast<GroupBox*>(&component)) return buildGroupBox(*group, parent);
+  if (auto* panel = dynamic_cast<Panel*>(&component)) return buildPanel(*panel, parent);
+  if (auto* label = dynamic_cast<Label*>(&component)) return buildLabel(*label, parent);
+  if (auto* image = dynamic_cast<Image*>(&component)) return buildImage(*image, parent);
+  if (auto* speed = dynamic_cast<SpeedButton*>(&component)) return buildSpeedButton(*speed, parent);
+  if (auto* bit = dynamic_cast<BitBtn*>(&component)) return buildBitBtn(*bit, parent);
+  if (auto* diagram = dynamic_cast<DiagramView*>(&component)) return buildDiagramView(*diagram, parent);
+  return nullptr;  // menus and file dialogs have no widget of their own
+}
+
+QWidget* FormWindow::buildGrid(StringGrid& grid, QWidget* parent) {
+  auto* view = new GridView(grid, parent);
+  watch(grid.cellChanged, [view](int col, int row) { view->gridModel().cellChanged(col, row); });
+  watch(grid.layoutChanged, [view] { view->syncLayout(); });
+  watchControl(grid, view, [view] { view->syncState(); });
+  return view;
+}
+
+QWidget* FormWindow::buildDiagramView(DiagramView& view, QWidget* parent) {
+  auto* widget = new DiagramWidget(parent);
+  QPointer<DiagramWidget> alive(widget);
+  watch(view.zoomRequested, [widget](int direction) { widget->zoomBy(direction > 0 ? 1.2 : 1 / 1.2); });
+  watch(view.fitRequested, [widget] { widget->fitToWindow(); });
+  watch(view.relayoutRequested, [widget] {
+    widget->diagramScene().relayout();
+    widget->fitToWindow();
+  });
+  watch(view.copyRequested, [widget] { QGuiApplication::clipboard()->setImage(DiagramImage(widget->diagramScene())); });
+  view.exporter = [alive](const std::string& path) -> std::string {
+    if (!alive) return "No se puede dibujar la red sin una pantalla";
+    return FromQt(WriteDiagramPicture(alive->diagramScene(), ToQt(path)));
+  };
+  disconnects_.push_back([&view] { view.exporter = nullptr; });
+  watchControl(view, widget, [&view, widget, fitted = false]() mutable {
+    const bool firstNodes = widget->diagramScene().diagram().nodes.empty();
+    widget->diagramScene().setShowFaint(view.showFaint());
+    widget->diagramScene().showDiagram(view.diagram());
+    // The first picture, and a network laid out afresh, fill the window.
+    if (!fitted || firstNodes) widget->fitToWindow();
+    fitted = true;
+  });
+  return widget;
+}
+
+QWidget* FormWindow::buildMemo(Memo& memo, QWidget* parent) {
+  auto* edit = new MemoEdit(memo, parent);
+  watchControl(memo, edit, [edit] { edit->sync(); });
+  return edit;
+}
+
+QWidget* FormWindow::buildEdit(Edit& field, QWidget* parent) {
+  auto* line = new QLineEdit(parent);
+  connect(line, &QLineEdit::textEdited, line, [&field](const QString& text) { field.setText(FromQt(text)); });
+  new EventHook(line, [&field, inside = false](QEvent* event) mutable {
+    if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
+    // Focus that only goes to another window, a menu or a message box and
+    // comes back neither leaves nor enters the field again.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    const bool windowOnly = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    if (event->type() == QEvent::FocusIn && !inside) {
+      inside = true;
+      field.enter();
+    } else if (event->type() == QEvent::FocusOut && inside && !windowOnly) {
+      inside = false;
+      field.exit();
+    }
+    return false;
+  });
+  watchControl(field, line, [&field, line] {
+    const QString text = ToQt(field.text());
+    if (line->text() != text) line->setText(text);
+  });
+  return line;
+}
+
+template <class Button, class Choice>
+QWidget* FormWindow::buildCheckable(Choice& choice, QWidget* parent) {
+  auto* button = new Button(parent);
+  // The components keep the exclusion of radio buttons.
+  if constexpr (std::is_same_v<Button, QRadioButton>) button->setAutoExclusive(false);
+  auto sync = [&choice, button] {
+    button->setText(ToQt(choice.caption()));
+    button->setChecked(choice.checked());
+    FitCaption(*button, WidgetFont(choice.font()));
+  };
+  connect(button, &Button::clicked, button, [&choice, sync] {
+    choice.click();
+    sync();
+  });
+  watchControl(choice, button, sync);
+  return button;
+}
+
+QWidget* FormWindow::buildRadioGroup(RadioGroup& group, QWidget* parent) {
+  auto* box = new RadioGroupBox(group, parent);
+  watchControl(group, box, [box] { box->sync(); });
+  return box;
+}
+
+QWidget* FormWindow::buildGroupBox(GroupBox& group, QWidget* parent) {
+  auto* box = new QGroupBox(parent);
+  watchControl(group, box, [&group, box] { box->setTitle(ToQt(group.caption())); });
+  buildChildren(group, box);
+  return box;
+}
+
+QWidget* FormWindow::buildPanel(Panel& panel, QWidget* parent) {
+  auto* widget = new PanelWidget(parent);
+  watchControl(panel, widget, [&panel, widget] { widget->setLook(panel); });
+  buildChildren(panel, widget);
+  return widget;
+}
+
+QWidget* FormWindow::buildLabel(Label& label, QWidget* parent) {
+  auto* text = new QLabel(parent);
+  text->setTextFormat(Qt::PlainText);
+  watchControl(label, text, [&label, text] {
+    text->setText(ToQt(label.caption()));
+    text->setAlignment(HorizontalAlignment(label.alignment()) | Qt::AlignTop);
+    text->setWordWrap(label.wordWrap());
+    // A label grows to its text, as labels that size themselves do, so that no
+    // caption is cut.
+    const QSize hint = text->sizeHint();
+    QSize size = text->size();
+    if (!label.wordWrap() && label.alignment() == Alignment::Left) size.setWidth(std::max(size.width(), hint.width()));
+    size.setHeight(std::max(size.height(), label.wordWrap() ? text->heightForWidth(size.width()) : hint.height()));
+    if (size != text->size()) text->resize(size);
+  });
+  return text;
+}
+
+QWidget* FormWindow::buildImage(Image& image, QWidget* parent) {
+  auto* picture = new QLabel(parent);
+  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  watchControl(image, picture, [&image, picture] {
+    QSize size(image.width(), image.height());
+    if (!image.stretch) size = PictureSize(image.picture).boundedTo(size);
+    picture->setPixmap(PicturePixmap(image.picture, size));
+  });
+  return picture;
+}
+
+QWidget* FormWindow::buildSpeedButton(SpeedButton& speed, QWidget* parent) {
+  if (!speed.caption().empty()) {
     // A speed button with a caption looks like the bitmap buttons beside it, its
     // picture and caption centred, but never takes the focus.
     auto* button = new QPushButton(parent);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, button, [speed] { speed->click(); });
-    watchControl(*speed, button, [this, speed, button] {
-      button->setText(ToQt(speed->caption()));
-      releaseMnemonicTakenByMenu(*button);
-      button->setIcon(PictureIcon(speed->glyph()));
-      const int side = IconSide(speed->height());
-      button->setIconSize(QSize(side, side));
-      button->setFlat(speed->flat);
+    connect(button, &QPushButton::clicked, button, [&speed] { speed.click(); });
+    watchControl(speed, button, [this, &speed, button] {
+      dressButton(*button, speed.caption(), speed.glyph(), IconSide(speed.height()));
+      button->setFlat(speed.flat);
     });
     return button;
   }
-  if (auto* speed = dynamic_cast<SpeedButton*>(&component)) {
-    auto* button = new QToolButton(parent);
-    button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QToolButton::clicked, button, [speed] { speed->click(); });
-    watchControl(*speed, button, [this, speed, button] {
-      button->setText(ToQt(speed->caption()));
-      releaseMnemonicTakenByMenu(*button);
-      button->setIcon(PictureIcon(speed->glyph()));
-      const int side = IconSide(std::min(speed->width(), speed->height()) + 2);
-      button->setIconSize(QSize(side, side));
-      button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-      button->setAutoRaise(speed->flat);
-    });
-    return button;
-  }
-  if (auto* bit = dynamic_cast<BitBtn*>(&component)) {
-    auto* button = new QPushButton(parent);
-    connect(button, &QPushButton::clicked, button, [bit] { bit->click(); });
-    watchControl(*bit, button, [this, bit, button] {
-      button->setText(ToQt(bit->caption()));
-      releaseMnemonicTakenByMenu(*button);
-      button->setIcon(PictureIcon(bit->glyph()));
-      const int side = IconSide(bit->height());
-      button->setIconSize(QSize(side, side));
-      // The picture right of the caption: the button is laid out right to left.
-      button->setLayoutDirection(bit->layout() == GlyphLayout::Right ? Qt::RightToLeft : Qt::LeftToRight);
-      button->setDefault(bit->kind == BitBtnKind::Ok);
-      button->setAutoDefault(bit->kind == BitBtnKind::Ok);
-    });
-    return button;
-  }
-  return nullptr;  // menus and file dialogs have no widget of their own
+  auto* button = new QToolButton(parent);
+  button->setFocusPolicy(Qt::NoFocus);
+  connect(button, &QToolButton::clicked, button, [&speed] { speed.click(); });
+  watchControl(speed, button, [this, &speed, button] {
+    dressButton(*button, speed.caption(), speed.glyph(), IconSide(std::min(speed.width(), speed.height()) + 2));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setAutoRaise(speed.flat);
+  });
+  return button;
+}
+
+QWidget* FormWindow::buildBitBtn(BitBtn& bit, QWidget* parent) {
+  auto* button = new QPushButton(parent);
+  connect(button, &QPushButton::clicked, button, [&bit] { bit.click(); });
+  watchControl(bit, button, [this, &bit, button] {
+    dressButton(*button, bit.caption(), bit.glyph(), IconSide(bit.height()));
+    // The picture right of the caption: the button is laid out right to left.
+    button->setLayoutDirection(bit.layout() == GlyphLayout::Right ? Qt::RightToLeft : Qt::LeftToRight);
+    button->setDefault(bit.kind == BitBtnKind::Ok);
+    button->setAutoDefault(bit.kind == BitBtnKind::Ok);
+  });
+  return button;
 }
 
 void FormWindow::buildTimer(Timer& timer) {

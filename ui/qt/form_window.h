@@ -40,6 +40,9 @@ class FormWindow : public QObject {
   // A key the window handles itself wherever the focus is: its menu shortcuts,
   // F1 and, with a cancel button, Esc. Text fields must not take them.
   bool claimsKey(const QKeySequence& key) const;
+  // A shortcut of one of the window's menu items, enabled or not: a text field
+  // never takes it (Ctrl+Z is the problem's undo, never the field's own).
+  bool ownsMenuKey(const QKeySequence& key) const;
 
  private:
   template <class... Args>
@@ -50,6 +53,22 @@ class FormWindow : public QObject {
   void addMenuItems(QMenu* menu, QMenuBar* bar, const std::vector<MenuItem*>& items);
   void buildChildren(const Container& container, QWidget* parent);
   QWidget* buildComponent(Component& component, QWidget* parent);
+  // One builder per kind of component: the widget, its wiring to the component
+  // and its re-reading on every `changed`.
+  QWidget* buildGrid(StringGrid& grid, QWidget* parent);
+  QWidget* buildMemo(Memo& memo, QWidget* parent);
+  QWidget* buildEdit(Edit& field, QWidget* parent);
+  // A check box or a radio button (Button: QCheckBox, QRadioButton).
+  template <class Button, class Choice>
+  QWidget* buildCheckable(Choice& choice, QWidget* parent);
+  QWidget* buildRadioGroup(RadioGroup& group, QWidget* parent);
+  QWidget* buildGroupBox(GroupBox& group, QWidget* parent);
+  QWidget* buildPanel(Panel& panel, QWidget* parent);
+  QWidget* buildLabel(Label& label, QWidget* parent);
+  QWidget* buildImage(Image& image, QWidget* parent);
+  QWidget* buildSpeedButton(SpeedButton& speed, QWidget* parent);
+  QWidget* buildBitBtn(BitBtn& bit, QWidget* parent);
+  QWidget* buildDiagramView(DiagramView& view, QWidget* parent);
   void buildTimer(Timer& timer);
   void buildKeys();
   // The button Esc clicks: the form's cancel button, else a button of the cancel kind.
@@ -59,6 +78,8 @@ class FormWindow : public QObject {
   // A button's "&" mnemonic stays with the menu when a menu title uses it too, as
   // on the classic desktop, where the menu is asked first.
   void releaseMnemonicTakenByMenu(QAbstractButton& button) const;
+  // A button's caption, picture and picture size.
+  void dressButton(QAbstractButton& button, const std::string& caption, const std::string& glyph, int iconSide) const;
 
   Form& form_;
   QPointer<QWidget> window_;

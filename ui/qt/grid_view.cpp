@@ -5,114 +5,20 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 #include <cstdlib>
 
-#include "ui/qt/qt_text.h"
+#include "ui/qt/band_view.h"
+#include "ui/qt/grid_delegate.h"
 
 namespace ui::qt {
 
-namespace {
-
-// The label bands laid over the table: they show the same model, never take the
-// focus and let the mouse through to the table beneath.
-class BandView : public QTableView {
- public:
-  BandView(QAbstractItemModel* model, QAbstractItemDelegate* delegate, QWidget* parent) : QTableView(parent) {
-    setModel(model);
-    setItemDelegate(delegate);
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
-      h->setMinimumSectionSize(1);
-      h->setSectionResizeMode(QHeaderView::Fixed);
-    }
-    setFocusPolicy(Qt::NoFocus);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setWordWrap(false);
-    hide();
-  }
-
-  // Shows the part of the table that the table itself shows at these scroll values.
-  void follow(int horizontal, int vertical) {
-    updateGeometries();
-    horizontalScrollBar()->setValue(horizontal);
-    verticalScrollBar()->setValue(vertical);
-  }
-};
-
-BandView* Band(QTableView* view) { return static_cast<BandView*>(view); }
-
-// Set on the cell editor while one of its keystrokes is being handled.
-constexpr const char* kTypingProperty = "nodraTyping";
-
-}  // namespace
-
-GridDelegate::GridDelegate(StringGridModel& model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
-
-void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  if (!model_.isFixed(index.row(), index.column())) {
-    QStyledItemDelegate::paint(painter, option, index);
-    return;
-  }
-  const QRect r = option.rect;
-  const QPalette& palette = option.palette;
-  painter->save();
-  painter->fillRect(r, palette.color(QPalette::Active, QPalette::Button));
-  painter->setPen(palette.color(QPalette::Active, QPalette::Light));
-  painter->drawLine(r.topLeft(), r.topRight());
-  painter->drawLine(r.topLeft(), r.bottomLeft());
-  painter->setPen(palette.color(QPalette::Active, QPalette::Mid));
-  painter->drawLine(r.bottomLeft(), r.bottomRight());
-  painter->drawLine(r.topRight(), r.bottomRight());
-  // Labels are bold when they fit so; a longer one keeps the normal weight
-  // rather than lose its last letters.
-  const QString text = index.data(Qt::DisplayRole).toString();
-  const QRect textArea = r.adjusted(3, 0, -2, 0);
-  QFont font = option.font;
-  font.setBold(true);
-  if (QFontMetrics(font).horizontalAdvance(text) > textArea.width()) font.setBold(false);
-  painter->setFont(font);
-  painter->setPen(palette.color(QPalette::Active, QPalette::ButtonText));
-  painter->setClipRect(r);
-  painter->drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
-  painter->restore();
-}
-
-QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
-  auto* editor = new QLineEdit(parent);
-  editor->setFrame(false);
-  editor->setMaxLength(int(StringGrid::kCellLimit));
-  StringGrid* grid = &model_.grid();
-  const int col = index.column(), row = index.row();
-  QObject::connect(editor, &QLineEdit::textEdited, editor, [grid, col, row, editor](const QString& text) {
-    editor->setProperty(kTypingProperty, true);
-    grid->editCell(col, row, FromQt(text));
-    editor->setProperty(kTypingProperty, false);
-  });
-  if (onEditorCreated) onEditorCreated(editor);
-  return editor;
-}
-
-void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-  auto* line = static_cast<QLineEdit*>(editor);
-  const QString text = index.data(Qt::EditRole).toString();
-  if (line->text() == text) return;  // typing keeps its cursor
-  line->setText(text);
-  // The rule's answer to a keystroke is edited on from its end; any other text
-  // set by code is selected, so that the next keystroke replaces it.
-  if (!line->property(kTypingProperty).toBool()) line->selectAll();
-}
-
 GridView::GridView(StringGrid& grid, QWidget* parent)
-    : QTableView(parent), grid_(grid), model_(new StringGridModel(grid, this)), delegate_(new GridDelegate(*model_, this)) {
+    : QTableView(parent),
+      grid_(grid),
+      model_(new StringGridModel(grid, this)),
+      delegate_(new GridDelegate(*model_, this)) {
   setModel(model_);
   setItemDelegate(delegate_);
   horizontalHeader()->hide();
@@ -149,7 +55,8 @@ GridView::GridView(StringGrid& grid, QWidget* parent)
 
 void GridView::syncLayout() {
   model_->syncLayout();
-  for (QTableView* view : {static_cast<QTableView*>(this), topBand_, leftBand_, cornerBand_}) applySectionSizes(*view);
+  applySectionSizes(*this);
+  for (BandView* band : bands()) applySectionSizes(*band);
   layoutBands();
   syncState();
 }
@@ -194,7 +101,7 @@ void GridView::syncState() {
   }
   placeEditor();
   viewport()->update();
-  for (QTableView* band : {topBand_, leftBand_, cornerBand_}) band->viewport()->update();
+  for (BandView* band : bands()) band->viewport()->update();
 }
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -286,69 +193,68 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) grid_.dblClick();
 }
 
-int GridView::bandWidth() const {
-  int width = 0;
-  for (int c = 0; c < model_->fixedCols() && c < model_->columnCount(); ++c) width += columnWidth(c);
-  return width;
+QHeaderView* GridView::sections(Qt::Orientation orientation) const {
+  return orientation == Qt::Horizontal ? horizontalHeader() : verticalHeader();
 }
 
-int GridView::bandHeight() const {
-  int height = 0;
-  for (int r = 0; r < model_->fixedRows() && r < model_->rowCount(); ++r) height += rowHeight(r);
-  return height;
+int GridView::fixedCount(Qt::Orientation orientation) const {
+  return orientation == Qt::Horizontal ? model_->fixedCols() : model_->fixedRows();
+}
+
+int GridView::bandExtent(Qt::Orientation orientation) const {
+  const QHeaderView* header = sections(orientation);
+  int extent = 0;
+  for (int i = 0; i < fixedCount(orientation) && i < header->count(); ++i) extent += header->sectionSize(i);
+  return extent;
 }
 
 namespace {
+
 constexpr int kLineGrip = 3;  // pixels either side of a line where it can be dragged
+
+Qt::Orientation Across(Qt::Orientation orientation) {
+  return orientation == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
 }
 
-int GridView::columnLineAt(QPoint point) const {
-  if (!grid_.hasOption(goColSizing) || point.y() >= bandHeight()) return -1;
-  const int labels = bandWidth();
-  if (point.x() < labels + kLineGrip) {  // the label columns never scroll
+int Along(Qt::Orientation orientation, QPoint point) {
+  return orientation == Qt::Horizontal ? point.x() : point.y();
+}
+
+}  // namespace
+
+int GridView::lineAt(Qt::Orientation orientation, QPoint point) const {
+  const GridOption sizing = orientation == Qt::Horizontal ? goColSizing : goRowSizing;
+  if (!grid_.hasOption(sizing) || Along(Across(orientation), point) >= bandExtent(Across(orientation))) return -1;
+  const QHeaderView* header = sections(orientation);
+  const int along = Along(orientation, point);
+  const int labels = bandExtent(orientation);
+  if (along < labels + kLineGrip) {  // the label sections never scroll
     int edge = 0;
-    for (int c = 0; c < model_->fixedCols(); ++c) {
-      edge += columnWidth(c);
-      if (std::abs(point.x() - edge) <= kLineGrip) return c;
+    for (int i = 0; i < fixedCount(orientation); ++i) {
+      edge += header->sectionSize(i);
+      if (std::abs(along - edge) <= kLineGrip) return i;
     }
     return -1;
   }
-  const int c = columnAt(point.x());
-  if (c < 0) return -1;
-  const int left = columnViewportPosition(c);
-  if (std::abs(point.x() - (left + columnWidth(c))) <= kLineGrip) return c;
-  if (c > 0 && left > labels && std::abs(point.x() - left) <= kLineGrip) return c - 1;
-  return -1;
-}
-
-int GridView::rowLineAt(QPoint point) const {
-  if (!grid_.hasOption(goRowSizing) || point.x() >= bandWidth()) return -1;
-  const int labels = bandHeight();
-  if (point.y() < labels + kLineGrip) {
-    int edge = 0;
-    for (int r = 0; r < model_->fixedRows(); ++r) {
-      edge += rowHeight(r);
-      if (std::abs(point.y() - edge) <= kLineGrip) return r;
-    }
-    return -1;
-  }
-  const int r = rowAt(point.y());
-  if (r < 0) return -1;
-  const int top = rowViewportPosition(r);
-  if (std::abs(point.y() - (top + rowHeight(r))) <= kLineGrip) return r;
-  if (r > 0 && top > labels && std::abs(point.y() - top) <= kLineGrip) return r - 1;
+  const int i = header->logicalIndexAt(along);
+  if (i < 0) return -1;
+  const int start = header->sectionViewportPosition(i);
+  if (std::abs(along - (start + header->sectionSize(i))) <= kLineGrip) return i;
+  if (i > 0 && start > labels && std::abs(along - start) <= kLineGrip) return i - 1;
   return -1;
 }
 
 int GridView::movableRowAt(QPoint point) const {
-  if (!grid_.hasOption(goRowMoving) || point.x() < 0 || point.x() >= bandWidth() || point.y() < bandHeight()) return -1;
+  if (!grid_.hasOption(goRowMoving) || point.x() < 0 || point.x() >= bandExtent(Qt::Horizontal) ||
+      point.y() < bandExtent(Qt::Vertical))
+    return -1;
   const int r = rowAt(point.y());
   return r >= model_->fixedRows() ? r : -1;
 }
 
 int GridView::rowMoveTarget(QPoint point) const {
   const int first = std::min(model_->rowCount() - 1, model_->fixedRows() + verticalScrollBar()->value());
-  if (point.y() < bandHeight()) return first;
+  if (point.y() < bandExtent(Qt::Vertical)) return first;
   const int r = rowAt(point.y());
   if (r < 0) return rowAt(viewport()->height() - 1) >= 0 ? rowAt(viewport()->height() - 1) : model_->rowCount() - 1;
   return std::max(r, model_->fixedRows());
@@ -366,20 +272,14 @@ void GridView::showMoveLine() {
 void GridView::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   if (event->button() == Qt::LeftButton) {
-    if (int c = columnLineAt(at); c >= 0) {
-      sizing_ = Sizing::Column;
-      sizingIndex_ = c;
-      sizingOrigin_ = at.x();
-      sizingStart_ = columnWidth(c);
-      return;
-    }
-    if (int r = rowLineAt(at); r >= 0) {
-      sizing_ = Sizing::Row;
-      sizingIndex_ = r;
-      sizingOrigin_ = at.y();
-      sizingStart_ = rowHeight(r);
-      return;
-    }
+    for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
+      if (int i = lineAt(orientation, at); i >= 0) {
+        sizing_ = orientation;
+        sizingIndex_ = i;
+        sizingOrigin_ = Along(orientation, at);
+        sizingStart_ = sections(orientation)->sectionSize(i);
+        return;
+      }
     if (int r = movableRowAt(at); r >= 0) {
       moving_ = true;
       moveFrom_ = moveTo_ = r;
@@ -392,34 +292,32 @@ void GridView::mousePressEvent(QMouseEvent* event) {
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  if (sizing_ == Sizing::Column) {
-    grid_.setColWidth(sizingIndex_, std::max(1, sizingStart_ + at.x() - sizingOrigin_));
-    return;
-  }
-  if (sizing_ == Sizing::Row) {
-    grid_.setRowHeight(sizingIndex_, std::max(1, sizingStart_ + at.y() - sizingOrigin_));
+  if (sizing_) {
+    const int size = std::max(1, sizingStart_ + Along(*sizing_, at) - sizingOrigin_);
+    if (*sizing_ == Qt::Horizontal) grid_.setColWidth(sizingIndex_, size);
+    else grid_.setRowHeight(sizingIndex_, size);
     return;
   }
   if (moving_) {
     // Dragged past the labels or the bottom edge, the rows scroll one at a time.
     QScrollBar* bar = verticalScrollBar();
-    if (at.y() < bandHeight()) bar->setValue(bar->value() - 1);
+    if (at.y() < bandExtent(Qt::Vertical)) bar->setValue(bar->value() - 1);
     else if (at.y() >= viewport()->height()) bar->setValue(bar->value() + 1);
     moveTo_ = rowMoveTarget(at);
     showMoveLine();
     return;
   }
   if (event->buttons() == Qt::NoButton) {
-    if (columnLineAt(at) >= 0) viewport()->setCursor(Qt::SplitHCursor);
-    else if (rowLineAt(at) >= 0) viewport()->setCursor(Qt::SplitVCursor);
+    if (lineAt(Qt::Horizontal, at) >= 0) viewport()->setCursor(Qt::SplitHCursor);
+    else if (lineAt(Qt::Vertical, at) >= 0) viewport()->setCursor(Qt::SplitVCursor);
     else viewport()->unsetCursor();
   }
   QTableView::mouseMoveEvent(event);
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent* event) {
-  if (sizing_ != Sizing::None) {
-    sizing_ = Sizing::None;
+  if (sizing_) {
+    sizing_.reset();
     return;
   }
   if (moving_) {
@@ -452,8 +350,8 @@ void GridView::scrollContentsBy(int dx, int dy) {
 
 void GridView::layoutBands() {
   const QRect area = viewport()->geometry();
-  const int bandHeight = std::min(this->bandHeight(), area.height());
-  const int bandWidth = std::min(this->bandWidth(), area.width());
+  const int bandHeight = std::min(bandExtent(Qt::Vertical), area.height());
+  const int bandWidth = std::min(bandExtent(Qt::Horizontal), area.width());
   const int h = horizontalScrollBar()->value(), v = verticalScrollBar()->value();
 
   topBand_->setVisible(bandHeight > 0);
@@ -462,9 +360,9 @@ void GridView::layoutBands() {
   leftBand_->setGeometry(area.x(), area.y(), bandWidth, area.height());
   cornerBand_->setVisible(bandHeight > 0 && bandWidth > 0);
   cornerBand_->setGeometry(area.x(), area.y(), bandWidth, bandHeight);
-  Band(topBand_)->follow(h, 0);
-  Band(leftBand_)->follow(0, v);
-  Band(cornerBand_)->follow(0, 0);
+  topBand_->follow(h, 0);
+  leftBand_->follow(0, v);
+  cornerBand_->follow(0, 0);
   cornerBand_->raise();
 }
 

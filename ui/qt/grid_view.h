@@ -6,35 +6,21 @@
 // that cell shows in the editor at once.
 #include <QPersistentModelIndex>
 #include <QPointer>
-#include <QStyledItemDelegate>
 #include <QTableView>
+#include <array>
+#include <optional>
 
 #include "ui/qt/grid_model.h"
 #include "ui/string_grid.h"
 
 class QFrame;
+class QHeaderView;
 class QLineEdit;
 
 namespace ui::qt {
 
-// Paints label cells as headings and makes the line edit of the cell editor.
-class GridDelegate : public QStyledItemDelegate {
- public:
-  GridDelegate(StringGridModel& model, QObject* parent);
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-  // Edits reach the grid keystroke by keystroke, never at commit.
-  void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
-  // The editor's keys are the grid's to interpret (see GridView::editorKey).
-  bool eventFilter(QObject*, QEvent*) override { return false; }
-
-  std::function<void(QLineEdit*)> onEditorCreated;
-
- private:
-  StringGridModel& model_;
-};
+class BandView;
+class GridDelegate;
 
 class GridView : public QTableView {
  public:
@@ -70,12 +56,15 @@ class GridView : public QTableView {
   void placeEditor();
   void applySectionSizes(QTableView& view) const;
   void layoutBands();
+  // Horizontal means the columns, Vertical the rows.
+  QHeaderView* sections(Qt::Orientation orientation) const;
+  int fixedCount(Qt::Orientation orientation) const;
+  // The width of the label columns (Horizontal) or height of the label rows.
+  int bandExtent(Qt::Orientation orientation) const;
   // The column (row) whose right (bottom) line lies under a point of the label
   // band, where dragging sizes it; -1 when none does.
-  int columnLineAt(QPoint point) const;
-  int rowLineAt(QPoint point) const;
-  int bandWidth() const;
-  int bandHeight() const;
+  int lineAt(Qt::Orientation orientation, QPoint point) const;
+  std::array<BandView*, 3> bands() const { return {topBand_, leftBand_, cornerBand_}; }
   // The data row whose label lies under a point of the label column, where a
   // press starts moving it; -1 when none does.
   int movableRowAt(QPoint point) const;
@@ -86,14 +75,15 @@ class GridView : public QTableView {
   StringGrid& grid_;
   StringGridModel* model_;
   GridDelegate* delegate_;
-  QTableView* topBand_;
-  QTableView* leftBand_;
-  QTableView* cornerBand_;
+  // The label rows, the label columns and the corner where they meet.
+  BandView* topBand_;
+  BandView* leftBand_;
+  BandView* cornerBand_;
   QPointer<QLineEdit> editor_;
   QPersistentModelIndex editorIndex_;
   bool syncing_ = false;
-  // Sizing a column or row by dragging its line in the label band.
-  enum class Sizing { None, Column, Row } sizing_ = Sizing::None;
+  // Sizing a column (Horizontal) or row by dragging its line in the label band.
+  std::optional<Qt::Orientation> sizing_;
   int sizingIndex_ = -1;
   int sizingOrigin_ = 0;
   int sizingStart_ = 0;

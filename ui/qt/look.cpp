@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include "ui/qt/missing_spanish_texts.h"
 #include "ui/qt/qt_text.h"
 
 namespace ui::qt {
@@ -23,25 +24,6 @@ void ApplyNodraLook(QApplication& app) {
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
   app.setFont(DefaultFont());
 }
-
-namespace {
-
-// The few texts of Qt that its Spanish catalogue lacks: the type column of the
-// file dialogs names every folder with them.
-class MissingSpanishTexts : public QTranslator {
- public:
-  using QTranslator::QTranslator;
-  bool isEmpty() const override { return false; }
-  QString translate(const char* context, const char* source, const char*, int) const override {
-    if (qstrcmp(context, "QAbstractFileIconProvider") != 0) return {};
-    if (qstrcmp(source, "Folder") == 0) return QStringLiteral("Carpeta");
-    if (qstrcmp(source, "Drive") == 0) return QStringLiteral("Unidad");
-    if (qstrcmp(source, "File") == 0) return QStringLiteral("Archivo");
-    return {};
-  }
-};
-
-}  // namespace
 
 bool InstallSpanishTranslations(QCoreApplication& app) {
   // Dates and file types in the file dialogs read in Spanish too. Numbers are

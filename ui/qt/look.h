@@ -5,7 +5,7 @@
 // a style and a font measured in pixels: what fits on one desktop fits on all.
 #include <QFont>
 
-#include "ui/component.h"
+#include "ui/control.h"
 
 class QApplication;
 class QCoreApplication;

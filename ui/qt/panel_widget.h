@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QWidget>
 
-#include "ui/label.h"
+#include "ui/panel.h"
 
 namespace ui::qt {
 

@@ -61,15 +61,21 @@ QWidget* QtBinding::widgetOf(const Component& component) const {
 bool QtBinding::eventFilter(QObject* watched, QEvent* event) {
   // A text field asks to keep keys such as Ctrl+C for itself (ShortcutOverride);
   // the window's own keys are refused to it here, so the shortcut runs instead.
-  if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType()) return false;
+  // A menu key whose item is disabled reaches the field as a key press: eaten, so
+  // that a field's own undo never answers Ctrl+Z.
+  const bool overriding = event->type() == QEvent::ShortcutOverride;
+  if ((!overriding && event->type() != QEvent::KeyPress) || !watched->isWidgetType()) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   const QKeySequence sequence(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
   QWidget* top = static_cast<QWidget*>(watched)->window();
-  for (const auto& [form, window] : windows_)
-    if (window->window() == top && window->claimsKey(sequence)) {
+  for (const auto& [form, window] : windows_) {
+    if (window->window() != top) continue;
+    if (overriding && window->claimsKey(sequence)) {
       key->ignore();
       return true;
     }
+    if (!overriding && window->ownsMenuKey(sequence)) return true;
+  }
   return false;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/qt/qt_desktop_services.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -30,6 +31,7 @@ QMessageBox::StandardButtons QtButtons(MessageButtons buttons) {
     case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::SaveDiscardCancel: return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
     default: return QMessageBox::Ok;
   }
 }
@@ -44,7 +46,16 @@ MessageResult QtDesktopServices::messageBox(const std::string& text, const std::
   QMessageBox box(QtIcon(icon), ToQt(caption), ToQt(text), QtButtons(buttons), DialogParent());
   box.setObjectName(QStringLiteral("NodraMessageBox"));
   box.setTextFormat(Qt::PlainText);
+  if (QAbstractButton* discard = box.button(QMessageBox::Discard)) {
+    // Qt names the button after the desktop ("Descartar", "Cerrar sin guardar"); the
+    // question about unsaved changes always offers Guardar, No guardar, Cancelar, in
+    // the words of Qt's own translation of the Mac desktop's button.
+    discard->setText(QCoreApplication::translate("QCocoaTheme", "Don't Save"));
+    box.setDefaultButton(QMessageBox::Save);
+  }
   switch (box.exec()) {
+    case QMessageBox::Save: return MessageResult::Save;
+    case QMessageBox::Discard: return MessageResult::Discard;
     case QMessageBox::Cancel: return MessageResult::Cancel;
     case QMessageBox::Yes: return MessageResult::Yes;
     case QMessageBox::No: return MessageResult::No;

@@ -1,0 +1,36 @@
+#include "assignment/assignment_settings.h"
+
+#include "workspace/numbers.h"
+
+namespace nodra::assignment {
+
+const RecordLayout kAssignmentRecord{{RecordField::FlagByte, RecordField::SizeText, RecordField::SizeText}};
+
+ProblemWindowSettings AssignmentWindowSettings() {
+  ProblemWindowSettings s;
+  s.formName = "asignacion1";
+  s.caption = "El problema de Asignación";
+  s.width = 640;
+  s.height = 480;
+  s.helpContext = 100;
+  s.gridName = "costos";
+  s.gridHint = "Introduzca etiquetas en los encabezados  y costos en el resto. Para asignaciones prohibidas: x ";
+  s.closeButtonName = "salir";
+  s.openFilter = "Asignación|*.asg|Todos los archivos|*.*";
+  s.saveFilter = s.openFilter;
+  s.defaultExt = "asg";
+  s.record = &kAssignmentRecord;
+  return s;
+}
+
+void FillAssignmentGridDefaults(ui::StringGrid& grid) {
+  grid.setCell(0, 0, "");
+  for (int k = 1; k <= 50; ++k) {
+    grid.setCell(0, k, "Serv " + FormatInteger(k));
+    grid.setCell(k, 0, "Tarea " + FormatInteger(k));
+  }
+  for (int c = 1; c <= 50; ++c)
+    for (int r = 1; r <= 50; ++r) grid.setCell(c, r, "0");
+}
+
+}  // namespace nodra::assignment

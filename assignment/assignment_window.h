@@ -1,0 +1,39 @@
+#pragma once
+// The assignment window: a grid of costs (or benefits) of giving each task (a
+// column) to each server (a row), the objective, and the solution grid and value
+// that Calculate fills.
+#include <string>
+
+#include "ui/toolkit.h"
+#include "workspace/objective_solution_window.h"
+
+namespace nodra {
+
+class Tasignacion1 : public ObjectiveSolutionWindow {
+ public:
+  Tasignacion1();
+
+  void FormCreate() override;
+  void Nuevo1Click() override;
+  void calcularClick() override;
+  void ExportarTexto1Click() override;
+  void ntareasChange();
+  void nservChange();
+  // The size checks, run when a field loses the focus.
+  void ntareasExit();
+  void nservExit();
+  void costosSetEditText(int col, int row, const std::string& value);
+
+  ui::StringGrid& costos;
+  ui::Label Label1{this, "Label1"};
+  ui::Edit ntareas{this, "ntareas"};
+  ui::Label Label2{this, "Label2"};
+  ui::Edit nserv{this, "nserv"};
+  ui::Label Label5{this, "Label5"};
+
+ protected:
+  void storeFields(ProblemRecord& record) const override;
+  void loadRecord(const ProblemRecord& record) override;
+};
+
+}  // namespace nodra

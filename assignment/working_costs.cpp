@@ -1,0 +1,240 @@
+#include "assignment/working_costs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "assignment/real6_as_double.h"
+#include "workspace/reserved_values.h"
+
+namespace nodra::assignment {
+
+namespace {
+
+// The start of the search for the smallest uncovered element.
+double NoneUncovered() {
+  static const double start = double(kHugeValue);
+  return start;
+}
+
+}  // namespace
+
+WorkingCosts::WorkingCosts(int n, const Matrix<Real6>& costs)
+    : n_(n), cost_(std::size_t(n + 1) * std::size_t(n + 1)), rowOffset_(std::size_t(n + 1)),
+      columnOffset_(std::size_t(n + 1)), zerosOfRow_(std::size_t(n + 1)), zerosOfColumn_(std::size_t(n + 1)),
+      zeroCountOfRow_(std::size_t(n + 1)), zeroCountOfColumn_(std::size_t(n + 1)),
+      columnShift_(std::size_t(n + 1)), rowSmallest_(std::size_t(n + 1)) {
+  if (n < 1 || n > 63) throw std::invalid_argument("assignment square sizes lie in 1..63");
+  uncoveredColumns_.reserve(std::size_t(n));
+  labelledColumns_.reserve(std::size_t(n));
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) {
+      const double v = Real6ToDouble(costs(i, j));
+      at(i, j) = v;
+      integral_ = integral_ && v == std::trunc(v) && std::fabs(v) < kIntegralBound / 2;
+    }
+}
+
+Matrix<Real6> WorkingCosts::toMatrix() const {
+  Matrix<Real6> m(n_ + 1, n_ + 1);
+  for (int i = 1; i <= n_; ++i)
+    for (int j = 1; j <= n_; ++j) m(i, j) = DoubleToReal6(value(i, j));
+  return m;
+}
+
+void WorkingCosts::subtractFromLine(double* first, std::size_t stride, double m) {
+  if (integral_) {
+    for (int k = 0; k < n_; ++k) first[std::size_t(k) * stride] -= m;
+  } else {
+    for (int k = 0; k < n_; ++k) first[std::size_t(k) * stride] = StoredSum(first[std::size_t(k) * stride], -m);
+  }
+  zerosKnown_ = false;
+  largestKnown_ = false;
+}
+
+void WorkingCosts::subtractFromRow(int i, double m) { subtractFromLine(row(i) + 1, 1, m); }
+
+void WorkingCosts::subtractFromColumn(int j, double m) { subtractFromLine(row(1) + j, std::size_t(n_ + 1), m); }
+
+const std::vector<LineSet>& WorkingCosts::zerosOfRows() const {
+  if (!zerosKnown_) findZeros();
+  return zerosOfRow_;
+}
+const std::vector<LineSet>& WorkingCosts::zerosOfColumns() const {
+  if (!zerosKnown_) findZeros();
+  return zerosOfColumn_;
+}
+const std::vector<int>& WorkingCosts::zeroCountOfRows() const {
+  if (!zerosKnown_) findZeros();
+  return zeroCountOfRow_;
+}
+const std::vector<int>& WorkingCosts::zeroCountOfColumns() const {
+  if (!zerosKnown_) findZeros();
+  return zeroCountOfColumn_;
+}
+
+void WorkingCosts::findZeros() const {
+  std::fill(zerosOfColumn_.begin(), zerosOfColumn_.end(), 0);
+  std::fill(zeroCountOfRow_.begin(), zeroCountOfRow_.end(), 0);
+  std::fill(zeroCountOfColumn_.begin(), zeroCountOfColumn_.end(), 0);
+  for (int i = 1; i <= n_; ++i) {
+    LineSet zeros = 0;
+    for (int j = 1; j <= n_; ++j) zeros |= LineSet(value(i, j) == 0) << j;
+    zerosOfRow_[std::size_t(i)] = 0;
+    addZeros(i, zeros);
+  }
+  zerosKnown_ = true;
+}
+
+void WorkingCosts::addZeros(int i, LineSet columns) const {
+  columns &= ~zerosOfRow_[std::size_t(i)];
+  zerosOfRow_[std::size_t(i)] |= columns;
+  zeroCountOfRow_[std::size_t(i)] += Count(columns);
+  ForEach(columns, [&](int j) {
+    zerosOfColumn_[std::size_t(j)] |= Bit(i);
+    ++zeroCountOfColumn_[std::size_t(j)];
+  });
+}
+
+void WorkingCosts::removeZeros(LineSet rows, LineSet columns) const {
+  ForEach(rows, [&](int i) {
+    const LineSet gone = zerosOfRow_[std::size_t(i)] & columns;
+    zerosOfRow_[std::size_t(i)] &= ~gone;
+    zeroCountOfRow_[std::size_t(i)] -= Count(gone);
+    ForEach(gone, [&](int j) {
+      zerosOfColumn_[std::size_t(j)] &= ~Bit(i);
+      --zeroCountOfColumn_[std::size_t(j)];
+    });
+  });
+}
+
+double WorkingCosts::largestValue() const {
+  double largest = 0;
+  for (int i = 1; i <= n_; ++i)
+    for (int j = 1; j <= n_; ++j) largest = std::max(largest, value(i, j));
+  return largest;
+}
+
+void WorkingCosts::foldOffsets() {
+  if (offsetsTotal_ == 0) return;
+  for (int i = 1; i <= n_; ++i)
+    for (int j = 1; j <= n_; ++j) at(i, j) = value(i, j);
+  std::fill(rowOffset_.begin(), rowOffset_.end(), 0.0);
+  std::fill(columnOffset_.begin(), columnOffset_.end(), 0.0);
+  offsetsTotal_ = 0;
+}
+
+double WorkingCosts::adjustUncovered(LineSet labelledRows, LineSet labelledColumns) {
+  if (!zerosKnown_) findZeros();
+  if (integral_ && !largestKnown_) {
+    largest_ = largestValue();
+    largestKnown_ = true;
+  }
+  if (!integral_) return adjustElements(labelledRows, labelledColumns);
+  return adjustByOffsets(labelledRows, labelledColumns);
+}
+
+namespace {
+
+// Kept out of line: the caller keeps h in memory across its calls, this scan must not.
+[[gnu::noinline]] double SmallestOfRows(const double* costs, std::size_t stride, int n, LineSet rows,
+                                        const std::vector<int>& columns) {
+  double h = NoneUncovered();
+  for (int i = 1; i <= n; ++i) {
+    if (!Has(rows, i)) continue;
+    const double* row = costs + std::size_t(i) * stride;
+    for (int j : columns)
+      if (row[j] < h) h = row[j];
+  }
+  return h;
+}
+
+}  // namespace
+
+// The adjustment written into every element; runs without offsets.
+double WorkingCosts::adjustElements(LineSet labelledRows, LineSet labelledColumns) {
+  const LineSet all = AllLines(n_);
+  uncoveredColumns_.clear();
+  labelledColumns_.clear();
+  ForEach(all & ~labelledColumns, [&](int j) { uncoveredColumns_.push_back(j); });
+  ForEach(labelledColumns, [&](int j) { labelledColumns_.push_back(j); });
+  const double h = SmallestOfRows(cost_.data(), std::size_t(n_ + 1), n_, labelledRows, uncoveredColumns_);
+  // Uncovered elements may become zeros; those covered twice grow by h > 0 and stop
+  // being zeros.
+  double largest = 0;
+  for (int i = 1; i <= n_; ++i) {
+    double* r = row(i);
+    if (Has(labelledRows, i)) {
+      LineSet newZeros = 0;
+      if (integral_)
+        for (int j : uncoveredColumns_) newZeros |= LineSet((r[j] -= h) == 0) << j;
+      else
+        for (int j : uncoveredColumns_) newZeros |= LineSet((r[j] = StoredSum(r[j], -h)) == 0) << j;
+      addZeros(i, newZeros);
+    } else {
+      if (integral_)
+        for (int j : labelledColumns_) largest = std::max(largest, r[j] += h);
+      else
+        for (int j : labelledColumns_) r[j] = StoredSum(r[j], h);
+    }
+  }
+  if (h > 0) removeZeros(all & ~labelledRows, labelledColumns);
+  if (largest >= kIntegralBound) integral_ = false;
+  if (integral_) largest_ = largestValue();
+  return h;
+}
+
+// The smallest element of the labelled rows over the unlabelled columns, each row's
+// smallest in rowSmallest_. The labelled columns are shifted out of reach.
+double WorkingCosts::smallestUncoveredValue(LineSet labelledRows, LineSet labelledColumns) {
+  constexpr double kOutOfReach = std::numeric_limits<double>::infinity();
+  double* shift = columnShift_.data();
+  for (int j = 1; j <= n_; ++j) shift[j] = Has(labelledColumns, j) ? kOutOfReach : -columnOffset_[std::size_t(j)];
+  double h = NoneUncovered();
+  ForEach(labelledRows, [&](int i) {
+    const double* r = row(i);
+    // Four running minima let the compiler keep them in registers side by side.
+    double m[4] = {kOutOfReach, kOutOfReach, kOutOfReach, kOutOfReach};
+    int j = 1;
+    for (; j + 3 <= n_; j += 4)
+      for (int k = 0; k < 4; ++k) m[k] = std::min(m[k], r[j + k] + shift[j + k]);
+    for (; j <= n_; ++j) m[0] = std::min(m[0], r[j] + shift[j]);
+    const double smallest = std::min(std::min(m[0], m[1]), std::min(m[2], m[3])) - rowOffset_[std::size_t(i)];
+    rowSmallest_[std::size_t(i)] = smallest;
+    if (smallest < h) h = smallest;
+  });
+  return h;
+}
+
+// The adjustment as offsets, for integral elements: a scan of the uncovered
+// elements for h, one of the rows that reach h for the new zeros, then O(n) for the
+// offsets.
+double WorkingCosts::adjustByOffsets(LineSet labelledRows, LineSet labelledColumns) {
+  const double h = smallestUncoveredValue(labelledRows, labelledColumns);
+  // Only while every element stays an integer below the bound, the offsets hold the
+  // values that writing every element gives; otherwise the elements are written.
+  if (!(h >= 0 && largest_ + h < kIntegralBound) || offsetsTotal_ + h >= 0x1p51) {
+    foldOffsets();
+    return adjustElements(labelledRows, labelledColumns);
+  }
+  const double* shift = columnShift_.data();
+  ForEach(labelledRows, [&](int i) {
+    if (rowSmallest_[std::size_t(i)] != h) return;
+    const double* r = row(i);
+    const double target = h + rowOffset_[std::size_t(i)];
+    LineSet newZeros = 0;
+    for (int j = 1; j <= n_; ++j) newZeros |= LineSet(r[j] + shift[j] == target) << j;
+    addZeros(i, newZeros);
+  });
+  if (h > 0) removeZeros(AllLines(n_) & ~labelledRows, labelledColumns);
+  // The labelled rows lose h, the labelled columns gain it. The offsets stay below
+  // 2^51, so an element less its offsets is still an exact sum.
+  ForEach(labelledRows, [&](int i) { rowOffset_[std::size_t(i)] += h; });
+  ForEach(labelledColumns, [&](int j) { columnOffset_[std::size_t(j)] -= h; });
+  offsetsTotal_ += h;
+  largest_ += h;
+  return h;
+}
+
+}  // namespace nodra::assignment

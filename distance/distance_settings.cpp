@@ -1,0 +1,26 @@
+#include "distance/distance_settings.h"
+
+#include "distance/distance_texts.h"
+
+namespace nodra::distance {
+
+const RecordLayout kDistanceRecord{{RecordField::IndexByte, RecordField::FlagByte, RecordField::SizeText}};
+
+ProblemWindowSettings DistanceWindowSettings() {
+  ProblemWindowSettings s;
+  s.formName = "distancia";
+  s.caption = "Distancia en redes";
+  s.width = 640;
+  s.height = 480;
+  s.helpContext = 300;
+  s.gridName = "costos";
+  s.gridHint = kCostGridHint;
+  s.closeButtonName = "salir";
+  s.openFilter = "Distancias|*.dis|Todos los archivos|*.*";
+  s.saveFilter = "Distancias|*.dis";
+  s.defaultExt = "dis";
+  s.record = &kDistanceRecord;
+  return s;
+}
+
+}  // namespace nodra::distance

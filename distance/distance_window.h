@@ -1,0 +1,58 @@
+#pragma once
+// The distance-in-networks window: a square grid of link costs between n nodes,
+// the matrix mode (symmetric or not), the model (shortest routes from an origin,
+// minimum spanning tree, salesman tour), and the result memo Memo2 into which
+// Calculate writes the numbered report lines.
+#include <optional>
+#include <string>
+
+#include "distance/distance_texts.h"
+#include "ui/toolkit.h"
+#include "workspace/problem_window.h"
+
+namespace nodra {
+
+class Tdistancia : public ProblemWindow {
+ public:
+  Tdistancia();
+
+  void FormCreate() override;
+  void Nuevo1Click() override;
+  void calcularClick() override;
+  void ExportarTexto1Click() override;
+  void BitBtn1Click() { close(); }
+  void nnodosChange();
+  // The size check, run when the field gains and when it loses the focus.
+  void nnodosExit();
+  void costosSetEditText(int col, int row, const std::string& value);
+  void matrizClick();
+
+  // The answer the next Calculate takes for its origin question instead of asking
+  // (as if typed into the dialog and confirmed); used once. For running without a
+  // display, e.g. from the command line.
+  void setOriginAnswer(std::string answer);
+
+  ui::StringGrid& costos;
+  ui::Label Label1{this, "Label1"};
+  ui::Edit nnodos{this, "nnodos"};
+  ui::Label Label5{this, "Label5"};
+  ui::RadioGroup matriz{this, "matriz"};
+  ui::RadioGroup modelo{this, "modelo"};
+  ui::Memo Memo2{this, "Memo2"};
+
+ protected:
+  void storeFields(ProblemRecord& record) const override;
+  void loadRecord(const ProblemRecord& record) override;
+
+ private:
+  bool symmetricSelected() const { return matriz.itemIndex() == 0; }
+  // Every line of Memo2 empty, its 55 lines kept.
+  void emptyResults();
+  // The steps of Calculate that change the window or ask the user.
+  void switchToSymmetric();
+  // The origin question: the preset answer when there is one, else the dialog.
+  std::optional<int> askOrigin(int n, std::optional<std::string> preset);
+  std::optional<std::string> originAnswer_;
+};
+
+}  // namespace nodra

@@ -1,0 +1,24 @@
+#include "flow/flow_settings.h"
+
+namespace nodra::flow {
+
+const RecordLayout kFlowRecord{{RecordField::SizeText}};
+
+ProblemWindowSettings FlowWindowSettings() {
+  ProblemWindowSettings s;
+  s.formName = "flujo";
+  s.caption = "flujo";
+  s.width = 635;
+  s.height = 475;
+  s.helpContext = 400;
+  s.gridName = "capacidad";
+  s.gridHint = "Introduzca etiquetas en los encabezados  y capacidades en el resto.";
+  s.closeButtonName = "SpeedButton6";
+  s.openFilter = "Flujos|*.flu|Todos los archivos|*.*";
+  s.saveFilter = "Flujo|*.flu";
+  s.defaultExt = "flu";
+  s.record = &kFlowRecord;
+  return s;
+}
+
+}  // namespace nodra::flow

@@ -1,0 +1,39 @@
+#pragma once
+// The maximum-flow window: a capacity grid of n nodes, Calculate writes the flow
+// from the first node to the last into the result memo.
+#include <string>
+
+#include "flow/flow_input.h"
+#include "flow/flow_report.h"
+#include "ui/toolkit.h"
+#include "workspace/problem_window.h"
+
+namespace nodra {
+
+class Tflujo : public ProblemWindow {
+ public:
+  Tflujo();
+
+  void FormCreate() override;
+  void Nuevo1Click() override;
+  void calcularClick() override;
+  void ExportarTexto1Click() override;
+  void nnodosChange();
+  void capacidadSetEditText(int col, int row, const std::string& value);
+
+  ui::StringGrid& capacidad;
+  ui::Label Label1{this, "Label1"};
+  ui::Edit nnodos{this, "nnodos"};
+  ui::Label Label2{this, "Label2"};
+  ui::Memo Memo2{this, "Memo2"};
+
+ protected:
+  void storeFields(ProblemRecord& record) const override;
+  void loadRecord(const ProblemRecord& record) override;
+
+ private:
+  flow::CellTexts capacityTexts() const;
+  void applyView(const flow::MaxFlowView& view);
+};
+
+}  // namespace nodra

@@ -1,0 +1,569 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assignment/three_by_three_export.h"
+#include "assignment/assignment_window.h"
+#include "assignment/assignment_instances.h"
+#include "support/layout_check.h"
+#include "support/window_fixture.h"
+#include "workspace/windows1252.h"
+
+namespace nodra {
+namespace {
+
+using AssignmentWindowTest = testing::WindowTest<Tasignacion1>;
+using Lines = std::vector<std::string>;
+
+const char* const kTaskMessage = "El número de tareas debe ser un número entre 2 y 50";
+const char* const kServerMessage = "El número de servidores debe ser un número entre 2 y 50";
+
+// Types the sizes and then every cost of "4,1,3/2,0,5" (rows are servers) as a
+// student would, keystroke by keystroke; an empty cost is a backspace.
+void TypeProblem(Tasignacion1& w, const std::string& costs) {
+  const assignment::testing::CostTable table = assignment::testing::ParseTable(costs);
+  w.ntareas.setText(std::to_string(table.tasks));
+  w.nserv.setText(std::to_string(table.servers));
+  for (int i = 0; i < table.servers; ++i)
+    for (int j = 0; j < table.tasks; ++j) {
+      const std::string& cost = table.at(i, j);
+      ui::TypeIntoCell(w.costos, j + 1, i + 1, cost.empty() ? "\b" : cost);
+    }
+}
+
+// The data cells of a grid in the same notation, over its current counts.
+std::string Shown(const ui::StringGrid& grid) {
+  std::string text;
+  for (int r = 1; r < grid.rowCount(); ++r) {
+    if (r > 1) text += "/";
+    for (int c = 1; c < grid.colCount(); ++c) text += (c > 1 ? "," : "") + grid.cell(c, r);
+  }
+  return text;
+}
+
+// An ".asg" file written byte by byte: comment, minimise flag, task and server
+// counts, then the cells column by column (ASCII texts), with the default labels.
+struct AsgFile {
+  std::string bytes = std::string(55899, '\0');
+  void text(std::size_t at, const std::string& t) {
+    bytes[at] = char(t.size());
+    bytes.replace(at + 1, t.size(), t);
+  }
+  AsgFile(std::uint8_t minimise, const std::string& tasks, const std::string& servers) {
+    bytes[1271] = char(minimise);
+    text(1272, tasks);
+    text(1275, servers);
+    for (int k = 1; k <= 50; ++k) {
+      cell(k, 0, "Tarea " + std::to_string(k));
+      cell(0, k, "Serv " + std::to_string(k));
+    }
+  }
+  void comment(int line, const std::string& t) { text(41 * std::size_t(line), t); }
+  void cell(int col, int row, const std::string& t) { text(1278 + 1071 * std::size_t(col) + 21 * std::size_t(row), t); }
+  void costs(const std::string& table) {
+    const assignment::testing::CostTable t = assignment::testing::ParseTable(table);
+    for (int i = 0; i < t.servers; ++i)
+      for (int j = 0; j < t.tasks; ++j) cell(j + 1, i + 1, t.at(i, j));
+  }
+};
+
+TEST_F(AssignmentWindowTest, TypedCellsKeepOnlyNonNegativeNumbersAndX) {
+  struct Case {
+    int col, row;
+    const char* keys;
+    const char* kept;
+    bool paste = false;
+  } cases[] = {
+      {2, 1, "5", "5"},       {2, 1, "12.75", "12.75"}, {2, 1, "x", "x"},  {2, 1, "X", ""},
+      {2, 1, "xx", ""},       {2, 1, "-", ""},          {2, 1, "-3", "3"}, {2, 1, " 7", "7"},
+      {2, 1, " 7", " 7", true},
+      {2, 1, "7 ", ""},       {2, 1, "1e", ""},         {2, 1, "1e5", "5"}, {2, 1, "1e5", "1e5", true},
+      {2, 1, "1e39", "", true}, {2, 1, "abc", ""},      {0, 2, "Sur", "Sur"}, {3, 0, "-x", "-x"},
+  };
+  for (const Case& c : cases) {
+    auto& w = app.createForm<Tasignacion1>();
+    w.edicion.setChecked(true);  // labels are typed into only while label editing is on
+    if (c.paste) {
+      ui::PasteIntoCell(w.costos, c.col, c.row, c.keys);
+    } else {
+      // A blank alone is not yet a number: typed first, it empties the cell.
+      ui::TypeIntoCell(w.costos, c.col, c.row, c.keys);
+    }
+    EXPECT_EQ(w.costos.cell(c.col, c.row), c.kept) << c.keys << (c.paste ? " pasted" : " typed");
+  }
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(AssignmentWindowTest, CalculateShowsTheAssignmentAndItsValue) {
+  struct Case {
+    const char* name;
+    bool maximise;
+    const char* costs;
+    const char* solution;
+    const char* value;
+  } cases[] = {
+      {"ThreeByThree", false, "4,1,3/2,0,5/3,2,2", "0,1,0/1,0,0/0,0,1", "       5"},
+      {"TwoServersThreeTasks", false, "2,3,1/4,1,2", "0,0,1/0,1,0", "       2"},
+      {"ThreeServersTwoTasks", false, "1,2/3,4/5,6", "0,1/1,0/0,0", "       5"},
+      {"Maximise", true, "5,9/7,3", "0,1/1,0", "      16"},
+      {"HalvesShowTwoDecimals", false, "6.25,9/9,6.25", "1,0/0,1", "   12.50"},
+      {"ForbiddenOffTheDiagonal", false, "1,x/x,1", "1,0/0,1", "       2"},
+      {"ForbiddenEmptyCell", false, "1,/,1", "1,0/0,1", "       2"},
+      // The preparation's penalty (largest cost + 100) is cheaper than the feasible
+      // pair of 200s; the window still finds it.
+      {"MinimiseBeyondThePenalty", false, "x,200/200,0", "0,1/1,0", "     400"},
+      // Maximising, the forbidden pair sits only one unit below a benefit of 0.
+      {"MaximiseAgainstAForbiddenPair", true, "x,0/0,5", "0,1/1,0", "       0"},
+  };
+  for (const Case& c : cases) {
+    auto& w = app.createForm<Tasignacion1>();
+    if (c.maximise) w.Maximizar.click();
+    TypeProblem(w, c.costs);
+    w.calcular.click();
+    EXPECT_TRUE(desktop.messages.empty()) << c.name;
+    EXPECT_EQ(Shown(w.solucion), c.solution) << c.name;
+    EXPECT_EQ(w.valor.caption(), c.value) << c.name;
+    EXPECT_EQ(w.solucion.colCount(), w.costos.colCount()) << c.name;
+    EXPECT_EQ(w.solucion.rowCount(), w.costos.rowCount()) << c.name;
+    EXPECT_EQ(w.solucion.width(), w.costos.width()) << c.name;
+    EXPECT_EQ(w.solucion.height(), w.costos.height()) << c.name;
+    EXPECT_EQ(w.solucion.cell(1, 0), "Tarea 1") << c.name;
+    EXPECT_EQ(w.solucion.cell(0, 2), "Serv 2") << c.name;
+  }
+  // Two servers and three tasks: 3 rows, 4 columns, the grid's pixels of 3 tasks and 2 servers.
+  auto& w = app.createForm<Tasignacion1>();
+  TypeProblem(w, "2,3,1/4,1,2");
+  w.calcular1.click();  // Ctrl+C
+  EXPECT_EQ(w.solucion.rowCount(), 3);
+  EXPECT_EQ(w.solucion.colCount(), 4);
+  EXPECT_EQ(w.solucion.width(), 4 * 58);
+  EXPECT_EQ(w.solucion.height(), 4 * 20);
+}
+
+TEST_F(AssignmentWindowTest, EditedLabelsReachTheSolutionAndLabelEditingEnds) {
+  window.edicion.setChecked(true);
+  TypeProblem(window, "9,1/1,9");
+  ui::TypeIntoCell(window.costos, 0, 0, "Quién");
+  ui::TypeIntoCell(window.costos, 2, 0, "Pintar");
+  ui::TypeIntoCell(window.costos, 0, 1, "Ana");
+  window.calcular.click();
+  EXPECT_FALSE(window.edicion.checked());
+  EXPECT_EQ(window.costos.fixedCols(), 1);
+  EXPECT_EQ(window.costos.fixedRows(), 1);
+  EXPECT_EQ(window.solucion.cell(0, 0), "Quién");
+  EXPECT_EQ(window.solucion.cell(2, 0), "Pintar");
+  EXPECT_EQ(window.solucion.cell(0, 1), "Ana");
+  EXPECT_EQ(Shown(window.solucion), "0,1/1,0");
+}
+
+TEST_F(AssignmentWindowTest, AnInfeasibleProblemIsReportedAndTheEarlierResultStays) {
+  TypeProblem(window, "2,3,1/4,1,2");
+  window.calcular.click();
+  ASSERT_EQ(window.valor.caption(), "       2");
+  window.edicion.setChecked(true);
+  TypeProblem(window, "x,x/1,1");
+  window.calcular.click();
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages[0].text, "Este problema es infactible");
+  EXPECT_EQ(desktop.messages[0].caption, "No hay solución");
+  EXPECT_EQ(desktop.messages[0].buttons, ui::MessageButtons::Ok);
+  EXPECT_EQ(desktop.messages[0].icon, ui::MessageIcon::None);
+  EXPECT_EQ(window.valor.caption(), "       2");
+  EXPECT_EQ(window.solucion.colCount(), 3) << "the square's size, n + 1";
+  EXPECT_EQ(window.solucion.rowCount(), 3);
+  EXPECT_EQ(Shown(window.solucion), "0,0/0,1") << "the earlier cells";
+  EXPECT_EQ(window.solucion.width(), 4 * 58) << "the earlier size on the screen";
+  EXPECT_FALSE(window.edicion.checked()) << "label editing ends whatever the outcome";
+  EXPECT_EQ(window.costos.fixedCols(), 1);
+}
+
+TEST_F(AssignmentWindowTest, SizesStillOutsideTwoToFiftyAreRefusedAtCalculate) {
+  struct Case {
+    const char* tasks;
+    const char* servers;
+    const char* message;  // none: calculated with the counts the grid has
+    const char* tasksAfter;
+    const char* serversAfter;
+    int cols, rows;
+  } cases[] = {
+      {"51", "3", kTaskMessage, "5", "3", 6, 4},
+      {"3", "99", kServerMessage, "3", "5", 4, 6},
+      {"0", "60", kTaskMessage, "5", "60", 6, 61},  // tasks first, one message
+      {"1", "2", kTaskMessage, "5", "2", 6, 3},
+      {"-3", "2", kTaskMessage, "5", "2", 6, 3},
+      {"2", "70000", kServerMessage, "2", "5", 3, 6},  // 70000 keeps its low 16 bits: 4464
+      {"abc", "2", nullptr, "abc", "2", 3, 3},  // a text that does not parse keeps the grid
+  };
+  for (const Case& c : cases) {
+    auto& w = app.createForm<Tasignacion1>();
+    TypeProblem(w, "1,2/2,9");
+    w.calcular.click();
+    desktop.messages.clear();
+    w.ntareas.setText(c.tasks);  // typed, the focus still in the field
+    w.nserv.setText(c.servers);
+    w.calcular.click();
+    EXPECT_EQ(desktop.messageTexts(), c.message ? Lines{c.message} : Lines{}) << c.tasks << " " << c.servers;
+    if (c.message) {
+      EXPECT_EQ(desktop.messages.at(0).caption, "Error");
+      EXPECT_EQ(w.solucion.colCount(), 3) << "nothing calculated";
+    }
+    EXPECT_EQ(Shown(w.solucion), "0,1/1,0");
+    EXPECT_EQ(w.valor.caption(), "       4");
+    EXPECT_EQ(w.ntareas.text(), c.tasksAfter);
+    EXPECT_EQ(w.nserv.text(), c.serversAfter);
+    EXPECT_EQ(w.costos.colCount(), c.cols);
+    EXPECT_EQ(w.costos.rowCount(), c.rows);
+  }
+}
+
+TEST_F(AssignmentWindowTest, SizesAreCheckedWhenTheFieldsAreLeft) {
+  struct Case {
+    bool servers;  // else tasks
+    const char* typed;
+    const char* message;
+    const char* text;  // the field afterwards
+    int count;         // its count
+    int pixels;        // width for tasks, height for servers
+  } cases[] = {
+      {false, "2", nullptr, "2", 3, 174},        {false, "5", nullptr, "5", 6, 348},
+      {false, "6", nullptr, "6", 7, 348},        {false, "50", nullptr, "50", 51, 348},
+      {false, "51", kTaskMessage, "5", 6, 348},  {false, "1", kTaskMessage, "5", 6, 348},
+      {false, "abc", nullptr, "abc", 6, 348},    {true, "2", nullptr, "2", 3, 80},
+      {true, "5", nullptr, "5", 6, 140},         {true, "6", nullptr, "6", 7, 160},
+      {true, "7", nullptr, "7", 8, 140},         {true, "50", nullptr, "50", 51, 140},
+      {true, "51", kServerMessage, "5", 6, 140}, {true, "0", kServerMessage, "5", 6, 140},
+  };
+  for (const Case& c : cases) {
+    auto& w = app.createForm<Tasignacion1>();
+    ui::Edit& field = c.servers ? w.nserv : w.ntareas;
+    desktop.messages.clear();
+    field.enter();
+    std::string typed;
+    for (char key : std::string(c.typed)) field.setText(typed += key);
+    field.exit();
+    EXPECT_EQ(desktop.messageTexts(), c.message ? Lines{c.message} : Lines{}) << c.typed;
+    if (c.message) {
+      EXPECT_EQ(desktop.messages.at(0).caption, "Error");
+    }
+    EXPECT_EQ(field.text(), c.text) << c.typed;
+    EXPECT_EQ(c.servers ? w.costos.rowCount() : w.costos.colCount(), c.count) << c.typed;
+    EXPECT_EQ(c.servers ? w.costos.height() : w.costos.width(), c.pixels) << c.typed;
+  }
+}
+
+TEST_F(AssignmentWindowTest, NewAfterACalculationEmptiesTheResultsAndRestoresTheGrid) {
+  window.Maximizar.click();
+  TypeProblem(window, "5,9,1/7,3,2");
+  window.calcular.click();
+  ASSERT_EQ(window.valor.caption(), "      16");
+  window.solucion.setCell(50, 50, "1");
+  window.edicion.setChecked(true);
+  ui::TypeIntoCell(window.costos, 0, 1, "Ana");
+  window.Memo1.setLines(Lines(34, "comentario"));
+
+  window.Nuevo1.click();
+  EXPECT_EQ(window.valor.caption(), "");
+  for (int c = 0; c <= 50; ++c)
+    for (int r = 0; r <= 50; ++r) ASSERT_EQ(window.solucion.cell(c, r), "") << c << ", " << r;
+  EXPECT_EQ(window.costos.cell(0, 1), "Serv 1");
+  EXPECT_EQ(window.costos.cell(2, 1), "0");
+  EXPECT_EQ(window.ntareas.text(), "5");
+  EXPECT_EQ(window.nserv.text(), "5");
+  EXPECT_EQ(window.costos.colCount(), 6);
+  EXPECT_EQ(window.costos.rowCount(), 6);
+  EXPECT_EQ(window.costos.width(), 348);
+  EXPECT_EQ(window.costos.height(), 140);
+  Lines comment(31, "");
+  comment.resize(34, "comentario");
+  EXPECT_EQ(window.Memo1.lines(), comment);
+  EXPECT_TRUE(window.Maximizar.checked()) << "New keeps the objective";
+  EXPECT_TRUE(window.edicion.checked()) << "and label editing";
+}
+
+TEST_F(AssignmentWindowTest, SaveWritesTheFixedRecord) {
+  struct Case {
+    bool maximise;
+    const char* tasks;
+    const char* servers;
+    std::string fields;  // bytes 1271..1277
+  } cases[] = {
+      {false, "5", "5", std::string("\x01\x01" "5\0\x01" "5\0", 7)},
+      {true, "12", "3", std::string("\x00\x02" "12\x01" "3\0", 7)},
+      {false, "100", "abc", std::string("\x01\x02" "10\x02" "ab", 7)},
+  };
+  for (const Case& c : cases) {
+    auto& w = app.createForm<Tasignacion1>();
+    if (c.maximise) w.Maximizar.click();
+    w.ntareas.setText(c.tasks);
+    w.nserv.setText(c.servers);
+    w.costos.setCell(3, 2, "123456789012345678901234");
+    desktop.fileAnswers = {path("problema")};
+    w.Guardar1.click();
+    const std::string bytes = ReadAll(path("problema.asg"));
+    ASSERT_EQ(bytes.size(), 55899u) << c.tasks;
+    EXPECT_EQ(bytes.substr(1271, 7), c.fields) << c.tasks;
+    EXPECT_EQ(bytes.substr(0, 39), "\x26" + EncodeWindows1252("El problema de Asignación consiste en "));
+    EXPECT_EQ(bytes.substr(1278, 1), std::string(1, '\0')) << "the empty corner cell";
+    EXPECT_EQ(bytes.substr(1278 + 1071, 8), "\x07" "Tarea 1") << "cell (1, 0)";
+    EXPECT_EQ(bytes.substr(1278 + 21, 7), "\x06" "Serv 1") << "cell (0, 1)";
+    EXPECT_EQ(bytes.substr(1278 + 3 * 1071 + 2 * 21, 21), "\x14" "12345678901234567890") << "cell (3, 2)";
+    EXPECT_EQ(bytes.substr(1278 + 50 * 1071 + 50 * 21, 2), "\x01" "0") << "cell (50, 50)";
+  }
+  ASSERT_FALSE(desktop.fileDialogs.empty());
+  EXPECT_TRUE(desktop.fileDialogs[0].save);
+  EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Asignación|*.asg|Todos los archivos|*.*");
+  EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "asg");
+  EXPECT_TRUE(desktop.fileDialogs[0].options.overwritePrompt);
+}
+
+TEST_F(AssignmentWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
+  struct Case {
+    const char* name;
+    AsgFile file;
+    const char* costs;  // stored into the file's cells
+    bool minimise;
+    const char* solution;
+    const char* value;
+    std::optional<std::string> message;
+  } cases[] = {
+      {"Maximise", AsgFile(0, "2", "2"), "5,9/7,3", false, "0,1/1,0", "      16", std::nullopt},
+      {"AnyNonZeroFlagMinimises", AsgFile(7, "3", "2"), "2,3,1/4,1,2", true, "0,0,1/0,1,0", "       2",
+       std::nullopt},
+      // A negative number, which typing cannot enter, is a forbidden pair like "x".
+      {"NegativeCostIsForbidden", AsgFile(1, "2", "2"), "-5,0/0,0", true, "0,1/1,0", "       0", std::nullopt},
+      {"NegativeCostsOnly", AsgFile(1, "2", "2"), "-5,-1/0,0", true, "", "", kInfeasibleMessage},
+      {"StoredSizeAboveFifty", AsgFile(1, "99", "2"), "1,2/3,4", true, "", "", kTaskMessage},
+  };
+  for (Case& c : cases) {
+    auto& w = app.createForm<Tasignacion1>();
+    c.file.comment(0, "Problema guardado");
+    c.file.costs(c.costs);
+    WriteAll(path("problema.asg"), c.file.bytes);
+    if (c.minimise) w.Maximizar.click();
+    w.Memo1.setLines(Lines(33, "comentario"));
+    desktop.messages.clear();
+    desktop.fileAnswers = {path("problema.asg")};
+    w.Abrir1.click();
+    EXPECT_EQ(w.Minimizar.checked(), c.minimise) << c.name;
+    EXPECT_NE(w.Minimizar.checked(), w.Maximizar.checked()) << c.name;
+    Lines comment(31, "");
+    comment[0] = "Problema guardado";
+    comment.resize(33, "comentario");
+    EXPECT_EQ(w.Memo1.lines(), comment) << c.name;
+    EXPECT_EQ(desktop.messageTexts(), c.message ? Lines{*c.message} : Lines{}) << c.name;
+    if (c.message) continue;
+    EXPECT_EQ(Shown(w.solucion), c.solution) << c.name;
+    EXPECT_EQ(w.valor.caption(), c.value) << c.name;
+  }
+  EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Asignación|*.asg|Todos los archivos|*.*");
+  EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "asg");
+}
+
+TEST_F(AssignmentWindowTest, OpenReadsOneWholeRecordOrLeavesTheWindowAsItWas) {
+  TypeProblem(window, "5,9/7,3");
+  window.calcular.click();
+  const Lines comment = window.Memo1.lines();
+  AsgFile stored(0, "3", "2");
+  stored.costs("1,2,3/4,5,9");
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;  // none: no such file
+    bool read;
+  } cases[] = {
+      {"NoSuchFile", std::nullopt, false},
+      {"OneByteShort", stored.bytes.substr(0, 55898), false},
+      {"MaximumFlowFile", std::string(55895, '\0'), false},
+      {"BytesBeyondTheRecordIgnored", stored.bytes + std::string(100, '\x07'), true},
+  };
+  for (const Case& c : cases) {
+    const std::string file = path(std::string(c.name) + ".asg");
+    if (c.bytes) WriteAll(file, *c.bytes);
+    desktop.messages.clear();
+    desktop.fileAnswers = {file};
+    window.Abrir1.click();
+    if (c.read) {
+      EXPECT_TRUE(desktop.messages.empty()) << c.name;
+      EXPECT_TRUE(window.Maximizar.checked()) << c.name;
+      EXPECT_EQ(Shown(window.solucion), "0,1,0/0,0,1") << c.name;
+      EXPECT_EQ(window.valor.caption(), "      11") << c.name;
+      continue;
+    }
+    ASSERT_EQ(desktop.messages.size(), 1u) << c.name;
+    EXPECT_EQ(desktop.messages[0].text, "No se pudo leer el archivo") << c.name;
+    EXPECT_EQ(desktop.messages[0].caption, "Error") << c.name;
+    EXPECT_EQ(desktop.messages[0].buttons, ui::MessageButtons::Ok) << c.name;
+    EXPECT_EQ(window.Memo1.lines(), comment) << c.name;
+    EXPECT_EQ(window.ntareas.text(), "2") << c.name;
+    EXPECT_EQ(Shown(window.costos), "5,9/7,3") << c.name;
+    EXPECT_EQ(Shown(window.solucion), "1,0/0,1") << c.name;
+    EXPECT_EQ(window.valor.caption(), "       8") << c.name;
+  }
+}
+
+TEST_F(AssignmentWindowTest, AnOverflowingStoredCostEndsOpenInTheStandardErrorBox) {
+  AsgFile file(1, "2", "2");
+  file.costs("1e39,1/1,1");
+  WriteAll(path("grande.asg"), file.bytes);
+  window.edicion.setChecked(true);
+  desktop.fileAnswers = {path("grande.asg")};
+  window.Abrir1.click();
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages[0].text, "Floating point overflow");
+  EXPECT_EQ(desktop.messages[0].caption, "Nodra");
+  EXPECT_EQ(desktop.messages[0].icon, ui::MessageIcon::Stop);
+  EXPECT_EQ(window.costos.cell(1, 1), "1e39") << "the problem is loaded";
+  EXPECT_EQ(window.valor.caption(), "");
+}
+
+TEST_F(AssignmentWindowTest, SavedProblemsOpenInAnotherWindowWithTheirHiddenCells) {
+  window.Maximizar.click();
+  window.ntareas.setText("12");
+  window.nserv.setText("12");
+  ui::TypeIntoCell(window.costos, 12, 11, "4");
+  TypeProblem(window, "1,2,3/4,5,9");
+  desktop.fileAnswers = {path("problema")};
+  window.Guardar1Click();
+
+  auto& other = app.createForm<Tasignacion1>();
+  desktop.fileAnswers = {path("problema.asg")};
+  other.Abrir1Click();
+  EXPECT_TRUE(other.Maximizar.checked());
+  EXPECT_EQ(other.costos.colCount(), 4);
+  EXPECT_EQ(other.costos.rowCount(), 3);
+  EXPECT_EQ(Shown(other.solucion), "0,1,0/0,0,1");
+  EXPECT_EQ(other.valor.caption(), "      11");
+  other.ntareas.setText("12");
+  other.nserv.setText("12");
+  EXPECT_EQ(other.costos.cell(12, 11), "4");
+}
+
+TEST_F(AssignmentWindowTest, ExportOfTheThreeByThreeExample) {
+  TypeProblem(window, "4,1,3/2,0,5/3,2,2");
+  window.calcular.click();
+  desktop.fileAnswers = {path("informe")};
+  window.ExportarTexto1.click();
+  const std::string expected = assignment::testing::kThreeByThreeExport;
+  EXPECT_EQ(ReadAll(path("informe.txt")), EncodeWindows1252(expected));
+  ASSERT_EQ(desktop.fileDialogs.size(), 1u);
+  EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Texto|*.txt");
+  EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "txt");
+  EXPECT_FALSE(desktop.fileDialogs[0].options.overwritePrompt);
+}
+
+TEST_F(AssignmentWindowTest, ExportWritesWhatTheWindowShowsWithoutCalculating) {
+  TypeProblem(window, "5,9/7,3");
+  window.calcular.click();
+  window.Maximizar.click();        // chosen after the calculation
+  ui::TypeIntoCell(window.costos, 1, 1, "8");
+  window.Memo1.setLines({"Una línea"});
+  desktop.fileAnswers = {path("informe.txt")};
+  window.SpeedButton4.click();
+  const std::string expected =
+      "Problema de Asignación\r\n\r\n"
+      "Una línea\r\n\r\n"
+      "Objetivo: Maximización\r\n\r\n"
+      "Matriz de datos:\r\n\tTarea 1\tTarea 2\r\nServ 1\t8\t9\r\nServ 2\t7\t3\r\n\r\n"
+      "Solución:\r\n\tTarea 1\tTarea 2\r\nServ 1\t1\t0\r\nServ 2\t0\t1\r\n\r\n"
+      "Las asignaciones óptimas son:\r\nServ 1\tTarea 1\r\nServ 2\tTarea 2\r\n\r\n"
+      "Valor:        8\r\n\r\n";
+  EXPECT_EQ(ReadAll(path("informe.txt")), EncodeWindows1252(expected));
+}
+
+TEST_F(AssignmentWindowTest, TheWindowShowsItsTextsAndAnswersItsCommands) {
+  const struct {
+    std::string shown, expected;
+  } texts[] = {
+      {window.caption(), "El problema de Asignación"},
+      {window.Label1.caption(), "Cantidad de tareas:"},
+      {window.Label1.hint(), "o Cantidad de columnas"},
+      {window.ntareas.hint(), "Ingrese un número entre 2 y 50"},
+      {window.Label2.caption(), "Cantidad de servidores:"},
+      {window.Label2.hint(), "o Cantidad de filas"},
+      {window.nserv.hint(), "Ingrese un número  entre 2 y 50"},
+      {window.Label5.caption(), "Matriz de datos:"},
+      {window.costos.hint(),
+       "Introduzca etiquetas en los encabezados  y costos en el resto. Para asignaciones prohibidas: x "},
+      {window.Label3.caption(), "Solución:  "},
+      {window.Label4.caption(), "Valor:"},
+      {window.RadioGroup1.caption(), "Objetivo de la Optimización"},
+      {window.Minimizar.caption(), "Minimizar"},
+      {window.Maximizar.caption(), "Maximizar"},
+      {window.edicion.caption(), "Editar rótulos de filas y columnas"},
+      {window.edicion.hint(), "Seleccione para introducir encabezados"},
+      {window.Memo1.hint(), "Borre con doble clic  e ingrese un comentario"},
+      {window.costos.name(), "costos"},
+      {window.principal.name(), "salir"},
+      {window.Acercade1.caption(), "Acerca &de..."},
+      {window.ntareas.text(), "5"},
+      {window.nserv.text(), "5"},
+      {window.costos.cell(0, 0), ""},
+      {window.costos.cell(50, 0), "Tarea 50"},
+      {window.costos.cell(0, 50), "Serv 50"},
+      {window.costos.cell(50, 50), "0"},
+  };
+  for (const auto& t : texts) EXPECT_EQ(t.shown, t.expected);
+  EXPECT_TRUE(window.Minimizar.checked());
+  EXPECT_FALSE(window.Maximizar.checked());
+  EXPECT_EQ(window.Memo1.lineCount(), 30u);
+  EXPECT_EQ(window.Memo1.line(12), "asignar.");
+  EXPECT_EQ(window.width(), 640);
+  EXPECT_EQ(window.height(), 480);
+  EXPECT_EQ(window.costos.colCount(), 6);
+  EXPECT_EQ(window.costos.rowCount(), 6);
+
+  const ui::Font label4 = window.Label4.font(), shownValue = window.valor.font();
+  EXPECT_EQ(label4.family, "Times New Roman");
+  EXPECT_TRUE(label4.bold);
+  EXPECT_EQ(shownValue.family, "Times New Roman");
+  EXPECT_TRUE(shownValue.bold);
+  EXPECT_EQ(shownValue.color, ui::kMaroon);
+  EXPECT_GT(shownValue.pointSize, label4.pointSize);
+
+  EXPECT_FALSE(window.solucion.hasOption(ui::goEditing)) << "the user reads the solution only";
+  EXPECT_TRUE(window.solucion.hasOption(ui::goColSizing));
+  EXPECT_EQ(window.solucion.colCount(), 6);
+  EXPECT_EQ(window.solucion.rowCount(), 6);
+  EXPECT_EQ(window.solucion.fixedCols(), 1);
+  EXPECT_EQ(window.solucion.fixedRows(), 1);
+  EXPECT_EQ(window.solucion.colWidth(1), 58);
+  EXPECT_EQ(window.solucion.rowHeight(1), 20);
+
+  window.Maximizar.click();
+  EXPECT_FALSE(window.Minimizar.checked()) << "the two buttons exclude each other";
+  window.Minimizar.click();
+  EXPECT_FALSE(window.Maximizar.checked());
+
+  window.SpeedButton7.click();
+  window.N1.click();
+  EXPECT_EQ(desktop.helpTopics, (std::vector<int>{100, 100}));
+  window.show();
+  window.principal.click();
+  EXPECT_FALSE(window.visible());
+  window.show();
+  window.Salir1.click();
+  EXPECT_FALSE(window.visible());
+}
+
+TEST_F(AssignmentWindowTest, ControlsStayApartInsideTheClientAreaAtEverySize) {
+  for (int tasks : {2, 5, 6, 50})
+    for (int servers : {2, 5, 6, 7, 50}) {
+      window.ntareas.setText(std::to_string(tasks));
+      window.nserv.setText(std::to_string(servers));
+      window.calcular.click();
+      ASSERT_EQ(window.solucion.height(), window.costos.height());
+      const auto controls = testing::PlacedControls(window);
+      ASSERT_EQ(controls.size(), 21u);
+      testing::ExpectApartInsideTheClientArea(
+          window, controls, "at " + std::to_string(tasks) + " x " + std::to_string(servers));
+    }
+  for (const ui::RadioButton* b : {&window.Minimizar, &window.Maximizar}) {
+    EXPECT_LE(b->left() + b->width(), window.RadioGroup1.width()) << b->name();
+    EXPECT_LE(b->top() + b->height(), window.RadioGroup1.height()) << b->name();
+  }
+  EXPECT_LE(window.Minimizar.left() + window.Minimizar.width(), window.Maximizar.left());
+}
+
+}  // namespace
+}  // namespace nodra

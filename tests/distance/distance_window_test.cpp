@@ -1,0 +1,556 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "distance/distance_window.h"
+#include "support/layout_check.h"
+#include "support/window_fixture.h"
+#include "workspace/windows1252.h"
+
+namespace nodra {
+namespace {
+
+using DistanciaWindowTest = testing::WindowTest<Tdistancia>;
+using Lines = std::vector<std::string>;
+
+const std::string kFiftyBlanks(50, ' ');
+
+// The 55 lines of Memo2: the listed ones, every other one `fill`.
+Lines Memo2Lines(const std::map<int, std::string>& listed, const std::string& fill = "") {
+  Lines lines(55, fill);
+  for (const auto& [index, text] : listed) lines[std::size_t(index)] = text;
+  return lines;
+}
+
+// A cost typed from node `from` to node `to`: into row `from`, column `to`.
+struct TypedLink {
+  int from, to;
+  const char* cost;
+};
+
+// Types the node count, then "x" into every cell off the diagonal when asked, then
+// the links, as a student would.
+void TypeNetwork(Tdistancia& w, int n, bool forbidElsewhere, const std::vector<TypedLink>& links) {
+  w.nnodos.setText(std::to_string(n));
+  if (forbidElsewhere)
+    for (int r = 1; r <= n; ++r)
+      for (int c = 1; c <= n; ++c)
+        if (r != c) ui::TypeIntoCell(w.costos, c, r, "x");
+  for (const TypedLink& l : links) ui::TypeIntoCell(w.costos, l.to, l.from, l.cost);
+}
+
+// A ".dis" file written byte by byte: comment, model, symmetric flag, node count,
+// then the cells column by column (ASCII texts).
+struct DisFile {
+  std::string bytes = std::string(55897, '\0');
+  void text(std::size_t at, const std::string& t) {
+    bytes[at] = char(t.size());
+    bytes.replace(at + 1, t.size(), t);
+  }
+  DisFile(std::uint8_t model, std::uint8_t symmetric, const std::string& count) {
+    bytes[1271] = char(model);
+    bytes[1272] = char(symmetric);
+    text(1273, count);
+  }
+  void comment(int line, const std::string& t) { text(41 * std::size_t(line), t); }
+  void cell(int col, int row, const std::string& t) { text(1276 + 1071 * std::size_t(col) + 21 * std::size_t(row), t); }
+  // Labels A.., "0" on the diagonal, `offDiagonal` elsewhere in the n x n block.
+  void network(int n, const std::string& offDiagonal) {
+    for (int k = 1; k <= n; ++k) {
+      cell(0, k, std::string(1, char('A' + k - 1)));
+      cell(k, 0, std::string(1, char('A' + k - 1)));
+      for (int j = 1; j <= n; ++j) cell(j, k, j == k ? "0" : offDiagonal);
+    }
+  }
+};
+
+TEST_F(DistanciaWindowTest, TypedCellsFollowTheRulesOfEachMatrixMode) {
+  struct Case {
+    bool symmetric;
+    int col, row;
+    const char* keys;
+    const char* kept;    // the edited cell afterwards
+    const char* mirror;  // cell (row, col) afterwards
+  } cases[] = {
+      {true, 2, 3, "5", "5", "5"},        {true, 2, 3, "x", "x", "x"},
+      {true, 2, 3, "-", "", ""},          {true, 2, 3, "-3", "3", "3"},
+      {true, 2, 3, "X", "", ""},          {true, 2, 3, "2.5 ", "", ""},
+      {true, 3, 3, "7", "0", "0"},        {true, 0, 3, "Sur", "Sur", "Sur"},
+      {true, 4, 1, "12.75", "12.75", "12.75"},
+      {false, 2, 3, "5", "5", "0"},       {false, 2, 3, "x", "x", "0"},
+      {false, 2, 3, "-", "", "0"},        {false, 3, 3, "7", "0", "0"},
+      {false, 0, 3, "Sur", "Sur", "Sur"}, {false, 3, 0, "Norte", "Norte", "Norte"},
+  };
+  for (const Case& c : cases) {
+    auto& w = app.createForm<Tdistancia>();
+    w.matriz.setItemIndex(c.symmetric ? 0 : 1);
+    ui::TypeIntoCell(w.costos, c.col, c.row, c.keys);
+    EXPECT_EQ(w.costos.cell(c.col, c.row), c.kept) << c.symmetric << " " << c.keys;
+    EXPECT_EQ(w.costos.cell(c.row, c.col), c.mirror) << c.symmetric << " " << c.keys;
+  }
+  ui::PasteIntoCell(window.costos, 2, 1, " 4");  // leading blanks are a number
+  EXPECT_EQ(window.costos.cell(1, 2), " 4");
+  window.edicion.setChecked(true);
+  ui::TypeIntoCell(window.costos, 0, 0, "Origen");
+  EXPECT_EQ(window.costos.cell(0, 0), "");
+}
+
+TEST_F(DistanciaWindowTest, SelectingSymmetricCopiesEveryCellBelowTheDiagonal) {
+  window.matriz.setItemIndex(1);
+  window.costos.setCell(1, 2, "4");  // row 2, column 1: below the diagonal
+  window.costos.setCell(2, 1, "9");
+  window.costos.setCell(10, 45, "x");  // far outside the five nodes shown
+  window.costos.setCell(45, 10, "3");
+  window.matriz.setItemIndex(0);
+  EXPECT_EQ(window.costos.cell(2, 1), "4");
+  EXPECT_EQ(window.costos.cell(1, 2), "4");
+  EXPECT_EQ(window.costos.cell(45, 10), "x");
+  window.costos.setCell(2, 1, "9");
+  window.matriz.setItemIndex(1);
+  EXPECT_EQ(window.costos.cell(2, 1), "9") << "\"No Simétrica\" changes no cell";
+}
+
+TEST_F(DistanciaWindowTest, TheThreeModelsWriteTheirReportsIntoMemo2) {
+  struct Case {
+    const char* name;
+    int model;
+    bool symmetric;
+    int n;
+    bool forbidElsewhere;
+    std::vector<TypedLink> links;
+    Lines memo2;
+  } cases[] = {
+      {"RoutesThroughTheCheaperNode", 0, false, 3, true, {{1, 2, "2"}, {2, 3, "3"}, {1, 3, "10"}},
+       Memo2Lines({{0, "Solución:"}, {1, "desde: A"}, {3, "A-B;  Costo total: 2"}, {4, "A-B-C;  Costo total: 5"}})},
+      {"RoutesOfStoredDecimals", 0, false, 3, true, {{1, 2, "0.1"}, {2, 3, "0.2"}, {1, 3, "0.3"}},
+       Memo2Lines({{0, "Solución:"},
+                   {1, "desde: A"},
+                   {3, "A-B;  Costo total: 0.100000000000023"},
+                   {4, "A-B-C;  Costo total: 0.300000000000182"}})},
+      {"TreeOfFourNodes", 1, true, 4, false,
+       {{1, 2, "1"}, {1, 3, "3"}, {1, 4, "4"}, {2, 3, "1"}, {2, 4, "5"}, {3, 4, "2"}},
+       Memo2Lines({{0, "Longitud del árbol: 4"}, {2, "B-A"}, {3, "C-B"}, {4, "D-C"}})},
+      {"TourOfFourNodes", 2, true, 4, false,
+       {{1, 2, "3"}, {1, 3, "5"}, {1, 4, "4"}, {2, 3, "2"}, {2, 4, "6"}, {3, 4, "1"}},
+       Memo2Lines({{0, "Solución óptima o cercana al óptimo:"}, {2, "A"}, {3, "B"}, {4, "C"}, {5, "D"}, {6, "A"},
+                   {8, "Costo= 10"}, {54, ""}},
+                  kFiftyBlanks)},
+      {"TourOfFiveNodes", 2, true, 5, false,
+       {{1, 2, "2"}, {1, 3, "9"}, {1, 4, "10"}, {1, 5, "7"}, {2, 3, "6"}, {2, 4, "4"}, {2, 5, "3"}, {3, 4, "8"},
+        {3, 5, "5"}, {4, 5, "1"}},
+       Memo2Lines({{0, "Solución óptima o cercana al óptimo:"}, {2, "A"}, {3, "B"}, {4, "D"}, {5, "E"}, {6, "C"},
+                   {7, "A"}, {9, "Costo= 21"}, {54, ""}},
+                  kFiftyBlanks)},
+      {"TourThroughAForbiddenLink", 2, true, 3, true, {{1, 2, "1"}, {2, 3, "1"}},
+       Memo2Lines({{0, "Solución óptima o cercana al óptimo:"},
+                   {1, "Lo siento, no pude encontrar una solución satisfactoria"},
+                   {2, "A"}, {3, "B"}, {4, "C"}, {5, "** A"}, {54, ""}},
+                  kFiftyBlanks)},
+  };
+  for (const Case& c : cases) {
+    auto& w = app.createForm<Tdistancia>();
+    w.matriz.setItemIndex(c.symmetric ? 0 : 1);
+    w.modelo.setItemIndex(c.model);
+    TypeNetwork(w, c.n, c.forbidElsewhere, c.links);
+    w.edicion.setChecked(true);
+    desktop.messages.clear();
+    desktop.inputAnswers = {"1"};
+    w.calcular.click();
+    EXPECT_EQ(w.Memo2.lines(), c.memo2) << c.name;
+    EXPECT_TRUE(desktop.messages.empty()) << c.name;
+    EXPECT_FALSE(w.edicion.checked()) << c.name;
+    EXPECT_EQ(w.costos.fixedCols(), 1) << c.name;
+    EXPECT_EQ(w.costos.fixedRows(), 1) << c.name;
+  }
+  ASSERT_EQ(desktop.inputs.size(), 2u) << "only the routes ask for an origin";
+  EXPECT_EQ(desktop.inputs[0].caption, "Ingrese el origen");
+  EXPECT_EQ(desktop.inputs[0].prompt, "Número de fila en la matriz de distancias:");
+  EXPECT_EQ(desktop.inputs[0].value, "1");
+}
+
+TEST_F(DistanciaWindowTest, EachWindowWritesItsReportIntoItsOwnMemo2) {
+  auto& other = app.createForm<Tdistancia>();
+  other.Memo2.setLines(Lines(55, "informe de la otra ventana"));
+  window.matriz.setItemIndex(1);
+  TypeNetwork(window, 3, true, {{1, 2, "2"}, {2, 3, "3"}, {1, 3, "10"}});
+  desktop.inputAnswers = {"1"};
+  window.calcular.click();
+  const Lines routes =
+      Memo2Lines({{0, "Solución:"}, {1, "desde: A"}, {3, "A-B;  Costo total: 2"}, {4, "A-B-C;  Costo total: 5"}});
+  EXPECT_EQ(window.Memo2.lines(), routes);
+  EXPECT_EQ(other.Memo2.lines(), Lines(55, "informe de la otra ventana"));
+
+  other.modelo.setItemIndex(1);
+  other.calcular1.click();  // its own five nodes, every link 0
+  EXPECT_EQ(other.Memo2.lines(),
+            Memo2Lines({{0, "Longitud del árbol: 0"}, {2, "B-A"}, {3, "C-A"}, {4, "D-A"}, {5, "E-A"}}));
+  EXPECT_EQ(window.Memo2.lines(), routes);
+}
+
+TEST_F(DistanciaWindowTest, TheTreeOfANonSymmetricMatrixSwitchesTheWindowToSymmetric) {
+  window.matriz.setItemIndex(1);
+  window.modelo.setItemIndex(1);
+  TypeNetwork(window, 3, false, {{1, 2, "5"}, {2, 1, "1"}, {1, 3, "2"}, {3, 1, "2"}, {2, 3, "7"}, {3, 2, "7"}});
+  window.calcular1.click();
+  EXPECT_EQ(desktop.messageTexts(), Lines{"En el árbol de mínima expansión la matriz debe ser simétrica"});
+  EXPECT_EQ(desktop.messages[0].caption, "Error");
+  EXPECT_EQ(window.matriz.itemIndex(), 0);
+  EXPECT_EQ(window.costos.cell(2, 1), "1") << "the link below the diagonal wins";
+  EXPECT_EQ(window.Memo2.lines(), Memo2Lines({{0, "Longitud del árbol: 3"}, {2, "B-A"}, {3, "C-A"}}));
+}
+
+TEST_F(DistanciaWindowTest, ACalculationGivesTheLabelsBackTheirHeadings) {
+  window.nnodos.setText("0");  // the grid lowers its fixed counts with its counts
+  window.nnodos.setText("3");
+  ASSERT_EQ(window.costos.fixedCols(), 0);
+  window.modelo.setItemIndex(1);
+  window.calcular.click();
+  EXPECT_EQ(window.costos.fixedCols(), 1);
+  EXPECT_EQ(window.costos.fixedRows(), 1);
+  EXPECT_FALSE(window.edicion.checked());
+  EXPECT_EQ(window.Memo2.line(0), "Longitud del árbol: 0");
+}
+
+TEST_F(DistanciaWindowTest, RefusedCalculationsLeaveMemo2Empty) {
+  struct Case {
+    const char* name;
+    std::optional<DisFile> file;  // opened first
+    const char* nodes;            // then typed without leaving the field
+    std::optional<std::string> origin;
+    const char* message;
+    const char* caption = "Error";
+  } cases[] = {
+      {"NegativeCycleOfTwoLinks",
+       [] {
+         DisFile f(0, 0, "2");
+         f.network(2, "");
+         f.cell(2, 1, "1");
+         f.cell(1, 2, "-2");
+         return f;
+       }(),
+       nullptr, "1", "La red tiene un ciclo de costo negativo: no hay rutas más cortas"},
+      {"NegativeSymmetricLink",
+       [] {
+         DisFile f(0, 1, "3");
+         f.network(3, "4");
+         f.cell(3, 2, "-1");
+         f.cell(2, 3, "-1");
+         return f;
+       }(),
+       nullptr, "1", "La red tiene un ciclo de costo negativo: no hay rutas más cortas"},
+      {"OriginCancelled", std::nullopt, nullptr, std::nullopt,
+       "Debe ingresar el número de fila correspondiente al nodo desde donde calcular las distancias"},
+      {"OriginWithATrailingBlank", std::nullopt, nullptr, "2 ",
+       "Debe ingresar el número de fila correspondiente al nodo desde donde calcular las distancias"},
+      {"NodeCountStillAboveFifty", std::nullopt, "51", "1", "El número de nodos debe ser un número entre 2 y 50"},
+      {"CostBeyondTheStoredRange",
+       [] {
+         DisFile f(2, 0, "3");
+         f.network(3, "1");
+         f.cell(3, 1, "1e39");
+         return f;
+       }(),
+       nullptr, std::nullopt, "Floating point overflow", "Nodra"},
+  };
+  for (const Case& c : cases) {
+    auto& w = app.createForm<Tdistancia>();
+    if (c.file) {
+      WriteAll(path("red.dis"), c.file->bytes);
+      desktop.fileAnswers = {path("red.dis")};
+      w.Abrir1.click();
+    }
+    if (c.nodes) w.nnodos.setText(c.nodes);
+    w.Memo2.setLines(Lines(55, "informe anterior"));
+    desktop.messages.clear();
+    desktop.inputAnswers = {c.origin};
+    w.calcular.click();
+    EXPECT_EQ(desktop.messageTexts(), Lines{c.message}) << c.name;
+    EXPECT_EQ(desktop.messages.at(0).caption, c.caption) << c.name;
+    EXPECT_EQ(w.Memo2.lines(), Memo2Lines({})) << c.name;
+  }
+}
+
+TEST_F(DistanciaWindowTest, ANodeCountRefusedAtCalculateGoesBackToItsDefault) {
+  window.nnodos.setText("51");
+  window.calcular.click();
+  EXPECT_EQ(window.nnodos.text(), "5");
+  EXPECT_EQ(window.costos.rowCount(), 6);
+  window.nnodos.exit();  // leaving the field afterwards repeats no message
+  EXPECT_EQ(desktop.messageTexts(), Lines{"El número de nodos debe ser un número entre 2 y 50"});
+}
+
+TEST_F(DistanciaWindowTest, TheNodeCountIsCheckedWhenTheFieldIsEnteredAndLeft) {
+  const char* const kMessage = "El número de nodos debe ser un número entre 2 y 50";
+  struct Case {
+    const char* typed;
+    bool refused;
+    const char* text;  // the field afterwards
+    int counts;        // ColCount and RowCount
+    int width, height;
+  } cases[] = {
+      {"abc", false, "abc", 6, 348, 140}, {"51", true, "5", 6, 348, 140}, {"1", true, "5", 6, 348, 140},
+      {"0", true, "5", 6, 348, 140},      {"2", false, "2", 3, 174, 80},  {"5", false, "5", 6, 348, 140},
+      {"6", false, "6", 7, 348, 120},     {"50", false, "50", 51, 348, 120},
+  };
+  for (const Case& c : cases) {
+    auto& w = app.createForm<Tdistancia>();
+    desktop.messages.clear();
+    w.nnodos.enter();
+    std::string typed;
+    for (char key : std::string(c.typed)) w.nnodos.setText(typed += key);
+    w.nnodos.exit();
+    EXPECT_EQ(desktop.messageTexts(), c.refused ? Lines{kMessage} : Lines{}) << c.typed;
+    EXPECT_EQ(w.nnodos.text(), c.text) << c.typed;
+    EXPECT_EQ(w.costos.colCount(), c.counts) << c.typed;
+    EXPECT_EQ(w.costos.rowCount(), c.counts) << c.typed;
+    EXPECT_EQ(w.costos.width(), c.width) << c.typed;
+    EXPECT_EQ(w.costos.height(), c.height) << c.typed;
+  }
+  desktop.messages.clear();
+  window.nnodos.setText("60");  // from a command, while the focus is elsewhere
+  window.nnodos.enter();
+  EXPECT_EQ(desktop.messageTexts(), Lines{kMessage});
+  EXPECT_EQ(desktop.messages[0].caption, "Error");
+  EXPECT_EQ(window.costos.rowCount(), 6);
+}
+
+TEST_F(DistanciaWindowTest, NewRestoresGridCommentSizeAndEmptiesTheReport) {
+  window.matriz.setItemIndex(1);
+  window.modelo.setItemIndex(2);
+  window.edicion.setChecked(true);
+  window.nnodos.setText("8");
+  ui::TypeIntoCell(window.costos, 3, 2, "9");
+  ui::TypeIntoCell(window.costos, 0, 1, "Norte");
+  window.Memo1.setLines(Lines(34, "comentario"));
+  window.Memo2.setLines(Lines(55, "informe"));
+  window.Nuevo1.click();
+  EXPECT_EQ(window.nnodos.text(), "5");
+  EXPECT_EQ(window.costos.rowCount(), 6);
+  EXPECT_EQ(window.costos.height(), 140);
+  EXPECT_EQ(window.costos.cell(0, 1), "A");
+  EXPECT_EQ(window.costos.cell(1, 0), "A");
+  EXPECT_EQ(window.costos.cell(3, 2), "0");
+  Lines comment(31, "");
+  comment.resize(34, "comentario");
+  EXPECT_EQ(window.Memo1.lines(), comment);
+  EXPECT_EQ(window.Memo2.lines(), Memo2Lines({}));
+  EXPECT_EQ(window.matriz.itemIndex(), 1);
+  EXPECT_EQ(window.modelo.itemIndex(), 2);
+  EXPECT_TRUE(window.edicion.checked());
+}
+
+TEST_F(DistanciaWindowTest, SaveWritesTheFixedRecord) {
+  struct Case {
+    int model, matrix;
+    const char* nodes;
+    std::string fields;  // bytes 1271..1275
+  } cases[] = {
+      {0, 0, "5", std::string("\x00\x01\x01" "5", 4) + '\0'},
+      {2, 1, "12", std::string("\x02\x00\x02" "12", 5)},
+      {1, 0, "100", std::string("\x01\x01\x02" "10", 5)},
+  };
+  for (const Case& c : cases) {
+    auto& w = app.createForm<Tdistancia>();
+    w.modelo.setItemIndex(c.model);
+    w.matriz.setItemIndex(c.matrix);
+    w.nnodos.setText(c.nodes);
+    w.costos.setCell(3, 2, "123456789012345678901234");
+    desktop.fileAnswers = {path("red")};
+    w.Guardar1.click();
+    std::string bytes = ReadAll(path("red.dis"));
+    ASSERT_EQ(bytes.size(), 55897u) << c.nodes;
+    EXPECT_EQ(bytes.substr(1271, 5), c.fields) << c.nodes;
+    EXPECT_EQ(bytes.substr(0, 38), "\x25" + EncodeWindows1252("Dentro de los algorimos de distancia "));
+    EXPECT_EQ(bytes.substr(1276 + 1071, 2), "\x01" "A") << "cell (1, 0)";
+    EXPECT_EQ(bytes.substr(1276 + 3 * 1071 + 2 * 21, 21), "\x14" "12345678901234567890") << "cell (3, 2)";
+    EXPECT_EQ(bytes.substr(1276 + 50 * 1071 + 50 * 21, 2), "\x01" "0") << "cell (50, 50)";
+  }
+  ASSERT_FALSE(desktop.fileDialogs.empty());
+  EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Distancias|*.dis");
+  EXPECT_TRUE(desktop.fileDialogs[0].options.overwritePrompt);
+}
+
+TEST_F(DistanciaWindowTest, OpenFillsTheWindowInItsOrder) {
+  DisFile file(7, 5, "3");  // a model above 2 is the last; any non-zero flag is "Simétrica"
+  file.comment(0, "Red de prueba");
+  file.network(3, "2");
+  file.cell(1, 2, "3");
+  file.cell(2, 1, "8");  // stored not symmetric: the cells come after the switch
+  WriteAll(path("red.dis"), file.bytes);
+
+  window.matriz.setItemIndex(1);
+  window.costos.setCell(1, 2, "4");
+  window.costos.setCell(2, 1, "9");
+  window.Memo1.setLines(Lines(35, "comentario"));
+  window.Memo2.setLines(Lines(55, "informe anterior"));
+  Lines cell21;  // the texts cell (2, 1) took, in order
+  std::size_t spy = window.costos.cellChanged.connect([&](int col, int row) {
+    if (col == 2 && row == 1) cell21.push_back(window.costos.cell(2, 1));
+  });
+  desktop.fileAnswers = {path("red.dis")};
+  window.Abrir1.click();
+  window.costos.cellChanged.disconnect(spy);
+
+  EXPECT_EQ(cell21, (Lines{"4", "8"})) << "the symmetric switch runs on the grid before the stored cells";
+  EXPECT_EQ(window.modelo.itemIndex(), 2);
+  EXPECT_EQ(window.matriz.itemIndex(), 0);
+  EXPECT_EQ(window.nnodos.text(), "3");
+  EXPECT_EQ(window.costos.rowCount(), 4);
+  EXPECT_EQ(window.costos.height(), 100);
+  EXPECT_EQ(window.costos.cell(1, 2), "3");
+  EXPECT_EQ(window.costos.cell(4, 4), "") << "cells beyond the stored network are stored empty";
+  Lines comment(31, "");
+  comment[0] = "Red de prueba";
+  comment.resize(35, "comentario");
+  EXPECT_EQ(window.Memo1.lines(), comment);
+  EXPECT_EQ(window.Memo2.lines(), Memo2Lines({})) << "no line of the earlier report stays, past 30 neither";
+  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Distancias|*.dis|Todos los archivos|*.*");
+  EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "dis");
+}
+
+TEST_F(DistanciaWindowTest, SavedProblemsOpenInAnotherWindow) {
+  window.matriz.setItemIndex(1);
+  window.modelo.setItemIndex(1);
+  window.nnodos.setText("12");
+  ui::TypeIntoCell(window.costos, 12, 11, "4");
+  ui::TypeIntoCell(window.costos, 0, 2, "Sur");
+  window.nnodos.setText("8");
+  desktop.fileAnswers = {path("red")};
+  window.Guardar1Click();
+
+  auto& other = app.createForm<Tdistancia>();
+  desktop.fileAnswers = {path("red.dis")};
+  other.Abrir1Click();
+  EXPECT_EQ(other.matriz.itemIndex(), 1);
+  EXPECT_EQ(other.modelo.itemIndex(), 1);
+  EXPECT_EQ(other.costos.rowCount(), 9);
+  EXPECT_EQ(other.costos.cell(2, 0), "Sur");
+  other.nnodos.setText("12");
+  EXPECT_EQ(other.costos.cell(12, 11), "4");
+}
+
+TEST_F(DistanciaWindowTest, AShortFileIsRefusedAndChangesNothing) {
+  for (std::size_t size : {55896u, 55895u}) {  // one byte short; a maximum-flow file
+    WriteAll(path("corto.dis"), std::string(size, '\x01'));
+    window.costos.setCell(2, 1, "3");
+    window.Memo2.setLine(0, "Solución:");
+    desktop.messages.clear();
+    desktop.fileAnswers = {path("corto.dis")};
+    window.Abrir1.click();
+    EXPECT_EQ(desktop.messageTexts(), Lines{"No se pudo leer el archivo"});
+    EXPECT_EQ(desktop.messages[0].caption, "Error");
+    EXPECT_EQ(window.costos.cell(2, 1), "3");
+    EXPECT_EQ(window.Memo2.line(0), "Solución:");
+    EXPECT_EQ(window.Memo1.line(0), "Dentro de los algorimos de distancia ");
+  }
+}
+
+const std::string kNewWindowComment =
+    "Dentro de los algorimos de distancia en redes tenemos: \r\n"
+    " * Ruta más corta desde un origen a un \r\n"
+    "destino;   * Árbol de mínima expansión: conecta todos los nodos por medio de un \r\n"
+    "árbol; * Viajante de comercio: cómo recorrer todos los nodos de modo de minimizar \r\n"
+    "la distancia recorrida.\r\n";
+
+TEST_F(DistanciaWindowTest, ExportOfANewWindow) {
+  desktop.fileAnswers = {path("informe")};
+  window.ExportarTexto1.click();
+  const std::string expected = "Ruta más corta\r\n\r\n\r\n" + kNewWindowComment +
+                               "\r\n\r\n"
+                               "Matriz de datos:\r\n"
+                               "\tA\tB\tC\tD\tE\r\n"
+                               "A\t0\t0\t0\t0\t0\r\nB\t0\t0\t0\t0\t0\r\nC\t0\t0\t0\t0\t0\r\n"
+                               "D\t0\t0\t0\t0\t0\r\nE\t0\t0\t0\t0\t0\r\n"
+                               "\r\n"
+                               "Matriz Simétrica\r\n"
+                               "\r\n"
+                               "\r\n";
+  EXPECT_EQ(ReadAll(path("informe.txt")), EncodeWindows1252(expected));
+  ASSERT_EQ(desktop.fileDialogs.size(), 1u);
+  EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Texto|*.txt");
+  EXPECT_FALSE(desktop.fileDialogs[0].options.overwritePrompt);
+}
+
+TEST_F(DistanciaWindowTest, ExportShowsTheLastReportAndTheGridAsShown) {
+  window.matriz.setItemIndex(1);
+  window.modelo.setItemIndex(0);
+  TypeNetwork(window, 3, true, {{1, 2, "2"}, {2, 3, "3"}, {1, 3, "10"}});
+  ui::TypeIntoCell(window.costos, 2, 3, "\b");
+  desktop.inputAnswers = {"1"};
+  window.calcular.click();
+  window.modelo.setItemIndex(2);  // the export names the model chosen now
+  desktop.fileAnswers = {path("rutas.txt")};
+  window.SpeedButton4.click();
+  const std::string expected = "Viajante de Comercio\r\n\r\n\r\n" + kNewWindowComment +
+                               "\r\n\r\n"
+                               "Matriz de datos:\r\n"
+                               "\tA\tB\tC\r\n"
+                               "A\t0\t2\t10\r\n"
+                               "B\tx\t0\t3\r\n"
+                               "C\tx\t\t0\r\n"
+                               "\r\n"
+                               "Matriz no Simétrica\r\n"
+                               "\r\n"
+                               "Solución:\r\n"
+                               "desde: A\r\n"
+                               "A-B;  Costo total: 2\r\n"
+                               "A-B-C;  Costo total: 5\r\n"
+                               "\r\n";
+  EXPECT_EQ(ReadAll(path("rutas.txt")), EncodeWindows1252(expected));
+}
+
+TEST_F(DistanciaWindowTest, TheWindowShowsItsTextsAndAnswersItsCommands) {
+  const struct {
+    std::string shown, expected;
+  } texts[] = {
+      {window.caption(), "Distancia en redes"},
+      {window.Label1.caption(), "Cantidad de nodos"},
+      {window.Label1.hint(), "o Cantidad de lugares"},
+      {window.nnodos.hint(), "Ingrese un número entre 2 y 50"},
+      {window.Label5.caption(), "Matriz de distancias o de costos:"},
+      {window.costos.hint(),
+       "Introduzca etiquetas en los encabezados  y costos en el resto. Para rutas prohibidas: x "},
+      {window.matriz.caption(), "Matriz de distancias"},
+      {window.modelo.caption(), "Modelo"},
+      {window.edicion.caption(), "Editar rótulos de filas y columnas"},
+      {window.principal.name(), "salir"},
+      {window.Acercade1.caption(), "Acerca &de..."},
+  };
+  for (const auto& t : texts) EXPECT_EQ(t.shown, t.expected);
+  EXPECT_EQ(window.matriz.items(), (Lines{"Simétrica", "No Simétrica"}));
+  EXPECT_EQ(window.matriz.itemIndex(), 0);
+  EXPECT_EQ(window.matriz.columns, 2);
+  EXPECT_EQ(window.modelo.items(), (Lines{"Ruta más corta", "Árbol de mínima expansión", "Viajante de comercio"}));
+  EXPECT_EQ(window.modelo.itemIndex(), 0);
+  EXPECT_EQ(window.Memo2.lines(), Memo2Lines({}));
+  EXPECT_TRUE(window.Memo2.verticalScrollBar());
+  EXPECT_EQ(window.Memo2.wrapColumns(), 0);
+  EXPECT_EQ(window.width(), 640);
+  EXPECT_EQ(window.height(), 480);
+
+  window.SpeedButton7.click();
+  window.N1.click();
+  EXPECT_EQ(desktop.helpTopics, (std::vector<int>{300, 300}));
+  window.show();
+  window.principal.click();
+  EXPECT_FALSE(window.visible());
+  window.show();
+  window.Salir1.click();
+  EXPECT_FALSE(window.visible());
+}
+
+TEST_F(DistanciaWindowTest, ControlsStayApartInsideTheClientArea) {
+  for (const char* nodes : {"2", "5", "50"}) {
+    window.nnodos.setText(nodes);
+    const auto controls = testing::PlacedControls(window);
+    ASSERT_EQ(controls.size(), 17u);
+    testing::ExpectApartInsideTheClientArea(window, controls, std::string("with ") + nodes + " nodes");
+  }
+}
+
+}  // namespace
+}  // namespace nodra

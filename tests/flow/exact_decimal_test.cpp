@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <random>
+#include <string>
+
+#include "flow/exact_decimal.h"
+#include "workspace/numbers.h"
+
+namespace nodra::flow {
+
+void PrintTo(const ExactDecimal& a, std::ostream* os) { *os << a.toString(); }
+
+namespace {
+
+ExactDecimal Typed(const char* text) { return ExactDecimal::FromReal6(Real6(ParseNumber(text).value)); }
+
+TEST(ExactDecimal, CapacitiesAreTheDecimalsTyped) {
+  const struct {
+    const char* typed;
+    const char* decimal;
+  } cases[] = {
+      {"0.1", "0.1"}, {"2.7", "2.7"}, {"7", "7"}, {"1e30", "1000000000000000000000000000000"},
+      {"3e-39", "0.000000000000000000000000000000000000003"},
+      {"1234567890123456", "1234567890123000"},  // beyond Real6 precision: the shortest that stores alike
+      {"-5", "0"}, {"0", "0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Typed(c.typed).toString(), c.decimal) << c.typed;
+}
+
+TEST(ExactDecimal, SumsAreExactAndStoreAsTyped) {
+  const ExactDecimal sum = Typed("0.1") + Typed("0.2");
+  EXPECT_EQ(sum, Typed("0.3"));
+  EXPECT_EQ(sum.toReal6().bytes(), Real6(0.3L).bytes());
+  EXPECT_EQ(sum.toExtended(), 0.3L);
+  EXPECT_TRUE((Typed("2.7") - Typed("2.7")).isZero());
+  EXPECT_EQ((Typed("2.7") - Typed("0.3")).toString(), "2.4");
+  EXPECT_LT(Typed("0.3"), sum + Typed("1e-38"));
+}
+
+// A flow is stored as its decimal would be when typed, also right next to the
+// point where the store rounds up.
+TEST(ExactDecimal, StoredAsTypedNextToRoundingPoints) {
+  std::mt19937_64 rng(11);
+  for (int t = 0; t < 2000; ++t) {
+    const Extended v = std::ldexp(Extended(1 + rng() % 1000000), int(rng() % 120) - 60);
+    const Real6 base = v;
+    // Half a unit of the base's last place, as the shortest decimal that stores alike:
+    // the sum lies a hair above or below the rounding point.
+    int exponent;
+    std::frexp(Extended(base), &exponent);
+    const ExactDecimal half = ExactDecimal::FromReal6(Real6(std::ldexp(Extended(1), exponent - 41)));
+    for (const ExactDecimal& sum : {ExactDecimal::FromReal6(base) + half,
+                                   ExactDecimal::FromReal6(base) + Typed("1e-30") + Typed("3.7")}) {
+      const Real6 typed = ParseNumber(sum.toString()).value;
+      ASSERT_EQ(sum.toReal6().bytes(), typed.bytes()) << sum.toString();
+    }
+  }
+}
+
+// Every Real6 comes back unchanged, across the whole range, binade edges included.
+TEST(ExactDecimal, EveryReal6RoundTrips) {
+  std::mt19937_64 rng(7);
+  auto roundTrips = [](const Real6& x) {
+    return ExactDecimal::FromReal6(x).toReal6().bytes() == x.bytes();
+  };
+  for (int e = 1; e <= 255; ++e) {
+    for (std::uint64_t fraction : {std::uint64_t{0}, std::uint64_t{1}, (std::uint64_t{1} << 39) - 1}) {
+      Real6::Bytes b{};
+      b[0] = std::uint8_t(e);
+      for (int i = 0; i < 5; ++i) b[1 + i] = std::uint8_t(fraction >> (8 * i));
+      ASSERT_TRUE(roundTrips(Real6::fromBytes(b))) << "e " << e << " fraction " << fraction;
+    }
+  }
+  for (int t = 0; t < 200000; ++t) {
+    const std::uint64_t bits = rng();
+    Real6::Bytes b{};
+    b[0] = std::uint8_t(1 + bits % 255);
+    for (int i = 0; i < 5; ++i) b[1 + i] = std::uint8_t(bits >> (8 + 8 * i));
+    b[5] &= 0x7F;
+    const Real6 x = Real6::fromBytes(b);
+    ASSERT_TRUE(roundTrips(x)) << FormatNumber(x);
+    // The decimal stays within the half gap to the neighbours.
+    const Extended back = ExactDecimal::FromReal6(x).toExtended();
+    ASSERT_LE(std::fabs(back - Extended(x)), std::ldexp(Extended(x), -40));
+  }
+}
+
+}  // namespace
+}  // namespace nodra::flow

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "flow/flow_window.h"
+#include "support/window_fixture.h"
+#include "workspace/windows1252.h"
+
+namespace nodra {
+namespace {
+
+using FlowWindowTest = testing::WindowTest<Tflujo>;
+using Lines = std::vector<std::string>;
+
+std::size_t OpenDescriptors() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+TEST_F(FlowWindowTest, TypedCapacitiesAreCalculatedFromTheMenuShortcut) {
+  window.nnodos.setText("2");
+  ui::TypeIntoCell(window.capacidad, 2, 1, "7");
+  window.calcular1.click();  // Ctrl+C
+  EXPECT_EQ(window.Memo2.lines(), (Lines{"Flujo Máximo = 7", "De  A a B:   7"}));
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(FlowWindowTest, TheFiveNodeNetworkGetsItsTrueMaximum) {
+  const struct { int from, to; const char* capacity; } arcs[] = {
+      {1, 3, "2"}, {1, 4, "3"}, {2, 5, "1"}, {3, 2, "3"}, {3, 5, "2"}, {4, 2, "3"}};
+  for (auto a : arcs) ui::TypeIntoCell(window.capacidad, a.to, a.from, a.capacity);
+  window.calcular.click();
+  EXPECT_EQ(window.Memo2.lines(), (Lines{"Flujo Máximo = 3", "De  A a C:   2", "De  A a D:   1", "De  B a E:   1",
+                                         "De  C a E:   2", "De  D a B:   1"}));
+}
+
+TEST_F(FlowWindowTest, NodeCountsOutsideTwoToFiftyAreRefusedAtCalculate) {
+  for (const char* text : {"51", "1", "0", "abc", "258"}) {
+    desktop.messages.clear();
+    window.Memo2.setLines({"previous report"});
+    window.nnodos.setText(text);
+    window.calcularClick();
+    ASSERT_EQ(desktop.messages.size(), 1u) << text;
+    EXPECT_EQ(desktop.messages[0].text, "El número de nodos debe ser un número entre 2 y 50");
+    EXPECT_EQ(desktop.messages[0].caption, "Error");
+    EXPECT_EQ(window.nnodos.text(), "5");
+    EXPECT_EQ(window.capacidad.rowCount(), 6);
+    EXPECT_EQ(window.Memo2.lines(), Lines{"previous report"});
+  }
+  window.nnodos.setText("50");
+  window.calcularClick();
+  EXPECT_EQ(window.Memo2.line(0), "Flujo Máximo = 0");
+}
+
+TEST_F(FlowWindowTest, EditedLabelsAppearInTheReportAndLabelEditingEnds) {
+  window.nnodos.setText("2");
+  window.edicion.setChecked(true);
+  EXPECT_EQ(window.capacidad.fixedCols(), 0);
+  ui::TypeIntoCell(window.capacidad, 0, 1, "Sur");
+  EXPECT_EQ(window.capacidad.cell(1, 0), "Sur");
+  ui::TypeIntoCell(window.capacidad, 2, 1, "0.1");
+  window.calcularClick();
+  EXPECT_FALSE(window.edicion.checked());
+  EXPECT_EQ(window.capacidad.fixedRows(), 1);
+  EXPECT_EQ(window.Memo2.lines(), (Lines{"Flujo Máximo = 0.100000000000023", "De  Sur a B:   0.100000000000023"}));
+}
+
+TEST_F(FlowWindowTest, AnOverflowingCapacityEndsInTheStandardErrorBox) {
+  window.edicion.setChecked(true);
+  window.Memo2.setLines({"previous report"});
+  ui::PasteIntoCell(window.capacidad, 2, 1, "1e39");
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages.back().text, "Floating point overflow");
+  EXPECT_EQ(desktop.messages.back().caption, "Nodra");
+  EXPECT_EQ(desktop.messages.back().icon, ui::MessageIcon::Stop);
+  EXPECT_EQ(window.capacidad.cell(2, 1), "1e39");
+
+  // Calculate reads the cell before it writes any report: it ends there, the
+  // previous report and label editing stay.
+  window.calcular.click();
+  ASSERT_EQ(desktop.messages.size(), 2u);
+  EXPECT_EQ(desktop.messages.back().text, "Floating point overflow");
+  EXPECT_EQ(window.Memo2.lines(), Lines{"previous report"});
+  EXPECT_TRUE(window.edicion.checked());
+}
+
+TEST_F(FlowWindowTest, NewRestoresTheDefaultsButKeepsTheSizeAndTheReport) {
+  window.nnodos.setText("8");
+  window.capacidad.setCell(3, 2, "9");
+  window.capacidad.setCell(0, 1, "Norte");
+  window.Memo2.setLines({"Flujo Máximo = 9"});
+  window.Nuevo1.click();
+  EXPECT_EQ(window.nnodos.text(), "8");
+  EXPECT_EQ(window.capacidad.colCount(), 9);
+  EXPECT_EQ(window.capacidad.cell(0, 1), "A");
+  EXPECT_EQ(window.capacidad.cell(8, 0), "H");
+  EXPECT_EQ(window.capacidad.cell(3, 2), "0");
+  EXPECT_EQ(window.Memo1.lineCount(), 32u);
+  for (std::size_t i = 0; i < 32; ++i) EXPECT_EQ(window.Memo1.line(i), "") << i;
+  EXPECT_EQ(window.Memo2.lines(), Lines{"Flujo Máximo = 9"});
+}
+
+TEST_F(FlowWindowTest, ANewWindowSavesTheFixedRecord) {
+  desktop.fileAnswers = {path("nuevo")};
+  window.Guardar1.click();  // Ctrl+S
+  std::string bytes = ReadAll(path("nuevo.flu"));
+  ASSERT_EQ(bytes.size(), 55895u);
+  EXPECT_EQ(bytes[1271], char(1));
+  EXPECT_EQ(bytes[1272], '5');
+  EXPECT_EQ(bytes.substr(2345, 2), "\x01" "A");
+  EXPECT_EQ(bytes.substr(41, 40), std::string("\x27") + EncodeWindows1252("El problema consiste en encontrar cuál "));
+  ASSERT_EQ(desktop.fileDialogs.size(), 1u);
+  EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Flujo|*.flu");
+  EXPECT_TRUE(desktop.fileDialogs[0].options.overwritePrompt);
+}
+
+TEST_F(FlowWindowTest, SavedProblemsOpenWithHiddenCellsAndCutTexts) {
+  window.nnodos.setText("12");
+  window.capacidad.setCell(12, 11, "4");
+  window.capacidad.setCell(3, 1, "123456789012345678901234");
+  window.nnodos.setText("8");
+  desktop.fileAnswers = {path("red.flu")};
+  window.Guardar1Click();
+
+  auto& other = app.createForm<Tflujo>();
+  desktop.fileAnswers = {path("red.flu")};
+  other.Abrir1Click();
+  EXPECT_EQ(other.nnodos.text(), "8");
+  EXPECT_EQ(other.capacidad.rowCount(), 9);
+  EXPECT_EQ(other.capacidad.cell(3, 1), "12345678901234567890");
+  other.nnodos.setText("12");
+  EXPECT_EQ(other.capacidad.cell(12, 11), "4");
+  EXPECT_EQ(desktop.fileDialogs.back().options.filter, "Flujos|*.flu|Todos los archivos|*.*");
+}
+
+TEST_F(FlowWindowTest, AShortOrMissingFileIsRefusedAndChangesNothing) {
+  WriteAll(path("corto.flu"), std::string(55894, '\0'));
+  window.capacidad.setCell(2, 1, "3");
+  const std::size_t descriptors = OpenDescriptors();
+  for (int i = 0; i < 50; ++i) {
+    desktop.fileAnswers = {path(i % 2 ? "corto.flu" : "no-existe.flu")};
+    window.Abrir1Click();
+  }
+  EXPECT_EQ(OpenDescriptors(), descriptors);  // every failed read closed its file
+  EXPECT_EQ(desktop.messages.size(), 50u);
+  EXPECT_EQ(desktop.messages[0].text, "No se pudo leer el archivo");
+  EXPECT_EQ(desktop.messages[0].caption, "Error");
+  EXPECT_EQ(window.capacidad.cell(2, 1), "3");
+  EXPECT_EQ(window.Memo1.line(1), "El problema consiste en encontrar cuál ");
+}
+
+TEST_F(FlowWindowTest, ExportOfANewWindow) {
+  desktop.fileAnswers = {path("informe")};
+  window.ExportarTexto1.click();
+  std::string expected =
+      "Flujo máximo en la red\r\n\r\n\r\n"
+      "El problema consiste en encontrar cuál \r\n"
+      "es el flujo máximo que puede circular por una red desde el nodo origen (el \r\n"
+      "primero) al nodo destino (el último).Para esto se ingresa en la matriz de  datos la capacidad de cada arco.\r\n"
+      "\r\n\r\n\r\n"
+      "Matriz de datos:\r\n"
+      "\tA\tB\tC\tD\tE\r\n"
+      "A\t0\t0\t0\t0\t0\r\nB\t0\t0\t0\t0\t0\r\nC\t0\t0\t0\t0\t0\r\nD\t0\t0\t0\t0\t0\r\nE\t0\t0\t0\t0\t0\r\n"
+      "\r\n\r\n";
+  EXPECT_EQ(ReadAll(path("informe.txt")), EncodeWindows1252(expected));
+  EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Texto|*.txt");
+}
+
+}  // namespace
+}  // namespace nodra
+
+namespace nodra {
+namespace {
+
+TEST_F(FlowWindowTest, DoubleClickEmptiesTheFirst31CommentLinesOnly) {
+  std::string typed;
+  for (int i = 0; i < 40; ++i) typed += (i ? "\n" : "") + std::string("línea ") + std::to_string(i);
+  window.Memo1.setText(typed);
+  window.Memo1.dblClick();
+  ASSERT_EQ(window.Memo1.lineCount(), 40u);
+  for (std::size_t i = 0; i < 31; ++i) EXPECT_EQ(window.Memo1.line(i), "") << i;
+  for (std::size_t i = 31; i < 40; ++i) EXPECT_EQ(window.Memo1.line(i), "línea " + std::to_string(i)) << i;
+}
+
+TEST_F(FlowWindowTest, HelpShowsItsTopicAndCloseHidesTheWindow) {
+  window.show();
+  window.SpeedButton7.click();
+  window.N1.click();
+  window.help();  // F1
+  EXPECT_EQ(desktop.helpTopics, (std::vector<int>{400, 400, 400}));
+  EXPECT_EQ(desktop.lastHelpFile, "nodra.hlp");
+  window.principal.click();
+  EXPECT_FALSE(window.visible());
+}
+
+}  // namespace
+}  // namespace nodra

@@ -1,0 +1,74 @@
+// The "Red" window on real widgets: it draws what its problem window gives, the
+// show-all switch reveals the faint arcs, Exportar imagen writes the chosen kind,
+// and Ctrl+C puts the picture on the clipboard.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "flow/flow_window.h"
+#include "tests/qt/qt_test_support.h"
+#include "ui/qt/diagram_widget.h"
+#include "workspace/diagram_window.h"
+
+namespace {
+
+// A flow window whose diagram is the five-node network with its cut.
+struct DrawnFlowWindow : nodra::Tflujo {
+  ui::NetworkDiagram networkDiagram(int step) override {
+    ui::NetworkDiagram d;
+    d.title = step < 0 ? "Flujo Máximo = 3" : "Iteración " + std::to_string(step);
+    d.layout = ui::DiagramLayout::Layered;
+    for (const char* label : {"A", "B", "C", "D", "E"}) d.nodes.push_back({label, "", ui::NodeRole::Normal, 0});
+    d.nodes[0].role = d.nodes[1].role = d.nodes[3].role = ui::NodeRole::InCut;
+    d.arcs = {{0, 2, "2/2", ui::ArcRole::Cut, 1, true},       {0, 3, "1/1", ui::ArcRole::Saturated, 0.5, true},
+              {1, 4, "1/1", ui::ArcRole::Cut, 0.5, true},     {2, 1, "0/1", ui::ArcRole::Faint, 0, true},
+              {2, 4, "2/3", ui::ArcRole::Solution, 1, true},  {3, 1, "1/1", ui::ArcRole::Saturated, 0.5, true}};
+    return d;
+  }
+};
+
+QString ScreenshotPath(const QString& name) {
+  QDir dir(QStringLiteral(NODRA_BINARY_DIR));
+  dir.mkpath(QStringLiteral("screenshots"));
+  return dir.filePath(QStringLiteral("screenshots/%1.png").arg(name));
+}
+
+TEST(DiagramWindow, DrawsTheProblemAndExportsAndCopiesItsPicture) {
+  nodra_test::BoundApplication bound;
+  auto& flow = bound.app.createForm<DrawnFlowWindow>();
+  flow.FormCreate();
+  auto& red = bound.app.createForm<nodra::DiagramWindow>(flow);
+  EXPECT_EQ(red.caption(), "Red: " + flow.caption());
+  red.refresh();
+  red.show();
+  auto* widget = dynamic_cast<ui::qt::DiagramWidget*>(bound.binding.widgetOf(red.red));
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->diagramScene().diagram().nodes.size(), 5u);
+  EXPECT_EQ(widget->diagramScene().visibleArcCount(), 5);
+  EXPECT_EQ(red.todos.caption(), "Mostrar todos los arcos");
+  red.todos.click();
+  EXPECT_EQ(widget->diagramScene().visibleArcCount(), 6);
+  QTest::qWait(20);
+  EXPECT_TRUE(bound.binding.widgetOf(red)->grab().save(ScreenshotPath("diagram_window")));
+
+  QTemporaryDir dir;
+  for (const char* name : {"red.svg", "red.png", "red.pdf"}) {
+    bound.desktop.fileAnswers.push_back(dir.filePath(name).toStdString());
+    red.exportarClick();
+    EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name;
+  }
+  EXPECT_TRUE(bound.desktop.messages.empty());
+
+  QGuiApplication::clipboard()->clear();
+  red.CopiarImagen1.click();
+  EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+
+  red.showStep(2);
+  EXPECT_EQ(widget->diagramScene().diagram().title, "Iteración 2");
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "workspace/undo_history.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "workspace/problem_grid.h"
+
+namespace nodra {
+namespace {
+
+UndoHistory::State Comment(const std::string& text) {
+  auto s = std::make_shared<ProblemSnapshot>();
+  s->comment = {text};
+  return s;
+}
+
+TEST(UndoHistory, KeepsTheNewestStepsMergesKeystrokesAndRedoesInOrder) {
+  UndoHistory history(3);
+  EXPECT_FALSE(history.canUndo());
+  EXPECT_EQ(history.undoAction(), "");
+  history.record("comentario", Comment("0"), "comment");
+  history.record("comentario", Comment("ignored: the same step goes on"), "comment");
+  for (const char* text : {"1", "2", "3"}) history.record("escritura en la celda", Comment(text));
+  // At most three steps: the oldest two went.
+  std::vector<std::string> back;
+  UndoHistory::State now = Comment("4");
+  while (history.canUndo()) {
+    now = history.undo(now);
+    back.push_back(now->comment[0]);
+  }
+  EXPECT_EQ(back, (std::vector<std::string>{"3", "2", "1"}));
+  EXPECT_EQ(history.redoAction(), "escritura en la celda");
+  now = history.redo(now);
+  EXPECT_EQ(now->comment[0], "2");
+  // A merge key does not join a step across an undo.
+  history.record("comentario", Comment("x"), "comment");
+  history.record("comentario", Comment("y"), "comment");
+  EXPECT_FALSE(history.canRedo());
+  EXPECT_EQ(history.undo(now)->comment[0], "x");
+}
+
+TEST(ProblemSnapshot, CellsComeBackExactlyWhateverTheirLength) {
+  auto text = [](int c, int r) {
+    if (c == 3 && r == 4) return std::string(255, 'x');          // 255 bytes: the long form
+    if (c == 50 && r == 50) return std::string(300, 'a') + "ñ";  // beyond one byte of length
+    if ((c + r) % 7 == 0) return std::string();
+    return "c" + std::to_string(c) + "r" + std::to_string(r);
+  };
+  std::deque<std::string> storage;
+  const std::string packed = PackCells([&](int c, int r) -> const std::string& {
+    storage.push_back(text(c, r));
+    return storage.back();
+  });
+  int seen = 0;
+  UnpackCells(packed, [&](int c, int r, std::string t) {
+    EXPECT_EQ(t, text(c, r)) << c << "," << r;
+    ++seen;
+  });
+  EXPECT_EQ(seen, kProblemCells * kProblemCells);
+}
+
+}  // namespace
+}  // namespace nodra

@@ -1,0 +1,163 @@
+// nodra_screenshots FOLDER: writes a picture of every window, as a student sees it,
+// into FOLDER (main_window.png, about_box.png, one per problem window, a scrolled
+// 20-node flow grid, the worked transportation example solved, a help page, a
+// message box and a save dialog). Ends with status 1, writing nothing further,
+// when a window does not reach the state its picture is meant to show.
+#include <QApplication>
+#include <QDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <clocale>
+#include <cstdio>
+#include <string>
+
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "flow/flow_window.h"
+#include "transport/transport_window.h"
+#include "ui/application.h"
+#include "ui/string_grid.h"
+#include "ui/qt/help_viewer.h"
+#include "ui/qt/look.h"
+#include "ui/qt/qt_binding.h"
+#include "ui/qt/qt_desktop_services.h"
+
+namespace {
+
+class Camera {
+ public:
+  explicit Camera(const QString& folder) : folder_(folder) {}
+
+  bool save(QWidget* window, const QString& name) {
+    if (!window) return fail("no window for " + name.toStdString());
+    Settle();
+    if (!window->grab().save(folder_.filePath(name + QStringLiteral(".png"))))
+      return fail("cannot write " + name.toStdString() + ".png");
+    ++written_;
+    return true;
+  }
+
+  // Grabs the dialog the next modal call opens, then closes it.
+  void grabNextDialog(const QString& name) {
+    QTimer::singleShot(200, [this, name] {
+      if (QWidget* dialog = QApplication::activeModalWidget()) {
+        save(dialog, name);
+        dialog->close();
+      } else {
+        fail("no dialog for " + name.toStdString());
+      }
+    });
+  }
+
+  bool fail(const std::string& why) {
+    std::fprintf(stderr, "nodra_screenshots: %s\n", why.c_str());
+    failed_ = true;
+    return false;
+  }
+  bool failed() const { return failed_; }
+  int written() const { return written_; }
+
+  // Lets a window lay itself out and paint.
+  static void Settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  }
+
+ private:
+  QDir folder_;
+  int written_ = 0;
+  bool failed_ = false;
+};
+
+void TypeWorkedTransportExample(nodra::Ttransporte& transport) {
+  transport.norigenes.setText("3");
+  const char* const amounts[][2] = {{"20", "10"}, {"30", "25"}, {"25", "20"}, {"", "20"}};
+  for (int k = 0; k < 4; ++k) {
+    if (*amounts[k][0]) transport.costos.setCell(0, k + 2, amounts[k][0]);
+    transport.costos.setCell(k + 2, 0, amounts[k][1]);
+  }
+  const char* const costs[3][4] = {{"3", "2", "7", "6"}, {"7", "5", "2", "3"}, {"2", "5", "4", "5"}};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 4; ++j) transport.costos.setCell(j + 2, i + 2, costs[i][j]);
+}
+
+void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesktopServices& desktop,
+                Camera& camera) {
+  nodra::StartNodra(app);
+  auto& main = static_cast<nodra::TForm1&>(*app.mainForm());
+  main.Timer1.enabled = false;  // the same pictures every time
+  camera.save(binding.widgetOf(main), QStringLiteral("main_window"));
+
+  main.acercadeClick();
+  for (const auto& form : app.forms())
+    if (form->name() == "AboutBox") camera.save(binding.widgetOf(*form), QStringLiteral("about_box"));
+
+  // Every problem window the main window opens.
+  const std::size_t before = app.forms().size();
+  main.botasign1Click();
+  main.botransClick();
+  main.botondistClick();
+  main.botonfluClick();
+  for (std::size_t i = before; i < app.forms().size(); ++i) {
+    ui::Form& form = *app.forms()[i];
+    camera.save(binding.widgetOf(form), QString::fromStdString(form.name()));
+  }
+
+  // A grid larger than its window, scrolled: the labels stay in place.
+  main.botonfluClick();
+  auto& flow = static_cast<nodra::Tflujo&>(*app.forms().back());
+  flow.nnodos.setText("20");
+  ui::TypeIntoCell(flow.capacidad, 12, 15, "7");
+  if (flow.capacidad.cell(12, 15) != "7") camera.fail("the 20-node flow grid did not take a typed capacity");
+  camera.save(binding.widgetOf(flow), QStringLiteral("flujo_20_nodos"));
+
+  // The worked transportation example, solved.
+  main.botransClick();
+  auto& transport = static_cast<nodra::Ttransporte&>(*app.forms().back());
+  TypeWorkedTransportExample(transport);
+  transport.calcularClick();
+  if (transport.valor.caption() != "     205") camera.fail("the transportation example did not solve to 205");
+  camera.save(binding.widgetOf(transport), QStringLiteral("transporte_resuelto"));
+
+  ui::qt::HelpViewer help;
+  help.show();
+  help.showTopic(50);
+  camera.save(&help, QStringLiteral("help_50"));
+  help.close();
+
+  camera.grabNextDialog(QStringLiteral("message_box"));
+  desktop.messageBox("Floating point overflow", "Nodra", ui::MessageButtons::Ok, ui::MessageIcon::Stop);
+  camera.grabNextDialog(QStringLiteral("save_dialog"));
+  ui::FileDialogOptions options;
+  options.filter = "Flujos|*.flu|Todos los archivos|*.*";
+  options.defaultExt = "flu";
+  desktop.saveFileName(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "uso: nodra_screenshots CARPETA\n");
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication qtApp(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  qtApp.setQuitOnLastWindowClosed(false);
+  ui::qt::ApplyNodraLook(qtApp);
+  ui::qt::InstallSpanishTranslations(qtApp);
+
+  const QString folder = QString::fromLocal8Bit(argv[1]);
+  if (!QDir().mkpath(folder)) {
+    std::fprintf(stderr, "nodra_screenshots: cannot make the folder %s\n", argv[1]);
+    return 1;
+  }
+  Camera camera(folder);
+  ui::qt::QtDesktopServices desktop;
+  ui::Application app(desktop);
+  ui::qt::QtBinding binding(app);
+  Photograph(app, binding, desktop, camera);
+  if (camera.failed()) return 1;
+  std::printf("%d pictures in %s\n", camera.written(), argv[1]);
+  return 0;
+}

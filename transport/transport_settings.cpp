@@ -1,0 +1,43 @@
+#include "transport/transport_settings.h"
+
+#include "workspace/numbers.h"
+
+namespace nodra::transport {
+
+const RecordLayout kTransportRecord{{RecordField::FlagByte, RecordField::SizeText, RecordField::SizeText}};
+
+ProblemWindowSettings TransportWindowSettings() {
+  ProblemWindowSettings s;
+  s.formName = "transporte";
+  s.caption = "El problema de transporte";
+  s.width = 640;
+  s.height = 480;
+  s.helpContext = 200;
+  s.gridName = "costos";
+  s.gridHint = "Introduzca cantidades y etiquetas en los encabezados  y costos en el resto. Rutas prohibidas: x ";
+  s.fixedLabels = 2;
+  s.gridRowMoving = true;
+  s.closeButtonName = "SpeedButton6";
+  s.aboutCaption = "Acerca &de";
+  s.editLabelsCaption = "Editar encabezados de filas y columnas";
+  s.openFilter = "Transporte|*.trp|Todos los archivos|*.*";
+  s.saveFilter = s.openFilter;
+  s.defaultExt = "trp";
+  s.record = &kTransportRecord;
+  return s;
+}
+
+void FillTransportGridDefaults(ui::StringGrid& grid) {
+  for (int k = 2; k <= 50; ++k) {
+    grid.setCell(1, k, "Orig " + FormatInteger(k - 1));
+    grid.setCell(k, 1, "Dest " + FormatInteger(k - 1));
+    grid.setCell(0, k, "0");
+    grid.setCell(k, 0, "0");
+  }
+  for (int c = 2; c <= 50; ++c)
+    for (int r = 2; r <= 50; ++r) grid.setCell(c, r, "0");
+  grid.setCell(1, 0, "Demanda");
+  grid.setCell(0, 1, "Oferta");
+}
+
+}  // namespace nodra::transport

@@ -1,0 +1,21 @@
+#include "ui/diagram_view.h"
+
+namespace ui {
+
+void DiagramView::setDiagram(NetworkDiagram diagram) {
+  diagram_ = std::move(diagram);
+  notifyChanged();
+}
+
+void DiagramView::setShowFaint(bool show) {
+  if (show == showFaint_) return;
+  showFaint_ = show;
+  notifyChanged();
+}
+
+std::string DiagramView::exportPicture(const std::string& path) const {
+  if (!exporter) return "No se puede dibujar la red sin una pantalla";
+  return exporter(path);
+}
+
+}  // namespace ui

@@ -1,0 +1,51 @@
+#pragma once
+// A network diagram on a window. The window gives it the diagram to show; the
+// backend lays it out and draws it, and carries out what the user asks of the
+// picture: zoom, fit to the window, a new layout, copy, export. Without a
+// backend (the tests) the requests are only raised.
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "ui/control.h"
+#include "ui/network_diagram.h"
+#include "ui/signal.h"
+
+namespace ui {
+
+class DiagramView : public Control {
+ public:
+  using Control::Control;
+
+  const NetworkDiagram& diagram() const { return diagram_; }
+  // A diagram of the same nodes keeps where they are drawn; a different one is
+  // laid out afresh.
+  void setDiagram(NetworkDiagram diagram);
+
+  // Arcs whose role is Faint are drawn only while this is on.
+  bool showFaint() const { return showFaint_; }
+  void setShowFaint(bool show);
+
+  void zoomIn() { zoomRequested.emit(+1); }
+  void zoomOut() { zoomRequested.emit(-1); }
+  void fitToWindow() { fitRequested.emit(); }
+  void relayout() { relayoutRequested.emit(); }
+  void copyPicture() { copyRequested.emit(); }
+
+  // Writes the picture to `path` (.svg, .png or .pdf): an empty string, or the
+  // message to show.
+  std::string exportPicture(const std::string& path) const;
+  // Installed by the backend that draws the picture.
+  std::function<std::string(const std::string& path)> exporter;
+
+  Signal<int> zoomRequested;  // +1 closer, -1 farther
+  Signal<> fitRequested;
+  Signal<> relayoutRequested;
+  Signal<> copyRequested;
+
+ private:
+  NetworkDiagram diagram_;
+  bool showFaint_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,28 @@
+#pragma once
+// The diagram on screen: a graphics view over a DiagramScene that zooms with
+// Ctrl+wheel and Ctrl++ / Ctrl+-, fits the picture to the window, and scrolls
+// by dragging the background; nodes are dragged by the mouse.
+#include <QGraphicsView>
+
+#include "ui/qt/diagram_scene.h"
+
+namespace ui::qt {
+
+class DiagramWidget : public QGraphicsView {
+ public:
+  explicit DiagramWidget(QWidget* parent = nullptr);
+
+  DiagramScene& diagramScene() { return scene_; }
+  void zoomBy(double factor);
+  void fitToWindow();
+  double zoom() const { return transform().m11(); }
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  DiagramScene scene_;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,32 @@
+#pragma once
+// Paints the label cells of a grid as headings and makes the line edit of its
+// cell editor. Every keystroke in that editor reaches StringGrid::editCell at
+// once; nothing is written back at commit.
+#include <QStyledItemDelegate>
+#include <functional>
+
+#include "ui/qt/grid_model.h"
+
+class QLineEdit;
+
+namespace ui::qt {
+
+class GridDelegate : public QStyledItemDelegate {
+ public:
+  GridDelegate(StringGridModel& model, QObject* parent);
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  // Edits reach the grid keystroke by keystroke, never at commit.
+  void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+  // The editor's keys are the grid's to interpret (see GridView::editorKey).
+  bool eventFilter(QObject*, QEvent*) override { return false; }
+
+  std::function<void(QLineEdit*)> onEditorCreated;
+
+ private:
+  StringGridModel& model_;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,29 @@
+#pragma once
+// A Memo on screen. Its lines are the memo's lines; what the user types goes to
+// Memo::setText (which wraps it as the memo does) without moving the cursor, and
+// a text set by code replaces the shown one.
+#include <QTextEdit>
+#include <string>
+#include <vector>
+
+#include "ui/memo.h"
+
+namespace ui::qt {
+
+class MemoEdit : public QTextEdit {
+ public:
+  MemoEdit(Memo& memo, QWidget* parent);
+  void sync();
+
+ private:
+  void userEdited();
+  std::vector<std::string> shownLines() const;
+  void applyAlignment();
+  void fitFont();
+
+  Memo& memo_;
+  bool updating_ = false;
+  bool fromUser_ = false;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,39 @@
+#pragma once
+// What the assignment and transportation windows add to every problem window: the
+// objective (minimise or maximise), the solution grid that Calculate fills and the
+// value of the solution.
+#include <cstdint>
+#include <string>
+
+#include "ui/toolkit.h"
+#include "workspace/objective.h"
+#include "workspace/problem_window.h"
+
+namespace nodra {
+
+class ObjectiveSolutionWindow : public ProblemWindow {
+ public:
+  // The solution grid sits below the data grid, at `solutionTop`, `solutionHeight`
+  // pixels high; its caption is `solutionCaption`.
+  ObjectiveSolutionWindow(const ProblemWindowSettings& settings, const std::string& solutionCaption, int solutionTop,
+                          int solutionHeight);
+
+  ui::Label Label3{this, "Label3"};
+  ui::StringGrid solucion{this, "solucion"};
+  ui::GroupBox RadioGroup1{this, "RadioGroup1"};
+  ui::RadioButton Minimizar{&RadioGroup1, "Minimizar"};
+  ui::RadioButton Maximizar{&RadioGroup1, "Maximizar"};
+  ui::Label Label4{this, "Label4"};
+  ui::Label valor{this, "valor"};
+
+ protected:
+  Objective objective() const { return Minimizar.checked() ? Objective::Minimize : Objective::Maximize; }
+  // Every cell (0..50, 0..50) of the solution grid and the value become empty.
+  void emptySolution();
+  // The objective as a record keeps it: 1 for Minimizar, 0 for Maximizar; read
+  // back, any non-zero byte is Minimizar.
+  std::uint8_t objectiveFlag() const { return Minimizar.checked() ? 1 : 0; }
+  void setObjectiveFlag(std::uint8_t flag);
+};
+
+}  // namespace nodra

@@ -1,0 +1,176 @@
+// The problem window's undo and redo, and the question before a changed problem
+// is closed: every change of the problem runs as a step that compares the
+// problem before and after it.
+#include <filesystem>
+#include <memory>
+
+#include "workspace/problem_grid.h"
+#include "workspace/problem_window.h"
+
+namespace nodra {
+
+void ProblemWindow::trackProblemChanges(std::initializer_list<ui::Edit*> sizeFields,
+                                        std::initializer_list<ui::RadioGroup*> groups,
+                                        std::initializer_list<ui::RadioButton*> buttons) {
+  sizeFields_.assign(sizeFields);
+  groups_.assign(groups);
+  buttons_.assign(buttons);
+
+  using Handler = std::function<void()>;
+  // The handler in `slot` runs as a step named `action`.
+  auto step = [this](Handler& slot, std::string action, std::string key = {}) {
+    slot = [this, action, key, previous = slot] { undoableStep(action, previous, key); };
+  };
+  for (Handler* slot : {&SpeedButton2.onClick, &Nuevo1.onClick}) step(*slot, "Nuevo");
+  for (Handler* slot : {&SpeedButton1.onClick, &Abrir1.onClick}) step(*slot, "Abrir");
+  step(grid_.onDblClick, "valores iniciales");
+  step(Memo1.onChange, "comentario", "comment");
+  step(Memo1.onDblClick, "borrado del comentario");
+  for (ui::Edit* field : sizeFields_) step(field->onChange, "cambio de tamaño", field->name());
+  for (ui::RadioGroup* group : groups_) step(group->onClick, "elección de " + group->name());
+  for (ui::RadioButton* button : buttons_) step(button->onClick, "elección del objetivo");
+  for (Handler* slot : {&calcular.onClick, &calcular1.onClick}) *slot = [this] { calculateKeepingHistory(); };
+
+  auto typed = grid_.onSetEditText;
+  grid_.onSetEditText = [this, typed](int col, int row, const std::string& value) {
+    undoableStep(
+        "escritura en la celda", [&] { if (typed) typed(col, row, value); },
+        "cell " + std::to_string(col) + " " + std::to_string(row));
+  };
+  auto moved = grid_.onRowMoved;
+  grid_.onRowMoved = [this, moved](int from, int to) {
+    undoableStep("movimiento de fila", [&] { if (moved) moved(from, to); });
+  };
+
+  Deshacer1.shortcut = "Ctrl+Z";
+  Rehacer1.shortcut = "Ctrl+Y";
+  Rehacer1.alternateShortcut = "Ctrl+Shift+Z";
+  Deshacer1.onClick = [this] { Deshacer1Click(); };
+  Rehacer1.onClick = [this] { Rehacer1Click(); };
+  onCloseQuery = [this] { return askToSaveChanges(); };
+
+  current_ = problemState();
+  stored_ = current_;
+  refreshEditMenu();
+}
+
+UndoHistory::State ProblemWindow::problemState() const {
+  auto state = std::make_shared<ProblemSnapshot>();
+  state->comment = Memo1.lines();
+  for (const ui::Edit* field : sizeFields_) state->fields.push_back(field->text());
+  for (const ui::RadioGroup* group : groups_) state->choices.push_back(group->itemIndex());
+  for (const ui::RadioButton* button : buttons_) state->choices.push_back(button->checked() ? 1 : 0);
+  state->colCount = grid_.colCount();
+  state->rowCount = grid_.rowCount();
+  state->cells = PackCells([this](int col, int row) -> const std::string& { return grid_.cell(col, row); });
+  return state;
+}
+
+void ProblemWindow::restoreProblemState(const ProblemSnapshot& state) {
+  ++stepDepth_;
+  // Choices first: a matrix made symmetric rewrites cells that the grid's texts
+  // then bring back; the size fields resize the grid as typing would.
+  std::size_t k = 0;
+  for (ui::RadioGroup* group : groups_) group->setItemIndex(state.choices.at(k++));
+  for (ui::RadioButton* button : buttons_)
+    if (state.choices.at(k++) != 0) button->setChecked(true);
+  for (std::size_t i = 0; i < sizeFields_.size(); ++i)
+    if (sizeFields_[i]->text() != state.fields.at(i)) sizeFields_[i]->setText(state.fields[i]);
+  if (grid_.colCount() != state.colCount) grid_.setColCount(state.colCount);
+  if (grid_.rowCount() != state.rowCount) grid_.setRowCount(state.rowCount);
+  UnpackCells(state.cells, [this](int col, int row, std::string text) {
+    if (grid_.cell(col, row) != text) grid_.setCell(col, row, std::move(text));
+  });
+  Memo1.setLines(state.comment);
+  Memo1.repaint();
+  grid_.repaint();
+  --stepDepth_;
+}
+
+void ProblemWindow::undoableStep(const std::string& action, const std::function<void()>& change,
+                                 std::string mergeKey) {
+  if (stepDepth_ > 0 || !current_) {  // inside another step, or before tracking starts
+    if (change) change();
+    return;
+  }
+  ++stepDepth_;
+  // Also a step that fails part-way is recorded: the window keeps the state reached.
+  struct Finish {
+    ProblemWindow& window;
+    const std::string& action;
+    std::string& key;
+    ~Finish() {
+      --window.stepDepth_;
+      UndoHistory::State after = window.problemState();
+      if (*after == *window.current_) return;
+      window.history_.record(action, window.current_, std::move(key));
+      window.current_ = std::move(after);
+      window.refreshEditMenu();
+    }
+  } finish{*this, action, mergeKey};
+  if (change) change();
+}
+
+void ProblemWindow::calculateKeepingHistory() {
+  const bool unchanged = !problemChanged();
+  ++stepDepth_;
+  struct Finish {
+    ProblemWindow& window;
+    bool unchanged;
+    ~Finish() {
+      --window.stepDepth_;
+      window.history_.breakMerge();
+      window.current_ = window.problemState();
+      if (unchanged) window.stored_ = window.current_;
+    }
+  } finish{*this, unchanged};
+  calcularClick();
+}
+
+void ProblemWindow::Deshacer1Click() {
+  if (!history_.canUndo()) return;
+  UndoHistory::State back = history_.undo(problemState());
+  restoreProblemState(*back);
+  current_ = problemState();
+  refreshEditMenu();
+}
+
+void ProblemWindow::Rehacer1Click() {
+  if (!history_.canRedo()) return;
+  UndoHistory::State again = history_.redo(problemState());
+  restoreProblemState(*again);
+  current_ = problemState();
+  refreshEditMenu();
+}
+
+void ProblemWindow::refreshEditMenu() {
+  Deshacer1.setCaption(history_.canUndo() ? "&Deshacer " + history_.undoAction() : "&Deshacer");
+  Deshacer1.setEnabled(history_.canUndo());
+  Rehacer1.setCaption(history_.canRedo() ? "&Rehacer " + history_.redoAction() : "&Rehacer");
+  Rehacer1.setEnabled(history_.canRedo());
+}
+
+bool ProblemWindow::problemChanged() const { return stored_ && *problemState() != *stored_; }
+
+void ProblemWindow::problemStored(const std::string& fileName) {
+  fileName_ = fileName;
+  stored_ = problemState();
+  if (stepDepth_ == 0) current_ = stored_;  // inside Open, the step itself records the change
+}
+
+bool ProblemWindow::askToSaveChanges() {
+  if (!problemChanged()) return true;
+  ui::Application& app = ui::Application::current();
+  const std::string name = fileName_.empty() ? caption() : std::filesystem::path(fileName_).filename().string();
+  switch (app.desktop().messageBox("¿Desea guardar los cambios de " + name + "?", app.title,
+                                   ui::MessageButtons::SaveDiscardCancel, ui::MessageIcon::Warning)) {
+    case ui::MessageResult::Save:
+      SaveDialog1.options.fileName = fileName_;
+      Guardar1Click();
+      return !problemChanged();  // the dialog cancelled: the window stays
+    case ui::MessageResult::Discard: return true;
+    default: return false;
+  }
+}
+
+}  // namespace nodra
