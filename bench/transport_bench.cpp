@@ -56,7 +56,7 @@ void BM_TransportCalculate(benchmark::State& state) {
   int exact = 0, pivots = 0;
   for (auto& desk : desks) {
     desk->calculate(maximise);  // the marks written: the read below reads what a second Calculate reads
-    inputs.push_back(ReadTransport(desk->reader(), desk->costos.rowCount(), desk->costos.colCount(), maximise));
+    inputs.push_back(ReadTransport(desk->reader(), desk->costos.rowCount(), desk->costos.colCount(), ObjectiveOf(maximise)));
     solutions.push_back(SolveTransport(inputs.back().problem));
     exact += solutions.back().exactReason != ExactReason::None;
     pivots += solutions.back().pivots + solutions.back().exactPivots;
@@ -64,7 +64,7 @@ void BM_TransportCalculate(benchmark::State& state) {
   auto pick = [](int run) { return std::size_t(run) % kInstances; };
   const double read = MillisecondsPerRun([&](int r) {
     TransportDesk& desk = *desks[pick(r)];
-    benchmark::DoNotOptimize(ReadTransport(desk.reader(), desk.costos.rowCount(), desk.costos.colCount(), maximise));
+    benchmark::DoNotOptimize(ReadTransport(desk.reader(), desk.costos.rowCount(), desk.costos.colCount(), ObjectiveOf(maximise)));
   });
   const double solve = MillisecondsPerRun([&](int r) { benchmark::DoNotOptimize(SolveTransport(inputs[pick(r)].problem)); });
   const double present = MillisecondsPerRun([&](int r) {

@@ -25,7 +25,7 @@ void ExpectSameAsReference(const RandomProblem& random, const std::string& name)
   TransportDesk desk;
   TypeInto(desk, random);
   TransportInput in = ReadTransport(desk.reader(), desk.costos.rowCount(), desk.costos.colCount(),
-                                    random.shape.maximise);
+                                    ObjectiveOf(random.shape.maximise));
   ASSERT_EQ(in.status, InputStatus::Ready) << name;
   reference::ReferenceSolution expected = reference::Solve(in.problem);
   TransportTrace trace;
