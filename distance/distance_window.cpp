@@ -143,6 +143,7 @@ void Tdistancia::calcularClick() {
   Memo2.setLines({memo.lines().begin(), memo.lines().end()});
   Memo2.repaint();
   endLabelEditing();
+  noteCalculated();
 }
 
 void Tdistancia::switchToSymmetric() {

@@ -143,6 +143,7 @@ void Ttransporte::calcularClick() {
   endLabelEditing();
   if (view.infeasible) {
     ShowMessage(kInfeasibleMessage, kNoSolutionCaption);
+    noteCalculated();  // an infeasible problem is a result too
     return;
   }
   solucion.setColCount(view.colCount);
@@ -152,6 +153,7 @@ void Ttransporte::calcularClick() {
   solucion.setWidth(costos.width());
   valor.setCaption(view.valueCaption);
   solucion.repaint();
+  noteCalculated();
 }
 
 void Ttransporte::ExportarTexto1Click() {

@@ -37,6 +37,13 @@ class DesktopServices {
                                                 const std::string& value) = 0;
   virtual void showHelpTopic(const std::string& helpFile, int context) = 0;
   virtual void showHelpIndex(const std::string& helpFile) = 0;
+
+  // Printing of a rich-text (HTML) document titled `title`: the print dialog,
+  // then the pages; false when the user cancelled or nothing could print.
+  virtual bool printHtml(const std::string& html, const std::string& title) = 0;
+  // The same document laid out as the pages of a PDF file (its bytes); empty
+  // when this desktop cannot lay out pages.
+  virtual std::string pdfFromHtml(const std::string& html, const std::string& title) = 0;
 };
 
 // Adds the default extension to a file name whose last path component has none.

@@ -3,8 +3,10 @@
 // the comment memo, the label-editing box, the data grid, the file dialogs, and the
 // commands New, Open, Save, close, help and About. Each window adds its own fields
 // and its Calculate and Export text.
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,22 @@ class ProblemWindow : public ui::Form {
   UndoHistory::State problemState() const;
   void restoreProblemState(const ProblemSnapshot& state);
 
+  // Ver > Pasos de la solución (F5): the steps window of this window, in front.
+  void Pasos1Click();
+
+  // The problem's revision: a number that grows whenever the problem (sizes,
+  // cells, labels or choices; not the comment) differs from the one seen by the
+  // previous call. Equal revisions mean the same problem.
+  std::uint64_t problemRevision() const;
+  // The revision the last completed Calculate solved; nothing before the first.
+  std::optional<std::uint64_t> calculatedRevision() const { return calculatedRevision_; }
+  // Calculates completed so far (a refused one does not count).
+  int calculationCount() const { return calculationCount_; }
+  // No Calculate yet, or the problem changed since the last one.
+  bool changedSinceCalculate() const;
+  // Raised by noteCalculated(), once the window shows a new result.
+  ui::Signal<> calculated;
+
   // Teaching views of the last Calculate. Each problem window overrides them; the
   // steps window and the diagram window (and the command line) only call them.
   // stepsDocument(): the steps of the problem last calculated (solved again with a
@@ -114,6 +132,10 @@ class ProblemWindow : public ui::Form {
   // (caption "Error"), then the field's text becomes the refusal's reset text.
   void refuseSize(ui::Edit& field, const SizeRefusal& refusal);
 
+  // A window's Calculate calls this once it has shown the result of the problem
+  // as it stands (also an infeasible one); a refused Calculate does not.
+  void noteCalculated();
+
   // Writes the bytes of an export chosen in the `exportar` dialog; false when the
   // user cancelled. Throws RunTimeError when the file cannot be written.
   bool saveExport(const std::string& bytes);
@@ -130,6 +152,7 @@ class ProblemWindow : public ui::Form {
   ui::SpeedButton principal;                           // back to the main window
   ui::SpeedButton SpeedButton7{this, "SpeedButton7"};  // Ayuda
   ui::SpeedButton SpeedButton8{this, "SpeedButton8"};  // Acerca de...
+  ui::SpeedButton pasos{this, "pasos"};                // Pasos de la solución
 
   ui::MainMenu MainMenu1{this, "MainMenu1"};
   ui::MenuItem Archivo1{MainMenu1, "Archivo1", "&Archivo"};
@@ -142,6 +165,8 @@ class ProblemWindow : public ui::Form {
   ui::MenuItem Deshacer1{Edicion1, "Deshacer1", "&Deshacer"};
   ui::MenuItem Rehacer1{Edicion1, "Rehacer1", "&Rehacer"};
   ui::MenuItem calcular1{MainMenu1, "calcular1", "&Calcular"};
+  ui::MenuItem Ver1{MainMenu1, "Ver1", "&Ver"};
+  ui::MenuItem Pasos1{Ver1, "Pasos1", "&Pasos de la solución"};
   ui::MenuItem Acercade1;
   ui::MenuItem N1{MainMenu1, "N1", "?"};
 
@@ -169,6 +194,11 @@ class ProblemWindow : public ui::Form {
   std::vector<ui::RadioGroup*> groups_;
   std::vector<ui::RadioButton*> buttons_;
   int stepDepth_ = 0;  // > 0 while a step (or a restore, or Calculate) runs
+
+  mutable UndoHistory::State seenState_;  // of the last problemRevision()
+  mutable std::uint64_t revision_ = 0;
+  std::optional<std::uint64_t> calculatedRevision_;
+  int calculationCount_ = 0;
 };
 
 // Width in characters at which the comment memos wrap a typed paragraph.

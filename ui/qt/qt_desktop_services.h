@@ -25,6 +25,8 @@ class QtDesktopServices : public DesktopServices {
                                         const std::string& value) override;
   void showHelpTopic(const std::string& helpFile, int context) override;
   void showHelpIndex(const std::string& helpFile) override;
+  bool printHtml(const std::string& html, const std::string& title) override;
+  std::string pdfFromHtml(const std::string& html, const std::string& title) override;
 
   // The viewer, once help was asked for (for tests and screenshots).
   HelpViewer* helpViewer() const { return help_.get(); }
