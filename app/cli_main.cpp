@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -135,6 +136,14 @@ int RunNodra(int argc, char** argv) {
   if (chosen->maxFiles >= 0 && files.size() > chosen->maxFiles)
     return usageError(QStringLiteral("%1 lleva un solo archivo.").arg(modeName));
   if (chosen->needsWidgets && !windows) return usageError(QStringLiteral("Este modo necesita una pantalla."));
+
+  // The output never replaces one of the problems it is made from.
+  if (parser.isSet(output))
+    for (const QString& file : files) {
+      std::error_code none;
+      if (std::filesystem::equivalent(file.toStdString(), parser.value(output).toStdString(), none))
+        return usageError(QStringLiteral("La salida %1 es uno de los archivos de problemas.").arg(parser.value(output)));
+    }
 
   Request request{parser, {}, std::nullopt, std::nullopt, out, err};
   for (const QString& file : files) request.files.push_back(file.toStdString());
