@@ -31,6 +31,7 @@ constexpr QtOption kQtWindowOptions[] = {
 // is handled without a display.
 bool WantsWindows(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--") == 0) return true;  // only file names follow
     if (argv[i][0] != '-' || std::strcmp(argv[i], "-") == 0) continue;
     const QtOption* qt = std::find_if(std::begin(kQtWindowOptions), std::end(kQtWindowOptions),
                                       [&](const QtOption& o) { return std::strcmp(o.name, argv[i]) == 0; });
