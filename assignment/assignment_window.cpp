@@ -127,6 +127,7 @@ void Tasignacion1::calcularClick() {
   endLabelEditing();
   if (result.status != assignment::AssignmentStatus::Optimal) {
     ShowMessage(kInfeasibleMessage, kNoSolutionCaption);
+    noteCalculated();  // an infeasible problem is a result too
     return;
   }
   const assignment::AssignmentView view =
@@ -139,6 +140,7 @@ void Tasignacion1::calcularClick() {
   solucion.setWidth(costos.width());
   valor.setCaption(view.valueText);
   solucion.repaint();
+  noteCalculated();
 }
 
 void Tasignacion1::ExportarTexto1Click() {

@@ -1,6 +1,7 @@
 #include "assignment/hungarian.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 #include "workspace/numbers.h"
@@ -10,19 +11,31 @@ namespace nodra::assignment {
 
 namespace {
 
-// The lines grouped by their number of free zeros: withCount[c] holds the lines
-// with c free zeros, so the fewest is found at once.
-void MoveDown(std::vector<LineSet>& withCount, int line, int from) {
-  withCount[std::size_t(from)] &= ~Bit(line);
-  if (from > 1) withCount[std::size_t(from - 1)] |= Bit(line);
-}
+// The lines grouped by their number of free zeros, so that the fewest is found at
+// once: a set of lines per count 1..63, and the set of counts that have lines.
+class LinesByCount {
+ public:
+  void clear() { counts_ = 0; }
+  void add(int line, int count) {
+    if (count == 0) return;
+    if (!Has(counts_, count)) lines_[std::size_t(count)] = 0, counts_ |= Bit(count);
+    lines_[std::size_t(count)] |= Bit(line);
+  }
+  void remove(int line, int count) {
+    if (count == 0) return;
+    if ((lines_[std::size_t(count)] &= ~Bit(line)) == 0) counts_ &= ~Bit(count);
+  }
+  // The smallest count of a line with free zeros and the lowest such line; {0, 0}: none.
+  std::pair<int, int> fewest() const {
+    if (counts_ == 0) return {0, 0};
+    const int c = Lowest(counts_);
+    return {c, Lowest(lines_[std::size_t(c)])};
+  }
 
-// The smallest count of a line with free zeros and the lowest such line; {0, 0}: none.
-std::pair<int, int> Fewest(const std::vector<LineSet>& withCount) {
-  for (std::size_t c = 1; c < withCount.size(); ++c)
-    if (withCount[c] != 0) return {int(c), Lowest(withCount[c])};
-  return {0, 0};
-}
+ private:
+  LineSet counts_ = 0;
+  std::array<LineSet, 64> lines_;
+};
 
 }  // namespace
 
@@ -30,7 +43,7 @@ HungarianMethod::HungarianMethod(int n, const Matrix<Real6>& costs)
     : n_(n), costs_(n, costs), starOfRow_(std::size_t(n + 1)), starOfColumn_(std::size_t(n + 1)),
       crossedOfRow_(std::size_t(n + 1)), freeOfRow_(std::size_t(n + 1)), freeOfColumn_(std::size_t(n + 1)),
       freeCountOfRow_(std::size_t(n + 1)), freeCountOfColumn_(std::size_t(n + 1)),
-      rowsWithCount_(std::size_t(n + 1)), columnsWithCount_(std::size_t(n + 1)), labelledFrom_(std::size_t(n + 1)) {
+      labelledFrom_(std::size_t(n + 1)) {
   assert(costs.rows() > n && costs.cols() > n);
   pending_.reserve(std::size_t(n));
 }
@@ -94,25 +107,16 @@ int HungarianMethod::star() {
   freeOfColumn_ = costs_.zerosOfColumns();
   freeCountOfRow_ = costs_.zeroCountOfRows();
   freeCountOfColumn_ = costs_.zeroCountOfColumns();
-  std::fill(rowsWithCount_.begin(), rowsWithCount_.end(), 0);
-  std::fill(columnsWithCount_.begin(), columnsWithCount_.end(), 0);
+  LinesByCount rows, columns;
   for (int k = 1; k <= n_; ++k) {
-    if (const int c = freeCountOfRow_[std::size_t(k)]) rowsWithCount_[std::size_t(c)] |= Bit(k);
-    if (const int c = freeCountOfColumn_[std::size_t(k)]) columnsWithCount_[std::size_t(c)] |= Bit(k);
+    rows.add(k, freeCountOfRow_[std::size_t(k)]);
+    columns.add(k, freeCountOfColumn_[std::size_t(k)]);
   }
-  // The zero (i, j) is no longer free.
-  auto take = [&](int i, int j) {
-    MoveDown(rowsWithCount_, i, freeCountOfRow_[std::size_t(i)]--);
-    MoveDown(columnsWithCount_, j, freeCountOfColumn_[std::size_t(j)]--);
-    freeOfRow_[std::size_t(i)] &= ~Bit(j);
-    freeOfColumn_[std::size_t(j)] &= ~Bit(i);
-  };
-
   for (;;) {
     // The row with the fewest free zeros, the lowest on a tie; a column only with
     // strictly fewer. Then that line's highest-index free zero.
-    const auto [rowCount, row] = Fewest(rowsWithCount_);
-    const auto [columnCount, column] = Fewest(columnsWithCount_);
+    const auto [rowCount, row] = rows.fewest();
+    const auto [columnCount, column] = columns.fewest();
     if (rowCount == 0 && columnCount == 0) break;
     int i, j;
     if (rowCount != 0 && (columnCount == 0 || rowCount <= columnCount))
@@ -120,11 +124,28 @@ int HungarianMethod::star() {
     else
       j = column, i = Highest(freeOfColumn_[std::size_t(column)]);
 
-    take(i, j);
+    // The star takes every free zero of its column and of its row: the others are
+    // crossed, and the lines they cross lose one free zero each.
     starAt(i, j);
-    ForEach(freeOfColumn_[std::size_t(j)], [&](int r) { take(r, j), crossAt(r, j); });
-    ForEach(freeOfRow_[std::size_t(i)], [&](int c) { take(i, c), crossAt(i, c); });
     ++starCount_;
+    rows.remove(i, freeCountOfRow_[std::size_t(i)]);
+    columns.remove(j, freeCountOfColumn_[std::size_t(j)]);
+    ForEach(freeOfColumn_[std::size_t(j)] & ~Bit(i), [&](int r) {
+      crossAt(r, j);
+      int& count = freeCountOfRow_[std::size_t(r)];
+      rows.remove(r, count);
+      rows.add(r, --count);
+      freeOfRow_[std::size_t(r)] &= ~Bit(j);
+    });
+    ForEach(freeOfRow_[std::size_t(i)] & ~Bit(j), [&](int c) {
+      crossAt(i, c);
+      int& count = freeCountOfColumn_[std::size_t(c)];
+      columns.remove(c, count);
+      columns.add(c, --count);
+      freeOfColumn_[std::size_t(c)] &= ~Bit(i);
+    });
+    freeOfRow_[std::size_t(i)] = freeOfColumn_[std::size_t(j)] = 0;
+    freeCountOfRow_[std::size_t(i)] = freeCountOfColumn_[std::size_t(j)] = 0;
   }
   return starCount_;
 }

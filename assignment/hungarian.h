@@ -112,7 +112,6 @@ class HungarianMethod {
   // Scratch of the starring and the labelling, kept to spare the allocations.
   std::vector<LineSet> freeOfRow_, freeOfColumn_;
   std::vector<int> freeCountOfRow_, freeCountOfColumn_;
-  std::vector<LineSet> rowsWithCount_, columnsWithCount_;
   std::vector<int> labelledFrom_, pending_;
 };
 

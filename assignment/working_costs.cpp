@@ -1,7 +1,9 @@
 #include "assignment/working_costs.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 
@@ -18,6 +20,16 @@ double NoneUncovered() {
   return start;
 }
 
+// The binary digits after the point that v needs: 0 for an integer, k when v is an
+// odd multiple of 2^-k.
+int FractionDigits(double v) {
+  if (v == 0) return 0;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+  const int exponent = int((bits >> 52) & 0x7FF) - 1075;
+  const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  return std::max(0, -(exponent + std::countr_zero(significand)));
+}
+
 }  // namespace
 
 WorkingCosts::WorkingCosts(int n, const Matrix<Real6>& costs)
@@ -28,12 +40,32 @@ WorkingCosts::WorkingCosts(int n, const Matrix<Real6>& costs)
   if (n < 1 || n > 63) throw std::invalid_argument("assignment square sizes lie in 1..63");
   uncoveredColumns_.reserve(std::size_t(n));
   labelledColumns_.reserve(std::size_t(n));
+  int digits = 0;
+  double largest = 0;
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) {
       const double v = Real6ToDouble(costs(i, j));
       at(i, j) = v;
-      integral_ = integral_ && v == std::trunc(v) && std::fabs(v) < kIntegralBound / 2;
+      digits = std::max(digits, FractionDigits(v));
+      largest = std::max(largest, std::fabs(v));
     }
+  // Held times 2^digits, every element is an integer; the integral path needs them
+  // below half its bound.
+  integral_ = digits < 64 && std::ldexp(largest, digits) < kIntegralBound / 2;
+  if (integral_ && digits > 0) {
+    unscale_ = std::ldexp(1.0, -digits);
+    for (double& v : cost_) v = std::ldexp(v, digits);
+  }
+}
+
+// From here on every element is written with the rounding of a stored sum, in the
+// units of the costs.
+void WorkingCosts::leaveIntegralPath() {
+  foldOffsets();
+  if (unscale_ != 1)
+    for (double& v : cost_) v *= unscale_;
+  unscale_ = 1;
+  integral_ = false;
 }
 
 Matrix<Real6> WorkingCosts::toMatrix() const {
@@ -53,9 +85,11 @@ void WorkingCosts::subtractFromLine(double* first, std::size_t stride, double m)
   largestKnown_ = false;
 }
 
-void WorkingCosts::subtractFromRow(int i, double m) { subtractFromLine(row(i) + 1, 1, m); }
+void WorkingCosts::subtractFromRow(int i, double m) { subtractFromLine(row(i) + 1, 1, m / unscale_); }
 
-void WorkingCosts::subtractFromColumn(int j, double m) { subtractFromLine(row(1) + j, std::size_t(n_ + 1), m); }
+void WorkingCosts::subtractFromColumn(int j, double m) {
+  subtractFromLine(row(1) + j, std::size_t(n_ + 1), m / unscale_);
+}
 
 const std::vector<LineSet>& WorkingCosts::zerosOfRows() const {
   if (!zerosKnown_) findZeros();
@@ -80,7 +114,7 @@ void WorkingCosts::findZeros() const {
   std::fill(zeroCountOfColumn_.begin(), zeroCountOfColumn_.end(), 0);
   for (int i = 1; i <= n_; ++i) {
     LineSet zeros = 0;
-    for (int j = 1; j <= n_; ++j) zeros |= LineSet(value(i, j) == 0) << j;
+    for (int j = 1; j <= n_; ++j) zeros |= LineSet(scaled(i, j) == 0) << j;
     zerosOfRow_[std::size_t(i)] = 0;
     addZeros(i, zeros);
   }
@@ -112,14 +146,14 @@ void WorkingCosts::removeZeros(LineSet rows, LineSet columns) const {
 double WorkingCosts::largestValue() const {
   double largest = 0;
   for (int i = 1; i <= n_; ++i)
-    for (int j = 1; j <= n_; ++j) largest = std::max(largest, value(i, j));
+    for (int j = 1; j <= n_; ++j) largest = std::max(largest, scaled(i, j));
   return largest;
 }
 
 void WorkingCosts::foldOffsets() {
   if (offsetsTotal_ == 0) return;
   for (int i = 1; i <= n_; ++i)
-    for (int j = 1; j <= n_; ++j) at(i, j) = value(i, j);
+    for (int j = 1; j <= n_; ++j) at(i, j) = scaled(i, j);
   std::fill(rowOffset_.begin(), rowOffset_.end(), 0.0);
   std::fill(columnOffset_.begin(), columnOffset_.end(), 0.0);
   offsetsTotal_ = 0;
@@ -131,8 +165,13 @@ double WorkingCosts::adjustUncovered(LineSet labelledRows, LineSet labelledColum
     largest_ = largestValue();
     largestKnown_ = true;
   }
-  if (!integral_) return adjustElements(labelledRows, labelledColumns);
-  return adjustByOffsets(labelledRows, labelledColumns);
+  // With nothing uncovered h keeps its start, a huge value that only the rounded
+  // sums add as a stored real does.
+  const bool noneUncovered = (labelledRows & AllLines(n_)) == 0 || (AllLines(n_) & ~labelledColumns) == 0;
+  if (integral_ && noneUncovered) leaveIntegralPath();
+  const double unscale = unscale_;  // the adjustment may leave the integral path
+  if (!integral_) return adjustElements(labelledRows, labelledColumns) * unscale;
+  return adjustByOffsets(labelledRows, labelledColumns) * unscale;
 }
 
 namespace {
@@ -180,10 +219,30 @@ double WorkingCosts::adjustElements(LineSet labelledRows, LineSet labelledColumn
     }
   }
   if (h > 0) removeZeros(all & ~labelledRows, labelledColumns);
-  if (largest >= kIntegralBound) integral_ = false;
+  if (largest >= kIntegralBound) leaveIntegralPath();
   if (integral_) largest_ = largestValue();
   return h;
 }
+
+namespace {
+
+// The smallest of r[j] + shift[j] over j = 1..n. Eight running minima let the
+// compiler keep them in vector registers side by side; the wider vector units are
+// used where the processor has them.
+[[gnu::target_clones("avx512f", "avx2", "default")]] double SmallestShifted(const double* r, const double* shift,
+                                                                           int n) {
+  constexpr double kOutOfReach = std::numeric_limits<double>::infinity();
+  double m[8] = {kOutOfReach, kOutOfReach, kOutOfReach, kOutOfReach,
+                 kOutOfReach, kOutOfReach, kOutOfReach, kOutOfReach};
+  int j = 1;
+  for (; j + 7 <= n; j += 8)
+    for (int k = 0; k < 8; ++k) m[k] = std::min(m[k], r[j + k] + shift[j + k]);
+  for (; j <= n; ++j) m[0] = std::min(m[0], r[j] + shift[j]);
+  for (int k = 1; k < 8; ++k) m[0] = std::min(m[0], m[k]);
+  return m[0];
+}
+
+}  // namespace
 
 // The smallest element of the labelled rows over the unlabelled columns, each row's
 // smallest in rowSmallest_. The labelled columns are shifted out of reach.
@@ -193,14 +252,7 @@ double WorkingCosts::smallestUncoveredValue(LineSet labelledRows, LineSet labell
   for (int j = 1; j <= n_; ++j) shift[j] = Has(labelledColumns, j) ? kOutOfReach : -columnOffset_[std::size_t(j)];
   double h = NoneUncovered();
   ForEach(labelledRows, [&](int i) {
-    const double* r = row(i);
-    // Four running minima let the compiler keep them in registers side by side.
-    double m[4] = {kOutOfReach, kOutOfReach, kOutOfReach, kOutOfReach};
-    int j = 1;
-    for (; j + 3 <= n_; j += 4)
-      for (int k = 0; k < 4; ++k) m[k] = std::min(m[k], r[j + k] + shift[j + k]);
-    for (; j <= n_; ++j) m[0] = std::min(m[0], r[j] + shift[j]);
-    const double smallest = std::min(std::min(m[0], m[1]), std::min(m[2], m[3])) - rowOffset_[std::size_t(i)];
+    const double smallest = SmallestShifted(row(i), shift, n_) - rowOffset_[std::size_t(i)];
     rowSmallest_[std::size_t(i)] = smallest;
     if (smallest < h) h = smallest;
   });

@@ -5,7 +5,9 @@
 // and while every element is an integer an adjustment is kept as row and column
 // offsets instead of being written into every element (an element is then its
 // double less its row's and its column's offset; integers add exactly, so this gives
-// the very values that writing every element with rounding gives).
+// the very values that writing every element with rounding gives). Costs that are
+// exact binary fractions (12.5, 0.75) are held multiplied by a power of two that
+// makes them integers, which is exact too.
 //
 //   WorkingCosts w(n, costs);                  // costs(1..n, 1..n)
 //   w.subtractFromRow(i, w.value(i, k));       // the reductions, before any adjustment
@@ -29,9 +31,7 @@ class WorkingCosts {
 
   int size() const { return n_; }
   // The element (i, j) as stored.
-  double value(int i, int j) const {
-    return at(i, j) - rowOffset_[std::size_t(i)] - columnOffset_[std::size_t(j)];
-  }
+  double value(int i, int j) const { return scaled(i, j) * unscale_; }
   Matrix<Real6> toMatrix() const;
 
   // The reductions: m is subtracted from every element of the line, each result
@@ -57,7 +57,12 @@ class WorkingCosts {
   const double* row(int i) const { return cost_.data() + std::size_t(i) * std::size_t(n_ + 1); }
   double* row(int i) { return cost_.data() + std::size_t(i) * std::size_t(n_ + 1); }
 
+  // The element as held: the stored value times the scale.
+  double scaled(int i, int j) const {
+    return at(i, j) - rowOffset_[std::size_t(i)] - columnOffset_[std::size_t(j)];
+  }
   void subtractFromLine(double* first, std::size_t stride, double m);
+  void leaveIntegralPath();
   void findZeros() const;
   void addZeros(int i, LineSet columns) const;
   void removeZeros(LineSet rows, LineSet columns) const;
@@ -77,6 +82,8 @@ class WorkingCosts {
   std::vector<double> rowOffset_, columnOffset_;
   double offsetsTotal_ = 0;
   bool integral_ = true;
+  // While integral, the elements are held times 2^k (k >= 0); unscale_ is 2^-k.
+  double unscale_ = 1;
   // While integral: an upper bound of every element, so that an adjustment that
   // could leave the exact integers is seen before it is made. Known after the
   // reductions.

@@ -20,7 +20,7 @@ using namespace nodra::distance::testing;
 constexpr int kNodes = 50;
 
 // Dense: every link typed. Sparse: four links in five are "x" (or empty).
-TestGrid Instance(bool sparse, bool symmetric) {
+TextGrid Instance(bool sparse, bool symmetric) {
   std::mt19937 rng(sparse ? 11 : 7);
   RandomNetworkShape shape;
   shape.n = kNodes;
@@ -42,19 +42,19 @@ double SecondsPerRun(F&& run) {
   return std::chrono::duration<double>(Clock::now() - start).count() / runs;
 }
 
-double LemonDijkstraSeconds(const TestGrid& grid) {
+double LemonDijkstraSeconds(const TextGrid& grid) {
   AllowedLinks links(kNodes, grid);
   return SecondsPerRun([&] { benchmark::DoNotOptimize(LemonRouteTotals(links, 1)); });
 }
 
-double LemonKruskalSeconds(const TestGrid& grid) {
+double LemonKruskalSeconds(const TextGrid& grid) {
   AllowedLinks links(kNodes, grid);
   return SecondsPerRun([&] { benchmark::DoNotOptimize(LemonSpanningForest(links)); });
 }
 
-void RunCalculate(benchmark::State& state, DistanceModel model, bool symmetric, double (*lemon)(const TestGrid&)) {
+void RunCalculate(benchmark::State& state, DistanceModel model, bool symmetric, double (*lemon)(const TextGrid&)) {
   const bool sparse = state.range(0) != 0;
-  const TestGrid grid = Instance(sparse, symmetric);
+  const TextGrid grid = Instance(sparse, symmetric);
   (void)symmetric;
   auto calculate = [&] {
     MatrixRead read = ReadDistanceMatrix(kNodes, grid.reader());

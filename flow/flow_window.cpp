@@ -85,6 +85,7 @@ void Tflujo::calcularClick() {
   endLabelEditing();
   const flow::FlowLabels labels = flow::ReadFlowLabels(read.problem->n, cells);
   applyView(flow::PresentMaxFlow(result, labels));
+  noteCalculated();
 }
 
 flow::CellTexts Tflujo::capacityTexts() const {

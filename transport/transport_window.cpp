@@ -146,6 +146,7 @@ void Ttransporte::calcularClick() {
   endLabelEditing();
   if (view.infeasible) {
     ShowMessage(kInfeasibleMessage, kNoSolutionCaption);
+    noteCalculated();  // an infeasible problem is a result too
     return;
   }
   solucion.setColCount(view.colCount);
@@ -155,6 +156,7 @@ void Ttransporte::calcularClick() {
   solucion.setWidth(costos.width());
   valor.setCaption(view.valueCaption);
   solucion.repaint();
+  noteCalculated();
 }
 
 void Ttransporte::ExportarTexto1Click() {

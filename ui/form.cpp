@@ -43,6 +43,15 @@ bool Form::mayClose() {
   return agreed;
 }
 
+bool Form::pressKey(const std::string& key) {
+  for (const KeyCommand& command : keyCommands)
+    if (command.key == key) {
+      if (command.run) RaiseEvent(command.run);
+      return true;
+    }
+  return false;
+}
+
 void Form::activate() {
   if (onActivate) RaiseEvent(onActivate);
 }

@@ -39,6 +39,17 @@ class Form : public Container {
   // in their order of creation.
   std::vector<Control*> tabOrder;
 
+  // Keys the window handles itself wherever the focus is, before any control
+  // sees them, each with its command. Keys are named as menu shortcuts are
+  // ("Home", "PgUp", "Left", "Ctrl+P").
+  struct KeyCommand {
+    std::string key;
+    std::function<void()> run;
+  };
+  std::vector<KeyCommand> keyCommands;
+  // A key pressed in the window: runs its command; false when it has none.
+  bool pressKey(const std::string& key);
+
   // Shows the window (not modal) and brings it to the front.
   void show();
   void hide() { setVisible(false); }
@@ -56,6 +67,9 @@ class Form : public Container {
 
   // May the window close? False keeps it open (the user cancelled).
   std::function<bool()> onCloseQuery;
+  // Files dropped on the window from a file manager, by their full names; a
+  // window without this handler takes no drop.
+  std::function<void(const std::vector<std::string>& paths)> onFilesDropped;
   std::function<void()> onClose;
   std::function<void()> onActivate;
 

@@ -3,6 +3,8 @@
 #include "workspace/file_io.h"
 #include "workspace/messages.h"
 #include "workspace/problem_grid.h"
+#include "workspace/recent_files.h"
+#include "workspace/steps_window.h"
 
 namespace nodra {
 
@@ -36,7 +38,8 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
   Tool tools[] = {{SpeedButton2, "nuevo", "Nuevo"},      {SpeedButton1, "abrir", "Abrir"},
                   {SpeedButton3, "guardar", "Guardar"},  {SpeedButton4, "exportar", "Exportar texto"},
                   {calcular, "calcular", "Calcular"},    {principal, "principal", "Principal"},
-                  {SpeedButton7, "ayuda", "Ayuda"},      {SpeedButton8, "acerca", "Acerca de..."}};
+                  {SpeedButton7, "ayuda", "Ayuda"},      {SpeedButton8, "acerca", "Acerca de..."},
+                  {pasos, "pasos", "Pasos de la solución"}};
   int left = 0;
   for (Tool& t : tools) {
     t.button.setBounds(left, 0, kButtonSize, kButtonSize);
@@ -52,6 +55,7 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
   principal.onClick = [this] { Salir1Click(); };
   SpeedButton7.onClick = [this] { SpeedButton7Click(); };
   SpeedButton8.onClick = [this] { Acercade1Click(); };
+  pasos.onClick = [this] { Pasos1Click(); };
 
   Abrir1.hint = "Recupera un problema guardado previamente";
   Guardar1.shortcut = "Ctrl+S";
@@ -68,6 +72,9 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
   calcular1.onClick = [this] { calcularClick(); };
   Acercade1.onClick = [this] { Acercade1Click(); };
   N1.onClick = [this] { SpeedButton7Click(); };
+  Pasos1.shortcut = "F5";
+  Pasos1.hint = "Muestra cómo el método llega a la solución del último cálculo";
+  Pasos1.onClick = [this] { Pasos1Click(); };
 
   Memo1.setHint("Borre con doble clic  e ingrese un comentario");
   Memo1.setAlignment(ui::Alignment::Center);
@@ -89,6 +96,7 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
   SaveDialog1.options.overwritePrompt = true;
   exportar.options.filter = "Texto|*.txt";
   exportar.options.defaultExt = "txt";
+  setUpFileCommands();
 }
 
 void ProblemWindow::Memo1DblClick() {
@@ -118,9 +126,11 @@ std::vector<std::string> ProblemWindow::commentLines() const {
 }
 
 void ProblemWindow::Guardar1Click() {
+  SaveDialog1.options.folder = LastFolder();
   if (!SaveDialog1.execute()) return;
   SaveFileAtomically(SaveDialog1.fileName(), EncodeProblemRecord(*settings_.record, problemRecord()));
   problemStored(SaveDialog1.fileName());
+  RememberRecentFile(SaveDialog1.fileName());
 }
 
 ProblemRecord ProblemWindow::problemRecord() const {
@@ -133,16 +143,9 @@ ProblemRecord ProblemWindow::problemRecord() const {
 }
 
 void ProblemWindow::Abrir1Click() {
+  abrir.options.folder = LastFolder();
   if (!abrir.execute()) return;
-  std::optional<std::string> bytes = ReadFileBytes(abrir.fileName(), settings_.record->size());
-  std::optional<ProblemRecord> record;
-  if (bytes) record = DecodeProblemRecord(*settings_.record, *bytes);
-  if (!record) {
-    ShowMessage(kUnreadableFileMessage);
-    return;
-  }
-  loadRecord(*record);
-  problemStored(abrir.fileName());
+  openFile(abrir.fileName());
 }
 
 void ProblemWindow::loadComment(const ProblemRecord& record) {
@@ -156,9 +159,36 @@ void ProblemWindow::loadCells(const ProblemRecord& record) {
 }
 
 bool ProblemWindow::saveExport(const std::string& bytes) {
+  exportar.options.folder = LastFolder();
   if (!exportar.execute()) return false;
   SaveFileAtomically(exportar.fileName(), bytes);
+  RememberFolderOf(exportar.fileName());
   return true;
+}
+
+void ProblemWindow::Pasos1Click() { ShowStepsWindow(*this); }
+
+std::uint64_t ProblemWindow::problemRevision() const {
+  UndoHistory::State now = problemState();
+  const auto sameProblem = [](const ProblemSnapshot& a, const ProblemSnapshot& b) {
+    return a.fields == b.fields && a.choices == b.choices && a.colCount == b.colCount && a.rowCount == b.rowCount &&
+           a.cells == b.cells;
+  };
+  if (!seenState_ || !sameProblem(*seenState_, *now)) {
+    ++revision_;
+    seenState_ = std::move(now);
+  }
+  return revision_;
+}
+
+void ProblemWindow::noteCalculated() {
+  calculatedRevision_ = problemRevision();
+  ++calculationCount_;
+  calculated.emit();
+}
+
+bool ProblemWindow::changedSinceCalculate() const {
+  return !calculatedRevision_ || problemRevision() != *calculatedRevision_;
 }
 
 StepsDocument ProblemWindow::stepsDocument() {

@@ -3,8 +3,10 @@
 // the comment memo, the label-editing box, the data grid, the file dialogs, and the
 // commands New, Open, Save, close, help and About. Each window adds its own fields
 // and its Calculate and Export text.
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,7 @@ struct ProblemWindowSettings {
 class ProblemWindow : public ui::Form {
  public:
   explicit ProblemWindow(const ProblemWindowSettings& settings);
+  ~ProblemWindow() override;
 
   // The commands, one per handler of the toolbar and the menu.
   virtual void FormCreate() = 0;
@@ -50,6 +53,15 @@ class ProblemWindow : public ui::Form {
   virtual void ExportarTexto1Click() = 0;
   void Abrir1Click();
   void Guardar1Click();
+  // Opens `path` in this window as Abrir does after its dialog (one undo step);
+  // false, after the defined message, when the file cannot be read.
+  bool openFile(const std::string& path);
+  // Archivo > Abiertos recientemente: item k of the list. A file of this window's
+  // kind opens here, any other in a new window of its kind.
+  void openRecentFile(std::size_t k);
+  // Archivo > Terminar Nodra (Ctrl+Q): closes the main window, which asks about
+  // every changed problem first.
+  void TerminarClick();
   void Salir1Click() { close(); }
   void SpeedButton7Click() { help(); }
   void Acercade1Click() { ShowAboutBox(); }
@@ -80,6 +92,22 @@ class ProblemWindow : public ui::Form {
   // The problem as it is now, and the same brought back (results stay as shown).
   UndoHistory::State problemState() const;
   void restoreProblemState(const ProblemSnapshot& state);
+
+  // Ver > Pasos de la solución (F5): the steps window of this window, in front.
+  void Pasos1Click();
+
+  // The problem's revision: a number that grows whenever the problem (sizes,
+  // cells, labels or choices; not the comment) differs from the one seen by the
+  // previous call. Equal revisions mean the same problem.
+  std::uint64_t problemRevision() const;
+  // The revision the last completed Calculate solved; nothing before the first.
+  std::optional<std::uint64_t> calculatedRevision() const { return calculatedRevision_; }
+  // Calculates completed so far (a refused one does not count).
+  int calculationCount() const { return calculationCount_; }
+  // No Calculate yet, or the problem changed since the last one.
+  bool changedSinceCalculate() const;
+  // Raised by noteCalculated(), once the window shows a new result.
+  ui::Signal<> calculated;
 
   // Teaching views of the last Calculate. Each problem window overrides them; the
   // steps window and the diagram window (and the command line) only call them.
@@ -139,6 +167,10 @@ class ProblemWindow : public ui::Form {
   // (caption "Error"), then the field's text becomes the refusal's reset text.
   void refuseSize(ui::Edit& field, const SizeRefusal& refusal);
 
+  // A window's Calculate calls this once it has shown the result of the problem
+  // as it stands (also an infeasible one); a refused Calculate does not.
+  void noteCalculated();
+
   // Writes the bytes of an export chosen in the `exportar` dialog; false when the
   // user cancelled. Throws RunTimeError when the file cannot be written.
   bool saveExport(const std::string& bytes);
@@ -155,19 +187,25 @@ class ProblemWindow : public ui::Form {
   ui::SpeedButton principal;                           // back to the main window
   ui::SpeedButton SpeedButton7{this, "SpeedButton7"};  // Ayuda
   ui::SpeedButton SpeedButton8{this, "SpeedButton8"};  // Acerca de...
+  ui::SpeedButton pasos{this, "pasos"};                // Pasos de la solución
 
   ui::MainMenu MainMenu1{this, "MainMenu1"};
   ui::MenuItem Archivo1{MainMenu1, "Archivo1", "&Archivo"};
   ui::MenuItem Nuevo1{Archivo1, "Nuevo1", "&Nuevo"};
   ui::MenuItem Abrir1{Archivo1, "Abrir1", "&Abrir"};
+  ui::MenuItem Recientes1{Archivo1, "Recientes1", "Abiertos &recientemente"};
+  ui::MenuItem RecientesNinguno{Recientes1, "RecientesNinguno", "(ninguno)"};
   ui::MenuItem Guardar1{Archivo1, "Guardar1", "&Guardar"};
   ui::MenuItem ExportarTexto1{Archivo1, "ExportarTexto1", "&Exportar Texto"};
   ui::MenuItem ProblemaAleatorio1{Archivo1, "ProblemaAleatorio1", "Problema a&leatorio..."};
   ui::MenuItem Salir1{Archivo1, "Salir1", "&Salir"};
+  ui::MenuItem Terminar1{Archivo1, "Terminar1", "&Terminar Nodra"};
   ui::MenuItem Edicion1{MainMenu1, "Edicion1", "&Edición"};
   ui::MenuItem Deshacer1{Edicion1, "Deshacer1", "&Deshacer"};
   ui::MenuItem Rehacer1{Edicion1, "Rehacer1", "&Rehacer"};
   ui::MenuItem calcular1{MainMenu1, "calcular1", "&Calcular"};
+  ui::MenuItem Ver1{MainMenu1, "Ver1", "&Ver"};
+  ui::MenuItem Pasos1{Ver1, "Pasos1", "&Pasos de la solución"};
   ui::MenuItem Acercade1;
   ui::MenuItem N1{MainMenu1, "N1", "?"};
 
@@ -179,6 +217,9 @@ class ProblemWindow : public ui::Form {
   ui::FileDialog exportar{this, "exportar", ui::FileDialog::Kind::Save};
 
  private:
+  // Recent files, drops, the folder the dialogs start in, the desktop's keys.
+  void setUpFileCommands();
+  void refreshRecentFiles();
   // Closing: a changed problem asks whether to save it first.
   bool askToSaveChanges();
   // Deshacer / Rehacer name the step they would take, or are disabled.
@@ -197,6 +238,13 @@ class ProblemWindow : public ui::Form {
   int stepDepth_ = 0;  // > 0 while a step (or a restore, or Calculate) runs
   RandomProblems randomProblems_;
   class TRandomProblemDialog* randomDialog_ = nullptr;  // created when first asked for
+  std::vector<std::unique_ptr<ui::MenuItem>> recent_;  // the places of the recent files
+  std::size_t recentFilesWatch_ = 0;
+
+  mutable UndoHistory::State seenState_;  // of the last problemRevision()
+  mutable std::uint64_t revision_ = 0;
+  std::optional<std::uint64_t> calculatedRevision_;
+  int calculationCount_ = 0;
 };
 
 // Width in characters at which the comment memos wrap a typed paragraph.

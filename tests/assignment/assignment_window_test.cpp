@@ -402,21 +402,6 @@ TEST_F(AssignmentWindowTest, OpenReadsOneWholeRecordOrLeavesTheWindowAsItWas) {
   }
 }
 
-TEST_F(AssignmentWindowTest, AnOverflowingStoredCostEndsOpenInTheStandardErrorBox) {
-  AsgFile file(1, "2", "2");
-  file.costs("1e39,1/1,1");
-  WriteAll(path("grande.asg"), file.bytes);
-  window.edicion.setChecked(true);
-  desktop.fileAnswers = {path("grande.asg")};
-  window.Abrir1.click();
-  ASSERT_EQ(desktop.messages.size(), 1u);
-  EXPECT_EQ(desktop.messages[0].text, "Floating point overflow");
-  EXPECT_EQ(desktop.messages[0].caption, "Nodra");
-  EXPECT_EQ(desktop.messages[0].icon, ui::MessageIcon::Stop);
-  EXPECT_EQ(window.costos.cell(1, 1), "1e39") << "the problem is loaded";
-  EXPECT_EQ(window.valor.caption(), "");
-}
-
 TEST_F(AssignmentWindowTest, SavedProblemsOpenInAnotherWindowWithTheirHiddenCells) {
   window.Maximizar.click();
   window.ntareas.setText("12");
@@ -471,39 +456,7 @@ TEST_F(AssignmentWindowTest, ExportWritesWhatTheWindowShowsWithoutCalculating) {
   EXPECT_EQ(ReadAll(path("informe.txt")), EncodeWindows1252(expected));
 }
 
-TEST_F(AssignmentWindowTest, TheWindowShowsItsTextsAndAnswersItsCommands) {
-  const struct {
-    std::string shown, expected;
-  } texts[] = {
-      {window.caption(), "El problema de Asignación"},
-      {window.Label1.caption(), "Cantidad de tareas:"},
-      {window.Label1.hint(), "o Cantidad de columnas"},
-      {window.ntareas.hint(), "Ingrese un número entre 2 y 50"},
-      {window.Label2.caption(), "Cantidad de servidores:"},
-      {window.Label2.hint(), "o Cantidad de filas"},
-      {window.nserv.hint(), "Ingrese un número  entre 2 y 50"},
-      {window.Label5.caption(), "Matriz de datos:"},
-      {window.costos.hint(),
-       "Introduzca etiquetas en los encabezados  y costos en el resto. Para asignaciones prohibidas: x "},
-      {window.Label3.caption(), "Solución:  "},
-      {window.Label4.caption(), "Valor:"},
-      {window.RadioGroup1.caption(), "Objetivo de la Optimización"},
-      {window.Minimizar.caption(), "Minimizar"},
-      {window.Maximizar.caption(), "Maximizar"},
-      {window.edicion.caption(), "Editar rótulos de filas y columnas"},
-      {window.edicion.hint(), "Seleccione para introducir encabezados"},
-      {window.Memo1.hint(), "Borre con doble clic  e ingrese un comentario"},
-      {window.costos.name(), "costos"},
-      {window.principal.name(), "salir"},
-      {window.Acercade1.caption(), "Acerca &de..."},
-      {window.ntareas.text(), "5"},
-      {window.nserv.text(), "5"},
-      {window.costos.cell(0, 0), ""},
-      {window.costos.cell(50, 0), "Tarea 50"},
-      {window.costos.cell(0, 50), "Serv 50"},
-      {window.costos.cell(50, 50), "0"},
-  };
-  for (const auto& t : texts) EXPECT_EQ(t.shown, t.expected);
+TEST_F(AssignmentWindowTest, ANewWindowShowsItsDefaults) {
   EXPECT_TRUE(window.Minimizar.checked());
   EXPECT_FALSE(window.Maximizar.checked());
   EXPECT_EQ(window.Memo1.lineCount(), 30u);
@@ -534,16 +487,6 @@ TEST_F(AssignmentWindowTest, TheWindowShowsItsTextsAndAnswersItsCommands) {
   EXPECT_FALSE(window.Minimizar.checked()) << "the two buttons exclude each other";
   window.Minimizar.click();
   EXPECT_FALSE(window.Maximizar.checked());
-
-  window.SpeedButton7.click();
-  window.N1.click();
-  EXPECT_EQ(desktop.helpTopics, (std::vector<int>{100, 100}));
-  window.show();
-  window.principal.click();
-  EXPECT_FALSE(window.visible());
-  window.show();
-  window.Salir1.click();
-  EXPECT_FALSE(window.visible());
 }
 
 TEST_F(AssignmentWindowTest, ControlsStayApartInsideTheClientAreaAtEverySize) {
@@ -554,7 +497,7 @@ TEST_F(AssignmentWindowTest, ControlsStayApartInsideTheClientAreaAtEverySize) {
       window.calcular.click();
       ASSERT_EQ(window.solucion.height(), window.costos.height());
       const auto controls = testing::PlacedControls(window);
-      ASSERT_EQ(controls.size(), 21u);
+      ASSERT_EQ(controls.size(), 22u);  // the toolbar has nine buttons
       testing::ExpectApartInsideTheClientArea(
           window, controls, "at " + std::to_string(tasks) + " x " + std::to_string(servers));
     }

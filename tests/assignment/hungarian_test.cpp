@@ -184,10 +184,19 @@ TEST(SolverSteps, EveryPhaseGivesWhatItGivesOnTheBareMatrix) {
       // must be rounded again.
       {"wide integers",
        [](std::mt19937_64& r, int, int) { return (r() % 2 ? 1 : -1) * Extended((1ull << 38) - 1 - r() % 1000); }},
+      // Exact binary fractions, held as integers times a power of two.
+      {"eighths", [](std::mt19937_64& r, int, int) { return Extended(r() % 8001) / 8; }},
+      {"i*j+0.5", [](std::mt19937_64&, int i, int j) { return i * j + 0.5L; }},
+      // Quarters that grow past the integers' bound once scaled.
+      {"wide quarters",
+       [](std::mt19937_64& r, int, int) {
+         return (r() % 2 ? 1 : -1) * Extended((1ull << 38) - 1 - r() % 1000) / 4;
+       }},
   };
-  for (int round = 0; round < 800; ++round) {
-    const Kind& kind = kinds[round % 4];
-    const int n = round == 2 ? 50 : 2 + int(rng() % 15);
+  constexpr int kKinds = int(std::size(kinds));
+  for (int round = 0; round < 1400; ++round) {
+    const Kind& kind = kinds[round % kKinds];
+    const int n = round == 2 || round == 5 ? 50 : 2 + int(rng() % 15);
     Matrix<Real6> costs(n + 1, n + 1);
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= n; ++j) costs(i, j) = kind.value(rng, i, j);

@@ -7,7 +7,7 @@
 namespace nodra::distance {
 namespace {
 
-using testing::TestGrid;
+using testing::TextGrid;
 
 struct EditCase {
   const char* name;
@@ -56,13 +56,13 @@ TEST(CostCellEdit, NumberBeyondTheStoredRangeIsARunTimeError) {
 }
 
 TEST(SymmetrizeGrid, CellsBelowTheDiagonalWinOnAllFiftyRows) {
-  TestGrid grid;
+  TextGrid grid = TextGrid::Nodes();
   grid.set(1, 2, "4");  // row 2, column 1: below the diagonal
   grid.set(2, 1, "9");
   grid.set(49, 50, "x");  // beyond any node count
   grid.set(50, 49, "7");
   grid.set(3, 3, "x");
-  TestGrid before = grid;
+  TextGrid before = grid;
 
   std::vector<CellWrite> writes = SymmetrizeGrid(grid.reader());
   grid.apply(writes);

@@ -21,14 +21,14 @@ namespace {
 
 using testing::Link;
 using testing::Network;
-using testing::TestGrid;
+using testing::TextGrid;
 using Lines = std::vector<std::string>;
 
 class CalculateDistance : public nodra::testing::WindowTest<Tdistancia> {
  protected:
   // The window showing `grid` in the given matrix mode, with `nodes` in the node
   // count field and label editing on.
-  void Show(const TestGrid& grid, bool symmetric, const std::string& nodes) {
+  void Show(const TextGrid& grid, bool symmetric, const std::string& nodes) {
     window.matriz.setItemIndex(symmetric ? 0 : 1);
     window.nnodos.setText(std::to_string(kMaxNodes));
     for (int row = 0; row <= kMaxNodes; ++row)
@@ -111,7 +111,7 @@ TEST_F(CalculateDistance, RefusalsShowTheirMessageAndWriteNothing) {
   for (const Case& c : cases) {
     desktop.messages.clear();
     desktop.inputs.clear();
-    TestGrid grid = Network(3, c.links, false);
+    TextGrid grid = Network(3, c.links, false);
     if (c.name == std::string("NegativeCycle")) grid = Network(2, c.links, false);
     Show(grid, false, c.nodes);
     Lines memo = calculate(DistanceModel::ShortestRoute, {c.origin});
@@ -170,7 +170,7 @@ TEST_F(CalculateDistance, CostsJustBelowTheLimitAreAllowedLinksInEveryModel) {
       {DistanceModel::SalesmanTour, "-1E29", -1, ""},
   };
   for (const Case& c : cases) {
-    TestGrid grid;
+    TextGrid grid = TextGrid::Nodes();
     for (int i = 1; i <= kMaxNodes; ++i)
       for (int j = 1; j <= kMaxNodes; ++j)
         if (i != j) grid.link(i, j, c.cost);
@@ -191,7 +191,7 @@ TEST_F(CalculateDistance, CostsJustBelowTheLimitAreAllowedLinksInEveryModel) {
 TEST_F(CalculateDistance, ReportsNameTheOriginByItsRowLabelAndEveryOtherNodeByItsColumnLabel) {
   // Labels typed in one heading are mirrored into the other; a problem file can
   // hold them different.
-  TestGrid grid = Network(3, {{1, 2, "1"}, {2, 3, "1"}, {1, 3, "5"}}, true);
+  TextGrid grid = Network(3, {{1, 2, "1"}, {2, 3, "1"}, {1, 3, "5"}}, true);
   for (int k = 1; k <= 3; ++k) {
     grid.set(0, k, "f" + std::to_string(k));
     grid.set(k, 0, "c" + std::to_string(k));
@@ -206,6 +206,32 @@ TEST_F(CalculateDistance, ReportsNameTheOriginByItsRowLabelAndEveryOtherNodeByIt
   EXPECT_EQ(tree.at(3), "c3-c2");
   Lines tour = calculate(DistanceModel::SalesmanTour);
   EXPECT_EQ(Lines(tour.begin() + 2, tour.begin() + 6), (Lines{"c1", "c2", "c3", "c1"}));
+}
+
+TEST_F(CalculateDistance, StepsShowTheLastCalculationWithoutAskingAgain) {
+  EXPECT_EQ(window.stepsDocument().message(), "Todavía no hay pasos que mostrar: calcule el problema primero.");
+  Show(Network(3, kThreeNodeRoutes, false), false, "3");
+  calculate(DistanceModel::ShortestRoute, {"2"});
+  // The grid changes afterwards; the steps stay those of the problem calculated.
+  window.costos.setCell(3, 2, "1");
+  const StepsDocument routes = window.stepsDocument();
+  EXPECT_EQ(originDialogs(), 1) << "the origin is not asked again";
+  EXPECT_EQ(routes.title(), "Ruta más corta desde B");
+  EXPECT_EQ(routes.stepTitle(routes.stepCount() - 1), "Rutas desde B");
+  EXPECT_EQ(routes.step(routes.stepCount() - 1).blocks.front().text, "B → C (costo total 3)");
+
+  calculate(DistanceModel::SpanningTree);
+  EXPECT_EQ(window.stepsDocument().title(), "Árbol de mínima expansión");
+  calculate(DistanceModel::ShortestRoute, {std::nullopt});  // refused: no steps
+  EXPECT_FALSE(window.stepsDocument().message().empty());
+
+  // A negative cycle refuses the report, yet its steps show where the method stopped.
+  Show(Network(2, {{1, 2, "1"}, {2, 1, "-2"}}, false), false, "2");
+  calculate(DistanceModel::ShortestRoute, {"1"});
+  const StepsDocument cycle = window.stepsDocument();
+  EXPECT_EQ(cycle.stepTitle(cycle.stepCount() - 1), "Ciclo de costo negativo");
+  window.Nuevo1.click();
+  EXPECT_FALSE(window.stepsDocument().message().empty());
 }
 
 TEST_F(CalculateDistance, NumberBeyondTheStoredRangeEndsTheCommand) {

@@ -9,11 +9,11 @@ namespace nodra::distance {
 namespace {
 
 using testing::Network;
-using testing::TestGrid;
+using testing::TextGrid;
 
 std::vector<std::string> Lines(const ResultMemo& memo) { return {memo.lines().begin(), memo.lines().end()}; }
 
-DistanceReportData Data(const TestGrid& grid, int n, std::vector<std::string> results,
+DistanceReportData Data(const TextGrid& grid, int n, std::vector<std::string> results,
                         DistanceModel model = DistanceModel::ShortestRoute, bool symmetric = false) {
   return {model, DefaultDistanceComment(), {n + 1, n + 1, grid.reader()}, symmetric, std::move(results)};
 }
@@ -34,7 +34,7 @@ const std::string kHead =
     "Matriz de datos:\r\n";
 
 TEST(WriteDistanceReport, ShortestRoutesWithTheDefaultComment) {
-  TestGrid grid = Network(3, {{1, 2, "2"}, {2, 3, "3"}, {1, 3, "10"}}, false);
+  TextGrid grid = Network(3, {{1, 2, "2"}, {2, 3, "3"}, {1, 3, "10"}}, false);
   grid.link(3, 2, "");
   ResultMemo routes = RoutesReport(ShortestRoutes(testing::Read(3, grid), 1), NodeLabels(3, grid.reader()));
   std::string text = Export(Data(grid, 3, Lines(routes)));
@@ -54,7 +54,7 @@ TEST(WriteDistanceReport, ShortestRoutesWithTheDefaultComment) {
 }
 
 TEST(WriteDistanceReport, FileBytesAreWindows1252) {
-  TestGrid grid;
+  TextGrid grid = TextGrid::Nodes();
   TextReport report;
   WriteDistanceReport(report, Data(grid, 2, {}, DistanceModel::SpanningTree, true));
   std::string bytes = report.bytes();
@@ -71,7 +71,7 @@ TEST(WriteDistanceReport, ModelLinesDifferFromTheRadioCaptions) {
                {DistanceModel::SpanningTree, "Mínima expansión\r\n"},
                {DistanceModel::SalesmanTour, "Viajante de Comercio\r\n"}};
   for (const Case& c : cases) {
-    std::string text = Export(Data(TestGrid(), 2, {}, c.model));
+    std::string text = Export(Data(TextGrid::Nodes(), 2, {}, c.model));
     EXPECT_EQ(text.substr(0, std::string(c.line).size()), c.line);
   }
 }
@@ -80,7 +80,7 @@ TEST(WriteDistanceReport, ResultLinesFromThirtyOneOnAreNotExported) {
   std::vector<std::string> results(55);
   for (int i = 0; i < 55; ++i) results[std::size_t(i)] = i == 2 ? "" : "L" + std::to_string(i);
   results[5] = std::string(50, ' ');
-  std::string text = Export(Data(TestGrid(), 2, results));
+  std::string text = Export(Data(TextGrid::Nodes(), 2, results));
   std::string tail = "Matriz no Simétrica\r\n\r\nL0\r\nL1\r\nL3\r\nL4\r\n" + std::string(50, ' ') + "\r\n";
   for (int i = 6; i <= 30; ++i) tail += "L" + std::to_string(i) + "\r\n";
   tail += "\r\n";
@@ -89,7 +89,7 @@ TEST(WriteDistanceReport, ResultLinesFromThirtyOneOnAreNotExported) {
 }
 
 TEST(WriteDistanceReport, LongCellKeepsItsSeparator) {
-  TestGrid grid;
+  TextGrid grid = TextGrid::Nodes();
   grid.set(1, 1, std::string(255, 'z'));
   std::string text = Export(Data(grid, 2, {}));
   EXPECT_NE(text.find("A\t" + std::string(254, 'z') + "\t0\r\n"), std::string::npos);

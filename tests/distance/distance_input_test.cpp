@@ -9,7 +9,7 @@
 namespace nodra::distance {
 namespace {
 
-using testing::TestGrid;
+using testing::TextGrid;
 
 TEST(ReadNodeCount, RefusesCountsTheMatricesCannotHold) {
   struct Case {
@@ -29,7 +29,7 @@ TEST(ReadNodeCount, RefusesCountsTheMatricesCannotHold) {
 }
 
 TEST(ReadDistanceMatrix, UnparsedCellsAreForbidden) {
-  TestGrid grid;
+  TextGrid grid = TextGrid::Nodes();
   grid.link(1, 2, "");
   grid.link(1, 3, "x");
   grid.link(2, 3, "2.5");
@@ -48,7 +48,7 @@ TEST(ReadDistanceMatrix, UnparsedCellsAreForbidden) {
 }
 
 TEST(ReadDistanceMatrix, NegativeCostReachesTheModelsWhenEveryCellParses) {
-  TestGrid grid;
+  TextGrid grid = TextGrid::Nodes();
   grid.link(2, 1, "-3");
   DistanceMatrices m = testing::Read(2, grid);
   EXPECT_FALSE(m.unreadable);
@@ -56,7 +56,7 @@ TEST(ReadDistanceMatrix, NegativeCostReachesTheModelsWhenEveryCellParses) {
 }
 
 TEST(ReadDistanceMatrix, ReadsOnlyTheNodeBlock) {
-  TestGrid grid;
+  TextGrid grid = TextGrid::Nodes();
   std::set<std::pair<int, int>> read;
   auto reader = [&](int col, int row) {
     read.insert({col, row});
@@ -77,7 +77,7 @@ TEST(ReadDistanceMatrix, RefusesCostsTooLargeForTheModelsNamingTheCell) {
   } cases[] = {{"1e29", true}, {"-1e29", true}, {"1.7E31", true}, {"1.7e37", true},
                {"9.9e28", false}, {"-9.9e28", false}};
   for (const Case& c : cases) {
-    TestGrid grid;
+    TextGrid grid = TextGrid::Nodes();
     grid.link(2, 3, c.text);  // row 2 (B), column 3 (C)
     grid.link(3, 1, c.refused ? "1e40" : "1");  // later in reading order: not reached when refused
     MatrixRead read = ReadDistanceMatrix(3, grid.reader());
@@ -91,13 +91,13 @@ TEST(ReadDistanceMatrix, RefusesCostsTooLargeForTheModelsNamingTheCell) {
 }
 
 TEST(ReadDistanceMatrix, NumberBeyondTheStoredRangeIsARunTimeError) {
-  TestGrid grid;
+  TextGrid grid = TextGrid::Nodes();
   grid.link(1, 2, "1e39");
   EXPECT_THROW(ReadDistanceMatrix(2, grid.reader()), RunTimeError);
 }
 
 TEST(NodeLabels, NameNodeOneEvenWithoutNodes) {
-  TestGrid grid;
+  TextGrid grid = TextGrid::Nodes();
   grid.set(0, 1, "Fila");
   grid.set(1, 0, "Columna");
   NodeLabels none(0, grid.reader());

@@ -17,35 +17,12 @@
 #include "distance/cost_cell_rules.h"
 #include "distance/distance_input.h"
 #include "workspace/numbers.h"
+#include "support/text_grid.h"
 #include "workspace/problem_grid.h"
 
 namespace nodra::distance::testing {
 
-// The 51 x 51 cells of `costos`: default labels A..V23, "0" in every data cell.
-class TestGrid {
- public:
-  TestGrid() {
-    for (auto& row : cells_) row.fill("0");
-    cells_[0][0] = "";
-    for (int k = 1; k <= kMaxNodes; ++k) {
-      set(0, k, NodeLabel(k));
-      set(k, 0, NodeLabel(k));
-    }
-  }
-  const std::string& cell(int col, int row) const { return cells_[std::size_t(row)][std::size_t(col)]; }
-  void set(int col, int row, std::string text) { cells_[std::size_t(row)][std::size_t(col)] = std::move(text); }
-  // The cost from node i to node j lives in row i, column j.
-  void link(int from, int to, std::string text) { set(to, from, std::move(text)); }
-  void apply(const std::vector<CellWrite>& writes) {
-    for (const CellWrite& w : writes) set(w.col, w.row, w.text);
-  }
-  CellReader reader() const {
-    return [this](int col, int row) { return cell(col, row); };
-  }
-
- private:
-  std::array<std::array<std::string, kMaxNodes + 1>, kMaxNodes + 1> cells_;
-};
+using nodra::testing::TextGrid;
 
 struct Link {
   int from = 0;
@@ -55,8 +32,8 @@ struct Link {
 
 // n nodes, "x" in every cell off the diagonal but the given links; `bothWays`
 // writes each link into both of its cells.
-inline TestGrid Network(int n, const std::vector<Link>& links, bool bothWays) {
-  TestGrid grid;
+inline TextGrid Network(int n, const std::vector<Link>& links, bool bothWays) {
+  TextGrid grid = TextGrid::Nodes();
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j)
       if (i != j) grid.link(i, j, "x");
@@ -67,7 +44,7 @@ inline TestGrid Network(int n, const std::vector<Link>& links, bool bothWays) {
   return grid;
 }
 
-inline DistanceMatrices Read(int n, const TestGrid& grid) {
+inline DistanceMatrices Read(int n, const TextGrid& grid) {
   MatrixRead read = ReadDistanceMatrix(n, grid.reader());
   if (read.status != MatrixRead::Status::Read) throw std::logic_error(read.message);
   return read.matrices;
@@ -98,8 +75,8 @@ inline std::string CostText(long long hundredths, bool decimals) {
   return sign + std::to_string(a / 100) + "." + frac;
 }
 
-inline TestGrid RandomNetwork(const RandomNetworkShape& shape, std::mt19937& rng) {
-  TestGrid grid;
+inline TextGrid RandomNetwork(const RandomNetworkShape& shape, std::mt19937& rng) {
+  TextGrid grid = TextGrid::Nodes();
   const int n = shape.n;
   std::uniform_int_distribution<long long> cost(0, 99999);  // hundredths: 0 .. 999.99
   std::uniform_real_distribution<double> share(0.0, 1.0);
@@ -136,7 +113,7 @@ struct AllowedLinks {
   int n = 0;
   std::vector<std::vector<std::optional<long double>>> cost;  // [i][j], 1-based
 
-  AllowedLinks(int nodes, const TestGrid& grid) : n(nodes), cost(std::size_t(nodes) + 1) {
+  AllowedLinks(int nodes, const TextGrid& grid) : n(nodes), cost(std::size_t(nodes) + 1) {
     bool failed = false;
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= n; ++j) failed |= !ParseNumber(grid.cell(j, i)).ok;

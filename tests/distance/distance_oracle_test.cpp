@@ -50,7 +50,7 @@ void ExpectTotal(long double actual, long double expected, bool decimals, const 
 
 struct Instance {
   Shape shape;
-  TestGrid grid;
+  TextGrid grid = TextGrid::Nodes();
   std::string name;
 };
 
@@ -233,7 +233,7 @@ TEST(DistanceOracle, TypingKeepsTheCellRules) {
   std::mt19937 rng(7);
   const std::vector<std::string> alphabet{"1", "2", "0", ".", "-", "x", "X", "e", " ", "a", "5"};
   for (bool symmetric : {true, false}) {
-    TestGrid grid;
+    TextGrid grid = TextGrid::Nodes();
     for (int keystrokes = 0; keystrokes < 20000; ++keystrokes) {
       int col = int(rng() % 8), row = int(rng() % 8);
       std::string text = grid.cell(col, row);

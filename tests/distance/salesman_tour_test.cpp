@@ -9,7 +9,7 @@ namespace {
 
 using testing::Link;
 using testing::Network;
-using testing::TestGrid;
+using testing::TextGrid;
 
 const std::string kBlanks(50, ' ');
 
@@ -31,7 +31,7 @@ class SalesmanTourTest : public ::testing::TestWithParam<TourCase> {};
 // cost line is line n + 4.
 TEST_P(SalesmanTourTest, WritesTheTourAndItsCost) {
   const TourCase& c = GetParam();
-  TestGrid grid = Network(c.n, c.links, c.bothWays);
+  TextGrid grid = Network(c.n, c.links, c.bothWays);
   TourResult tour = SalesmanTour(testing::Read(c.n, grid));
   EXPECT_EQ(tour.status, c.status);
   ResultMemo memo = TourReport(tour, NodeLabels(c.n, grid.reader()));
@@ -70,7 +70,7 @@ TEST(SalesmanTour, CostLinePositionFollowsTheNodeCount) {
     std::string line;
   } cases[] = {{50, "Costo= 50"}, {0, "Costo= 0"}};
   for (const Case& c : cases) {
-    TestGrid grid;
+    TextGrid grid = TextGrid::Nodes();
     for (int i = 1; i <= c.n; ++i)
       for (int j = 1; j <= c.n; ++j)
         if (i != j) grid.link(i, j, "1");
@@ -84,7 +84,7 @@ TEST(SalesmanTour, CostLinePositionFollowsTheNodeCount) {
 
 TEST(SalesmanTour, ManyForbiddenLinksNeverOverflowTheTotal) {
   for (int n : {12, 50}) {
-    TestGrid grid = Network(n, {}, true);  // every link forbidden
+    TextGrid grid = Network(n, {}, true);  // every link forbidden
     TourResult tour;
     ASSERT_NO_THROW(tour = SalesmanTour(testing::Read(n, grid))) << n;
     EXPECT_EQ(tour.status, TourResult::Status::NoSatisfactoryTour);

@@ -9,7 +9,7 @@ namespace {
 
 using testing::Link;
 using testing::Network;
-using testing::TestGrid;
+using testing::TextGrid;
 
 struct RouteCase {
   const char* name;
@@ -26,7 +26,7 @@ class ShortestRoutesTest : public ::testing::TestWithParam<RouteCase> {};
 
 TEST_P(ShortestRoutesTest, WritesOneLinePerReachableNode) {
   const RouteCase& c = GetParam();
-  TestGrid grid = Network(c.n, c.links, false);
+  TextGrid grid = Network(c.n, c.links, false);
   for (const auto& [node, text] : c.diagonal) grid.link(node, node, text);
   ShortestRoutesResult routes = ShortestRoutes(testing::Read(c.n, grid), c.origin);
   ASSERT_EQ(routes.status, ShortestRoutesResult::Status::Optimal);
@@ -80,7 +80,7 @@ TEST(ShortestRoutes, NegativeCycleWritesNoRoutes) {
       {"CycleAwayFromTheOrigin", 3, {{1, 2, "1"}, {2, 3, "1"}, {3, 2, "-1.5"}, {2, 1, "0"}, {3, 1, "0"}, {1, 3, "0"}}, false},
   };
   for (const Case& c : cases) {
-    TestGrid grid = Network(c.n, c.links, c.bothWays);
+    TextGrid grid = Network(c.n, c.links, c.bothWays);
     DistanceMatrices m = testing::Read(c.n, grid);
     ASSERT_FALSE(m.unreadable) << c.name << ": negatives reach the model only when every cell parses";
     ShortestRoutesResult routes = ShortestRoutes(m, 1);
@@ -92,7 +92,7 @@ TEST(ShortestRoutes, NegativeCycleWritesNoRoutes) {
 TEST(ShortestRoutes, DenseNegativeNetworkStopsBeforeTheDistancesOverflow) {
   // Every cost -9E28: each pass of the triple loop would double the distances,
   // far past the stored range long before the fiftieth.
-  TestGrid grid;
+  TextGrid grid = TextGrid::Nodes();
   for (int i = 1; i <= 50; ++i)
     for (int j = 1; j <= 50; ++j)
       if (i != j) grid.link(i, j, "-9e28");
@@ -103,7 +103,7 @@ TEST(ShortestRoutes, DenseNegativeNetworkStopsBeforeTheDistancesOverflow) {
 }
 
 TEST(ShortestRoutes, RouteLineIsCutAt255Characters) {
-  TestGrid grid = Network(3, {{1, 2, "1"}, {2, 3, "1"}}, false);
+  TextGrid grid = Network(3, {{1, 2, "1"}, {2, 3, "1"}}, false);
   for (int k = 1; k <= 3; ++k) grid.set(k, 0, std::string(100, char('a' + k)));
   ResultMemo memo = RoutesReport(ShortestRoutes(testing::Read(3, grid), 1), NodeLabels(3, grid.reader()));
   EXPECT_EQ(memo.line(4), std::string(100, 'b') + "-" + std::string(100, 'c') + "-" + std::string(53, 'd'));

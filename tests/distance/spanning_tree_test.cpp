@@ -9,7 +9,7 @@ namespace {
 
 using testing::Link;
 using testing::Network;
-using testing::TestGrid;
+using testing::TextGrid;
 
 struct TreeCase {
   const char* name;
@@ -25,7 +25,7 @@ class SpanningTreeTest : public ::testing::TestWithParam<TreeCase> {};
 
 TEST_P(SpanningTreeTest, ListsTheLinksInJoiningOrder) {
   const TreeCase& c = GetParam();
-  TestGrid grid = Network(c.n, c.links, true);
+  TextGrid grid = Network(c.n, c.links, true);
   SpanningTreeResult tree = SpanningTree(testing::Read(c.n, grid));
   EXPECT_EQ(tree.status, c.status);
   ResultMemo memo = TreeReport(tree, NodeLabels(c.n, grid.reader()));
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpanningTree, LengthCountsOnlyAllowedLinks) {
-  TestGrid grid = Network(4, {{1, 2, "2"}, {3, 4, "3"}}, true);
+  TextGrid grid = Network(4, {{1, 2, "2"}, {3, 4, "3"}}, true);
   SpanningTreeResult report = SpanningTree(testing::Read(4, grid));
   EXPECT_EQ(report.length, 5);
   ASSERT_EQ(report.links.size(), 3u);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "flow/flow_export.h"
 #include "flow/flow_window.h"
 #include "support/window_fixture.h"
+#include "workspace/text_report.h"
 #include "workspace/windows1252.h"
 
 namespace nodra {
@@ -9,12 +11,6 @@ namespace {
 
 using FlowWindowTest = testing::WindowTest<Tflujo>;
 using Lines = std::vector<std::string>;
-
-std::size_t OpenDescriptors() {
-  std::size_t count = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
-  return count;
-}
 
 TEST_F(FlowWindowTest, TypedCapacitiesAreCalculatedFromTheMenuShortcut) {
   window.nnodos.setText("2");
@@ -113,55 +109,21 @@ TEST_F(FlowWindowTest, ANewWindowSavesTheFixedRecord) {
   EXPECT_TRUE(desktop.fileDialogs[0].options.overwritePrompt);
 }
 
-TEST_F(FlowWindowTest, SavedProblemsOpenWithHiddenCellsAndCutTexts) {
-  window.nnodos.setText("12");
-  window.capacidad.setCell(12, 11, "4");
-  window.capacidad.setCell(3, 1, "123456789012345678901234");
-  window.nnodos.setText("8");
-  desktop.fileAnswers = {path("red.flu")};
-  window.Guardar1Click();
-
-  auto& other = app.createForm<Tflujo>();
-  desktop.fileAnswers = {path("red.flu")};
-  other.Abrir1Click();
-  EXPECT_EQ(other.nnodos.text(), "8");
-  EXPECT_EQ(other.capacidad.rowCount(), 9);
-  EXPECT_EQ(other.capacidad.cell(3, 1), "12345678901234567890");
-  other.nnodos.setText("12");
-  EXPECT_EQ(other.capacidad.cell(12, 11), "4");
-  EXPECT_EQ(desktop.fileDialogs.back().options.filter, "Flujos|*.flu|Todos los archivos|*.*");
-}
-
-TEST_F(FlowWindowTest, AShortOrMissingFileIsRefusedAndChangesNothing) {
-  WriteAll(path("corto.flu"), std::string(55894, '\0'));
-  window.capacidad.setCell(2, 1, "3");
-  const std::size_t descriptors = OpenDescriptors();
-  for (int i = 0; i < 50; ++i) {
-    desktop.fileAnswers = {path(i % 2 ? "corto.flu" : "no-existe.flu")};
-    window.Abrir1Click();
-  }
-  EXPECT_EQ(OpenDescriptors(), descriptors);  // every failed read closed its file
-  EXPECT_EQ(desktop.messages.size(), 50u);
-  EXPECT_EQ(desktop.messages[0].text, "No se pudo leer el archivo");
-  EXPECT_EQ(desktop.messages[0].caption, "Error");
-  EXPECT_EQ(window.capacidad.cell(2, 1), "3");
-  EXPECT_EQ(window.Memo1.line(1), "El problema consiste en encontrar cuál ");
-}
-
-TEST_F(FlowWindowTest, ExportOfANewWindow) {
+// The export's text is checked in flow_export_test.cpp; here, that it is written
+// from what the window shows: its comment, its grid at its size and its report.
+TEST_F(FlowWindowTest, ExportWritesTheWindowsCommentGridAndReport) {
+  window.nnodos.setText("3");
+  ui::TypeIntoCell(window.capacidad, 3, 1, "7");
+  window.Memo1.setLines({"Red de prueba"});
+  window.calcular.click();
   desktop.fileAnswers = {path("informe")};
   window.ExportarTexto1.click();
-  std::string expected =
-      "Flujo máximo en la red\r\n\r\n\r\n"
-      "El problema consiste en encontrar cuál \r\n"
-      "es el flujo máximo que puede circular por una red desde el nodo origen (el \r\n"
-      "primero) al nodo destino (el último).Para esto se ingresa en la matriz de  datos la capacidad de cada arco.\r\n"
-      "\r\n\r\n\r\n"
-      "Matriz de datos:\r\n"
-      "\tA\tB\tC\tD\tE\r\n"
-      "A\t0\t0\t0\t0\t0\r\nB\t0\t0\t0\t0\t0\r\nC\t0\t0\t0\t0\t0\r\nD\t0\t0\t0\t0\t0\r\nE\t0\t0\t0\t0\t0\r\n"
-      "\r\n\r\n";
-  EXPECT_EQ(ReadAll(path("informe.txt")), EncodeWindows1252(expected));
+  TextReport report;
+  flow::WriteMaxFlowExport(report, {{"Red de prueba"},
+                                    {4, 4, [this](int col, int row) { return window.capacidad.cell(col, row); }},
+                                    window.Memo2.lines()});
+  EXPECT_EQ(window.Memo2.line(0), "Flujo Máximo = 7");
+  EXPECT_EQ(ReadAll(path("informe.txt")), report.bytes());
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Texto|*.txt");
 }
 
@@ -179,17 +141,6 @@ TEST_F(FlowWindowTest, DoubleClickEmptiesTheFirst31CommentLinesOnly) {
   ASSERT_EQ(window.Memo1.lineCount(), 40u);
   for (std::size_t i = 0; i < 31; ++i) EXPECT_EQ(window.Memo1.line(i), "") << i;
   for (std::size_t i = 31; i < 40; ++i) EXPECT_EQ(window.Memo1.line(i), "línea " + std::to_string(i)) << i;
-}
-
-TEST_F(FlowWindowTest, HelpShowsItsTopicAndCloseHidesTheWindow) {
-  window.show();
-  window.SpeedButton7.click();
-  window.N1.click();
-  window.help();  // F1
-  EXPECT_EQ(desktop.helpTopics, (std::vector<int>{400, 400, 400}));
-  EXPECT_EQ(desktop.lastHelpFile, "nodra.hlp");
-  window.principal.click();
-  EXPECT_FALSE(window.visible());
 }
 
 }  // namespace

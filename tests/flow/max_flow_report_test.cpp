@@ -137,7 +137,7 @@ TEST(PresentMaxFlow, ThirtyFlowLines) {
   const std::vector<std::string> lines = Calculate(grid);
   ASSERT_EQ(lines.size(), 31u);
   EXPECT_EQ(lines[0], "Flujo Máximo = 15");
-  EXPECT_EQ(lines[30], "De  P a Q:   1");
+  EXPECT_EQ(lines[30], "De  O a P:   1");  // nodes 16 and 17: "Ñ" is node 15
 }
 
 }  // namespace

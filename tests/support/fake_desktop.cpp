@@ -51,6 +51,18 @@ void FakeDesktopServices::showHelpIndex(const std::string& helpFile) {
   ++helpIndexRequests;
 }
 
+bool FakeDesktopServices::printHtml(const std::string& html, const std::string& title) {
+  printed.push_back({html, title});
+  return printAnswer;
+}
+
+// A stand-in for the pages: the PDF header and the document, so that a test can
+// see which document was written.
+std::string FakeDesktopServices::pdfFromHtml(const std::string& html, const std::string& title) {
+  pdfRequests.push_back({html, title});
+  return "%PDF-1.4\n" + html;
+}
+
 std::vector<std::string> FakeDesktopServices::messageTexts() const {
   std::vector<std::string> out;
   for (const auto& m : messages) out.push_back(m.text);

@@ -34,11 +34,14 @@ class FakeDesktopServices : public DesktopServices {
                                         const std::string& value) override;
   void showHelpTopic(const std::string& helpFile, int context) override;
   void showHelpIndex(const std::string& helpFile) override;
+  bool printHtml(const std::string& html, const std::string& title) override;
+  std::string pdfFromHtml(const std::string& html, const std::string& title) override;
 
   // Scripted answers, used in order.
   std::deque<std::optional<std::string>> fileAnswers;   // for open and save dialogs
   std::deque<std::optional<std::string>> inputAnswers;  // for input queries
   std::deque<MessageResult> messageAnswers;             // default: Ok
+  bool printAnswer = true;                              // the print dialog accepted
 
   // What happened.
   std::vector<Message> messages;
@@ -47,6 +50,11 @@ class FakeDesktopServices : public DesktopServices {
   std::vector<int> helpTopics;  // contexts asked for
   int helpIndexRequests = 0;
   std::string lastHelpFile;
+  struct Document {
+    std::string html, title;
+  };
+  std::vector<Document> printed;      // documents sent to print (accepted or not)
+  std::vector<Document> pdfRequests;  // documents laid out as PDF
 
   // The texts of the recorded messages, for compact expectations.
   std::vector<std::string> messageTexts() const;

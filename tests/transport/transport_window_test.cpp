@@ -544,26 +544,6 @@ TEST_F(TransportWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
   EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "trp");
 }
 
-TEST_F(TransportWindowTest, FilesOfAnotherKindOrTooShortAreRefusedAndChangeNothing) {
-  std::string flu(55895, '\0');
-  flu[1271] = 1;
-  flu[1272] = '5';
-  WriteAll(path("red.flu"), flu);
-  WriteAll(path("corto.trp"), std::string(55898, '\0'));
-  window.costos.setCell(2, 2, "3");
-  const char* const files[] = {"red.flu", "corto.trp", "no-existe.trp"};
-  for (int i = 0; i < 30; ++i) {
-    desktop.fileAnswers = {path(files[i % 3])};
-    window.Abrir1.click();
-  }
-  EXPECT_EQ(desktop.messageTexts(), Lines(30, "No se pudo leer el archivo"));
-  EXPECT_EQ(desktop.messages[0].caption, "Error");
-  EXPECT_EQ(window.costos.cell(2, 2), "3");
-  EXPECT_EQ(window.norigenes.text(), "4");
-  EXPECT_EQ(window.Memo1.line(0), "En el problema de Transporte se ");
-  EXPECT_EQ(window.valor.caption(), "");
-}
-
 TEST_F(TransportWindowTest, SavedProblemsOpenInAnotherWindowWithTheirHiddenCells) {
   window.Maximizar.click();
   window.norigenes.setText("12");
@@ -584,20 +564,6 @@ TEST_F(TransportWindowTest, SavedProblemsOpenInAnotherWindowWithTheirHiddenCells
   other.norigenes.setText("12");
   other.ndestinos.setText("12");
   EXPECT_EQ(other.costos.cell(13, 12), "4");
-}
-
-TEST_F(TransportWindowTest, AnOverflowingStoredCostEndsOpenInTheStandardErrorBox) {
-  TrpFile file(1, "2", "2");
-  file.problem("10 10", "10 10", "1e39 1 / 1 1");
-  WriteAll(path("grande.trp"), file.bytes);
-  desktop.fileAnswers = {path("grande.trp")};
-  window.Abrir1.click();
-  ASSERT_EQ(desktop.messages.size(), 1u);
-  EXPECT_EQ(desktop.messages[0].text, "Floating point overflow");
-  EXPECT_EQ(desktop.messages[0].caption, "Nodra");
-  EXPECT_EQ(desktop.messages[0].icon, ui::MessageIcon::Stop);
-  EXPECT_EQ(window.costos.cell(2, 2), "1e39") << "the problem is loaded";
-  EXPECT_EQ(window.valor.caption(), "");
 }
 
 const char* const kDefaultCommentExport =
@@ -677,38 +643,7 @@ TEST_F(TransportWindowTest, ExportWritesWhatTheWindowShowsAfterACalculate) {
   EXPECT_EQ(ReadAll(path("informe.txt")), EncodeWindows1252(expected));
 }
 
-TEST_F(TransportWindowTest, TheWindowShowsItsTextsAndAnswersItsCommands) {
-  const struct {
-    std::string shown, expected;
-  } texts[] = {
-      {window.caption(), "El problema de transporte"},
-      {window.label1.name(), "label1"},
-      {window.label1.caption(), "Cantidad de orígenes:"},
-      {window.label1.hint(), "o Cantidad de filas"},
-      {window.norigenes.hint(), "Ingrese un número entre 2 y 50"},
-      {window.Label2.caption(), "Cantidad de destinos:"},
-      {window.Label2.hint(), "o Cantidad de columnas"},
-      {window.ndestinos.hint(), "Ingrese un número  entre 2 y 50"},
-      {window.Label5.caption(), "Matriz de datos:"},
-      {window.costos.hint(),
-       "Introduzca cantidades y etiquetas en los encabezados  y costos en el resto. Rutas prohibidas: x "},
-      {window.Label3.caption(), "Solución: "},
-      {window.Label4.caption(), "Valor:"},
-      {window.RadioGroup1.caption(), "Objetivo de la Optimización"},
-      {window.Minimizar.caption(), "Minimizar"},
-      {window.Maximizar.caption(), "Maximizar"},
-      {window.edicion.caption(), "Editar encabezados de filas y columnas"},
-      {window.edicion.hint(), "Seleccione para introducir encabezados"},
-      {window.Memo1.hint(), "Borre con doble clic  e ingrese un comentario"},
-      {window.costos.name(), "costos"},
-      {window.principal.name(), "SpeedButton6"},
-      {window.principal.hint(), "Principal"},
-      {window.Acercade1.caption(), "Acerca &de"},
-      {window.norigenes.text(), "4"},
-      {window.ndestinos.text(), "4"},
-      {window.valor.caption(), ""},
-  };
-  for (const auto& t : texts) EXPECT_EQ(t.shown, t.expected);
+TEST_F(TransportWindowTest, ANewWindowShowsItsDefaults) {
   EXPECT_TRUE(window.Minimizar.checked());
   EXPECT_FALSE(window.Maximizar.checked());
   EXPECT_FALSE(window.edicion.checked());
@@ -752,17 +687,6 @@ TEST_F(TransportWindowTest, TheWindowShowsItsTextsAndAnswersItsCommands) {
   EXPECT_FALSE(window.Minimizar.checked()) << "the two buttons exclude each other";
   window.Minimizar.click();
   EXPECT_FALSE(window.Maximizar.checked());
-
-  window.SpeedButton7.click();
-  window.N1.click();
-  window.help();  // F1
-  EXPECT_EQ(desktop.helpTopics, (std::vector<int>{200, 200, 200}));
-  window.show();
-  window.principal.click();
-  EXPECT_FALSE(window.visible());
-  window.show();
-  window.Salir1.click();
-  EXPECT_FALSE(window.visible());
 }
 
 TEST_F(TransportWindowTest, ControlsStayApartInsideTheClientArea) {

@@ -27,14 +27,17 @@
 #include "ui/qt/diagram_widget.h"
 #include "ui/qt/dialog_frame.h"
 #include "ui/qt/event_hook.h"
+#include "ui/qt/file_drop.h"
 #include "ui/qt/grid_view.h"
 #include "ui/qt/icons.h"
+#include "ui/qt/list_box_widget.h"
 #include "ui/qt/look.h"
 #include "ui/qt/main_frame.h"
 #include "ui/qt/panel_widget.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/memo_edit.h"
 #include "ui/qt/radio_group_box.h"
+#include "ui/qt/rich_view_widget.h"
 
 namespace ui::qt {
 
@@ -138,6 +141,7 @@ FormWindow::FormWindow(Form& form) : form_(form) {
     if (before && after) QWidget::setTabOrder(before, after);
   }
   buildKeys();
+  if (form_.onFilesDropped) new FileDropTarget(form_, window_);
   watch(form.changed, [this] { syncForm(); });
   syncForm();
 }
@@ -228,6 +232,8 @@ bool FormWindow::claimsKey(const QKeySequence& key) const {
   if (key == QKeySequence(Qt::Key_Escape) && cancelButton()) return true;
   for (const auto& [item, action] : actions_)
     if (action->shortcuts().contains(key) && item->enabled) return true;
+  for (const Form::KeyCommand& command : form_.keyCommands)
+    if (QKeySequence::fromString(ToQt(command.key), QKeySequence::PortableText) == key) return true;
   return false;
 }
 
@@ -247,6 +253,11 @@ void FormWindow::buildKeys() {
   });
   escape->setContext(Qt::WindowShortcut);
   escape->setEnabled(cancelButton() != nullptr);
+  for (const Form::KeyCommand& command : form_.keyCommands) {
+    auto* shortcut = new QShortcut(QKeySequence::fromString(ToQt(command.key), QKeySequence::PortableText), window_,
+                                   [this, key = command.key] { form_.pressKey(key); });
+    shortcut->setContext(Qt::WindowShortcut);
+  }
 }
 
 void FormWindow::buildMenu(QMenuBar& bar) {
@@ -279,11 +290,13 @@ void FormWindow::addMenuItems(QMenu* menu, QMenuBar* bar, const std::vector<Menu
     }
     action->setObjectName(ToQt(item->name()));
     action->setEnabled(item->enabled);
+    action->setVisible(item->visible());
     actions_[item] = action;
     // Captions and states a window changes while shown (Deshacer ..., Rehacer ...).
     watch(item->changed, [item, action] {
       action->setText(ToQt(item->caption()));
       action->setEnabled(item->enabled);
+      action->setVisible(item->visible());
     });
   }
 }
@@ -340,6 +353,8 @@ QWidget* FormWindow::buildComponent(Component& component, QWidget* parent) {
   if (auto* image = dynamic_cast<Image*>(&component)) return buildImage(*image, parent);
   if (auto* speed = dynamic_cast<SpeedButton*>(&component)) return buildSpeedButton(*speed, parent);
   if (auto* bit = dynamic_cast<BitBtn*>(&component)) return buildBitBtn(*bit, parent);
+  if (auto* list = dynamic_cast<ListBox*>(&component)) return buildListBox(*list, parent);
+  if (auto* rich = dynamic_cast<RichView*>(&component)) return buildRichView(*rich, parent);
   if (auto* diagram = dynamic_cast<DiagramView*>(&component)) return buildDiagramView(*diagram, parent);
   return nullptr;  // menus and file dialogs have no widget of their own
 }
@@ -499,6 +514,20 @@ QWidget* FormWindow::buildSpeedButton(SpeedButton& speed, QWidget* parent) {
     button->setAutoRaise(speed.flat);
   });
   return button;
+}
+
+QWidget* FormWindow::buildListBox(ListBox& list, QWidget* parent) {
+  auto* view = new ListBoxWidget(list, parent);
+  watch(list.itemsChanged, [view] { view->syncItems(); });
+  watch(list.indexChanged, [view] { view->syncIndex(); });
+  watchControl(list, view, nullptr);
+  return view;
+}
+
+QWidget* FormWindow::buildRichView(RichView& rich, QWidget* parent) {
+  auto* view = new RichViewWidget(rich, parent);
+  watchControl(rich, view, [view] { view->sync(); });
+  return view;
 }
 
 QWidget* FormWindow::buildBitBtn(BitBtn& bit, QWidget* parent) {

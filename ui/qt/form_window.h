@@ -68,6 +68,8 @@ class FormWindow : public QObject {
   QWidget* buildImage(Image& image, QWidget* parent);
   QWidget* buildSpeedButton(SpeedButton& speed, QWidget* parent);
   QWidget* buildBitBtn(BitBtn& bit, QWidget* parent);
+  QWidget* buildListBox(ListBox& list, QWidget* parent);
+  QWidget* buildRichView(RichView& rich, QWidget* parent);
   QWidget* buildDiagramView(DiagramView& view, QWidget* parent);
   void buildTimer(Timer& timer);
   void buildKeys();

@@ -2,10 +2,20 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTextDocument>
 
+#include "ui/dispatcher.h"
 #include "ui/qt/file_filter.h"
 #include "ui/qt/help_viewer.h"
 #include "ui/qt/qt_text.h"
@@ -14,7 +24,12 @@ namespace ui::qt {
 
 namespace {
 
-QWidget* DialogParent() { return QApplication::activeWindow(); }
+// The window a dialog opens over. The windows first catch up with the changes the
+// running command has made, so that what shows behind the dialog is current.
+QWidget* DialogParent() {
+  DeliverAfterEvent();
+  return QApplication::activeWindow();
+}
 
 QMessageBox::Icon QtIcon(MessageIcon icon) {
   switch (icon) {
@@ -77,9 +92,18 @@ std::optional<std::string> QtDesktopServices::fileName(const FileDialogOptions& 
   const QStringList filters = QtNameFilters(options.filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (!options.defaultExt.empty()) dialog.setDefaultSuffix(ToQt(options.defaultExt));
+  // A name without a folder of its own starts where the user last worked.
+  if (!options.folder.empty() && QFileInfo(ToQt(options.fileName)).isRelative())
+    dialog.setDirectory(ToQt(options.folder));
+  // A name typed without an extension takes the one of the file type chosen
+  // ("Documento PDF (*.pdf)"), as long as that type has a single one.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &options](const QString& filter) {
+    const QRegularExpressionMatch single = QRegularExpression(QStringLiteral("\\(\\*\\.(\\w+)\\)$")).match(filter);
+    dialog.setDefaultSuffix(single.hasMatch() ? single.captured(1) : ToQt(options.defaultExt));
+  });
   if (!options.fileName.empty()) dialog.selectFile(ToQt(options.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return WithDefaultExtension(FromQt(dialog.selectedFiles().front()), options.defaultExt);
+  return WithDefaultExtension(FromQt(dialog.selectedFiles().front()), FromQt(dialog.defaultSuffix()));
 }
 
 std::optional<std::string> QtDesktopServices::openFileName(const FileDialogOptions& options) {
@@ -97,6 +121,49 @@ std::optional<std::string> QtDesktopServices::inputQuery(const std::string& capt
       QInputDialog::getText(DialogParent(), ToQt(caption), ToQt(prompt), QLineEdit::Normal, ToQt(value), &ok);
   if (!ok) return std::nullopt;
   return FromQt(text);
+}
+
+std::string QtDesktopServices::setting(const std::string& key) const {
+  return FromQt(QSettings(QStringLiteral("Nodra"), QStringLiteral("Nodra")).value(ToQt(key)).toString());
+}
+
+void QtDesktopServices::setSetting(const std::string& key, const std::string& value) {
+  QSettings(QStringLiteral("Nodra"), QStringLiteral("Nodra")).setValue(ToQt(key), ToQt(value));
+}
+
+namespace {
+
+// A document laid out on A4 pages with margins of 15 mm.
+void PrintDocument(const std::string& html, QPagedPaintDevice& device) {
+  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                   QPageLayout::Millimeter));
+  QTextDocument document;
+  document.setHtml(ToQt(html));
+  document.print(&device);
+}
+
+}  // namespace
+
+bool QtDesktopServices::printHtml(const std::string& html, const std::string& title) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(ToQt(title));
+  QPrintDialog dialog(&printer, DialogParent());
+  dialog.setObjectName(QStringLiteral("NodraPrintDialog"));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  PrintDocument(html, printer);
+  return true;
+}
+
+std::string QtDesktopServices::pdfFromHtml(const std::string& html, const std::string& title) {
+  QBuffer bytes;
+  bytes.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&bytes);
+    writer.setTitle(ToQt(title));
+    writer.setCreator(QStringLiteral("Nodra"));
+    PrintDocument(html, writer);
+  }  // the writer ends the file when it goes
+  return bytes.data().toStdString();
 }
 
 HelpViewer& QtDesktopServices::viewer() {

@@ -1,0 +1,197 @@
+// The steps window on screen: F5 in a problem window opens it, its buttons and
+// keys walk the steps from wherever the focus is, Ctrl+C copies the selected
+// text, the export lays the document out as PDF pages, and it stays quick with
+// large tables and many steps.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <algorithm>
+#include <ctime>
+
+#include "tests/qt/qt_test_support.h"
+#include "tests/support/sample_steps.h"
+#include "ui/qt/form_window.h"
+#include "ui/qt/qt_desktop_services.h"
+#include "workspace/steps_html.h"
+#include "workspace/steps_window.h"
+
+namespace {
+
+using nodra::Tpasos;
+using nodra::testing::SampleStepsWindow;
+
+struct StepsOnScreen : ::testing::Test {
+  StepsOnScreen() {
+    problem.show();
+    problem.nnodos.setText("4");
+  }
+  Tpasos* steps() {
+    for (const auto& form : bound.app.forms())
+      if (auto* s = dynamic_cast<Tpasos*>(form.get())) return s;
+    return nullptr;
+  }
+  QWidget* widget(const ui::Component& c) { return bound.binding.widgetOf(c); }
+
+  nodra_test::BoundApplication bound;
+  SampleStepsWindow& problem = bound.app.createForm<SampleStepsWindow>();
+};
+
+TEST_F(StepsOnScreen, F5AndTheToolbarButtonOpenItAndTheMenuVerFollowsCalcular) {
+  QWidget* window = bound.binding.widgetOf(problem);
+  ASSERT_TRUE(nodra_test::BoundApplication::activate(window));
+  QStringList titles;
+  for (QAction* a : window->findChild<QMenuBar*>()->actions()) titles << a->text();
+  EXPECT_EQ(titles, (QStringList{"&Archivo", "&Edición", "&Calcular", "&Ver", "Acerca &de...", "?"}));
+
+  QTest::keyClick(window, Qt::Key_F5);
+  ASSERT_NE(steps(), nullptr);
+  EXPECT_TRUE(bound.binding.widgetOf(*steps())->isVisible());
+  EXPECT_EQ(bound.binding.widgetOf(*steps())->windowTitle(), QStringLiteral("Pasos: flujo"));
+  EXPECT_TRUE(widget(steps()->Calcular)->isVisible());
+
+  // Calcular in the steps window; Ctrl+C there is no Calculate.
+  ASSERT_TRUE(nodra_test::BoundApplication::activate(bound.binding.widgetOf(*steps())));
+  QTest::mouseClick(widget(steps()->Calcular), Qt::LeftButton);
+  EXPECT_EQ(problem.calculations, 1);
+  EXPECT_EQ(static_cast<QListWidget*>(widget(steps()->lista))->count(), 4);
+  QTest::keyClick(widget(steps()->lista), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(problem.calculations, 1);
+
+  steps()->Cerrar.click();
+  auto* button = qobject_cast<QAbstractButton*>(widget(problem.pasos));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->toolTip(), QStringLiteral("Pasos de la solución"));
+  EXPECT_FALSE(button->icon().isNull());
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_TRUE(bound.binding.widgetOf(*steps())->isVisible());
+}
+
+TEST_F(StepsOnScreen, KeysWalkTheStepsFromTheListTheViewAndTheButtons) {
+  problem.calcularClick();
+  problem.Pasos1Click();
+  Tpasos& s = *steps();
+  QWidget* window = bound.binding.widgetOf(s);
+  ASSERT_TRUE(nodra_test::BoundApplication::activate(window));
+  auto* list = static_cast<QListWidget*>(widget(s.lista));
+  auto* view = static_cast<QTextBrowser*>(widget(s.paso));
+  struct Press {
+    QWidget* where;
+    Qt::Key key;
+    int expected;
+  };
+  const Press presses[] = {{list, Qt::Key_Right, 1},    {list, Qt::Key_PageDown, 2}, {view, Qt::Key_Right, 3},
+                           {view, Qt::Key_PageDown, 3}, {list, Qt::Key_Home, 0},     {view, Qt::Key_End, 3},
+                           {list, Qt::Key_PageUp, 2},   {view, Qt::Key_Left, 1},     {list, Qt::Key_Left, 0}};
+  for (const Press& p : presses) {
+    p.where->setFocus();
+    QTest::keyClick(p.where, p.key);
+    EXPECT_EQ(s.lista.itemIndex(), p.expected) << QTest::toString(p.key);
+    EXPECT_EQ(list->currentRow(), p.expected);
+  }
+  QTest::mouseClick(widget(s.Siguiente), Qt::LeftButton);
+  EXPECT_EQ(list->currentRow(), 1);
+  EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("Iteración 1: A → B")));
+  // A row picked in the list shows its step.
+  list->setCurrentRow(3);
+  EXPECT_EQ(s.lista.itemIndex(), 3);
+  EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("Flujo acumulado: 3")));
+  EXPECT_FALSE(widget(s.Siguiente)->isEnabled());
+
+  // Ctrl+C in the view copies what is selected there.
+  view->setFocus();
+  view->selectAll();
+  QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Flujo acumulado: 3")));
+  EXPECT_EQ(problem.calculations, 1);
+}
+
+TEST_F(StepsOnScreen, PdfExportIsPagesOfTheWholeDocument) {
+  ui::qt::QtDesktopServices desktop;
+  const std::string pdf = desktop.pdfFromHtml(nodra::WriteStepsHtml(nodra::testing::SampleSteps()), "Flujo máximo");
+  ASSERT_GT(pdf.size(), 1000u);
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_NE(pdf.find("/Type /Page"), std::string::npos);
+  EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+}
+
+// 50 nodes: a 51 x 51 table in every step, and 400 steps.
+nodra::StepsDocument LargeSteps(int* built) {
+  std::vector<std::string> titles;
+  for (int k = 0; k < 400; ++k) titles.push_back("Iteración " + std::to_string(k + 1));
+  return nodra::StepsDocument("Flujo máximo", titles, [titles, built](int k) {
+    ++*built;
+    nodra::StepTable table;
+    for (int r = 0; r <= 50; ++r) {
+      std::vector<nodra::StepCell> row;
+      for (int c = 0; c <= 50; ++c)
+        row.push_back({r == 0 || c == 0 ? "N" + std::to_string(r + c) : std::to_string((r * c + k) % 97),
+                       r == 0 || c == 0 ? nodra::CellRole::Heading
+                       : (r + c) % 7 == 0 ? nodra::CellRole::OnPath
+                                          : nodra::CellRole::None});
+      table.rows.push_back(row);
+    }
+    nodra::Step s{titles.at(std::size_t(k)), {nodra::StepBlock::Sentence("Se etiqueta desde el origen."),
+                                              nodra::StepBlock::Of(table)}};
+    return s;
+  });
+}
+
+struct LargeWindow : SampleStepsWindow {
+  nodra::StepsDocument stepsDocument() override { return LargeSteps(&built); }
+  int built = 0;
+};
+
+// The processor time this process spends, in milliseconds: the window's own work,
+// whatever else the machine is running at the time.
+double CpuMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+TEST(StepsSpeed, OpensInUnder100msAndShowsAStepInUnder30msAt50Nodes) {
+  nodra_test::BoundApplication bound;
+  auto& problem = bound.app.createForm<LargeWindow>();
+  problem.calcularClick();
+  double start = CpuMilliseconds();
+  problem.Pasos1Click();
+  QApplication::processEvents();
+  const double open = CpuMilliseconds() - start;
+  EXPECT_LT(open, 100) << "opening took " << open << " ms";
+  EXPECT_EQ(problem.built, 1) << "only the step shown is built";
+  Tpasos* steps = nullptr;
+  for (const auto& form : bound.app.forms())
+    if (auto* s = dynamic_cast<Tpasos*>(form.get())) steps = s;
+  ASSERT_NE(steps, nullptr);
+  std::vector<double> times;
+  for (int k = 0; k < 7; ++k) {
+    start = CpuMilliseconds();
+    steps->pressKey("Right");
+    QApplication::processEvents();
+    times.push_back(CpuMilliseconds() - start);
+  }
+  std::sort(times.begin(), times.end());
+  EXPECT_LT(times[3], 30) << "a step took " << times[3] << " ms (median of 7)";
+  EXPECT_EQ(problem.built, 8);
+}
+
+TEST_F(StepsOnScreen, Screenshot) {
+  problem.calcularClick();
+  problem.Pasos1Click();
+  steps()->pressKey("Right");
+  QWidget* window = bound.binding.widgetOf(*steps());
+  QTest::qWait(20);
+  QDir dir(QStringLiteral(NODRA_BINARY_DIR));
+  dir.mkpath(QStringLiteral("screenshots"));
+  EXPECT_TRUE(window->grab().save(dir.filePath(QStringLiteral("screenshots/pasos_muestra.png"))));
+  EXPECT_TRUE(bound.binding.widgetOf(problem)->grab().save(dir.filePath(QStringLiteral("screenshots/ventana_con_ver.png"))));
+}
+
+}  // namespace

@@ -1,0 +1,309 @@
+// The commands the four problem windows share, tested once over the four: New after
+// a calculation, Save then Open in another window, a short, foreign or missing file
+// refused, an overflowing stored cost, help and close.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assignment/assignment_window.h"
+#include "distance/distance_window.h"
+#include "flow/flow_window.h"
+#include "support/failing_file_calls.h"
+#include "support/window_fixture.h"
+#include "transport/transport_window.h"
+#include "workspace/file_calls.h"
+#include "workspace/problem_grid.h"
+#include "workspace/problem_record.h"
+
+namespace nodra {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// What differs between the windows in these commands.
+template <class W>
+struct Kind;
+
+template <>
+struct Kind<Tflujo> {
+  static constexpr int kFirstData = 1;  // first row and column of the data cells
+  static constexpr bool kCalculatesOnOpen = false;
+  static constexpr int kHelpContext = 400;
+  static constexpr const char* kFirstCommentLine = "";
+  static ui::StringGrid& grid(Tflujo& w) { return w.capacidad; }
+  static void resize(Tflujo& w, const std::string& n) { w.nnodos.setText(n); }
+  static Lines fields(const Tflujo& w) { return {w.nnodos.text()}; }
+  static Lines results(const Tflujo& w) { return w.Memo2.lines(); }
+  // A small problem Calculate solves.
+  static void typeSolvable(Tflujo& w) {
+    resize(w, "2");
+    ui::TypeIntoCell(w.capacidad, 2, 1, "3");
+  }
+};
+
+template <>
+struct Kind<Tdistancia> {
+  static constexpr int kFirstData = 1;
+  static constexpr bool kCalculatesOnOpen = false;
+  static constexpr int kHelpContext = 300;
+  static constexpr const char* kFirstCommentLine = "Dentro de los algorimos de distancia ";
+  static ui::StringGrid& grid(Tdistancia& w) { return w.costos; }
+  static void resize(Tdistancia& w, const std::string& n) { w.nnodos.setText(n); }
+  static Lines fields(const Tdistancia& w) { return {w.nnodos.text()}; }
+  static Lines results(const Tdistancia& w) { return w.Memo2.lines(); }
+  static void typeSolvable(Tdistancia& w) {
+    resize(w, "2");
+    w.modelo.setItemIndex(1);  // the tree: no origin to ask for
+    ui::TypeIntoCell(w.costos, 2, 1, "3");
+  }
+};
+
+// The solution grid's cells and the value, as the window shows them.
+Lines SolutionShown(const ObjectiveSolutionWindow& w) {
+  Lines shown{w.valor.caption()};
+  for (int c = 0; c < kProblemCells; ++c)
+    for (int r = 0; r < kProblemCells; ++r) shown.push_back(w.solucion.cell(c, r));
+  return shown;
+}
+
+template <>
+struct Kind<Ttransporte> {
+  static constexpr int kFirstData = 2;
+  static constexpr bool kCalculatesOnOpen = true;
+  static constexpr int kHelpContext = 200;
+  static constexpr const char* kFirstCommentLine = "En el problema de Transporte se ";
+  static ui::StringGrid& grid(Ttransporte& w) { return w.costos; }
+  static void resize(Ttransporte& w, const std::string& n) {
+    w.norigenes.setText(n);
+    w.ndestinos.setText(n);
+  }
+  static Lines fields(const Ttransporte& w) { return {w.norigenes.text(), w.ndestinos.text()}; }
+  static Lines results(const Ttransporte& w) { return SolutionShown(w); }
+  static void typeSolvable(Ttransporte& w) {
+    resize(w, "2");
+    for (int k = 2; k <= 3; ++k) {
+      w.costos.setCell(0, k, "10");
+      w.costos.setCell(k, 0, "10");
+    }
+    ui::TypeIntoCell(w.costos, 2, 2, "3");
+  }
+};
+
+template <>
+struct Kind<Tasignacion1> {
+  static constexpr int kFirstData = 1;
+  static constexpr bool kCalculatesOnOpen = true;
+  static constexpr int kHelpContext = 100;
+  static constexpr const char* kFirstCommentLine = "El problema de Asignación consiste en ";
+  static ui::StringGrid& grid(Tasignacion1& w) { return w.costos; }
+  static void resize(Tasignacion1& w, const std::string& n) {
+    w.ntareas.setText(n);
+    w.nserv.setText(n);
+  }
+  static Lines fields(const Tasignacion1& w) { return {w.ntareas.text(), w.nserv.text()}; }
+  static Lines results(const Tasignacion1& w) { return SolutionShown(w); }
+  static void typeSolvable(Tasignacion1& w) {
+    resize(w, "2");
+    ui::TypeIntoCell(w.costos, 2, 1, "3");
+  }
+};
+
+template <class W>
+class SharedCommandsTest : public testing::WindowTest<W> {
+ protected:
+  using K = Kind<W>;
+
+  // Everything a command could change: fields, every cell, the comment, the results.
+  static Lines Snapshot(W& w) {
+    Lines shown = K::fields(w);
+    ui::StringGrid& grid = K::grid(w);
+    shown.push_back(std::to_string(grid.colCount()) + " x " + std::to_string(grid.rowCount()));
+    for (int c = 0; c < kProblemCells; ++c)
+      for (int r = 0; r < kProblemCells; ++r) shown.push_back(grid.cell(c, r));
+    for (const std::string& line : w.Memo1.lines()) shown.push_back(line);
+    for (const std::string& line : K::results(w)) shown.push_back(line);
+    return shown;
+  }
+
+  std::string file(const std::string& name) const { return this->path(name + "." + this->window.settings().defaultExt); }
+
+  void save(W& w, const std::string& file) {
+    this->desktop.fileAnswers = {file};
+    w.Guardar1.click();
+  }
+  void open(W& w, const std::string& file) {
+    this->desktop.fileAnswers = {file};
+    w.Abrir1.click();
+  }
+};
+
+using Windows = ::testing::Types<Tflujo, Tdistancia, Ttransporte, Tasignacion1>;
+TYPED_TEST_SUITE(SharedCommandsTest, Windows);
+
+std::size_t OpenDescriptors() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+TYPED_TEST(SharedCommandsTest, AShortForeignOrMissingFileIsRefusedAndChangesNothing) {
+  using K = Kind<TypeParam>;
+  TypeParam& w = this->window;
+  K::typeSolvable(w);
+  w.calcular.click();
+  const Lines before = TestFixture::Snapshot(w);
+  const std::size_t size = w.settings().record->size();
+
+  std::vector<std::string> files{this->file("no-existe"), this->file("corto")};
+  this->WriteAll(files[1], std::string(size - 1, '\x01'));
+  // A maximum-flow record is the shortest kind: the other windows refuse it. (A file
+  // of a longer kind holds a whole flow record, which the flow window reads.)
+  if (size > 55895u) {
+    files.push_back(this->path("red.flu"));
+    std::string flu(55895, '\0');
+    flu[1271] = 1;
+    flu[1272] = '5';
+    this->WriteAll(files.back(), flu);
+  }
+  this->desktop.messages.clear();
+  const std::size_t descriptors = OpenDescriptors();
+  const int tries = 60;  // a multiple of every count of files
+  for (int i = 0; i < tries; ++i) this->open(w, files[std::size_t(i) % files.size()]);
+  EXPECT_EQ(OpenDescriptors(), descriptors) << "every failed read closed its file";
+  EXPECT_EQ(this->desktop.messageTexts(), Lines(std::size_t(tries), "No se pudo leer el archivo"));
+  EXPECT_EQ(this->desktop.messages[0].caption, "Error");
+  EXPECT_EQ(this->desktop.messages[0].buttons, ui::MessageButtons::Ok);
+  EXPECT_EQ(this->desktop.messages[0].icon, ui::MessageIcon::None);
+  EXPECT_EQ(TestFixture::Snapshot(w), before);
+  EXPECT_EQ(w.Memo1.line(0), K::kFirstCommentLine);
+}
+
+TYPED_TEST(SharedCommandsTest, SavedProblemsOpenInAnotherWindowWithHiddenCellsAndCutTexts) {
+  using K = Kind<TypeParam>;
+  TypeParam& w = this->window;
+  const int first = K::kFirstData;
+  K::resize(w, "12");
+  w.edicion.setChecked(true);
+  ui::TypeIntoCell(K::grid(w), first + 10, first + 9, "4");  // hidden once the size is 8
+  ui::TypeIntoCell(K::grid(w), first - 1, first, "123456789012345678901234");  // a label of 24 characters
+  w.edicion.setChecked(false);
+  w.Memo1.setLine(1, "Una línea de más de cuarenta caracteres que se corta");
+  K::resize(w, "8");
+  this->save(w, this->file("problema"));
+  ASSERT_TRUE(this->desktop.messages.empty()) << this->desktop.messageTexts()[0];
+
+  auto& other = this->app.template createForm<TypeParam>();
+  this->open(other, this->file("problema"));
+  EXPECT_EQ(K::fields(other), K::fields(w));
+  EXPECT_EQ(K::grid(other).colCount(), K::grid(w).colCount());
+  EXPECT_EQ(K::grid(other).rowCount(), K::grid(w).rowCount());
+  EXPECT_EQ(K::grid(other).cell(first - 1, first), "12345678901234567890");
+  EXPECT_EQ(other.Memo1.line(1), "Una línea de más de cuarenta caracteres ");
+  EXPECT_EQ(other.Memo1.line(2), w.Memo1.line(2));
+  K::resize(other, "12");
+  EXPECT_EQ(K::grid(other).cell(first + 10, first + 9), "4");
+  EXPECT_EQ(this->desktop.fileDialogs.back().options.filter, w.settings().openFilter);
+  EXPECT_FALSE(this->desktop.fileDialogs.back().save);
+}
+
+TYPED_TEST(SharedCommandsTest, AnOverflowingStoredCostEndsInTheStandardErrorBox) {
+  using K = Kind<TypeParam>;
+  TypeParam& w = this->window;
+  const int first = K::kFirstData;
+  K::typeSolvable(w);
+  this->save(w, this->file("grande"));
+  const RecordLayout& layout = *w.settings().record;
+  std::optional<ProblemRecord> record = DecodeProblemRecord(layout, this->ReadAll(this->file("grande")));
+  ASSERT_TRUE(record);
+  record->cells[std::size_t(first)][std::size_t(first + 1)] = "1e39";
+  this->WriteAll(this->file("grande"), EncodeProblemRecord(layout, *record));
+
+  auto& other = this->app.template createForm<TypeParam>();
+  const Lines results = K::results(other);
+  this->open(other, this->file("grande"));
+  if (!K::kCalculatesOnOpen) {
+    EXPECT_TRUE(this->desktop.messages.empty());
+    other.calcular.click();
+  }
+  ASSERT_EQ(this->desktop.messages.size(), 1u);
+  EXPECT_EQ(this->desktop.messages[0].text, "Floating point overflow");
+  EXPECT_EQ(this->desktop.messages[0].caption, "Nodra");
+  EXPECT_EQ(this->desktop.messages[0].icon, ui::MessageIcon::Stop);
+  EXPECT_EQ(K::grid(other).cell(first, first + 1), "1e39") << "the problem is loaded";
+  EXPECT_EQ(K::results(other), results) << "no result is shown";
+}
+
+TYPED_TEST(SharedCommandsTest, NewAfterACalculationRestoresTheGridAndEmptiesTheComment) {
+  using K = Kind<TypeParam>;
+  TypeParam& w = this->window;
+  const int first = K::kFirstData;
+  auto& fresh = this->app.template createForm<TypeParam>();
+  K::typeSolvable(w);
+  w.calcular.click();
+  ASSERT_TRUE(this->desktop.messages.empty()) << this->desktop.messageTexts()[0];
+  w.edicion.setChecked(true);
+  ui::TypeIntoCell(K::grid(w), first - 1, first, "Ana");
+  w.Memo1.setLines(Lines(34, "comentario"));
+
+  w.Nuevo1.click();
+  for (int c = 0; c < kProblemCells; ++c)
+    for (int r = 0; r < kProblemCells; ++r) ASSERT_EQ(K::grid(w).cell(c, r), K::grid(fresh).cell(c, r)) << c << ", " << r;
+  Lines comment(31, "");
+  comment.resize(34, "comentario");
+  EXPECT_EQ(w.Memo1.lines(), comment) << "lines from 31 on stay";
+}
+
+TYPED_TEST(SharedCommandsTest, HelpShowsTheWindowsTopicAndCloseHidesTheWindow) {
+  using K = Kind<TypeParam>;
+  TypeParam& w = this->window;
+  w.show();
+  w.SpeedButton7.click();
+  w.N1.click();
+  w.help();  // F1
+  EXPECT_EQ(this->desktop.helpTopics, (std::vector<int>(3, K::kHelpContext)));
+  EXPECT_EQ(this->desktop.lastHelpFile, "nodra.hlp");
+  w.principal.click();
+  EXPECT_FALSE(w.visible());
+  w.show();
+  w.Salir1.click();
+  EXPECT_FALSE(w.visible());
+}
+
+TYPED_TEST(SharedCommandsTest, AFailedSaveOrExportShowsTheStandardErrorBoxAndKeepsTheOldFile) {
+  TypeParam& w = this->window;
+  const std::string problem = this->file("red");
+  const std::string report = this->path("informe.txt");
+  this->WriteAll(problem, "el archivo anterior");
+  this->WriteAll(report, "el informe anterior");
+  {
+    testing::FailingFileCalls calls(testing::FileCall::Fsync, ENOSPC);
+    ScopedFileCalls installed(calls);
+    this->save(w, problem);
+  }
+  {
+    testing::FailingFileCalls calls(testing::FileCall::Write, EIO, 3);
+    ScopedFileCalls installed(calls);
+    this->desktop.fileAnswers = {report};
+    w.ExportarTexto1.click();
+  }
+  ASSERT_EQ(::chmod(problem.c_str(), 0444), 0);
+  this->save(w, problem);
+  EXPECT_EQ(this->desktop.messageTexts(), (Lines{"Disk full", "I/O error 5", "File access denied"}));
+  for (const auto& m : this->desktop.messages) {
+    EXPECT_EQ(m.caption, "Nodra");
+    EXPECT_EQ(m.icon, ui::MessageIcon::Stop);
+  }
+  EXPECT_EQ(this->ReadAll(problem), "el archivo anterior");
+  EXPECT_EQ(this->ReadAll(report), "el informe anterior");
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(this->folder)) ++files;
+  EXPECT_EQ(files, 2u) << "no temporary remains";
+}
+
+}  // namespace
+}  // namespace nodra

@@ -1,0 +1,129 @@
+// The plain-text and HTML writers of a steps document.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/sample_steps.h"
+#include "workspace/steps_html.h"
+#include "workspace/steps_text.h"
+
+namespace nodra {
+namespace {
+
+using testing::SampleSteps;
+
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
+
+TEST(StepsText, TitlesBodiesAndTablesWithMarkedCellsOneStepAfterAnother) {
+  int built = 0;
+  const StepsDocument document = SampleSteps(&built, 2);
+  EXPECT_EQ(built, 0) << "a document makes no step before it is asked for one";
+  EXPECT_EQ(WriteStepsText(document),
+            "Red inicial\n"
+            "Se etiqueta <A> desde el origen.\n"
+            "Flujo acumulado: 0\n"
+            "Flujos\n"
+            "\tA\tB\n"
+            "A\t0\t[1]\n"
+            "B\t[1 & 2]\t\n"
+            "\n"
+            "Iteración 1: A → B\n"
+            "Se etiqueta <A> desde el origen.\n"
+            "Flujo acumulado: 1\n"
+            "Flujos\n"
+            "\tA\tB\n"
+            "A\t0\t[2]\n"
+            "B\t[1 & 2]\t\n");
+  EXPECT_EQ(built, 2);
+  EXPECT_EQ(WriteStepsText(StepsDocument::Message("flujo", "Todavía no")), "");
+}
+
+TEST(StepsHtml, OneSelfContainedUtf8PageWithEveryStepInOrderAndItsTextEscaped) {
+  const std::string page = WriteStepsHtml(SampleSteps());
+  EXPECT_EQ(page.rfind("<!DOCTYPE html>\n", 0), 0u);
+  EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
+  EXPECT_NE(page.find("<title>Flujo máximo</title>"), std::string::npos);
+  // Self-contained: nothing is fetched from elsewhere.
+  for (const char* outside : {"src=", "href=", "@import", "url("}) EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+  const std::size_t first = page.find("<h2>Red inicial</h2>");
+  const std::size_t second = page.find("<h2>Iteración 1: A → B</h2>");
+  const std::size_t third = page.find("<h2>Iteración 2: A → B</h2>");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_LT(first, second);
+  EXPECT_LT(second, third);
+  EXPECT_NE(third, std::string::npos);
+  EXPECT_EQ(Count(page, "<section>"), 3u);
+  EXPECT_NE(page.find("Se etiqueta &lt;A&gt; desde el origen."), std::string::npos);
+  EXPECT_EQ(page.find("<A>"), std::string::npos);
+  EXPECT_NE(page.find("<b>Flujo acumulado: 2</b>"), std::string::npos);
+  EXPECT_EQ(page.substr(page.size() - 8), "</html>\n");
+}
+
+TEST(StepsHtml, CellsThatMatterAreColouredByRoleBoldAndExplainedHeadingsAreHeadings) {
+  Step step;
+  step.title = "Paso";
+  step.blocks.push_back(StepBlock::Of(testing::SampleTable("5")));
+  const std::string html = StepHtml(step);
+  EXPECT_NE(html.find("<th align=\"center\" bgcolor=\"#e4e4e4\">A</th>"), std::string::npos) << html;
+  const std::size_t onPath = html.find("<b>5</b>");
+  const std::size_t saturated = html.find("<b>1 &amp; 2</b>");
+  ASSERT_NE(onPath, std::string::npos);
+  ASSERT_NE(saturated, std::string::npos);
+  // The two roles have different colours, each named once in the legend.
+  const std::string pathCell = html.substr(html.rfind("<td", onPath), onPath - html.rfind("<td", onPath));
+  const std::string cutCell = html.substr(html.rfind("<td", saturated), saturated - html.rfind("<td", saturated));
+  EXPECT_NE(pathCell.find("bgcolor"), std::string::npos);
+  EXPECT_NE(pathCell, cutCell);
+  EXPECT_EQ(Count(html, "en el camino"), 1u);
+  EXPECT_EQ(Count(html, "saturada"), 1u);
+  EXPECT_EQ(html.find("<b>0</b>"), std::string::npos) << "a plain cell is not marked";
+
+  const std::string none = WriteStepsHtml(StepsDocument::Message("flujo", "Los pasos no están disponibles"));
+  EXPECT_NE(none.find("<p>Los pasos no están disponibles</p>"), std::string::npos);
+  EXPECT_EQ(none.find("<section>"), std::string::npos);
+}
+
+TEST(StepsHtml, OnScreenALargeTableIsAlignedTextWithTheSameMarksASmallOneStaysATable) {
+  Step small;
+  small.title = "Paso";
+  small.blocks.push_back(StepBlock::Of(testing::SampleTable("5")));
+  EXPECT_EQ(StepScreenHtml(small), StepHtml(small));
+
+  // 18 x 18 cells: one cell on the path, labels with accents keep the columns straight.
+  StepTable big;
+  for (int r = 0; r < 18; ++r) {
+    std::vector<StepCell> row;
+    for (int c = 0; c < 18; ++c)
+      row.push_back({r == 0 && c == 1 ? "Á" : std::to_string(r * c), r == 2 && c == 3 ? CellRole::OnPath : CellRole::None});
+    big.rows.push_back(row);
+  }
+  Step large{"Paso", {StepBlock::Of(big)}};
+  const std::string screen = StepScreenHtml(large);
+  EXPECT_EQ(screen.find("<table"), std::string::npos);
+  ASSERT_NE(screen.find("<pre>"), std::string::npos);
+  EXPECT_NE(screen.find("<b>  6 </b></span>"), std::string::npos) << screen.substr(0, 600);
+  EXPECT_EQ(Count(screen, "en el camino"), 1u);
+  // Every row of the grid has the same width in characters.
+  const std::string pre = screen.substr(screen.find("<pre>") + 5, screen.find("</pre>") - screen.find("<pre>") - 5);
+  std::string plain;
+  for (std::size_t i = 0; i < pre.size(); ++i) {
+    if (pre[i] == '<') i = pre.find('>', i);
+    else plain += pre[i];
+  }
+  std::size_t width = 0, rows = 0;
+  for (std::size_t start = 0, end; (end = plain.find('\n', start)) != std::string::npos; start = end + 1, ++rows) {
+    std::size_t chars = 0;
+    for (std::size_t i = start; i < end; ++i) chars += (static_cast<unsigned char>(plain[i]) & 0xC0) != 0x80;
+    if (rows == 0) width = chars;
+    EXPECT_EQ(chars, width) << "row " << rows;
+  }
+  EXPECT_EQ(rows, 18u);
+  EXPECT_NE(StepHtml(large).find("<table"), std::string::npos) << "the export keeps the table";
+}
+
+}  // namespace
+}  // namespace nodra

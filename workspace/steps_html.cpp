@@ -1,0 +1,196 @@
+#include "workspace/steps_html.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace nodra {
+
+namespace {
+
+struct RoleLook {
+  const char* background;  // nullptr: the cell is not marked
+  const char* meaning;     // for the legend
+};
+
+RoleLook LookOf(CellRole role) {
+  switch (role) {
+    case CellRole::None: return {nullptr, ""};
+    case CellRole::Heading: return {"#e4e4e4", ""};
+    case CellRole::Highlight: return {"#fff2a8", "destacada"};
+    case CellRole::OnPath: return {"#ffd08a", "en el camino"};
+    case CellRole::Saturated: return {"#f4a7a7", "saturada"};
+    case CellRole::InCut: return {"#a9cdf5", "en el corte"};
+    case CellRole::Basic: return {"#c9e7bf", "básica"};
+    case CellRole::Entering: return {"#ffc44d", "entra a la base"};
+    case CellRole::LoopPlus: return {"#b7e4c7", "+ en el circuito"};
+    case CellRole::LoopMinus: return {"#f7c6b0", "− en el circuito"};
+    case CellRole::Leaving: return {"#e3b5e3", "sale de la base"};
+    case CellRole::Starred: return {"#ffe27a", "cero con asterisco"};
+    case CellRole::Crossed: return {"#d6e6f7", "cero primado"};
+    case CellRole::Covered: return {"#d4d4d4", "en una línea cubierta"};
+    case CellRole::Improved: return {"#bfe0a8", "mejorada"};
+    case CellRole::Forbidden: return {"#f0f0f0", "prohibida"};
+    case CellRole::Dummy: return {"#ececec", "ficticia"};
+    case CellRole::Chosen: return {"#ffb347", "elegida"};
+  }
+  return {nullptr, ""};
+}
+
+bool Marked(CellRole role) { return role != CellRole::None && role != CellRole::Heading; }
+
+std::string Escaped(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string Swatch(const char* colour) {
+  return std::string("<span style=\"background-color:") + colour + "\">&nbsp;&nbsp;&nbsp;&nbsp;</span>";
+}
+
+void AppendLegend(std::string& out, const StepTable& table);
+
+void AppendTable(std::string& out, const StepTable& table) {
+  if (!table.caption.empty()) out += "<p class=\"tabla\"><i>" + Escaped(table.caption) + "</i></p>\n";
+  out += "<table class=\"paso\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
+  for (const std::vector<StepCell>& row : table.rows) {
+    out += "<tr>";
+    for (const StepCell& cell : row) {
+      const RoleLook look = LookOf(cell.role);
+      const bool heading = cell.role == CellRole::Heading;
+      const char* tag = heading ? "th" : "td";
+      out += std::string("<") + tag + " align=\"center\"";
+      if (look.background) out += std::string(" bgcolor=\"") + look.background + "\"";
+      out += ">";
+      const std::string text = cell.text.empty() ? "&nbsp;" : Escaped(cell.text);
+      out += Marked(cell.role) ? "<b>" + text + "</b>" : text;
+      out += std::string("</") + tag + ">";
+    }
+    out += "</tr>\n";
+  }
+  out += "</table>\n";
+  AppendLegend(out, table);
+}
+
+// The meaning of each colour of a table, in the order the colours first appear.
+void AppendLegend(std::string& out, const StepTable& table) {
+  std::vector<CellRole> used;
+  for (const std::vector<StepCell>& row : table.rows)
+    for (const StepCell& cell : row)
+      if (Marked(cell.role) && std::find(used.begin(), used.end(), cell.role) == used.end()) used.push_back(cell.role);
+  if (used.empty()) return;
+  out += "<p class=\"leyenda\">";
+  for (std::size_t i = 0; i < used.size(); ++i) {
+    const RoleLook look = LookOf(used[i]);
+    if (i > 0) out += " &nbsp; ";
+    out += Swatch(look.background) + " " + look.meaning;
+  }
+  out += "</p>\n";
+}
+
+std::size_t Characters(const std::string& text) {
+  std::size_t n = 0;
+  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+// A table as aligned rows of a fixed-width text: the same cells, colours and
+// marks, laid out on screen in a fraction of a grid's time.
+void AppendAlignedTable(std::string& out, const StepTable& table) {
+  std::vector<std::size_t> widths;
+  for (const std::vector<StepCell>& row : table.rows) {
+    if (widths.size() < row.size()) widths.resize(row.size(), 0);
+    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], Characters(row[c].text));
+  }
+  out += "<pre>";
+  for (const std::vector<StepCell>& row : table.rows) {
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      const StepCell& cell = row[c];
+      const std::string padded = std::string(widths[c] - Characters(cell.text) + 1, ' ') + Escaped(cell.text) + " ";
+      const RoleLook look = LookOf(cell.role);
+      if (look.background)
+        out += std::string("<span style=\"background-color:") + look.background + "\"><b>" + padded + "</b></span>";
+      else
+        out += padded;
+    }
+    out += "\n";
+  }
+  out += "</pre>\n";
+}
+
+constexpr std::size_t kScreenGridCells = 300;
+
+std::size_t CellCount(const StepTable& table) {
+  std::size_t n = 0;
+  for (const auto& row : table.rows) n += row.size();
+  return n;
+}
+
+std::string BodyHtml(const Step& step, bool forScreen) {
+  std::string out = "<h2>" + Escaped(step.title) + "</h2>\n";
+  for (const StepBlock& block : step.blocks) {
+    switch (block.kind) {
+      case StepBlock::Kind::Sentence: out += "<p>" + Escaped(block.text) + "</p>\n"; break;
+      case StepBlock::Kind::KeyLine: out += "<p class=\"clave\"><b>" + Escaped(block.text) + "</b></p>\n"; break;
+      case StepBlock::Kind::Table:
+        if (forScreen && CellCount(block.table) > kScreenGridCells) {
+          if (!block.table.caption.empty()) out += "<p class=\"tabla\"><i>" + Escaped(block.table.caption) + "</i></p>\n";
+          AppendAlignedTable(out, block.table);
+          AppendLegend(out, block.table);
+        } else {
+          AppendTable(out, block.table);
+        }
+        break;
+    }
+  }
+  return out;
+}
+
+constexpr const char* kPageStyle =
+    "body { font-family: \"DejaVu Sans\", Arial, sans-serif; margin: 2em; color: #000; }\n"
+    "h1 { font-size: 1.5em; }\n"
+    "h2 { font-size: 1.2em; margin-top: 1.6em; }\n"
+    "table.paso { border-collapse: collapse; margin: 0.4em 0; }\n"
+    "table.paso td, table.paso th { border: 1px solid #808080; padding: 2px 8px; }\n"
+    "td, th, span { -webkit-print-color-adjust: exact; print-color-adjust: exact; }\n"
+    "p.clave { font-weight: bold; }\n"
+    "p.leyenda { font-size: 0.9em; }\n"
+    "section { break-inside: avoid; page-break-inside: avoid; }\n";
+
+}  // namespace
+
+std::string StepHtml(const Step& step) { return BodyHtml(step, false); }
+
+std::string StepScreenHtml(const Step& step) { return BodyHtml(step, true); }
+
+std::string MessageHtml(const std::string& message) { return "<p>" + Escaped(message) + "</p>\n"; }
+
+std::string StepsHeading(const StepsDocument& document) {
+  return document.title().empty() ? std::string("Pasos de la solución") : document.title();
+}
+
+std::string WriteStepsHtml(const StepsDocument& document) {
+  const std::string heading = Escaped(StepsHeading(document));
+  std::string out =
+      "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + heading +
+      "</title>\n<style>\n" + kPageStyle + "</style>\n</head>\n<body>\n<h1>" + heading + "</h1>\n";
+  if (document.empty()) out += MessageHtml(document.message());
+  for (int k = 0; k < document.stepCount(); ++k) {
+    Step step = document.step(k);
+    if (step.title.empty()) step.title = document.stepTitle(k);
+    out += "<section>\n" + StepHtml(step) + "</section>\n";
+  }
+  out += "</body>\n</html>\n";
+  return out;
+}
+
+}  // namespace nodra

@@ -1,0 +1,28 @@
+#pragma once
+// The steps of a solution as HTML: one step as a fragment (what the steps window
+// lays out when the step is shown) and the whole document as one self-contained
+// UTF-8 page that a browser reads and prints (what "Exportar pasos..." and the
+// command line write). Each table cell that matters gets the background colour of
+// its role, bold text, and a legend under its table; headings are drawn as such.
+//
+//   view.setHtml(StepHtml(document.step(k)));
+//   std::string page = WriteStepsHtml(document);
+#include <string>
+
+#include "workspace/steps_document.h"
+
+namespace nodra {
+
+std::string StepHtml(const Step& step);
+// The same step for the steps window: a table of more than 300 cells (a network
+// of about 17 nodes or more) is laid out as aligned rows of fixed-width text with
+// the same colours and marks, so that a step shows at once at 50 nodes.
+std::string StepScreenHtml(const Step& step);
+// A document with no steps says why instead (its message).
+std::string MessageHtml(const std::string& message);
+std::string WriteStepsHtml(const StepsDocument& document);
+
+// The page's heading: the document's title, or a general one when it has none.
+std::string StepsHeading(const StepsDocument& document);
+
+}  // namespace nodra

@@ -1,0 +1,75 @@
+#pragma once
+// The steps window: how the method reached the solution of a problem window's
+// last Calculate. Left, the list of steps; right, the step chosen, laid out as
+// rich text when it is shown; buttons and keys walk the steps; the whole document
+// can be exported (HTML or PDF) and printed. Before a Calculate, or once the
+// problem has changed since, the window says so and offers Calcular. One class
+// serves every problem window; each problem window has at most one.
+//
+//   ShowStepsWindow(window);   // Ver > Pasos de la solución (F5)
+#include <algorithm>
+
+#include "ui/list_box.h"
+#include "ui/rich_view.h"
+#include "ui/toolkit.h"
+#include "workspace/steps_document.h"
+
+namespace nodra {
+
+class ProblemWindow;
+
+inline constexpr int kStepsHelpContext = 500;
+inline constexpr const char* kNotCalculatedNotice = "Todavía no se calculó este problema.";
+inline constexpr const char* kChangedNotice =
+    "El problema cambió desde el último cálculo: estos pasos son los del problema anterior.";
+
+class Tpasos : public ui::Form {
+ public:
+  explicit Tpasos(ProblemWindow& problem);
+
+  ProblemWindow& problem() const { return problem_; }
+  // The document shown: the steps of the problem window's last Calculate.
+  const StepsDocument& document() const { return document_; }
+
+  // Reads the problem window again: its caption, whether it changed since its
+  // last Calculate and, after a new Calculate, its steps (keeping the step shown
+  // where the new document has it).
+  void refresh();
+
+  void listaChange();
+  void PrimeroClick() { lista.setItemIndex(0); }
+  void AnteriorClick() { lista.setItemIndex(std::max(lista.itemIndex() - 1, 0)); }
+  void SiguienteClick() { lista.setItemIndex(lista.itemIndex() + 1); }
+  void UltimoClick() { lista.setItemIndex(int(lista.count()) - 1); }
+  void CalcularClick();
+  void ExportarPasosClick();
+  void ImprimirClick();
+  void CerrarClick() { close(); }
+
+  // Components, in tab order.
+  ui::Label aviso{this, "aviso"};
+  ui::BitBtn Calcular{this, "Calcular"};
+  ui::ListBox lista{this, "lista"};
+  ui::RichView paso{this, "paso"};
+  ui::BitBtn Primero{this, "Primero"};
+  ui::BitBtn Anterior{this, "Anterior"};
+  ui::BitBtn Siguiente{this, "Siguiente"};
+  ui::BitBtn Ultimo{this, "Ultimo"};
+  ui::BitBtn ExportarPasos{this, "ExportarPasos"};
+  ui::BitBtn Imprimir{this, "Imprimir"};
+  ui::BitBtn Cerrar{this, "Cerrar"};
+  ui::FileDialog exportar{this, "exportar", ui::FileDialog::Kind::Save};
+
+ private:
+  void showDocument();
+  void updateButtons();
+
+  ProblemWindow& problem_;
+  StepsDocument document_;
+  int documentCalculation_ = -1;  // the calculation count the document comes from
+};
+
+// The steps window of `problem` (created on first use), read again and in front.
+void ShowStepsWindow(ProblemWindow& problem);
+
+}  // namespace nodra
