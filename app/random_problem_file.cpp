@@ -67,6 +67,8 @@ class SilentDesktop : public ui::DesktopServices {
   }
   void showHelpTopic(const std::string&, int) override {}
   void showHelpIndex(const std::string&) override {}
+  bool printHtml(const std::string&, const std::string&) override { return false; }
+  std::string pdfFromHtml(const std::string&, const std::string&) override { return {}; }
 
  private:
   std::ostream& err_;
