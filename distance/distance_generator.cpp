@@ -30,8 +30,9 @@ std::vector<std::string> DrawCosts(RandomSource& random, const RandomProblemOpti
 }
 
 bool TourAvoidsForbiddenLinks(int n, const std::vector<std::string>& cost) {
-  auto cell = [&](int col, int row) -> std::string {
-    if (col < 1 || row < 1 || col > n || row > n) return {};
+  static const std::string kNone;
+  auto cell = [&](int col, int row) -> const std::string& {
+    if (col < 1 || row < 1 || col > n || row > n) return kNone;
     return cost[std::size_t(row * (n + 1) + col)];
   };
   const MatrixRead read = ReadDistanceMatrix(n, cell);

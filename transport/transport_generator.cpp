@@ -87,9 +87,10 @@ GeneratedProblem Draw(RandomSource& random, const RandomProblemOptions& o) {
 bool Solvable(const GeneratedProblem& problem, int m, int n) {
   std::map<std::pair<int, int>, std::string> texts;
   for (const CellText& c : problem.cells) texts[{c.col, c.row}] = c.text;
-  const CellReader cell = [&texts](int col, int row) {
+  static const std::string kZero = "0";  // what a new window holds there
+  const CellReader cell = [&texts](int col, int row) -> const std::string& {
     auto it = texts.find({col, row});
-    return it == texts.end() ? std::string("0") : it->second;  // as a new window holds them
+    return it == texts.end() ? kZero : it->second;
   };
   for (Objective objective : {Objective::Minimize, Objective::Maximize}) {
     const TransportInput input = ReadTransport(cell, m + 2, n + 2, objective);
