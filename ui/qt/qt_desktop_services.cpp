@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
+#include "ui/dispatcher.h"
 #include "ui/qt/file_filter.h"
 #include "ui/qt/help_viewer.h"
 #include "ui/qt/qt_text.h"
@@ -23,7 +24,12 @@ namespace ui::qt {
 
 namespace {
 
-QWidget* DialogParent() { return QApplication::activeWindow(); }
+// The window a dialog opens over. The windows first catch up with the changes the
+// running command has made, so that what shows behind the dialog is current.
+QWidget* DialogParent() {
+  DeliverAfterEvent();
+  return QApplication::activeWindow();
+}
 
 QMessageBox::Icon QtIcon(MessageIcon icon) {
   switch (icon) {
