@@ -2,15 +2,22 @@
 
 #include "app/about_box.h"
 #include "app/main_window.h"
+#include "app/problem_files.h"
+#include "workspace/problem_file_opener.h"
 
 namespace nodra {
 
-void StartNodra(ui::Application& app) {
+void StartNodra(ui::Application& app, const std::vector<std::string>& files) {
   app.title = kApplicationTitle;
   app.helpFile = kHelpFile;
+  SetProblemFileOpener([&app](const std::string& path) { return OpenProblemFile(app, path) != nullptr; });
   TForm1& main = app.createForm<TForm1>();  // the first form: the main form
+  main.onFilesDropped = [](const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) OpenInWindowOfItsKind(path);
+  };
   app.createForm<TAboutBox>();              // hidden until asked for
   main.show();
+  for (const std::string& file : files) OpenProblemFile(app, file);
 }
 
 }  // namespace nodra

@@ -78,6 +78,7 @@ Tdistancia::Tdistancia() : ProblemWindow(distance::DistanceWindowSettings()), co
 void Tdistancia::FormCreate() { FillNodeGridDefaults(costos); }
 
 void Tdistancia::Nuevo1Click() {
+  solved_.reset();
   FormCreate();
   Memo1DblClick();
   nnodos.setText(distance::kNodeRange.resetText);
@@ -111,6 +112,7 @@ void Tdistancia::emptyResults() {
 void Tdistancia::calcularClick() {
   // An answer given beforehand serves this Calculate only.
   std::optional<std::string> presetOrigin = std::exchange(originAnswer_, std::nullopt);
+  solved_.reset();
   emptyResults();
   const distance::DistanceModel model = ModelOf(modelo.itemIndex());
   distance::NodeCount count = distance::ReadNodeCount(nnodos.text());
@@ -134,6 +136,8 @@ void Tdistancia::calcularClick() {
       return;
     }
   }
+  solved_ = distance::SolvedDistanceProblem{model, origin.value_or(0), read.matrices, distance::NodeLabels(count.n, cell),
+                                            distance::ReadCostTexts(count.n, cell)};
   distance::DistanceSolution solution = distance::SolveDistance(read.matrices, model, origin.value_or(0));
   if (solution.negativeCycle()) {
     ShowMessage(distance::kNegativeCycleMessage);
@@ -161,6 +165,15 @@ std::optional<int> Tdistancia::askOrigin(int n, std::optional<std::string> prese
 
 void Tdistancia::setOriginAnswer(std::string answer) { originAnswer_ = std::move(answer); }
 
+StepsDocument Tdistancia::stepsDocument() {
+  if (!solved_)
+    return StepsDocument::Message(caption(), "Todavía no hay pasos que mostrar: calcule el problema primero.");
+  distance::DistanceTrace trace;
+  distance::DistanceSolution solution =
+      distance::SolveDistance(solved_->matrices, solved_->model, solved_->origin, &trace);
+  return distance::BuildDistanceSteps(*solved_, solution, std::move(trace));
+}
+
 void Tdistancia::ExportarTexto1Click() {
   TextReport report;
   distance::WriteDistanceReport(
@@ -178,6 +191,7 @@ void Tdistancia::storeFields(ProblemRecord& record) const {
 }
 
 void Tdistancia::loadRecord(const ProblemRecord& record) {
+  solved_.reset();
   Memo1DblClick();
   // All of Memo2, not only the lines a file's comment could cover: lines past 30
   // of an earlier report would otherwise stay beside the opened problem.

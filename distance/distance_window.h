@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "distance/distance_steps.h"
 #include "distance/distance_texts.h"
 #include "ui/toolkit.h"
 #include "workspace/problem_window.h"
@@ -32,6 +33,10 @@ class Tdistancia : public ProblemWindow {
   // display, e.g. from the command line.
   void setOriginAnswer(std::string answer);
 
+  // The steps of the last Calculate that reached its solution (the problem as read
+  // then, solved again with a trace; the origin is not asked again).
+  StepsDocument stepsDocument() override;
+
   ui::StringGrid& costos;
   ui::Label Label1{this, "Label1"};
   ui::Edit nnodos{this, "nnodos"};
@@ -53,6 +58,7 @@ class Tdistancia : public ProblemWindow {
   // The origin question: the preset answer when there is one, else the dialog.
   std::optional<int> askOrigin(int n, std::optional<std::string> preset);
   std::optional<std::string> originAnswer_;
+  std::optional<distance::SolvedDistanceProblem> solved_;
 };
 
 }  // namespace nodra

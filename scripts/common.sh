@@ -7,7 +7,7 @@ NODRA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Packages to build and run Nodra, and the extra ones its tests need.
 NODRA_BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
-  fonts-dejavu-core)
+  fonts-dejavu-core libgraphviz-dev)
 NODRA_TEST_PACKAGES=(libgtest-dev libgmock-dev liblemon-dev libbenchmark-dev locales
   desktop-file-utils appstream shared-mime-info dpkg-dev file lintian)
 

@@ -111,7 +111,7 @@ void Ttransporte::costosSetEditText(int col, int row, const std::string& value) 
 void Ttransporte::calcularClick() {
   norigenesChange();
   ndestinosChange();
-  const transport::CellReader cell = [this](int col, int row) { return costos.cell(col, row); };
+  const transport::CellReader cell = [this](int col, int row) -> const std::string& { return costos.cell(col, row); };
   const transport::TransportInput input =
       transport::ReadTransport(cell, costos.rowCount(), costos.colCount(), objective());
   switch (input.status) {

@@ -10,4 +10,11 @@ std::string WithDefaultExtension(const std::string& fileName, const std::string&
   return fileName + "." + defaultExt;
 }
 
+std::string DesktopServices::setting(const std::string& key) const {
+  auto it = settings_.find(key);
+  return it == settings_.end() ? std::string() : it->second;
+}
+
+void DesktopServices::setSetting(const std::string& key, const std::string& value) { settings_[key] = value; }
+
 }  // namespace ui

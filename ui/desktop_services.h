@@ -2,6 +2,7 @@
 // What the program needs of a real desktop: message boxes, the open and save
 // dialogs, the one-line input query and the help viewer. The Qt backend provides
 // them on screen; a scripted fake answers them in tests (tests/support/fake_desktop.h).
+#include <map>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,7 @@ struct FileDialogOptions {
   std::string defaultExt;
   bool overwritePrompt = false;
   std::string fileName;  // initial name
+  std::string folder;    // where the dialog starts when the name has no folder of its own
 };
 
 class DesktopServices {
@@ -44,6 +46,14 @@ class DesktopServices {
   // The same document laid out as the pages of a PDF file (its bytes); empty
   // when this desktop cannot lay out pages.
   virtual std::string pdfFromHtml(const std::string& html, const std::string& title) = 0;
+
+  // Small values kept between sessions (the files opened last, the folder last
+  // used). These defaults keep them for this run only; a desktop keeps them.
+  virtual std::string setting(const std::string& key) const;
+  virtual void setSetting(const std::string& key, const std::string& value);
+
+ private:
+  std::map<std::string, std::string> settings_;
 };
 
 // Adds the default extension to a file name whose last path component has none.

@@ -13,4 +13,13 @@ void RaiseEvent(const std::function<void()>& handler);
 // True while an event handler runs.
 bool InEvent();
 
+// Runs `notify` once the outermost handler now running has ended (returned or
+// thrown), at once when none runs: a backend gathers the many changes of one
+// command into one notification. Such a function must not throw.
+void AfterEvent(std::function<void()> notify);
+// Runs now what waits for the end of the handler: a backend does so before it
+// shows a dialog in the middle of a handler, so that the window behind the dialog
+// shows the state the handler has reached.
+void DeliverAfterEvent();
+
 }  // namespace ui

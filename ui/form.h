@@ -67,6 +67,9 @@ class Form : public Container {
 
   // May the window close? False keeps it open (the user cancelled).
   std::function<bool()> onCloseQuery;
+  // Files dropped on the window from a file manager, by their full names; a
+  // window without this handler takes no drop.
+  std::function<void(const std::vector<std::string>& paths)> onFilesDropped;
   std::function<void()> onClose;
   std::function<void()> onActivate;
 

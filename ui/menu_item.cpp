@@ -29,6 +29,12 @@ void MenuItem::setEnabled(bool on) {
   changed.emit();
 }
 
+void MenuItem::setVisible(bool on) {
+  if (on == visible_) return;
+  visible_ = on;
+  changed.emit();
+}
+
 void MenuItem::click() {
   if (enabled && onClick) RaiseEvent(onClick);
 }

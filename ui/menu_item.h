@@ -23,6 +23,9 @@ class MenuItem {
   // A caption or state set while the window is shown: the backend follows `changed`.
   void setCaption(std::string caption);
   void setEnabled(bool on);
+  // A hidden item takes no place in its menu (the unused places of a list).
+  bool visible() const { return visible_; }
+  void setVisible(bool on);
   std::string shortcut;           // "Ctrl+S", empty for none
   std::string alternateShortcut;  // a second key for the same item ("Ctrl+Shift+Z")
   std::string hint;
@@ -36,6 +39,7 @@ class MenuItem {
  private:
   std::string name_;
   std::string caption_;
+  bool visible_ = true;
   std::vector<MenuItem*> items_;
 };
 

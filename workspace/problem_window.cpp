@@ -3,6 +3,7 @@
 #include "workspace/file_io.h"
 #include "workspace/messages.h"
 #include "workspace/problem_grid.h"
+#include "workspace/recent_files.h"
 #include "workspace/steps_window.h"
 
 namespace nodra {
@@ -93,6 +94,7 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
   SaveDialog1.options.overwritePrompt = true;
   exportar.options.filter = "Texto|*.txt";
   exportar.options.defaultExt = "txt";
+  setUpFileCommands();
 }
 
 void ProblemWindow::Memo1DblClick() {
@@ -122,6 +124,7 @@ std::vector<std::string> ProblemWindow::commentLines() const {
 }
 
 void ProblemWindow::Guardar1Click() {
+  SaveDialog1.options.folder = LastFolder();
   if (!SaveDialog1.execute()) return;
   ProblemRecord record;
   for (std::size_t i = 0; i < std::size_t(kCommentLines); ++i) record.comment[i] = Memo1.line(i);
@@ -130,19 +133,13 @@ void ProblemWindow::Guardar1Click() {
     for (int r = 0; r < kRecordCells; ++r) record.cells[std::size_t(c)][std::size_t(r)] = grid_.cell(c, r);
   SaveFileAtomically(SaveDialog1.fileName(), EncodeProblemRecord(*settings_.record, record));
   problemStored(SaveDialog1.fileName());
+  RememberRecentFile(SaveDialog1.fileName());
 }
 
 void ProblemWindow::Abrir1Click() {
+  abrir.options.folder = LastFolder();
   if (!abrir.execute()) return;
-  std::optional<std::string> bytes = ReadFileBytes(abrir.fileName(), settings_.record->size());
-  std::optional<ProblemRecord> record;
-  if (bytes) record = DecodeProblemRecord(*settings_.record, *bytes);
-  if (!record) {
-    ShowMessage(kUnreadableFileMessage);
-    return;
-  }
-  loadRecord(*record);
-  problemStored(abrir.fileName());
+  openFile(abrir.fileName());
 }
 
 void ProblemWindow::loadComment(const ProblemRecord& record) {
@@ -156,8 +153,10 @@ void ProblemWindow::loadCells(const ProblemRecord& record) {
 }
 
 bool ProblemWindow::saveExport(const std::string& bytes) {
+  exportar.options.folder = LastFolder();
   if (!exportar.execute()) return false;
   SaveFileAtomically(exportar.fileName(), bytes);
+  RememberFolderOf(exportar.fileName());
   return true;
 }
 

@@ -43,6 +43,7 @@ struct ProblemWindowSettings {
 class ProblemWindow : public ui::Form {
  public:
   explicit ProblemWindow(const ProblemWindowSettings& settings);
+  ~ProblemWindow() override;
 
   // The commands, one per handler of the toolbar and the menu.
   virtual void FormCreate() = 0;
@@ -51,6 +52,15 @@ class ProblemWindow : public ui::Form {
   virtual void ExportarTexto1Click() = 0;
   void Abrir1Click();
   void Guardar1Click();
+  // Opens `path` in this window as Abrir does after its dialog (one undo step);
+  // false, after the defined message, when the file cannot be read.
+  bool openFile(const std::string& path);
+  // Archivo > Abiertos recientemente: item k of the list. A file of this window's
+  // kind opens here, any other in a new window of its kind.
+  void openRecentFile(std::size_t k);
+  // Archivo > Terminar Nodra (Ctrl+Q): closes the main window, which asks about
+  // every changed problem first.
+  void TerminarClick();
   void Salir1Click() { close(); }
   void SpeedButton7Click() { help(); }
   void Acercade1Click() { ShowAboutBox(); }
@@ -158,9 +168,12 @@ class ProblemWindow : public ui::Form {
   ui::MenuItem Archivo1{MainMenu1, "Archivo1", "&Archivo"};
   ui::MenuItem Nuevo1{Archivo1, "Nuevo1", "&Nuevo"};
   ui::MenuItem Abrir1{Archivo1, "Abrir1", "&Abrir"};
+  ui::MenuItem Recientes1{Archivo1, "Recientes1", "Abiertos &recientemente"};
+  ui::MenuItem RecientesNinguno{Recientes1, "RecientesNinguno", "(ninguno)"};
   ui::MenuItem Guardar1{Archivo1, "Guardar1", "&Guardar"};
   ui::MenuItem ExportarTexto1{Archivo1, "ExportarTexto1", "&Exportar Texto"};
   ui::MenuItem Salir1{Archivo1, "Salir1", "&Salir"};
+  ui::MenuItem Terminar1{Archivo1, "Terminar1", "&Terminar Nodra"};
   ui::MenuItem Edicion1{MainMenu1, "Edicion1", "&Edición"};
   ui::MenuItem Deshacer1{Edicion1, "Deshacer1", "&Deshacer"};
   ui::MenuItem Rehacer1{Edicion1, "Rehacer1", "&Rehacer"};
@@ -178,6 +191,9 @@ class ProblemWindow : public ui::Form {
   ui::FileDialog exportar{this, "exportar", ui::FileDialog::Kind::Save};
 
  private:
+  // Recent files, drops, the folder the dialogs start in, the desktop's keys.
+  void setUpFileCommands();
+  void refreshRecentFiles();
   // Closing: a changed problem asks whether to save it first.
   bool askToSaveChanges();
   // Deshacer / Rehacer name the step they would take, or are disabled.
@@ -194,6 +210,8 @@ class ProblemWindow : public ui::Form {
   std::vector<ui::RadioGroup*> groups_;
   std::vector<ui::RadioButton*> buttons_;
   int stepDepth_ = 0;  // > 0 while a step (or a restore, or Calculate) runs
+  std::vector<std::unique_ptr<ui::MenuItem>> recent_;  // the places of the recent files
+  std::size_t recentFilesWatch_ = 0;
 
   mutable UndoHistory::State seenState_;  // of the last problemRevision()
   mutable std::uint64_t revision_ = 0;

@@ -475,39 +475,7 @@ TEST_F(AssignmentWindowTest, ExportWritesWhatTheWindowShowsWithoutCalculating) {
   EXPECT_EQ(ReadAll(path("informe.txt")), EncodeWindows1252(expected));
 }
 
-TEST_F(AssignmentWindowTest, TheWindowShowsItsTextsAndAnswersItsCommands) {
-  const struct {
-    std::string shown, expected;
-  } texts[] = {
-      {window.caption(), "El problema de Asignación"},
-      {window.Label1.caption(), "Cantidad de tareas:"},
-      {window.Label1.hint(), "o Cantidad de columnas"},
-      {window.ntareas.hint(), "Ingrese un número entre 2 y 50"},
-      {window.Label2.caption(), "Cantidad de servidores:"},
-      {window.Label2.hint(), "o Cantidad de filas"},
-      {window.nserv.hint(), "Ingrese un número  entre 2 y 50"},
-      {window.Label5.caption(), "Matriz de datos:"},
-      {window.costos.hint(),
-       "Introduzca etiquetas en los encabezados  y costos en el resto. Para asignaciones prohibidas: x "},
-      {window.Label3.caption(), "Solución:  "},
-      {window.Label4.caption(), "Valor:"},
-      {window.RadioGroup1.caption(), "Objetivo de la Optimización"},
-      {window.Minimizar.caption(), "Minimizar"},
-      {window.Maximizar.caption(), "Maximizar"},
-      {window.edicion.caption(), "Editar rótulos de filas y columnas"},
-      {window.edicion.hint(), "Seleccione para introducir encabezados"},
-      {window.Memo1.hint(), "Borre con doble clic  e ingrese un comentario"},
-      {window.costos.name(), "costos"},
-      {window.principal.name(), "salir"},
-      {window.Acercade1.caption(), "Acerca &de..."},
-      {window.ntareas.text(), "5"},
-      {window.nserv.text(), "5"},
-      {window.costos.cell(0, 0), ""},
-      {window.costos.cell(50, 0), "Tarea 50"},
-      {window.costos.cell(0, 50), "Serv 50"},
-      {window.costos.cell(50, 50), "0"},
-  };
-  for (const auto& t : texts) EXPECT_EQ(t.shown, t.expected);
+TEST_F(AssignmentWindowTest, ANewWindowShowsItsDefaults) {
   EXPECT_TRUE(window.Minimizar.checked());
   EXPECT_FALSE(window.Maximizar.checked());
   EXPECT_EQ(window.Memo1.lineCount(), 30u);

@@ -208,6 +208,32 @@ TEST_F(CalculateDistance, ReportsNameTheOriginByItsRowLabelAndEveryOtherNodeByIt
   EXPECT_EQ(Lines(tour.begin() + 2, tour.begin() + 6), (Lines{"c1", "c2", "c3", "c1"}));
 }
 
+TEST_F(CalculateDistance, StepsShowTheLastCalculationWithoutAskingAgain) {
+  EXPECT_EQ(window.stepsDocument().message(), "Todavía no hay pasos que mostrar: calcule el problema primero.");
+  Show(Network(3, kThreeNodeRoutes, false), false, "3");
+  calculate(DistanceModel::ShortestRoute, {"2"});
+  // The grid changes afterwards; the steps stay those of the problem calculated.
+  window.costos.setCell(3, 2, "1");
+  const StepsDocument routes = window.stepsDocument();
+  EXPECT_EQ(originDialogs(), 1) << "the origin is not asked again";
+  EXPECT_EQ(routes.title(), "Ruta más corta desde B");
+  EXPECT_EQ(routes.stepTitle(routes.stepCount() - 1), "Rutas desde B");
+  EXPECT_EQ(routes.step(routes.stepCount() - 1).blocks.front().text, "B → C (costo total 3)");
+
+  calculate(DistanceModel::SpanningTree);
+  EXPECT_EQ(window.stepsDocument().title(), "Árbol de mínima expansión");
+  calculate(DistanceModel::ShortestRoute, {std::nullopt});  // refused: no steps
+  EXPECT_FALSE(window.stepsDocument().message().empty());
+
+  // A negative cycle refuses the report, yet its steps show where the method stopped.
+  Show(Network(2, {{1, 2, "1"}, {2, 1, "-2"}}, false), false, "2");
+  calculate(DistanceModel::ShortestRoute, {"1"});
+  const StepsDocument cycle = window.stepsDocument();
+  EXPECT_EQ(cycle.stepTitle(cycle.stepCount() - 1), "Ciclo de costo negativo");
+  window.Nuevo1.click();
+  EXPECT_FALSE(window.stepsDocument().message().empty());
+}
+
 TEST_F(CalculateDistance, NumberBeyondTheStoredRangeEndsTheCommand) {
   Show(Network(3, {{2, 3, "1e39"}}, true), true, "3");
   window.modelo.setItemIndex(int(DistanceModel::SalesmanTour));

@@ -487,24 +487,7 @@ TEST_F(DistanciaWindowTest, ExportShowsTheLastReportAndTheGridAsShown) {
   EXPECT_EQ(ReadAll(path("rutas.txt")), EncodeWindows1252(expected));
 }
 
-TEST_F(DistanciaWindowTest, TheWindowShowsItsTextsAndAnswersItsCommands) {
-  const struct {
-    std::string shown, expected;
-  } texts[] = {
-      {window.caption(), "Distancia en redes"},
-      {window.Label1.caption(), "Cantidad de nodos"},
-      {window.Label1.hint(), "o Cantidad de lugares"},
-      {window.nnodos.hint(), "Ingrese un número entre 2 y 50"},
-      {window.Label5.caption(), "Matriz de distancias o de costos:"},
-      {window.costos.hint(),
-       "Introduzca etiquetas en los encabezados  y costos en el resto. Para rutas prohibidas: x "},
-      {window.matriz.caption(), "Matriz de distancias"},
-      {window.modelo.caption(), "Modelo"},
-      {window.edicion.caption(), "Editar rótulos de filas y columnas"},
-      {window.principal.name(), "salir"},
-      {window.Acercade1.caption(), "Acerca &de..."},
-  };
-  for (const auto& t : texts) EXPECT_EQ(t.shown, t.expected);
+TEST_F(DistanciaWindowTest, ANewWindowShowsItsDefaults) {
   EXPECT_EQ(window.matriz.items(), (Lines{"Simétrica", "No Simétrica"}));
   EXPECT_EQ(window.matriz.itemIndex(), 0);
   EXPECT_EQ(window.matriz.columns, 2);

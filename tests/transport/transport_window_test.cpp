@@ -643,38 +643,7 @@ TEST_F(TransportWindowTest, ExportWritesWhatTheWindowShowsAfterACalculate) {
   EXPECT_EQ(ReadAll(path("informe.txt")), EncodeWindows1252(expected));
 }
 
-TEST_F(TransportWindowTest, TheWindowShowsItsTextsAndAnswersItsCommands) {
-  const struct {
-    std::string shown, expected;
-  } texts[] = {
-      {window.caption(), "El problema de transporte"},
-      {window.label1.name(), "label1"},
-      {window.label1.caption(), "Cantidad de orígenes:"},
-      {window.label1.hint(), "o Cantidad de filas"},
-      {window.norigenes.hint(), "Ingrese un número entre 2 y 50"},
-      {window.Label2.caption(), "Cantidad de destinos:"},
-      {window.Label2.hint(), "o Cantidad de columnas"},
-      {window.ndestinos.hint(), "Ingrese un número  entre 2 y 50"},
-      {window.Label5.caption(), "Matriz de datos:"},
-      {window.costos.hint(),
-       "Introduzca cantidades y etiquetas en los encabezados  y costos en el resto. Rutas prohibidas: x "},
-      {window.Label3.caption(), "Solución: "},
-      {window.Label4.caption(), "Valor:"},
-      {window.RadioGroup1.caption(), "Objetivo de la Optimización"},
-      {window.Minimizar.caption(), "Minimizar"},
-      {window.Maximizar.caption(), "Maximizar"},
-      {window.edicion.caption(), "Editar encabezados de filas y columnas"},
-      {window.edicion.hint(), "Seleccione para introducir encabezados"},
-      {window.Memo1.hint(), "Borre con doble clic  e ingrese un comentario"},
-      {window.costos.name(), "costos"},
-      {window.principal.name(), "SpeedButton6"},
-      {window.principal.hint(), "Principal"},
-      {window.Acercade1.caption(), "Acerca &de"},
-      {window.norigenes.text(), "4"},
-      {window.ndestinos.text(), "4"},
-      {window.valor.caption(), ""},
-  };
-  for (const auto& t : texts) EXPECT_EQ(t.shown, t.expected);
+TEST_F(TransportWindowTest, ANewWindowShowsItsDefaults) {
   EXPECT_TRUE(window.Minimizar.checked());
   EXPECT_FALSE(window.Maximizar.checked());
   EXPECT_FALSE(window.edicion.checked());

@@ -3,6 +3,8 @@
 // refused, an overflowing stored cost, help and close.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,8 +13,10 @@
 #include "assignment/assignment_window.h"
 #include "distance/distance_window.h"
 #include "flow/flow_window.h"
+#include "support/failing_file_calls.h"
 #include "support/window_fixture.h"
 #include "transport/transport_window.h"
+#include "workspace/file_calls.h"
 #include "workspace/problem_grid.h"
 #include "workspace/problem_record.h"
 
@@ -268,6 +272,37 @@ TYPED_TEST(SharedCommandsTest, HelpShowsTheWindowsTopicAndCloseHidesTheWindow) {
   w.show();
   w.Salir1.click();
   EXPECT_FALSE(w.visible());
+}
+
+TYPED_TEST(SharedCommandsTest, AFailedSaveOrExportShowsTheStandardErrorBoxAndKeepsTheOldFile) {
+  TypeParam& w = this->window;
+  const std::string problem = this->file("red");
+  const std::string report = this->path("informe.txt");
+  this->WriteAll(problem, "el archivo anterior");
+  this->WriteAll(report, "el informe anterior");
+  {
+    testing::FailingFileCalls calls(testing::FileCall::Fsync, ENOSPC);
+    ScopedFileCalls installed(calls);
+    this->save(w, problem);
+  }
+  {
+    testing::FailingFileCalls calls(testing::FileCall::Write, EIO, 3);
+    ScopedFileCalls installed(calls);
+    this->desktop.fileAnswers = {report};
+    w.ExportarTexto1.click();
+  }
+  ASSERT_EQ(::chmod(problem.c_str(), 0444), 0);
+  this->save(w, problem);
+  EXPECT_EQ(this->desktop.messageTexts(), (Lines{"Disk full", "I/O error 5", "File access denied"}));
+  for (const auto& m : this->desktop.messages) {
+    EXPECT_EQ(m.caption, "Nodra");
+    EXPECT_EQ(m.icon, ui::MessageIcon::Stop);
+  }
+  EXPECT_EQ(this->ReadAll(problem), "el archivo anterior");
+  EXPECT_EQ(this->ReadAll(report), "el informe anterior");
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(this->folder)) ++files;
+  EXPECT_EQ(files, 2u) << "no temporary remains";
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include "ui/qt/grid_model.h"
+
 namespace ui::qt {
 
-BandView::BandView(QAbstractItemModel* model, QAbstractItemDelegate* delegate, QWidget* parent) : QTableView(parent) {
+BandView::BandView(StringGridModel* model, QAbstractItemDelegate* delegate, Part part, QWidget* parent)
+    : QTableView(parent), model_(model), part_(part) {
   setModel(model);
   setItemDelegate(delegate);
   horizontalHeader()->hide();
@@ -29,6 +32,15 @@ void BandView::follow(int horizontal, int vertical) {
   updateGeometries();
   horizontalScrollBar()->setValue(horizontal);
   verticalScrollBar()->setValue(vertical);
+}
+
+void BandView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+  const bool labelRows = topLeft.row() < model_->fixedRows();
+  const bool labelCols = topLeft.column() < model_->fixedCols();
+  const bool shown = part_ == Part::Top      ? labelRows
+                     : part_ == Part::Left   ? labelCols
+                                             : labelRows && labelCols;
+  if (shown) QTableView::dataChanged(topLeft, bottomRight, roles);
 }
 
 }  // namespace ui::qt

@@ -6,12 +6,25 @@
 
 namespace ui::qt {
 
+class StringGridModel;
+
 class BandView : public QTableView {
  public:
-  BandView(QAbstractItemModel* model, QAbstractItemDelegate* delegate, QWidget* parent);
+  // The label rows (Top), the label columns (Left), or the corner where they meet.
+  enum class Part { Top, Left, Corner };
+
+  BandView(StringGridModel* model, QAbstractItemDelegate* delegate, Part part, QWidget* parent);
 
   // Shows the part of the table that the table itself shows at these scroll values.
   void follow(int horizontal, int vertical);
+
+ protected:
+  // A change of data cells alone, never shown by a band, repaints nothing here.
+  void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
+
+ private:
+  StringGridModel* model_;
+  Part part_;
 };
 
 }  // namespace ui::qt

@@ -27,6 +27,7 @@
 #include "ui/qt/diagram_widget.h"
 #include "ui/qt/dialog_frame.h"
 #include "ui/qt/event_hook.h"
+#include "ui/qt/file_drop.h"
 #include "ui/qt/grid_view.h"
 #include "ui/qt/icons.h"
 #include "ui/qt/list_box_widget.h"
@@ -140,6 +141,7 @@ FormWindow::FormWindow(Form& form) : form_(form) {
     if (before && after) QWidget::setTabOrder(before, after);
   }
   buildKeys();
+  if (form_.onFilesDropped) new FileDropTarget(form_, window_);
   watch(form.changed, [this] { syncForm(); });
   syncForm();
 }
@@ -288,11 +290,13 @@ void FormWindow::addMenuItems(QMenu* menu, QMenuBar* bar, const std::vector<Menu
     }
     action->setObjectName(ToQt(item->name()));
     action->setEnabled(item->enabled);
+    action->setVisible(item->visible());
     actions_[item] = action;
     // Captions and states a window changes while shown (Deshacer ..., Rehacer ...).
     watch(item->changed, [item, action] {
       action->setText(ToQt(item->caption()));
       action->setEnabled(item->enabled);
+      action->setVisible(item->visible());
     });
   }
 }

@@ -1,6 +1,10 @@
 #include "ui/qt/grid_model.h"
 
 #include <QFont>
+#include <QPointer>
+#include <algorithm>
+
+#include "ui/dispatcher.h"
 
 #include "ui/qt/qt_text.h"
 
@@ -64,10 +68,38 @@ void StringGridModel::syncLayout() {
   }
 }
 
+namespace {
+// Up to this many changed cells are announced one by one.
+constexpr std::size_t kSeparateCells = 8;
+}  // namespace
+
 void StringGridModel::cellChanged(int col, int row) {
   if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return;
-  const QModelIndex i = index(row, col);
-  Q_EMIT dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+  pending_ |= QRect(col, row, 1, 1);
+  const QPoint cell(col, row);
+  if (pendingCells_.size() <= kSeparateCells && std::find(pendingCells_.begin(), pendingCells_.end(), cell) == pendingCells_.end())
+    pendingCells_.push_back(cell);
+  if (announcing_) return;
+  announcing_ = true;
+  AfterEvent([model = QPointer<StringGridModel>(this)] {
+    if (model) model->announceChanges();
+  });
+}
+
+void StringGridModel::announceChanges() {
+  announcing_ = false;
+  const QRect changed = pending_ & QRect(0, 0, cols_, rows_);  // the counts may have shrunk since
+  std::vector<QPoint> cells;
+  cells.swap(pendingCells_);
+  pending_ = QRect();
+  if (changed.isEmpty()) return;
+  const QList<int> roles{Qt::DisplayRole, Qt::EditRole};
+  if (cells.size() > kSeparateCells) {
+    Q_EMIT dataChanged(index(changed.top(), changed.left()), index(changed.bottom(), changed.right()), roles);
+    return;
+  }
+  for (QPoint cell : cells)
+    if (changed.contains(cell)) Q_EMIT dataChanged(index(cell.y(), cell.x()), index(cell.y(), cell.x()), roles);
 }
 
 }  // namespace ui::qt

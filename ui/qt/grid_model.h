@@ -3,6 +3,8 @@
 // it shows, so a grid of 32767 x 32767 cells costs no more than a small one.
 // Label rows and columns (the fixed ones) come out as headings, read-only.
 #include <QAbstractTableModel>
+#include <QRect>
+#include <vector>
 
 #include "ui/string_grid.h"
 
@@ -24,11 +26,20 @@ class StringGridModel : public QAbstractTableModel {
 
   // Follows the grid's counts and fixed counts (after its layoutChanged).
   void syncLayout();
-  // One cell's text changed (the grid's cellChanged).
+  // One cell's text changed (the grid's cellChanged). The views learn of the cells
+  // a command changes when it ends, in one change (see ui::AfterEvent); a few
+  // cells far apart are announced one by one, so that only they are repainted.
   void cellChanged(int col, int row);
 
  private:
+  void announceChanges();
+
   StringGrid& grid_;
+  // Changed cells not yet announced: their bounding rectangle (x columns, y rows)
+  // and, while they are few, the cells themselves.
+  QRect pending_;
+  std::vector<QPoint> pendingCells_;
+  bool announcing_ = false;
   int rows_ = 0;
   int cols_ = 0;
   int fixedRows_ = 0;

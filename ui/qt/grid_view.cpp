@@ -39,9 +39,9 @@ GridView::GridView(StringGrid& grid, QWidget* parent)
   setAutoScroll(true);
   viewport()->setMouseTracking(true);  // the sizing cursor over a label line
 
-  topBand_ = new BandView(model_, delegate_, this);
-  leftBand_ = new BandView(model_, delegate_, this);
-  cornerBand_ = new BandView(model_, delegate_, this);
+  topBand_ = new BandView(model_, delegate_, BandView::Part::Top, this);
+  leftBand_ = new BandView(model_, delegate_, BandView::Part::Left, this);
+  cornerBand_ = new BandView(model_, delegate_, BandView::Part::Corner, this);
   moveLine_ = new QFrame(this);
   moveLine_->setAutoFillBackground(true);
   moveLine_->setBackgroundRole(QPalette::Highlight);
@@ -88,7 +88,11 @@ void GridView::syncState() {
   setVerticalScrollBarPolicy(policy(bars == ScrollBars::Vertical || bars == ScrollBars::Both));
   setShowGrid(grid_.hasOption(goVertLine) || grid_.hasOption(goHorzLine));
   // A grid only shown to the user (a solution) marks no current cell.
-  setSelectionMode(grid_.hasOption(goEditing) ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
+  const SelectionMode selection = grid_.hasOption(goEditing) ? SingleSelection : NoSelection;
+  if (selectionMode() != selection) {
+    setSelectionMode(selection);
+    viewport()->update();
+  }
 
   const QModelIndex want = wantedCurrent();
   if (want.isValid() && !syncing_) {
@@ -99,9 +103,9 @@ void GridView::syncState() {
     if (want.column() != grid_.col() || want.row() != grid_.row()) grid_.setCurrent(want.column(), want.row());
     syncing_ = false;
   }
+  // Qt repaints what these changes touch; the cells repaint as the model
+  // announces them, so nothing more is repainted here.
   placeEditor();
-  viewport()->update();
-  for (BandView* band : bands()) band->viewport()->update();
 }
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -13,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
+#include "ui/dispatcher.h"
 #include "ui/qt/file_filter.h"
 #include "ui/qt/help_viewer.h"
 #include "ui/qt/qt_text.h"
@@ -21,7 +24,12 @@ namespace ui::qt {
 
 namespace {
 
-QWidget* DialogParent() { return QApplication::activeWindow(); }
+// The window a dialog opens over. The windows first catch up with the changes the
+// running command has made, so that what shows behind the dialog is current.
+QWidget* DialogParent() {
+  DeliverAfterEvent();
+  return QApplication::activeWindow();
+}
 
 QMessageBox::Icon QtIcon(MessageIcon icon) {
   switch (icon) {
@@ -84,6 +92,9 @@ std::optional<std::string> QtDesktopServices::fileName(const FileDialogOptions& 
   const QStringList filters = QtNameFilters(options.filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (!options.defaultExt.empty()) dialog.setDefaultSuffix(ToQt(options.defaultExt));
+  // A name without a folder of its own starts where the user last worked.
+  if (!options.folder.empty() && QFileInfo(ToQt(options.fileName)).isRelative())
+    dialog.setDirectory(ToQt(options.folder));
   // A name typed without an extension takes the one of the file type chosen
   // ("Documento PDF (*.pdf)"), as long as that type has a single one.
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &options](const QString& filter) {
@@ -110,6 +121,14 @@ std::optional<std::string> QtDesktopServices::inputQuery(const std::string& capt
       QInputDialog::getText(DialogParent(), ToQt(caption), ToQt(prompt), QLineEdit::Normal, ToQt(value), &ok);
   if (!ok) return std::nullopt;
   return FromQt(text);
+}
+
+std::string QtDesktopServices::setting(const std::string& key) const {
+  return FromQt(QSettings(QStringLiteral("Nodra"), QStringLiteral("Nodra")).value(ToQt(key)).toString());
+}
+
+void QtDesktopServices::setSetting(const std::string& key, const std::string& value) {
+  QSettings(QStringLiteral("Nodra"), QStringLiteral("Nodra")).setValue(ToQt(key), ToQt(value));
 }
 
 namespace {

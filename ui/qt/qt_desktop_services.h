@@ -25,6 +25,9 @@ class QtDesktopServices : public DesktopServices {
                                         const std::string& value) override;
   void showHelpTopic(const std::string& helpFile, int context) override;
   void showHelpIndex(const std::string& helpFile) override;
+  // Kept with QSettings, in the user's configuration folder.
+  std::string setting(const std::string& key) const override;
+  void setSetting(const std::string& key, const std::string& value) override;
   bool printHtml(const std::string& html, const std::string& title) override;
   std::string pdfFromHtml(const std::string& html, const std::string& title) override;
 

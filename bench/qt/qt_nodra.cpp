@@ -1,0 +1,244 @@
+// Nodra's real windows, measured the way run_qt_bench.py compares them with qt_bare:
+//   qt_nodra startup       first paint of the main window (prints "paint <wall ns>")
+//   qt_nodra memory N      the main window and N problem windows (the four kinds in
+//                          turn), all painted (prints "rss <kB>" and the window sizes)
+//   qt_nodra calculate     Calculate at the largest sizes with the repaint of its
+//                          results, in milliseconds
+// The start-up is the program's own: the same calls in the same order as main().
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "bench_clock.h"
+#include "ui/application.h"
+#include "ui/qt/icons.h"
+#include "ui/qt/look.h"
+#include "ui/qt/qt_binding.h"
+#include "ui/qt/qt_desktop_services.h"
+#include "ui/toolkit.h"
+#include "workspace/numbers.h"
+#include "workspace/problem_window.h"
+
+namespace {
+
+class FirstPaint : public QObject {
+ public:
+  explicit FirstPaint(QWidget* window) : window_(window) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == window_) {
+      std::printf("paint %lld\n", bench::WallNanoseconds());
+      std::fflush(stdout);
+      std::_Exit(0);
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+};
+
+template <class T>
+T* Find(const ui::Container& container, const std::string& name) {
+  for (ui::Component* child : container.children()) {
+    if (child->name() == name)
+      if (auto* found = dynamic_cast<T*>(child)) return found;
+    if (auto* inner = dynamic_cast<ui::Container*>(child))
+      if (T* found = Find<T>(*inner, name)) return found;
+  }
+  return nullptr;
+}
+
+// The desktop of the calculate runs: a message box would wait for a user, so each
+// is reported and answered OK.
+class ReportingDesktop : public ui::qt::QtDesktopServices {
+ public:
+  ui::MessageResult messageBox(const std::string& text, const std::string& caption, ui::MessageButtons,
+                               ui::MessageIcon) override {
+    std::fprintf(stderr, "message box %s: %s\n", caption.c_str(), text.c_str());
+    return ui::MessageResult::Ok;
+  }
+};
+
+void Settle() {
+  for (int round = 0; round < 5; ++round) QApplication::processEvents();
+}
+
+std::vector<nodra::ProblemWindow*> ProblemWindows(ui::Application& app) {
+  std::vector<nodra::ProblemWindow*> windows;
+  for (const auto& form : app.forms())
+    if (auto* window = dynamic_cast<nodra::ProblemWindow*>(form.get()); window && window->visible()) windows.push_back(window);
+  return windows;
+}
+
+void SetField(ui::Form& form, const std::string& name, const std::string& text) {
+  auto* field = Find<ui::Edit>(form, name);
+  if (!field) {
+    std::fprintf(stderr, "no field %s\n", name.c_str());
+    std::exit(1);
+  }
+  field->setText(text);
+  field->exit();
+}
+
+// Every result a Calculate shows is cleared before the next run, so that each run
+// writes (and repaints) all of them again.
+void ClearResults(nodra::ProblemWindow& window) {
+  for (ui::Component* child : window.children()) {
+    if (auto* grid = dynamic_cast<ui::StringGrid*>(child); grid && grid != &window.dataGrid())
+      for (int c = 0; c < grid->colCount(); ++c)
+        for (int r = 0; r < grid->rowCount(); ++r) grid->setCell(c, r, "");
+    if (auto* memo = dynamic_cast<ui::Memo*>(child); memo && memo->name() == "Memo2") memo->setText("");
+  }
+  QApplication::processEvents();
+}
+
+struct Timing {
+  double command = 0;  // the handler, with the notifications it sends
+  double total = 0;    // and the processing of what it posted: the repaint
+};
+
+// Medians over `runs` runs.
+Timing TimeCalculate(nodra::ProblemWindow& window, int runs) {
+  std::vector<double> command, total;
+  for (int run = 0; run < runs; ++run) {
+    ClearResults(window);
+    QElapsedTimer clock;
+    clock.start();
+    window.calcular.click();
+    command.push_back(clock.nsecsElapsed() / 1e6);
+    QApplication::processEvents();
+    total.push_back(clock.nsecsElapsed() / 1e6);
+  }
+  std::sort(command.begin(), command.end());
+  std::sort(total.begin(), total.end());
+  return {command[command.size() / 2], total[total.size() / 2]};
+}
+
+void Calculate(ui::Application& app, nodra::TForm1& main) {
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    std::function<void(nodra::ProblemWindow&)> fill;
+  };
+  const Case cases[] = {
+      {"asignacion 50 x 50, costos i*j + 0.5", [&] { main.botasign1Click(); },
+       [](nodra::ProblemWindow& w) {
+         SetField(w, "ntareas", "50");
+         SetField(w, "nserv", "50");
+         for (int i = 1; i <= 50; ++i)
+           for (int j = 1; j <= 50; ++j) w.dataGrid().setCell(j, i, std::to_string(i * j) + ".5");
+       }},
+      {"transporte 48 x 48, costos (7i+13j) mod 97, cantidades 10", [&] { main.botransClick(); },
+       [](nodra::ProblemWindow& w) {
+         SetField(w, "norigenes", "48");
+         SetField(w, "ndestinos", "48");
+         ui::StringGrid& g = w.dataGrid();
+         // Route (i, j) from 1 is cell (j + 1, i + 1); supplies in column 0, demands in row 0.
+         for (int i = 1; i <= 48; ++i)
+           for (int j = 1; j <= 48; ++j) g.setCell(j + 1, i + 1, std::to_string((7 * i + 13 * j) % 97 + 1));
+         for (int i = 1; i <= 48; ++i) g.setCell(0, i + 1, "10");
+         for (int j = 1; j <= 48; ++j) g.setCell(j + 1, 0, "10");
+       }},
+      {"flujo 50 nodos, capacidades con dos decimales", [&] { main.botonfluClick(); },
+       [](nodra::ProblemWindow& w) {
+         SetField(w, "nnodos", "50");
+         for (int i = 1; i <= 50; ++i)
+           for (int j = 1; j <= 50; ++j)
+             if (i != j && (i * 31 + j * 17) % 5 == 0)
+               w.dataGrid().setCell(j, i, std::to_string((i * j) % 90 + 1) + "." + std::to_string(10 + (i + j) % 90));
+       }},
+  };
+  for (const Case& c : cases) {
+    const auto before = ProblemWindows(app);
+    c.open();
+    Settle();
+    nodra::ProblemWindow* window = nullptr;
+    for (nodra::ProblemWindow* w : ProblemWindows(app))
+      if (std::find(before.begin(), before.end(), w) == before.end()) window = w;
+    if (!window) std::exit(1);
+    c.fill(*window);
+    Settle();
+    const Timing t = TimeCalculate(*window, 21);
+    std::printf("  %-58s %6.2f ms (command %5.2f ms, repaint %5.2f ms)\n", c.name, t.total, t.command,
+                t.total - t.command);
+    window->close();
+    Settle();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  // "steps": the start-up's steps timed one by one (on standard error).
+  QElapsedTimer clock;
+  clock.start();
+  auto step = [&](const char* name) {
+    if (mode == "steps") std::fprintf(stderr, "%6.2f ms  %s\n", clock.nsecsElapsed() / 1e6, name);
+  };
+  QApplication qtApp(argc, argv);
+  step("QApplication");
+  std::setlocale(LC_NUMERIC, "C");
+  qtApp.setApplicationName(QStringLiteral("Nodra"));
+  qtApp.setQuitOnLastWindowClosed(false);
+  ui::qt::ApplyNodraLook(qtApp);
+  step("look");
+  ui::qt::InstallSpanishTranslations(qtApp);
+  step("translations");
+  qtApp.setWindowIcon(ui::qt::PictureIcon("nodra"));
+  nodra::SetDecimalSymbol(nodra::DecimalSymbolFromLocale());
+  step("icon, decimal symbol");
+
+  ReportingDesktop desktop;
+  ui::Application app(desktop);
+  ui::qt::QtBinding binding(app);
+  nodra::StartNodra(app);
+  step("main window built and shown");
+  auto& main = static_cast<nodra::TForm1&>(*app.mainForm());
+
+  if (mode == "steps") {
+    QWidget* window = binding.widgetOf(main);
+    window->repaint();
+    step("first paint");
+    return 0;
+  }
+  if (mode == "startup") {
+    FirstPaint probe(binding.widgetOf(main));
+    qtApp.installEventFilter(&probe);
+    return ui::qt::RunUntilTerminated(app);
+  }
+  main.Timer1.enabled = false;  // the animation would repaint between the runs
+  if (mode == "memory") {
+    const int n = argc > 2 ? std::atoi(argv[2]) : 20;
+    void (nodra::TForm1::*open[])() = {&nodra::TForm1::botasign1Click, &nodra::TForm1::botransClick,
+                                       &nodra::TForm1::botondistClick, &nodra::TForm1::botonfluClick};
+    for (int i = 0; i < n; ++i) {
+      (main.*open[i % 4])();
+      Settle();
+    }
+    for (int round = 0; round < 20; ++round) QApplication::processEvents();
+    std::printf("rss %ld\n", bench::ResidentKilobytes());
+    QWidget* mainWidget = binding.widgetOf(main);
+    std::printf("size %dx%d\n", mainWidget->width(), mainWidget->height());
+    for (nodra::ProblemWindow* w : ProblemWindows(app)) {
+      QWidget* widget = binding.widgetOf(*w);
+      std::printf("size %dx%d\n", widget->width(), widget->height());
+    }
+    return 0;
+  }
+  if (mode == "calculate") {
+    Calculate(app, main);
+    return 0;
+  }
+  std::fprintf(stderr, "usage: qt_nodra startup | memory N | calculate\n");
+  return 2;
+}

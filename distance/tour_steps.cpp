@@ -1,0 +1,190 @@
+// The steps of the salesman tour: each insertion, the tour it gives, and how good
+// that tour is: a lower bound, for up to 16 nodes the exact optimum, and how far
+// above the best the tour can be.
+#include <cmath>
+
+#include "distance/distance_steps.h"
+#include "distance/exact_tour.h"
+#include "distance/steps_texts.h"
+#include "distance/tour_lower_bound.h"
+#include "workspace/numbers.h"
+
+namespace nodra::distance {
+
+namespace {
+
+using steps::Amount;
+using steps::Chain;
+
+bool Allowed(const DistanceMatrices& m, int i, int j) { return m.working(i, j).load() < kRouteLimit; }
+
+std::string ChangeText(const DistanceMatrices& m, const Insertion& s) {
+  if (!Allowed(m, s.after, s.node) || !Allowed(m, s.node, s.before)) return "enlace prohibido";
+  return steps::Signed(s.change);
+}
+
+std::string StepTitle(int k, const std::vector<std::string>& names, const DistanceMatrices& m, const Insertion& s) {
+  return "Paso " + FormatInteger(k) + ": se inserta " + names[std::size_t(s.node)] + " entre " +
+         names[std::size_t(s.after)] + " y " + names[std::size_t(s.before)] + " (" + ChangeText(m, s) + ")";
+}
+
+// The exact sum of a tour's links, for comparing tours without the report's rounding.
+double ExactLength(const DistanceMatrices& m, const std::vector<int>& tour) {
+  double length = 0;
+  for (std::size_t t = 1; t < tour.size(); ++t) length += double(m.working(tour[t - 1], tour[t]).load());
+  return length;
+}
+
+bool IntegralCosts(const DistanceMatrices& m) {
+  for (int i = 1; i <= m.n; ++i)
+    for (int j = 1; j <= m.n; ++j) {
+      const Extended c = m.working(i, j).load();
+      if (c < kRouteLimit && c != std::floor(c)) return false;
+    }
+  return true;
+}
+
+// The bound as shown: rounded down, to whole units for whole costs, else to hundredths.
+Extended ShownBound(double value, bool integral) {
+  const double scale = integral ? 1 : 100;
+  // A bound computed a hair above a whole value it cannot exceed stays that value.
+  return Extended(std::floor(value * scale + 1e-9 * std::max(1.0, std::fabs(value * scale))) / scale);
+}
+
+std::string Percent(double above) {
+  return Amount(Extended(std::ceil(above * 10 - 1e-9) / 10));
+}
+
+void AddQuality(Step& step, const SolvedDistanceProblem& p, const TourResult& tour,
+                const std::vector<std::string>& names) {
+  const DistanceMatrices& m = p.matrices;
+  const int n = m.n;
+  const bool allowedTour = tour.status == TourResult::Status::Tour;
+  const double length = ExactLength(m, tour.tourNodes);
+  const bool symmetric = SymmetricCosts(m);
+  const TourBound bound = TourLowerBound(m, allowedTour ? std::optional<double>(length) : std::nullopt);
+  std::optional<Extended> shown;
+  if (bound.status == TourBound::Status::Bound) {
+    shown = ShownBound(bound.value, IntegralCosts(m));
+    step.blocks.push_back(StepBlock::Key("Cota inferior: " + Amount(*shown)));
+    step.blocks.push_back(StepBlock::Sentence(
+        symmetric && n >= 3
+            ? "Ningún recorrido es más corto que esta cota (Held y Karp): todo recorrido es un 1-árbol, un árbol de "
+              "expansión de los nodos sin " + names[1] + " más dos enlaces de " + names[1] +
+              ", en el que cada nodo tiene dos enlaces; con penalizaciones en los nodos, el 1-árbol más corto menos "
+              "el doble de las penalizaciones nunca supera la longitud de un recorrido."
+            : "Ningún recorrido es más corto que esta cota (relajación de asignación): en todo recorrido cada nodo "
+              "tiene un siguiente y cada nodo es alcanzado una vez, y la asignación más barata de un siguiente a "
+              "cada nodo no puede costar más que el recorrido."));
+  }
+  std::optional<ExactTourResult> exact;
+  if (n <= kExactTourMaxNodes) {
+    exact = ExactTour(m);
+    if (exact->found) {
+      step.blocks.push_back(StepBlock::Key("Óptimo exacto: " + Amount(RoundToReal6(Extended(exact->length)))));
+      step.blocks.push_back(StepBlock::Key("Recorrido óptimo: " + Chain(names, exact->tourNodes)));
+    }
+  }
+  if (allowedTour) {
+    if (exact && exact->found) {
+      const double tolerance = 1e-12 * std::max(1.0, std::fabs(exact->length));
+      if (length <= exact->length + tolerance)
+        step.blocks.push_back(StepBlock::Sentence("La solución es óptima."));
+      else if (exact->length > 0)
+        step.blocks.push_back(StepBlock::Sentence("La solución está un " +
+                                                  Percent((length - exact->length) / exact->length * 100) +
+                                                  " % por encima del óptimo."));
+    } else if (!exact && shown && *shown > 0) {
+      const double b = double(*shown);
+      step.blocks.push_back(StepBlock::Sentence("La solución está a lo sumo un " + Percent((length - b) / b * 100) +
+                                                " % por encima del óptimo."));
+    }
+    return;
+  }
+  step.blocks.push_back(StepBlock::Sentence("El recorrido del método usa enlaces prohibidos (marcados **)."));
+  if (exact) {
+    step.blocks.push_back(StepBlock::Sentence(exact->found
+                                                  ? "Hay recorridos que los evitan; el más corto es el recorrido "
+                                                    "óptimo de arriba."
+                                                  : "Ningún recorrido los evita: con los enlaces permitidos no se "
+                                                    "puede recorrer todos los nodos."));
+  } else {
+    step.blocks.push_back(StepBlock::Sentence("El método no encontró ningún recorrido que los evite."));
+  }
+}
+
+}  // namespace
+
+StepsDocument BuildTourSteps(std::shared_ptr<const SolvedDistanceProblem> problem,
+                             std::shared_ptr<const DistanceSolution> solution,
+                             std::shared_ptr<const std::vector<Insertion>> trace) {
+  const int n = problem->matrices.n;
+  auto names = std::make_shared<const std::vector<std::string>>(StepNodeNames(problem->labels, n));
+  std::vector<std::string> titles{"Inicio"};
+  for (int k = 1; k <= int(trace->size()); ++k)
+    titles.push_back(StepTitle(k, *names, problem->matrices, (*trace)[std::size_t(k - 1)]));
+  titles.push_back("Recorrido final");
+  titles.push_back("Qué tan bueno es el recorrido");
+  const int final = int(titles.size()) - 2;
+
+  auto build = [problem, solution, trace, names, titles, final](int index) {
+    const SolvedDistanceProblem& p = *problem;
+    const DistanceMatrices& m = p.matrices;
+    const std::vector<std::string>& nm = *names;
+    const TourResult& tour = solution->tour;
+    Step step;
+    step.title = titles.at(std::size_t(index));
+    if (index == 0) {
+      step.blocks.push_back(StepBlock::Sentence(
+          "El recorrido empieza en " + nm[1] +
+          ". En cada paso se elige el nodo de afuera más cercano a un nodo del recorrido y se lo inserta donde el "
+          "recorrido se alarga menos."));
+      step.blocks.push_back(StepBlock::Key("Recorrido: " + nm[1]));
+      return step;
+    }
+    if (index < final) {
+      const Insertion& s = (*trace)[std::size_t(index - 1)];
+      const std::vector<int> before = index == 1 ? std::vector<int>{1, 1} : (*trace)[std::size_t(index - 2)].tourSoFar;
+      step.blocks.push_back(StepBlock::Sentence("El nodo de afuera más cercano al recorrido es " +
+                                                nm[std::size_t(s.node)] + ", a " +
+                                                (Allowed(m, s.nearestTo, s.node) ? Amount(s.distance)
+                                                                                 : std::string("un enlace prohibido")) +
+                                                " de " + nm[std::size_t(s.nearestTo)] + "."));
+      StepTable table;
+      table.caption = "Lo que agrega " + nm[std::size_t(s.node)] + " en cada lugar";
+      table.rows.push_back({{"Entre", CellRole::Heading}, {"Aumento", CellRole::Heading}});
+      for (std::size_t t = 1; t < before.size(); ++t) {
+        const int x = before[t - 1], y = before[t];
+        const bool chosen = x == s.after && y == s.before;
+        const bool allowed = Allowed(m, x, s.node) && Allowed(m, s.node, y);
+        const Extended change =
+            RoundToReal6((m.working(x, s.node).load() + m.working(s.node, y).load()) - m.working(x, y).load());
+        table.rows.push_back({{nm[std::size_t(x)] + " y " + nm[std::size_t(y)], CellRole::Heading},
+                              {allowed ? steps::Signed(change) : "x",
+                               chosen ? CellRole::Chosen : allowed ? CellRole::None : CellRole::Forbidden}});
+      }
+      step.blocks.push_back(StepBlock::Of(std::move(table)));
+      step.blocks.push_back(StepBlock::Key(step.title));
+      std::vector<bool> marks;
+      for (std::size_t t = 1; t < s.tourSoFar.size(); ++t)
+        marks.push_back(m.working(s.tourSoFar[t - 1], s.tourSoFar[t]).load() > kRouteLimit);
+      step.blocks.push_back(StepBlock::Key("Recorrido: " + Chain(nm, s.tourSoFar, marks)));
+      return step;
+    }
+    if (index == final) {
+      std::vector<bool> marks(tour.linkForbidden.begin(), tour.linkForbidden.end());
+      step.blocks.push_back(StepBlock::Key("Recorrido: " + Chain(nm, tour.tourNodes, marks)));
+      if (tour.status == TourResult::Status::Tour)
+        step.blocks.push_back(StepBlock::Key("Longitud: " + Amount(tour.total)));
+      else
+        step.blocks.push_back(StepBlock::Sentence(
+            "El recorrido usa enlaces prohibidos (marcados **): el informe no da su longitud."));
+      return step;
+    }
+    AddQuality(step, p, tour, nm);
+    return step;
+  };
+  return StepsDocument("Viajante de comercio", titles, build);
+}
+
+}  // namespace nodra::distance

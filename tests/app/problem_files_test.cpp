@@ -1,0 +1,145 @@
+// Problem files opened the way desktop users open files: dropped on a window,
+// chosen from the list of files opened last, with the dialogs starting in the
+// folder last used.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <tuple>
+
+#include <unistd.h>
+
+#include "app/main_window.h"
+#include "app/problem_files.h"
+#include "app/startup.h"
+#include "assignment/assignment_window.h"
+#include "flow/flow_window.h"
+#include "transport/transport_window.h"
+#include "support/fake_desktop.h"
+#include "workspace/recent_files.h"
+
+namespace nodra {
+namespace {
+
+class ProblemFilesTest : public ::testing::Test {
+ protected:
+  ProblemFilesTest() {
+    main.Timer1.enabled = false;
+    folder = std::filesystem::temp_directory_path() / ("nodra-files-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+  ~ProblemFilesTest() override { std::filesystem::remove_all(folder); }
+
+  std::string path(const std::string& name) const { return (folder / name).string(); }
+
+  template <class Window>
+  std::vector<Window*> windowsOf(bool visibleOnly = true) const {
+    std::vector<Window*> found;
+    for (const auto& form : app.forms())
+      if (auto* w = dynamic_cast<Window*>(form.get()); w && (!visibleOnly || w->visible())) found.push_back(w);
+    return found;
+  }
+
+  // Saves a problem of `Window`'s kind under `name` through its Save dialog.
+  template <class Window>
+  std::string saved(const std::string& name, const std::function<void(Window&)>& fill) {
+    auto& w = app.createForm<Window>();
+    fill(w);
+    desktop.fileAnswers.push_back(path(name));
+    w.Guardar1Click();
+    w.close();
+    return path(name);
+  }
+
+  ui::FakeDesktopServices desktop;
+  ui::Application app{desktop};
+  TForm1& main = (StartNodra(app), static_cast<TForm1&>(*app.mainForm()));
+  std::filesystem::path folder;
+};
+
+TEST_F(ProblemFilesTest, DroppedFilesOpenEachInANewWindowOfItsKindAndAnUnreadableOneIsSaid) {
+  const std::string flow = saved<Tflujo>("red.flu", [](Tflujo& w) { w.nnodos.setText("3"); });
+  const std::string transport = saved<Ttransporte>("envio.trp", [](Ttransporte& w) {
+    w.norigenes.setText("2");
+    w.ndestinos.setText("2");
+    // Supplies in the first column, demands in the first row, costs between.
+    for (auto [col, row, text] : {std::tuple{0, 2, "5"}, {0, 3, "5"}, {2, 0, "4"}, {3, 0, "6"}, {2, 2, "1"},
+                                  {3, 2, "2"}, {2, 3, "3"}, {3, 3, "1"}})
+      w.costos.setCell(col, row, text);
+  });
+  std::ofstream(path("roto.asg")) << "corto";
+  desktop.messages.clear();
+
+  main.onFilesDropped({flow, path("roto.asg"), transport, path("notas.txt")});
+
+  ASSERT_EQ(windowsOf<Tflujo>().size(), 1u);
+  EXPECT_EQ(windowsOf<Tflujo>()[0]->nnodos.text(), "3");
+  ASSERT_EQ(windowsOf<Ttransporte>().size(), 1u);
+  // As Abrir does, a transportation file is calculated when it is opened.
+  EXPECT_FALSE(windowsOf<Ttransporte>()[0]->valor.caption().empty());
+  EXPECT_TRUE(windowsOf<Tasignacion1>().empty());
+  ASSERT_EQ(desktop.messages.size(), 2u);
+  EXPECT_EQ(desktop.messages[0].text, "No se pudo leer el archivo");
+  EXPECT_EQ(desktop.messages[1].text, UnknownKindMessage(path("notas.txt")));
+
+  // A drop on a problem window also opens a new window, even of its own kind.
+  windowsOf<Tflujo>()[0]->onFilesDropped({flow});
+  EXPECT_EQ(windowsOf<Tflujo>().size(), 2u);
+}
+
+TEST_F(ProblemFilesTest, RecentFilesListTheLastEightNewestFirstAndOpenByKind) {
+  const std::string flow = saved<Tflujo>("red.flu", [](Tflujo& w) { w.nnodos.setText("4"); });
+  auto& assignment = app.createForm<Tasignacion1>();
+  EXPECT_EQ(RecentFiles(), std::vector<std::string>{flow});
+  EXPECT_EQ(assignment.Recientes1.items().size(), 1u + kRecentFiles);
+  EXPECT_FALSE(assignment.RecientesNinguno.visible());
+  const ui::MenuItem& first = *assignment.Recientes1.items()[1];
+  EXPECT_TRUE(first.visible());
+  EXPECT_EQ(first.caption(), "&1 red.flu");
+  EXPECT_EQ(first.hint, flow);
+  EXPECT_FALSE(assignment.Recientes1.items()[2]->visible());
+
+  // A file of another kind opens in a new window of its kind; this one stays as it was.
+  assignment.openRecentFile(0);
+  ASSERT_EQ(windowsOf<Tflujo>().size(), 1u);
+  EXPECT_EQ(windowsOf<Tflujo>()[0]->nnodos.text(), "4");
+
+  // A file of its own kind opens in the window itself, as Abrir does.
+  const std::string mine = saved<Tasignacion1>("tareas.asg", [](Tasignacion1& w) { w.ntareas.setText("3"); });
+  EXPECT_EQ(RecentFiles().front(), mine);
+  EXPECT_EQ(assignment.Recientes1.items()[1]->caption(), "&1 tareas.asg");
+  assignment.openRecentFile(0);
+  EXPECT_EQ(assignment.ntareas.text(), "3");
+  EXPECT_EQ(windowsOf<Tasignacion1>(false).size(), 2u);  // this one and the one that saved
+
+  // Ten files later only the newest eight are kept, each once.
+  for (int i = 0; i < 10; ++i) RememberRecentFile(path("p" + std::to_string(i) + ".flu"));
+  RememberRecentFile(path("p5.flu"));
+  const std::vector<std::string> files = RecentFiles();
+  ASSERT_EQ(files.size(), std::size_t(kRecentFiles));
+  EXPECT_EQ(files[0], path("p5.flu"));
+  EXPECT_EQ(files[1], path("p9.flu"));
+  EXPECT_EQ(files[7], path("p2.flu"));
+}
+
+TEST_F(ProblemFilesTest, DialogsStartInTheFolderLastUsed) {
+  saved<Tflujo>("red.flu", [](Tflujo&) {});
+  auto& w = app.createForm<Tflujo>();
+  desktop.fileDialogs.clear();
+  w.Abrir1Click();
+  w.ExportarTexto1Click();
+  ASSERT_EQ(desktop.fileDialogs.size(), 2u);
+  EXPECT_EQ(desktop.fileDialogs[0].options.folder, folder.string());
+  EXPECT_EQ(desktop.fileDialogs[1].options.folder, folder.string());
+}
+
+TEST_F(ProblemFilesTest, CtrlQInAProblemWindowQuitsNodra) {
+  auto& w = app.createForm<Tflujo>();
+  w.show();
+  w.Terminar1.click();
+  EXPECT_TRUE(app.terminated());
+}
+
+}  // namespace
+}  // namespace nodra

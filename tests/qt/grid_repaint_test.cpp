@@ -1,0 +1,144 @@
+// What the grid view repaints: a command's results arrive as one change, and a
+// keystroke repaints the edited cell, not the label bands.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QSignalSpy>
+#include <QTableView>
+
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "tests/qt/qt_test_support.h"
+#include "ui/qt/event_hook.h"
+#include "ui/qt/grid_view.h"
+#include "ui/toolkit.h"
+#include "workspace/problem_window.h"
+
+namespace {
+
+using nodra_test::BoundApplication;
+
+// The regions painted in a viewport from now on.
+std::shared_ptr<QRegion> WatchPaints(QWidget* viewport) {
+  auto painted = std::make_shared<QRegion>();
+  new ui::qt::EventHook(viewport, [painted](QEvent* event) {
+    if (event->type() == QEvent::Paint) *painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  });
+  return painted;
+}
+
+struct GridForm : ui::Form {
+  GridForm() : ui::Form("grid") {
+    setClientSize(420, 300);
+    grid.setBounds(8, 8, 400, 280);
+    grid.setDefaultColWidth(58);
+    grid.setDefaultRowHeight(20);
+    grid.options |= ui::goEditing | ui::goAlwaysShowEditor;
+    grid.setColCount(51);
+    grid.setRowCount(51);
+  }
+  ui::StringGrid grid{this, "grid"};
+};
+
+class GridRepaintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form.show();
+    ASSERT_TRUE(BoundApplication::activate(bound.binding.widgetOf(form)));
+    view = dynamic_cast<ui::qt::GridView*>(bound.binding.widgetOf(form.grid));
+    ASSERT_NE(view, nullptr);
+  }
+
+  BoundApplication bound;
+  GridForm& form = bound.app.createForm<GridForm>();
+  ui::qt::GridView* view = nullptr;
+};
+
+TEST_F(GridRepaintTest, ACommandsCellChangesReachTheViewAsOneChange) {
+  QSignalSpy changes(view->model(), &QAbstractItemModel::dataChanged);
+  ui::RaiseEvent([&] {
+    for (int c = 1; c <= 50; ++c)
+      for (int r = 1; r <= 50; ++r) form.grid.setCell(c, r, std::to_string(c * r));
+    EXPECT_EQ(changes.count(), 0);  // nothing is announced while the command runs
+  });
+  ASSERT_EQ(changes.count(), 1);
+  EXPECT_EQ(changes[0][0].toModelIndex(), view->model()->index(1, 1));
+  EXPECT_EQ(changes[0][1].toModelIndex(), view->model()->index(50, 50));
+  EXPECT_EQ(view->model()->index(7, 3).data().toString(), "21");
+
+  // A few cells far apart are announced one by one, each once; a cell written
+  // outside a command at once.
+  changes.clear();
+  ui::RaiseEvent([&] {
+    form.grid.setCell(1, 1, "a");
+    form.grid.setCell(50, 50, "b");
+    form.grid.setCell(1, 1, "c");
+  });
+  ASSERT_EQ(changes.count(), 2);
+  EXPECT_EQ(changes[0][0].toModelIndex(), changes[0][1].toModelIndex());
+  EXPECT_EQ(changes[1][0].toModelIndex(), view->model()->index(50, 50));
+  form.grid.setCell(2, 2, "d");
+  EXPECT_EQ(changes.count(), 3);
+
+  // A command that ends in an error still announces what it changed.
+  changes.clear();
+  ui::RaiseEvent([&] {
+    form.grid.setCell(3, 3, "e");
+    throw std::runtime_error("Floating point overflow");
+  });
+  EXPECT_EQ(changes.count(), 1);
+}
+
+// In each problem window, whose cell rule answers every keystroke, typing repaints
+// the edited cell and the cells the rule rewrote, and moving to the next cell
+// repaints the two cells; the label bands repaint for neither.
+TEST(ProblemGridRepaint, TypingAndMovingRepaintTheCellsConcernedAndNotTheLabelBands) {
+  BoundApplication bound;
+  nodra::StartNodra(bound.app);
+  auto& main = static_cast<nodra::TForm1&>(*bound.app.mainForm());
+  main.Timer1.enabled = false;
+  for (void (nodra::TForm1::*open)() : {&nodra::TForm1::botasign1Click, &nodra::TForm1::botransClick,
+                                        &nodra::TForm1::botondistClick, &nodra::TForm1::botonfluClick}) {
+    (main.*open)();
+    auto* window = dynamic_cast<nodra::ProblemWindow*>(bound.app.forms().back().get());
+    ASSERT_NE(window, nullptr);
+    SCOPED_TRACE(window->name());
+    ASSERT_TRUE(BoundApplication::activate(bound.binding.widgetOf(*window)));
+    auto* view = dynamic_cast<ui::qt::GridView*>(bound.binding.widgetOf(window->dataGrid()));
+    ASSERT_NE(view, nullptr);
+    ui::StringGrid& grid = window->dataGrid();
+    grid.setCurrent(grid.fixedCols() + 1, grid.fixedRows());  // off the diagonal of a network
+    QTest::qWait(20);
+    QLineEdit* editor = view->cellEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    editor->selectAll();
+    const QModelIndex typed = view->currentIndex();
+    QTest::qWait(20);
+    std::vector<std::shared_ptr<QRegion>> bandPaints;
+    for (QTableView* band : view->findChildren<QTableView*>()) bandPaints.push_back(WatchPaints(band->viewport()));
+    auto tablePaints = WatchPaints(view->viewport());
+    std::vector<std::string> before;
+    for (int c = 0; c < grid.colCount(); ++c)
+      for (int r = 0; r < grid.rowCount(); ++r) before.push_back(grid.cell(c, r));
+
+    QTest::keyClicks(editor, "12");
+    QTest::keyClick(editor, Qt::Key_Down);
+    QTest::qWait(20);
+    EXPECT_EQ(grid.cell(typed.column(), typed.row()), "12");
+    EXPECT_EQ(view->currentIndex(), typed.siblingAtRow(typed.row() + 1));
+    for (const auto& painted : bandPaints) EXPECT_TRUE(painted->isEmpty()) << painted->boundingRect().width();
+    // The cells concerned: the two the editor was on and any the rule rewrote.
+    QRect cells = view->visualRect(typed) | view->visualRect(view->currentIndex());
+    for (int c = 0, i = 0; c < grid.colCount(); ++c)
+      for (int r = 0; r < grid.rowCount(); ++r, ++i)
+        if (grid.cell(c, r) != before[i]) cells |= view->visualRect(view->model()->index(r, c));
+    EXPECT_TRUE(cells.contains(tablePaints->boundingRect()))
+        << tablePaints->boundingRect().width() << " x " << tablePaints->boundingRect().height();
+    window->close();
+  }
+}
+
+}  // namespace

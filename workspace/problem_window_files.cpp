@@ -1,0 +1,83 @@
+// The problem window's files as a desktop program keeps them: the list of files
+// opened last, files dropped from a file manager, the folder the dialogs start
+// in, and the keys a desktop user expects (Ctrl+N, Ctrl+O, Ctrl+W, Ctrl+Q).
+#include <filesystem>
+#include <optional>
+
+#include "workspace/file_io.h"
+#include "workspace/messages.h"
+#include "workspace/problem_file_opener.h"
+#include "workspace/problem_window.h"
+#include "workspace/recent_files.h"
+
+namespace nodra {
+
+void ProblemWindow::setUpFileCommands() {
+  Nuevo1.shortcut = "Ctrl+N";
+  Abrir1.shortcut = "Ctrl+O";
+  Salir1.shortcut = "Ctrl+W";
+  Terminar1.shortcut = "Ctrl+Q";
+  Recientes1.hint = "Abre uno de los últimos problemas abiertos o guardados";
+  Terminar1.hint = "Cierra Nodra (pregunta antes por los problemas cambiados)";
+  Terminar1.onClick = [this] { TerminarClick(); };
+  RecientesNinguno.enabled = false;
+  for (int k = 0; k < kRecentFiles; ++k) {
+    auto item = std::make_unique<ui::MenuItem>(Recientes1, "Reciente" + std::to_string(k + 1), "");
+    item->onClick = [this, k] { openRecentFile(std::size_t(k)); };
+    recent_.push_back(std::move(item));
+  }
+  refreshRecentFiles();
+  recentFilesWatch_ = RecentFilesChanged().connect([this] { refreshRecentFiles(); });
+  onFilesDropped = [](const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) OpenInWindowOfItsKind(path);
+  };
+}
+
+ProblemWindow::~ProblemWindow() { RecentFilesChanged().disconnect(recentFilesWatch_); }
+
+void ProblemWindow::refreshRecentFiles() {
+  const std::vector<std::string> files = RecentFiles();
+  RecientesNinguno.setVisible(files.empty());
+  for (std::size_t k = 0; k < recent_.size(); ++k) {
+    ui::MenuItem& item = *recent_[k];
+    if (k < files.size()) {
+      // "&1 red.flu": a digit opens it from the keyboard; the hint gives the folder.
+      item.setCaption("&" + std::to_string(k + 1) + " " + std::filesystem::path(files[k]).filename().string());
+      item.hint = files[k];
+    }
+    item.setVisible(k < files.size());
+  }
+}
+
+bool ProblemWindow::openFile(const std::string& path) {
+  bool opened = false;
+  undoableStep("Abrir", [&] {
+    std::optional<std::string> bytes = ReadFileBytes(path, settings_.record->size());
+    std::optional<ProblemRecord> record;
+    if (bytes) record = DecodeProblemRecord(*settings_.record, *bytes);
+    if (!record) {
+      ShowMessage(kUnreadableFileMessage);
+      return;
+    }
+    loadRecord(*record);
+    problemStored(path);
+    RememberRecentFile(path);
+    opened = true;
+  });
+  return opened;
+}
+
+void ProblemWindow::openRecentFile(std::size_t k) {
+  const std::vector<std::string> files = RecentFiles();
+  if (k >= files.size()) return;
+  if (ExtensionOf(files[k]) == ExtensionOf("." + settings_.defaultExt))
+    openFile(files[k]);
+  else
+    OpenInWindowOfItsKind(files[k]);
+}
+
+void ProblemWindow::TerminarClick() {
+  if (ui::Form* main = ui::Application::current().mainForm()) main->close();
+}
+
+}  // namespace nodra
