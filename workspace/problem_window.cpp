@@ -1,9 +1,11 @@
 #include "workspace/problem_window.h"
 
 #include "workspace/file_io.h"
+#include "workspace/lost_characters.h"
 #include "workspace/messages.h"
 #include "workspace/problem_grid.h"
 #include "workspace/recent_files.h"
+#include "workspace/diagram_window.h"
 #include "workspace/steps_window.h"
 
 namespace nodra {
@@ -39,7 +41,7 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
                   {SpeedButton3, "guardar", "Guardar"},  {SpeedButton4, "exportar", "Exportar texto"},
                   {calcular, "calcular", "Calcular"},    {principal, "principal", "Principal"},
                   {SpeedButton7, "ayuda", "Ayuda"},      {SpeedButton8, "acerca", "Acerca de..."},
-                  {pasos, "pasos", "Pasos de la solución"}};
+                  {pasos, "pasos", "Pasos de la solución"}, {red, "red", "Red: el problema dibujado"}};
   int left = 0;
   for (Tool& t : tools) {
     t.button.setBounds(left, 0, kButtonSize, kButtonSize);
@@ -56,6 +58,7 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
   SpeedButton7.onClick = [this] { SpeedButton7Click(); };
   SpeedButton8.onClick = [this] { Acercade1Click(); };
   pasos.onClick = [this] { Pasos1Click(); };
+  red.onClick = [this] { Red1Click(); };
 
   Abrir1.hint = "Recupera un problema guardado previamente";
   Guardar1.shortcut = "Ctrl+S";
@@ -73,6 +76,9 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
   Pasos1.shortcut = "F5";
   Pasos1.hint = "Muestra cómo el método llega a la solución del último cálculo";
   Pasos1.onClick = [this] { Pasos1Click(); };
+  Red1.shortcut = "F6";
+  Red1.hint = "Dibuja la red del problema y su solución";
+  Red1.onClick = [this] { Red1Click(); };
 
   Memo1.setHint("Borre con doble clic  e ingrese un comentario");
   Memo1.setAlignment(ui::Alignment::Center);
@@ -131,6 +137,7 @@ void ProblemWindow::Guardar1Click() {
   storeFields(record);
   for (int c = 0; c < kRecordCells; ++c)
     for (int r = 0; r < kRecordCells; ++r) record.cells[std::size_t(c)][std::size_t(r)] = grid_.cell(c, r);
+  if (!acceptLostCharacters(StoredTexts(record))) return;
   SaveFileAtomically(SaveDialog1.fileName(), EncodeProblemRecord(*settings_.record, record));
   problemStored(SaveDialog1.fileName());
   RememberRecentFile(SaveDialog1.fileName());
@@ -152,15 +159,32 @@ void ProblemWindow::loadCells(const ProblemRecord& record) {
     for (int r = 0; r < kRecordCells; ++r) grid_.setCell(c, r, record.cells[std::size_t(c)][std::size_t(r)]);
 }
 
-bool ProblemWindow::saveExport(const std::string& bytes) {
+bool ProblemWindow::acceptLostCharacters(std::string_view utf8) {
+  const std::vector<std::string> lost = CharactersWithoutWindows1252(utf8);
+  if (lost.empty()) return true;
+  return ui::Application::current().desktop().messageBox(LostCharactersQuestion(lost), kLostCharactersCaption,
+                                                         ui::MessageButtons::OkCancel,
+                                                         ui::MessageIcon::Warning) == ui::MessageResult::Ok;
+}
+
+bool ProblemWindow::saveExport(const TextReport& report) {
   exportar.options.folder = LastFolder();
   if (!exportar.execute()) return false;
-  SaveFileAtomically(exportar.fileName(), bytes);
+  if (!acceptLostCharacters(report.text())) return false;
+  SaveFileAtomically(exportar.fileName(), report.bytes());
   RememberFolderOf(exportar.fileName());
   return true;
 }
 
 void ProblemWindow::Pasos1Click() { ShowStepsWindow(*this); }
+
+void ProblemWindow::Red1Click() { ShowDiagramWindow(*this); }
+
+void ProblemWindow::showStep(int step) {
+  if (step == shownStep_) return;
+  shownStep_ = step;
+  stepShown.emit(step);
+}
 
 std::uint64_t ProblemWindow::problemRevision() const {
   UndoHistory::State now = problemState();

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/toolkit.h"
@@ -16,6 +17,7 @@
 #include "workspace/problem_record.h"
 #include "workspace/size_check.h"
 #include "workspace/steps_document.h"
+#include "workspace/text_report.h"
 #include "workspace/undo_history.h"
 
 namespace nodra {
@@ -83,6 +85,8 @@ class ProblemWindow : public ui::Form {
 
   // Ver > Pasos de la solución (F5): the steps window of this window, in front.
   void Pasos1Click();
+  // Ver > Red (F6): the diagram window of this window, in front.
+  void Red1Click();
 
   // The problem's revision: a number that grows whenever the problem (sizes,
   // cells, labels or choices; not the comment) differs from the one seen by the
@@ -96,6 +100,12 @@ class ProblemWindow : public ui::Form {
   bool changedSinceCalculate() const;
   // Raised by noteCalculated(), once the window shows a new result.
   ui::Signal<> calculated;
+  // Raised after every step that changed the problem, and after Undo and Redo.
+  ui::Signal<> problemEdited;
+  // The step the steps window shows (-1 when it is closed): the diagram follows it.
+  int shownStep() const { return shownStep_; }
+  void showStep(int step);
+  ui::Signal<int> stepShown;
 
   // Teaching views of the last Calculate. Each problem window overrides them; the
   // steps window and the diagram window (and the command line) only call them.
@@ -146,9 +156,14 @@ class ProblemWindow : public ui::Form {
   // as it stands (also an infeasible one); a refused Calculate does not.
   void noteCalculated();
 
-  // Writes the bytes of an export chosen in the `exportar` dialog; false when the
-  // user cancelled. Throws RunTimeError when the file cannot be written.
-  bool saveExport(const std::string& bytes);
+  // Writes an export to the file chosen in the `exportar` dialog; false when the
+  // user cancelled (the dialog, or the question about characters the file cannot
+  // hold). Throws RunTimeError when the file cannot be written.
+  bool saveExport(const TextReport& report);
+
+  // When `utf8` holds characters Windows-1252 lacks, asks whether to write them as
+  // "?" (OK) or not to write at all (Cancel); true when there are none.
+  bool acceptLostCharacters(std::string_view utf8);
 
   ProblemWindowSettings settings_;
 
@@ -163,6 +178,7 @@ class ProblemWindow : public ui::Form {
   ui::SpeedButton SpeedButton7{this, "SpeedButton7"};  // Ayuda
   ui::SpeedButton SpeedButton8{this, "SpeedButton8"};  // Acerca de...
   ui::SpeedButton pasos{this, "pasos"};                // Pasos de la solución
+  ui::SpeedButton red{this, "red"};                    // Red
 
   ui::MainMenu MainMenu1{this, "MainMenu1"};
   ui::MenuItem Archivo1{MainMenu1, "Archivo1", "&Archivo"};
@@ -180,6 +196,7 @@ class ProblemWindow : public ui::Form {
   ui::MenuItem calcular1{MainMenu1, "calcular1", "&Calcular"};
   ui::MenuItem Ver1{MainMenu1, "Ver1", "&Ver"};
   ui::MenuItem Pasos1{Ver1, "Pasos1", "&Pasos de la solución"};
+  ui::MenuItem Red1{Ver1, "Red1", "&Red"};
   ui::MenuItem Acercade1;
   ui::MenuItem N1{MainMenu1, "N1", "?"};
 
@@ -216,6 +233,7 @@ class ProblemWindow : public ui::Form {
   mutable UndoHistory::State seenState_;  // of the last problemRevision()
   mutable std::uint64_t revision_ = 0;
   std::optional<std::uint64_t> calculatedRevision_;
+  int shownStep_ = -1;
   int calculationCount_ = 0;
 };
 
