@@ -68,6 +68,8 @@ Tasignacion1::Tasignacion1()
   tabOrder = {&ntareas, &nserv, &edicion, &costos, &Memo1, &Minimizar, &Maximizar};
   FormCreate();
   trackProblemChanges({&ntareas, &nserv}, {}, {&Minimizar, &Maximizar});
+  allowPasteGrowth({{&ntareas, assignment::kAssignmentTasks, assignment::kTaskRange.max},
+                    {&nserv, assignment::kAssignmentServers, assignment::kServerRange.max}});
 }
 
 void Tasignacion1::FormCreate() { assignment::FillAssignmentGridDefaults(costos); }

@@ -73,6 +73,7 @@ Tdistancia::Tdistancia() : ProblemWindow(distance::DistanceWindowSettings()), co
   tabOrder = {&nnodos, &edicion, &costos, &matriz, &modelo, &Memo1, &Memo2};
   FormCreate();
   trackProblemChanges({&nnodos}, {&matriz, &modelo}, {});
+  allowPasteGrowth({{&nnodos, distance::kDistanceNodeCount, distance::kNodeRange.max}});
 }
 
 void Tdistancia::FormCreate() { FillNodeGridDefaults(costos); }

@@ -53,6 +53,7 @@ Tflujo::Tflujo() : ProblemWindow(flow::FlowWindowSettings()), capacidad(dataGrid
   tabOrder = {&nnodos, &edicion, &capacidad, &Memo1, &Memo2};
   FormCreate();
   trackProblemChanges({&nnodos}, {}, {});
+  allowPasteGrowth({{&nnodos, flow::kFlowNodeCount, flow::kFlowNodeRange.max}});
 }
 
 void Tflujo::FormCreate() { FillNodeGridDefaults(capacidad); }

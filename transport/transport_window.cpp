@@ -73,6 +73,8 @@ Ttransporte::Ttransporte()
   tabOrder = {&norigenes, &ndestinos, &edicion, &costos, &Memo1, &Minimizar, &Maximizar};
   FormCreate();
   trackProblemChanges({&norigenes, &ndestinos}, {}, {&Minimizar, &Maximizar});
+  allowPasteGrowth({{&norigenes, transport::kTransportOrigins, transport::kOriginRange.max},
+                    {&ndestinos, transport::kTransportDestinations, transport::kDestinationRange.max}});
 }
 
 void Ttransporte::FormCreate() { transport::FillTransportGridDefaults(costos); }
