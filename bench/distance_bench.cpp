@@ -1,98 +1,164 @@
-// The distance window's Calculate at 50 nodes (reading the grid and running one
-// model), dense and sparse, next to LEMON on the same links: Dijkstra from one
-// origin for the routes, Kruskal for the tree. Each of ours reports its ratio to
-// the LEMON run ("x_lemon"); the target is under 5 ms per Calculate.
+// The distance window's Calculate swept over n = 10..50 nodes, for each family of
+// networks, with its parts timed apart (reading the grid texts; the solver; the
+// report lines), next to LEMON on the same links: Dijkstra from every origin
+// against Floyd's all-pairs method, Kruskal against Prim. The teaching extras (the
+// tour's lower bound and, up to 16 nodes, its exact optimum) are swept too. The
+// target is under 2 ms per headless Calculate at 50 nodes.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <random>
+#include <string>
 
-#include "distance/distance_report.h"
-#include "distance/distance_solution.h"
 #include "distance/distance_input.h"
 #include "distance/distance_instances.h"  // tests/distance
+#include "distance/distance_report.h"
+#include "distance/distance_solution.h"
+#include "distance/distance_window.h"
+#include "distance/exact_tour.h"
+#include "distance/floyd_routes.h"
+#include "distance/tour_lower_bound.h"
+#include "support/fake_desktop.h"  // tests/support
 
 namespace {
 
 using namespace nodra::distance;
 using namespace nodra::distance::testing;
 
-constexpr int kNodes = 50;
+struct Family {
+  const char* name;
+  bool decimals;
+  double forbidden;  // share of links typed "x" or left empty
+};
 
-// Dense: every link typed. Sparse: four links in five are "x" (or empty).
-TextGrid Instance(bool sparse, bool symmetric) {
-  std::mt19937 rng(sparse ? 11 : 7);
+const Family kFamilies[] = {
+    {"integers", false, 0.0},
+    {"decimals", true, 0.0},
+    {"40% forbidden", true, 0.4},
+    {"90% forbidden", true, 0.9},
+};
+
+TextGrid Instance(int n, const Family& family, bool symmetric) {
+  std::mt19937 rng(unsigned(n * 7 + (family.decimals ? 1 : 0) + int(family.forbidden * 10)));
   RandomNetworkShape shape;
-  shape.n = kNodes;
+  shape.n = n;
   shape.symmetric = symmetric;
-  shape.decimals = true;
-  shape.forbiddenShare = sparse ? 0.8 : 0.0;
+  shape.decimals = family.decimals;
+  shape.forbiddenShare = family.forbidden;
   return RandomNetwork(shape, rng);
 }
 
-template <class F>
-double SecondsPerRun(F&& run) {
+template <class Call>
+double MicrosecondsPerCall(const Call& call) {
   using Clock = std::chrono::steady_clock;
   int runs = 0;
-  auto start = Clock::now();
+  const auto start = Clock::now();
   do {
-    run();
+    call();
     ++runs;
-  } while (Clock::now() - start < std::chrono::milliseconds(200));
-  return std::chrono::duration<double>(Clock::now() - start).count() / runs;
+  } while (Clock::now() - start < std::chrono::milliseconds(100));
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / runs;
 }
 
-double LemonDijkstraSeconds(const TextGrid& grid) {
-  AllowedLinks links(kNodes, grid);
-  return SecondsPerRun([&] { benchmark::DoNotOptimize(LemonRouteTotals(links, 1)); });
+// LEMON's Dijkstra from every node, the graph built once, as an all-pairs method.
+double LemonAllPairsMicroseconds(const AllowedLinks& links) {
+  LemonNetwork net(links);
+  NoPredecessors none;
+  return MicrosecondsPerCall([&] {
+    for (int origin = 1; origin <= links.n; ++origin) {
+      LemonDijkstra dijkstra(net.g, net.length);
+      dijkstra.predMap(none);
+      dijkstra.run(net.node[std::size_t(origin)]);
+      benchmark::DoNotOptimize(dijkstra.dist(net.node[1]));
+    }
+  });
 }
 
-double LemonKruskalSeconds(const TextGrid& grid) {
-  AllowedLinks links(kNodes, grid);
-  return SecondsPerRun([&] { benchmark::DoNotOptimize(LemonSpanningForest(links)); });
-}
-
-void RunCalculate(benchmark::State& state, DistanceModel model, bool symmetric, double (*lemon)(const TextGrid&)) {
-  const bool sparse = state.range(0) != 0;
-  const TextGrid grid = Instance(sparse, symmetric);
-  (void)symmetric;
-  auto calculate = [&] {
-    MatrixRead read = ReadDistanceMatrix(kNodes, grid.reader());
-    return PresentDistance(SolveDistance(read.matrices, model, 1), NodeLabels(kNodes, grid.reader()));
-  };
-  for (auto _ : state) benchmark::DoNotOptimize(calculate());
-  state.SetLabel(sparse ? "sparse" : "dense");
-  if (lemon) {
-    const double ours = SecondsPerRun(calculate);
-    state.counters["x_lemon"] = ours / lemon(grid);
+// A headless distance window holding the instance, as after typing it; Calculate
+// takes origin 1 without a dialog.
+struct HeadlessWindow {
+  ::ui::FakeDesktopServices desktop;
+  ::ui::Application app{desktop};
+  nodra::Tdistancia& window = app.createForm<nodra::Tdistancia>();
+  HeadlessWindow(int n, const TextGrid& grid, DistanceModel model, bool symmetric) {
+    window.matriz.setItemIndex(symmetric ? 0 : 1);
+    window.modelo.setItemIndex(int(model));
+    window.nnodos.setText(std::to_string(n));
+    for (int row = 0; row <= n; ++row)
+      for (int col = 0; col <= n; ++col) window.costos.setCell(col, row, grid.cell(col, row));
   }
+  void calculate() {
+    window.setOriginAnswer("1");
+    window.calcularClick();
+  }
+};
+
+// The benchmark's time is the window's whole Calculate; the counters give its
+// parts in microseconds, measured apart, and the solver's ratio to LEMON.
+void BM_DistanceCalculate(benchmark::State& state, DistanceModel model) {
+  const int n = int(state.range(0));
+  const Family& family = kFamilies[state.range(1)];
+  const bool symmetric = model == DistanceModel::SpanningTree;
+  const TextGrid grid = Instance(n, family, symmetric);
+  HeadlessWindow headless(n, grid, model, symmetric);
+  for (auto _ : state) headless.calculate();
+
+  const auto cell = grid.reader();
+  const MatrixRead read = ReadDistanceMatrix(n, cell);
+  const DistanceSolution solution = SolveDistance(read.matrices, model, 1);
+  const double readUs = MicrosecondsPerCall([&] {
+    benchmark::DoNotOptimize(ReadDistanceMatrix(n, cell));
+    benchmark::DoNotOptimize(NodeLabels(n, cell));
+  });
+  const double solveUs = MicrosecondsPerCall([&] { benchmark::DoNotOptimize(SolveDistance(read.matrices, model, 1)); });
+  const double reportUs =
+      MicrosecondsPerCall([&] { benchmark::DoNotOptimize(PresentDistance(solution, NodeLabels(n, cell))); });
+  state.counters["read_us"] = readUs;
+  state.counters["solve_us"] = solveUs;
+  state.counters["report_us"] = reportUs;
+  const AllowedLinks links(n, grid);
+  if (model == DistanceModel::ShortestRoute) {
+    // Floyd computes every pair: it is set against Dijkstra from every origin.
+    const double floydUs = MicrosecondsPerCall([&] { benchmark::DoNotOptimize(FloydRoutes(n, read.matrices.working)); });
+    state.counters["floyd_us"] = floydUs;
+    state.counters["floyd_x_lemon_all_pairs"] = floydUs / LemonAllPairsMicroseconds(links);
+  } else if (model == DistanceModel::SpanningTree) {
+    const double kruskalUs = MicrosecondsPerCall([&] { benchmark::DoNotOptimize(LemonSpanningForest(links)); });
+    state.counters["solve_x_lemon_kruskal"] = solveUs / kruskalUs;
+  }
+  state.SetLabel(family.name);
 }
 
-void BM_DistanceShortestRoutes(benchmark::State& state) {
-  RunCalculate(state, DistanceModel::ShortestRoute, false, LemonDijkstraSeconds);
-}
-void BM_DistanceSpanningTree(benchmark::State& state) {
-  RunCalculate(state, DistanceModel::SpanningTree, true, LemonKruskalSeconds);
-}
-void BM_DistanceSalesmanTour(benchmark::State& state) {
-  RunCalculate(state, DistanceModel::SalesmanTour, false, nullptr);
-}
-
-void BM_LemonDijkstraOneOrigin(benchmark::State& state) {
-  AllowedLinks links(kNodes, Instance(state.range(0) != 0, false));
-  for (auto _ : state) benchmark::DoNotOptimize(LemonRouteTotals(links, 1));
-  state.SetLabel(state.range(0) ? "sparse" : "dense");
-}
-void BM_LemonKruskal(benchmark::State& state) {
-  AllowedLinks links(kNodes, Instance(state.range(0) != 0, true));
-  for (auto _ : state) benchmark::DoNotOptimize(LemonSpanningForest(links));
-  state.SetLabel(state.range(0) ? "sparse" : "dense");
+// The tour's lower bound (Held-Karp for symmetric costs, the assignment
+// relaxation for the others), each n within the 200 ms the steps allow.
+void BM_TourLowerBound(benchmark::State& state) {
+  const int n = int(state.range(0));
+  const bool symmetric = state.range(1) != 0;
+  const TextGrid grid = Instance(n, kFamilies[1], symmetric);
+  const DistanceMatrices m = ReadDistanceMatrix(n, grid.reader()).matrices;
+  const TourResult tour = SalesmanTour(m);
+  const double length = double(tour.total);
+  for (auto _ : state) benchmark::DoNotOptimize(TourLowerBound(m, length));
+  state.SetLabel(symmetric ? "symmetric" : "directed");
 }
 
-BENCHMARK(BM_DistanceShortestRoutes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DistanceSpanningTree)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DistanceSalesmanTour)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LemonDijkstraOneOrigin)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LemonKruskal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// The exact optimum by dynamic programming over subsets, up to 16 nodes (1 s allowed).
+void BM_ExactTour(benchmark::State& state) {
+  const int n = int(state.range(0));
+  const TextGrid grid = Instance(n, kFamilies[2], false);
+  const DistanceMatrices m = ReadDistanceMatrix(n, grid.reader()).matrices;
+  for (auto _ : state) benchmark::DoNotOptimize(ExactTour(m));
+}
+
+void Sweep(benchmark::internal::Benchmark* b) {
+  for (int n = 10; n <= 50; n += 10)
+    for (int family = 0; family < int(std::size(kFamilies)); ++family) b->Args({n, family});
+}
+
+BENCHMARK_CAPTURE(BM_DistanceCalculate, routes, DistanceModel::ShortestRoute)->Apply(Sweep)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DistanceCalculate, tree, DistanceModel::SpanningTree)->Apply(Sweep)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DistanceCalculate, tour, DistanceModel::SalesmanTour)->Apply(Sweep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TourLowerBound)->ArgsProduct({{10, 20, 30, 40, 50}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExactTour)->DenseRange(8, 16, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

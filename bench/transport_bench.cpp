@@ -1,10 +1,14 @@
-// The transportation Calculate at 48 x 48 (the grid read, balanced, solved and its
-// results built) on four kinds of problems, next to LEMON's network simplex on the
-// same numbers; each reports its ratio to LEMON ("x_lemon") and how often the exact
-// method took over. The target is under 10 ms per Calculate.
+// The transportation Calculate (grid read, balanced, solved, its results built and
+// applied to the solution grid) swept over sizes n x n, n = 10..48, on every family of
+// problems, next to LEMON's network simplex on the same numbers with its graph built
+// in the time. Counters: the read, the solver and the presentation timed apart (ms),
+// LEMON (ms), the solver's ratio to LEMON ("x_lemon"), pivots per problem and how
+// often the exact method took over. Targets at 48 x 48: the whole Calculate under
+// 2 ms, the solver within 10 x LEMON.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <random>
 
 #include "transport/transport_instances.h"  // tests/transport
@@ -14,93 +18,74 @@ namespace {
 using namespace nodra::transport;
 using namespace nodra::transport::testing;
 
-constexpr int kSize = 48;
 constexpr int kInstances = 8;
 
-RandomShape ShapeOf(int kind) {
-  RandomShape s;
-  s.m = s.n = kSize;
-  switch (kind) {
-    case 0:  // random: integer amounts and costs
-      s.amounts = AmountKind::SmallIntegers;
-      s.costTop = 1000;
-      break;
-    case 1:  // degenerate integer amounts: few values, balanced
-      s.amounts = AmountKind::SmallIntegers;
-      s.balanced = true;
-      s.costTop = 20;
-      break;
-    case 2:  // large amounts with equal partial sums: beyond the reach of the perturbation
-      s.amounts = AmountKind::LargeMultiples;
-      s.costTop = 1000;
-      break;
-    default:  // many forbidden routes, decimal costs, maximised
-      s.amounts = AmountKind::Decimals;
-      s.forbiddenPercent = 40;
-      s.decimalCosts = true;
-      s.maximise = true;
-      break;
-  }
-  return s;
-}
-
-const char* kLabels[] = {"random", "degenerate", "large amounts", "40% forbidden"};
-
-std::vector<RandomProblem> Instances(int kind) {
-  std::mt19937_64 rng(1000 + kind);
-  std::vector<RandomProblem> problems;
-  for (int k = 0; k < kInstances; ++k) problems.push_back(Generate(ShapeOf(kind), rng));
-  return problems;
-}
-
 template <class F>
-double SecondsPerRun(F&& run) {
+double MillisecondsPerRun(F&& run) {
   using Clock = std::chrono::steady_clock;
   int runs = 0;
   auto start = Clock::now();
   do {
-    run();
+    run(runs);
     ++runs;
-  } while (Clock::now() - start < std::chrono::milliseconds(300));
-  return std::chrono::duration<double>(Clock::now() - start).count() / runs;
+  } while (Clock::now() - start < std::chrono::milliseconds(150));
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / runs;
 }
 
 void BM_TransportCalculate(benchmark::State& state) {
-  const int kind = int(state.range(0));
-  std::vector<RandomProblem> problems = Instances(kind);
+  const Family family = SpeedFamilies()[std::size_t(state.range(0))];
+  const int size = int(state.range(1));
+  std::mt19937_64 rng(1000 + std::uint64_t(state.range(0)) * 100 + std::uint64_t(size));
+  std::vector<RandomProblem> problems;
   std::vector<std::unique_ptr<TransportDesk>> desks;
-  for (const RandomProblem& p : problems) {
+  for (int k = 0; k < kInstances; ++k) {
+    problems.push_back(Generate(family.sizedAs(size, size), rng));
     desks.push_back(std::make_unique<TransportDesk>());
-    TypeInto(*desks.back(), p);
+    TypeInto(*desks.back(), problems.back());
   }
+  const bool maximise = family.shape.maximise;
   std::size_t next = 0;
-  int exact = 0;
-  auto calculate = [&] {
-    std::size_t k = next++ % desks.size();
-    TransportCalculation calc = desks[k]->calculate(problems[k].shape.maximise);
+  for (auto _ : state) {
+    TransportDesk& desk = *desks[next++ % desks.size()];
+    TransportCalculation calc = desk.calculate(maximise);
     benchmark::DoNotOptimize(calc.results.valueCaption.data());
-    return calc.solution.exactReason != ExactReason::None;
-  };
-  for (auto _ : state) calculate();
-  for (std::size_t k = 0; k < desks.size(); ++k) exact += calculate();
-  std::vector<std::unique_ptr<LemonTransport>> lemons;
-  for (const RandomProblem& p : problems) lemons.push_back(std::make_unique<LemonTransport>(p));
-  std::size_t nextLemon = 0;
-  const double lemon = SecondsPerRun([&] { benchmark::DoNotOptimize(lemons[nextLemon++ % lemons.size()]->run()); });
-  state.counters["x_lemon"] = SecondsPerRun(calculate) / lemon;
-  state.counters["exact_share"] = double(exact) / double(desks.size());
-  state.SetLabel(kLabels[kind]);
-}
-BENCHMARK(BM_TransportCalculate)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+  }
 
-void BM_LemonTransport(benchmark::State& state) {
-  std::vector<RandomProblem> problems = Instances(int(state.range(0)));
-  std::vector<std::unique_ptr<LemonTransport>> lemons;
-  for (const RandomProblem& p : problems) lemons.push_back(std::make_unique<LemonTransport>(p));
-  std::size_t next = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(lemons[next++ % lemons.size()]->run());
-  state.SetLabel(kLabels[state.range(0)]);
+  std::vector<TransportInput> inputs;
+  std::vector<TransportSolution> solutions;
+  int exact = 0, pivots = 0;
+  for (auto& desk : desks) {
+    desk->calculate(maximise);  // the marks written: the read below reads what a second Calculate reads
+    inputs.push_back(ReadTransport(desk->reader(), desk->costos.rowCount(), desk->costos.colCount(), ObjectiveOf(maximise)));
+    solutions.push_back(SolveTransport(inputs.back().problem));
+    exact += solutions.back().exactReason != ExactReason::None;
+    pivots += solutions.back().pivots + solutions.back().exactPivots;
+  }
+  auto pick = [](int run) { return std::size_t(run) % kInstances; };
+  const double read = MillisecondsPerRun([&](int r) {
+    TransportDesk& desk = *desks[pick(r)];
+    benchmark::DoNotOptimize(ReadTransport(desk.reader(), desk.costos.rowCount(), desk.costos.colCount(), ObjectiveOf(maximise)));
+  });
+  const double solve = MillisecondsPerRun([&](int r) { benchmark::DoNotOptimize(SolveTransport(inputs[pick(r)].problem)); });
+  const double present = MillisecondsPerRun([&](int r) {
+    benchmark::DoNotOptimize(PresentTransport(solutions[pick(r)], desks[pick(r)]->reader()));
+  });
+  const double lemon = MillisecondsPerRun([&](int r) {
+    LemonTransport network(problems[pick(r)]);
+    benchmark::DoNotOptimize(network.run());
+  });
+  state.counters["read_ms"] = read;
+  state.counters["solve_ms"] = solve;
+  state.counters["present_ms"] = present;
+  state.counters["lemon_ms"] = lemon;
+  state.counters["x_lemon"] = solve / lemon;
+  state.counters["pivots"] = double(pivots) / kInstances;
+  state.counters["exact_share"] = double(exact) / kInstances;
+  state.SetLabel(family.name);
 }
-BENCHMARK(BM_LemonTransport)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransportCalculate)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, int(SpeedFamilies().size()) - 1, 1), {10, 16, 24, 32, 40, 48}})
+    ->ArgNames({"family", "n"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,7 +5,7 @@
 // row 1 the destination labels, column 0 the supplies, column 1 the origin labels;
 // route (i, j) is cell (j + 1, i + 1).
 //
-//   CellReader cell = [&](int c, int r) { return costos.cell(c, r); };
+//   CellReader cell = [&](int c, int r) -> const std::string& { return costos.cell(c, r); };
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +14,8 @@
 
 namespace nodra::transport {
 
-using CellReader = std::function<std::string(int col, int row)>;
+// The cell stays with the grid: reading copies no text.
+using CellReader = std::function<const std::string&(int col, int row)>;
 
 // One cell text the window must set.
 struct CellWrite {

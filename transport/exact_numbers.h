@@ -54,6 +54,9 @@ struct ExactCost {
   }
 };
 inline bool IsPositive(const ExactCost& c) { return c.forbidden > 0 || (c.forbidden == 0 && c.value > 0); }
+// For the scan of reduced costs: the forbidden units exactly, the value near.
+inline std::int64_t ScreenTier(const ExactCost& c) { return c.forbidden; }
+inline double ScreenValue(const ExactCost& c) { return double(c.value); }
 
 // The exponent e for which every value is an integer multiple of 2^e and the largest
 // stays below 2^topBits; values finer than that are rounded to it.
@@ -74,9 +77,9 @@ struct ScaledAmounts {
 // amount too small for the units keeps one unit, so none is zero.
 ScaledAmounts ScaleAmounts(const TransportProblem& problem);
 
-// The costs as typed (negated when maximising) in common units; a forbidden route
-// costs one forbidden unit and nothing else.
-Matrix<ExactCost> ExactCosts(const TransportProblem& problem);
+// The costs as typed (negated when maximising) in common units of 2^exponent (set
+// when asked); a forbidden route costs one forbidden unit and nothing else.
+Matrix<ExactCost> ExactCosts(const TransportProblem& problem, int* exponent = nullptr);
 
 // The value of an amount, its perturbation dropped.
 Extended AmountValue(const ScaledAmount& a, int exponent);

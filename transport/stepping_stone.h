@@ -11,17 +11,21 @@
 //     counted first (transport/exact_numbers.h): the same method without those limits.
 // Each kind provides IsPositive(x), x + y, x - y and the comparisons.
 //
-//   SteppingStoneWork<Real6> work(m, n);
-//   if (NorthWestCorner(supply, demand, m, n, X) == CornerOutcome::Spanning)
-//     while (OptimalityTest(G, X, m, n, work) == TestOutcome::NotOptimal) Pivot(X, m, n, work);
+//   if (NorthWestCorner(supply, demand, m, n, X) == CornerOutcome::Spanning) {
+//     SteppingStone<Real6, Real6> method(G, X, m, n);
+//     while (method.test() == TestOutcome::NotOptimal) method.pivot();
+//   }
 //
-// Running time: NorthWestCorner O(m n); OptimalityTest O(m n) (the potentials along the
-// tree of the m + n - 1 basic routes, then every reduced cost); Pivot O(m n).
+// Running time: NorthWestCorner O(m n); a test O(m n) in double plus the potentials
+// that changed; a pivot O(m + n).
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "transport/screen_scan.h"
 #include "workspace/matrix.h"
 #include "workspace/real6.h"
 
@@ -46,28 +50,6 @@ enum class PivotOutcome {
   Moved,       // the entering route joined the basis, one giving route left it
   NoLoop,      // the entering route closes no loop with the basis
   LeavingTie,  // two giving routes would drop to 0 together
-};
-
-// Working data of the optimality test and the pivot, kept for one Calculate.
-template <class Cost>
-struct SteppingStoneWork {
-  SteppingStoneWork(int m, int n)
-      : u(m + 1), v(n + 1), rowKnown(m + 1), colKnown(n + 1), M(m + 1, n + 1), rowMarks(m + 1),
-        colMarks(n + 1) {}
-
-  std::vector<Cost> u, v;  // row and column potentials
-  std::vector<std::uint8_t> rowKnown, colKnown;
-  // The positive routes: found by the first test, then kept up to date by each pivot
-  // (only the routes of its loop change).
-  std::vector<std::pair<int, int>> basic;
-  bool basisKnown = false;
-  std::vector<int> adjacencyStart, adjacent, fill, pending;  // the basis as a tree
-  int ie = 0, je = 0;                      // the entering route found by the last test
-  Cost best{};                             // its reduced cost
-  // Loop marks: 0 not in the loop, 1 the entering route, k >= 2 the step along it.
-  Matrix<std::int16_t> M;
-  std::vector<int> rowMarks, colMarks;     // marks per row and column while eliminating
-  std::vector<std::pair<int, int>> giving, receiving;  // loop routes by parity, entering excluded
 };
 
 // North-west corner rule. X must be zero; fills X[1..m][1..n].
@@ -141,185 +123,345 @@ bool TreeShipments(const std::vector<std::pair<int, int>>& basis, const std::vec
   return true;
 }
 
-// Potentials from the basic routes (u[1] = 0; along each basic route the one of its row
-// or column still unknown: v[j] := G[i][j] - u[i] or u[i] := G[i][j] - v[j]), then the
-// reduced cost (u[i] + v[j]) - G[i][j] of every route, stored; the entering route is the
-// one with the largest positive reduced cost, the first in row order among equals. A
-// store rounds monotonically, so only a reduced cost above the best so far is stored
-// to be compared. On a spanning tree every potential follows from the
-// route towards row 1 whatever the order of the routes, so a walk through the tree gives
-// what sweeps over the grid give.
+// A sum and a difference stored as the kind of number stores them (a faster way
+// for some kinds, found with them).
+template <class T>
+T StoredSum(const T& a, const T& b) {
+  return a + b;
+}
+template <class T>
+T StoredDifference(const T& a, const T& b) {
+  return a - b;
+}
+
+// What the entering-route scan needs of a cost: a double near its value and, for costs
+// with forbidden units in front, that count (0 for plain numbers). The scan picks its
+// candidates on these and decides among them on the numbers themselves.
+// (A cost type with forbidden units has a member `forbidden` and a ScreenTier.)
+inline double ScreenValue(const Real6& x) { return double(x.load()); }
+inline double ScreenValue(Extended x) { return double(x); }
+
+// The optimality test and the pivot on a basic solution X of a balanced problem with
+// working costs G (both indexed from 1 and kept by the caller):
+//
+//   test(): potentials from the basic routes (u of row 1 is 0; along each basic route
+//     the one of its row or column still unknown: v[j] := G[i][j] - u[i] or
+//     u[i] := G[i][j] - v[j]), then the reduced cost (u[i] + v[j]) - G[i][j] of every
+//     route, stored; the entering route is the one with the largest positive reduced
+//     cost, the first in row order among equals.
+//   pivot(): the loop the entering route closes with the basis, from it a step along
+//     its column first; theta, the smallest shipment on a giving route (which must be
+//     one route only); theta moved around the loop; the routes left positive are the
+//     new basis.
+//
+// The basis is kept as a tree rooted at row 1 (rows are nodes 1..m, columns m + 1..
+// m + n). A potential follows from its parent's along the tree route, so after a pivot
+// only the potentials of the subtree the leaving route cut off change: they are
+// computed again from the entering route down, with the same stores a walk from row 1
+// makes. The reduced costs are screened in double (which holds a Real6 exactly; the
+// difference to the stored reduced cost is far below the margin kept; forbidden
+// units are weighted above any number) and only the routes within that margin of
+// the largest are computed and compared exactly. The loop is the tree path between
+// the entering route's column and row.
+//
+// Running time per test and pivot: O(m n) double operations for the scan, O(m + n)
+// for the loop, the potentials and the basis.
 template <class Amount, class Cost>
-TestOutcome OptimalityTest(const Matrix<Cost>& G, const Matrix<Amount>& X, int m, int n,
-                           SteppingStoneWork<Cost>& work) {
-  if (!work.basisKnown) {
-    work.basic.clear();
+class SteppingStone {
+ public:
+  using Route = std::pair<int, int>;
+
+  SteppingStone(const Matrix<Cost>& G, Matrix<Amount>& X, int m, int n)
+      : G_(G), X_(X), m_(m), n_(n), inBasis_(m + 1, n + 1), screenCost_(std::size_t(m) * std::size_t(n)),
+        pot_(std::size_t(m + n + 1)), screenPot_(std::size_t(m + n + 1)), parent_(std::size_t(m + n + 1)),
+        depth_(std::size_t(m + n + 1)), adjacent_(std::size_t(m + n + 1)), rowBest_(std::size_t(m + 1)),
+        zobrist_(std::size_t(m + 1) * std::size_t(n + 1)) {
+    if constexpr (kHasTiers) {
+      // A forbidden unit weighs more than twice any number a reduced cost can reach
+      // (a potential adds at most m + n - 1 costs), so the weighted screen orders
+      // reduced costs by their forbidden units first.
+      double largestValue = 0;
+      for (int i = 1; i <= m; ++i)
+        for (int j = 1; j <= n; ++j) largestValue = std::max(largestValue, std::fabs(ScreenValue(G(i, j))));
+      tierWeight_ = std::ldexp(1.0, std::ilogb(4 * (2 * (m + n) + 1) * largestValue + 1) + 1);
+    }
     for (int i = 1; i <= m; ++i)
-      for (int j = 1; j <= n; ++j)
-        if (IsPositive(X(i, j))) work.basic.emplace_back(i, j);
-    work.basisKnown = true;
+      for (int j = 1; j <= n; ++j) {
+        screenCost_[index(i, j)] = screen(G(i, j));
+        largestCost_ = std::max(largestCost_, std::fabs(screenCost_[index(i, j)]));
+      }
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;  // splitmix64: fixed, so hashes repeat between runs
+    for (std::uint64_t& key : zobrist_) {
+      std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+      z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+      key = z ^ (z >> 31);
+    }
   }
-  if (int(work.basic.size()) != m + n - 1) return TestOutcome::Undetermined;
 
-  // The basic routes by row (rows 1..m) and by column (m + 1..m + n).
-  std::vector<int>& start = work.adjacencyStart;
-  std::vector<int>& adjacent = work.adjacent;
-  start.assign(std::size_t(m + n + 2), 0);
-  for (auto [i, j] : work.basic) ++start[i + 1], ++start[m + j + 1];
-  for (int k = 1; k <= m + n + 1; ++k) start[k] += start[k - 1];
-  adjacent.resize(2 * work.basic.size());
-  std::vector<int>& fill = work.fill;
-  fill.assign(start.begin(), start.end() - 1);
-  for (auto [i, j] : work.basic) adjacent[fill[i]++] = m + j, adjacent[fill[m + j]++] = i;
+  TestOutcome test() {
+    if (!basisFound_) findBasis();
+    if (basisSize_ != m_ + n_ - 1) return TestOutcome::Undetermined;
+    if (!treeBuilt_) {
+      if (!buildTree()) return TestOutcome::Undetermined;
+    } else if (hangFrom_) {
+      hangSubtree(hangNode_, hangFrom_);
+      hangFrom_ = 0;
+    }
+    chooseEntering();
+    return ie_ ? TestOutcome::NotOptimal : TestOutcome::Optimal;
+  }
 
-  for (int i = 1; i <= m; ++i) work.rowKnown[i] = i == 1;
-  for (int j = 1; j <= n; ++j) work.colKnown[j] = 0;
-  work.u[1] = Cost{};
-  int known = 1;
-  std::vector<int>& pending = work.pending;
-  pending.assign(1, 1);
-  while (!pending.empty()) {
-    int node = pending.back();
-    pending.pop_back();
-    for (int k = start[node]; k < start[node + 1]; ++k) {
-      int other = adjacent[k];
-      if (node <= m) {  // row `node`, column `other - m`
-        int i = node, j = other - m;
-        if (work.colKnown[j]) continue;
-        work.v[j] = G(i, j) - work.u[i];
-        work.colKnown[j] = 1;
+  PivotOutcome pivot() {
+    // A basic route entering (its reduced cost, 0 exactly, came out positive after
+    // rounding) closes no loop.
+    if (ie_ == 0 || !treeBuilt_ || isBasic(ie_, je_)) return PivotOutcome::NoLoop;
+    findLoop();
+    // Theta: the smallest shipment among the giving routes; it must be one route only.
+    Amount theta = X_(loop_.front().first, loop_.front().second);
+    for (std::size_t k = 0; k < loop_.size(); k += 2)
+      if (X_(loop_[k].first, loop_[k].second) < theta) theta = X_(loop_[k].first, loop_[k].second);
+    int leaving = -1, ties = 0;
+    for (std::size_t k = 0; k < loop_.size(); k += 2)
+      if (X_(loop_[k].first, loop_[k].second) == theta) ++ties, leaving = int(k);
+    if (ties != 1) return PivotOutcome::LeavingTie;
+    theta_ = theta;
+    leaving_ = loop_[std::size_t(leaving)];
+
+    X_(ie_, je_) = StoredSum(X_(ie_, je_), theta);
+    for (std::size_t k = 1; k < loop_.size(); k += 2) {
+      Amount& x = X_(loop_[k].first, loop_[k].second);
+      x = StoredSum(x, theta);
+    }
+    for (std::size_t k = 0; k < loop_.size(); k += 2) {
+      Amount& x = X_(loop_[k].first, loop_[k].second);
+      x = StoredDifference(x, theta);
+    }
+
+    // The basis after the move: the routes of the loop that are positive now.
+    setBasic(ie_, je_, true);
+    bool onlyLeavingDropped = true;
+    for (std::size_t k = 0; k < loop_.size(); ++k) {
+      auto [i, j] = loop_[k];
+      if (IsPositive(X_(i, j))) continue;
+      setBasic(i, j, false);
+      if (int(k) != leaving) onlyLeavingDropped = false;
+    }
+    if (!onlyLeavingDropped || !IsPositive(X_(ie_, je_))) {
+      treeBuilt_ = false;  // the next test finds the basis wanting
+      return PivotOutcome::Moved;
+    }
+    // The tree: the leaving route cut off the subtree below it; the entering route
+    // hangs it again from its end outside.
+    const int leavingRow = leaving_.first, leavingCol = m_ + leaving_.second;
+    unlink(leavingRow, leavingCol);
+    link(ie_, m_ + je_);
+    // The leaving route lies on the path of the entering column up to the meeting point
+    // (loop positions before `columnSide_`) or on that of the entering row.
+    const bool columnInside = leaving < columnSide_;
+    hangNode_ = columnInside ? m_ + je_ : ie_;
+    hangFrom_ = columnInside ? ie_ : m_ + je_;
+    return PivotOutcome::Moved;
+  }
+
+  int rows() const { return m_; }
+  int cols() const { return n_; }
+  int enteringRow() const { return ie_; }
+  int enteringCol() const { return je_; }
+  const Cost& enteringReducedCost() const { return best_; }
+  // The routes of the last pivot's loop in order from the entering route (excluded): a
+  // giving route first, then receiving and giving alternately.
+  const std::vector<Route>& loop() const { return loop_; }
+  const Amount& theta() const { return theta_; }
+  Route leavingRoute() const { return leaving_; }
+  const Cost& u(int i) const { return pot_[std::size_t(i)]; }
+  const Cost& v(int j) const { return pot_[std::size_t(m_ + j)]; }
+  // The nodes whose potential the last test computed (all of them after the first):
+  // rows 1..m, columns m + 1..m + n.
+  const std::vector<int>& changedPotentials() const { return changed_; }
+  std::uint64_t basisHash() const { return hash_; }
+  bool isBasic(int i, int j) const { return inBasis_(i, j) != 0; }
+  std::vector<Route> basis() const {
+    std::vector<Route> routes;
+    for (int i = 1; i <= m_; ++i)
+      for (int j = 1; j <= n_; ++j)
+        if (inBasis_(i, j)) routes.emplace_back(i, j);
+    return routes;
+  }
+
+ private:
+  static constexpr bool kHasTiers = requires(const Cost& c) { c.forbidden; };
+
+  // A cost on the screen: its forbidden units weighted, plus its number.
+  double screen(const Cost& c) const {
+    if constexpr (kHasTiers)
+      return double(ScreenTier(c)) * tierWeight_ + ScreenValue(c);
+    else
+      return ScreenValue(c);
+  }
+
+  std::size_t index(int i, int j) const { return std::size_t(i - 1) * std::size_t(n_) + std::size_t(j - 1); }
+
+  void setBasic(int i, int j, bool basic) {
+    if ((inBasis_(i, j) != 0) == basic) return;
+    inBasis_(i, j) = basic;
+    basisSize_ += basic ? 1 : -1;
+    hash_ ^= zobrist_[std::size_t(i) * std::size_t(n_ + 1) + std::size_t(j)];
+  }
+
+  void findBasis() {
+    for (int i = 1; i <= m_; ++i)
+      for (int j = 1; j <= n_; ++j)
+        if (IsPositive(X_(i, j))) setBasic(i, j, true);
+    basisFound_ = true;
+  }
+
+  void link(int a, int b) {
+    adjacent_[std::size_t(a)].push_back(b);
+    adjacent_[std::size_t(b)].push_back(a);
+  }
+  void unlink(int a, int b) {
+    auto drop = [](std::vector<int>& list, int x) {
+      auto it = std::find(list.begin(), list.end(), x);
+      *it = list.back();
+      list.pop_back();
+    };
+    drop(adjacent_[std::size_t(a)], b);
+    drop(adjacent_[std::size_t(b)], a);
+  }
+
+  // The potential of `node` from its parent's, along their route, stored.
+  void potentialFrom(int node, int from) {
+    const bool row = node <= m_;
+    const int i = row ? node : from, j = (row ? from : node) - m_;
+    pot_[std::size_t(node)] = StoredDifference(G_(i, j), pot_[std::size_t(from)]);
+    screenPot_[std::size_t(node)] = screen(pot_[std::size_t(node)]);
+    parent_[std::size_t(node)] = from;
+    depth_[std::size_t(node)] = depth_[std::size_t(from)] + 1;
+    changed_.push_back(node);
+  }
+
+  // Walks the tree below `top` (whose potential is set), away from `from`.
+  void walkDown(int top, int from) {
+    stack_.assign(1, {top, from});
+    while (!stack_.empty()) {
+      auto [node, up] = stack_.back();
+      stack_.pop_back();
+      for (int next : adjacent_[std::size_t(node)]) {
+        if (next == up) continue;
+        potentialFrom(next, node);
+        stack_.push_back({next, node});
+      }
+    }
+  }
+
+  bool buildTree() {
+    for (auto& list : adjacent_) list.clear();
+    for (int i = 1; i <= m_; ++i)
+      for (int j = 1; j <= n_; ++j)
+        if (inBasis_(i, j)) link(i, m_ + j);
+    changed_.assign(1, 1);
+    pot_[1] = Cost{};
+    screenPot_[1] = 0;
+    parent_[1] = 0;
+    depth_[1] = 0;
+    walkDown(1, 0);
+    // m + n - 1 routes reaching every node form a tree; fewer nodes: a cycle, apart.
+    if (int(changed_.size()) != m_ + n_) return false;
+    treeBuilt_ = true;
+    return true;
+  }
+
+  void hangSubtree(int node, int from) {
+    changed_.clear();
+    potentialFrom(node, from);
+    walkDown(node, from);
+  }
+
+  void chooseEntering() {
+    best_ = Cost{};
+    ie_ = je_ = 0;
+    double largestPot = 0;
+    for (int k = 1; k <= m_ + n_; ++k) largestPot = std::max(largestPot, std::fabs(screenPot_[std::size_t(k)]));
+    // Far above the double rounding of the screen (a few units of 2^-52) and the store
+    // of the reduced cost (2^-40 of it), relative to the magnitudes involved; the
+    // absolute term covers stores near the smallest Real6.
+    const double margin = (2 * largestPot + largestCost_) * 0x1p-36 + 0x1p-120;
+    const double* v = screenPot_.data() + m_;  // v[j], j from 1
+    double top = -HUGE_VAL;
+    for (int i = 1; i <= m_; ++i) {
+      const double rowTop = LargestScreened(screenPot_[std::size_t(i)], v + 1, screenCost_.data() + index(i, 1), n_);
+      rowBest_[std::size_t(i)] = rowTop;
+      top = std::max(top, rowTop);
+    }
+    const double floor = std::max(top - 2 * margin, -margin);
+    for (int i = 1; i <= m_; ++i) {
+      if (!(rowBest_[std::size_t(i)] >= floor)) continue;
+      const double ui = screenPot_[std::size_t(i)];
+      const double* g = screenCost_.data() + index(i, 1) - 1;
+      for (int j = 1; j <= n_; ++j)
+        if ((ui + v[j]) - g[j] >= floor) confirm(i, j);
+    }
+  }
+
+  // The exact rule on one candidate, candidates in row order.
+  void confirm(int i, int j) {
+    auto reduced = (pot_[std::size_t(i)] + pot_[std::size_t(m_ + j)]) - G_(i, j);  // not yet stored
+    // A store rounds monotonically: what is not above the best before it is not after.
+    if (!IsPositive(reduced) || !(reduced > best_)) return;
+    Cost stored = reduced;
+    if (stored > best_) {
+      best_ = stored;
+      ie_ = i;
+      je_ = j;
+    }
+  }
+
+  // The tree path from the entering column to the entering row, as routes.
+  void findLoop() {
+    loop_.clear();
+    upper_.clear();
+    int a = m_ + je_, b = ie_;
+    auto route = [this](int x, int y) { return x <= m_ ? Route{x, y - m_} : Route{y, x - m_}; };
+    while (a != b) {
+      if (depth_[std::size_t(a)] >= depth_[std::size_t(b)]) {
+        loop_.push_back(route(a, parent_[std::size_t(a)]));
+        a = parent_[std::size_t(a)];
       } else {
-        int i = other, j = node - m;
-        if (work.rowKnown[i]) continue;
-        work.u[i] = G(i, j) - work.v[j];
-        work.rowKnown[i] = 1;
-      }
-      ++known;
-      pending.push_back(other);
-    }
-  }
-  if (known != m + n) return TestOutcome::Undetermined;  // the basis falls apart
-
-  work.best = Cost{};
-  work.ie = work.je = 0;
-  for (int i = 1; i <= m; ++i) {
-    const Cost ui = work.u[i];
-    for (int j = 1; j <= n; ++j) {
-      auto reduced = (ui + work.v[j]) - G(i, j);  // not yet stored
-      // A store rounds monotonically: what is not above the best before it is not after.
-      if (!IsPositive(reduced) || !(reduced > work.best)) continue;
-      Cost stored = reduced;
-      if (stored > work.best) {
-        work.best = stored;
-        work.ie = i;
-        work.je = j;
+        upper_.push_back(route(b, parent_[std::size_t(b)]));
+        b = parent_[std::size_t(b)];
       }
     }
-  }
-  return work.ie ? TestOutcome::NotOptimal : TestOutcome::Optimal;
-}
-
-// One pivot after a failed optimality test, on the entering route it found; the
-// basic routes are those of that test.
-template <class Amount, class Cost>
-PivotOutcome Pivot(Matrix<Amount>& X, int m, int n, SteppingStoneWork<Cost>& work) {
-  const int ie = work.ie, je = work.je;
-  if (ie == 0) return PivotOutcome::NoLoop;
-
-  // Marks: the basis and the entering route.
-  Matrix<std::int16_t>& M = work.M;
-  std::fill(work.rowMarks.begin(), work.rowMarks.end(), 0);
-  std::fill(work.colMarks.begin(), work.colMarks.end(), 0);
-  for (int i = 1; i <= m; ++i)
-    for (int j = 1; j <= n; ++j) M(i, j) = 0;
-  auto mark = [&](int i, int j) {
-    if (M(i, j)) return;
-    M(i, j) = 1;
-    ++work.rowMarks[i];
-    ++work.colMarks[j];
-  };
-  for (auto [i, j] : work.basic) mark(i, j);
-  mark(ie, je);
-
-  // Elimination: passes clearing every column, then every row, with a single mark,
-  // until a pass clears nothing. What stays is the loop through the entering route.
-  auto clearColumn = [&](int j) {
-    for (int i = 1; i <= m; ++i)
-      if (M(i, j)) {
-        M(i, j) = 0;
-        --work.rowMarks[i];
-      }
-    work.colMarks[j] = 0;
-  };
-  auto clearRow = [&](int i) {
-    for (int j = 1; j <= n; ++j)
-      if (M(i, j)) {
-        M(i, j) = 0;
-        --work.colMarks[j];
-      }
-    work.rowMarks[i] = 0;
-  };
-  for (bool cleared = true; cleared;) {
-    cleared = false;
-    for (int j = 1; j <= n; ++j)
-      if (work.colMarks[j] == 1) clearColumn(j), cleared = true;
-    for (int i = 1; i <= m; ++i)
-      if (work.rowMarks[i] == 1) clearRow(i), cleared = true;
-  }
-  if (!M(ie, je)) return PivotOutcome::NoLoop;
-  for (int i = 1; i <= m; ++i)
-    if (work.rowMarks[i] != 0 && work.rowMarks[i] != 2) return PivotOutcome::NoLoop;
-  for (int j = 1; j <= n; ++j)
-    if (work.colMarks[j] != 0 && work.colMarks[j] != 2) return PivotOutcome::NoLoop;
-
-  // Ordering: from the entering route a vertical step, then a horizontal one, each to
-  // the other marked route of that column (row), until the walk is back.
-  work.giving.clear();
-  work.receiving.clear();
-  int r = ie, c = je, k = 1;
-  for (;;) {
-    int next = 0;
-    for (int i = m; i >= 1 && !next; --i)
-      if (i != r && M(i, c)) next = i;
-    if (!next) return PivotOutcome::NoLoop;
-    r = next;
-    M(r, c) = std::int16_t(++k);
-    work.giving.emplace_back(r, c);
-
-    next = 0;
-    for (int j = n; j >= 1 && !next; --j)
-      if (j != c && M(r, j)) next = j;
-    if (!next) return PivotOutcome::NoLoop;
-    c = next;
-    ++k;
-    if (r == ie && c == je) break;
-    M(r, c) = std::int16_t(k);
-    work.receiving.emplace_back(r, c);
-    if (k > 2 * (m + n)) return PivotOutcome::NoLoop;
+    columnSide_ = int(loop_.size());
+    loop_.insert(loop_.end(), upper_.rbegin(), upper_.rend());
   }
 
-  // Theta: the smallest shipment among the giving routes; it must be one route only.
-  Amount theta = X(work.giving.front().first, work.giving.front().second);
-  for (auto [i, j] : work.giving)
-    if (X(i, j) < theta) theta = X(i, j);
-  int leaving = 0;
-  for (auto [i, j] : work.giving)
-    if (X(i, j) == theta) ++leaving;
-  if (leaving != 1) return PivotOutcome::LeavingTie;
-
-  X(ie, je) = X(ie, je) + theta;
-  for (auto [i, j] : work.receiving) X(i, j) = X(i, j) + theta;
-  for (auto [i, j] : work.giving) X(i, j) = X(i, j) - theta;
-
-  // The basis after the move: the routes of the loop that are positive now.
-  std::erase_if(work.basic, [&](const std::pair<int, int>& route) { return M(route.first, route.second) != 0; });
-  auto keep = [&](int i, int j) {
-    if (IsPositive(X(i, j))) work.basic.emplace_back(i, j);
-  };
-  keep(ie, je);
-  for (auto [i, j] : work.receiving) keep(i, j);
-  for (auto [i, j] : work.giving) keep(i, j);
-  return PivotOutcome::Moved;
-}
+  const Matrix<Cost>& G_;
+  Matrix<Amount>& X_;
+  const int m_, n_;
+  Matrix<std::uint8_t> inBasis_;
+  int basisSize_ = 0;
+  bool basisFound_ = false;
+  bool treeBuilt_ = false;
+  std::vector<double> screenCost_;
+  double tierWeight_ = 0;
+  double largestCost_ = 0;
+  std::vector<Cost> pot_;
+  std::vector<double> screenPot_;
+  std::vector<int> parent_, depth_;
+  std::vector<std::vector<int>> adjacent_;
+  std::vector<std::pair<int, int>> stack_;
+  std::vector<int> changed_;
+  std::vector<double> rowBest_;
+  std::vector<std::uint64_t> zobrist_;
+  std::uint64_t hash_ = 0;
+  int ie_ = 0, je_ = 0;
+  Cost best_{};
+  std::vector<Route> loop_, upper_;
+  int columnSide_ = 0;
+  Amount theta_{};
+  Route leaving_{0, 0};
+  int hangNode_ = 0, hangFrom_ = 0;
+};
 
 }  // namespace nodra::transport

@@ -77,7 +77,7 @@ void ReadCosts(const CellReader& cell, TransportProblem& problem, std::vector<Ce
   problem.anyForbidden = false;
   for (int i = 1; i <= m; ++i) {
     for (int j = 1; j <= n; ++j) {
-      std::string text = cell(RouteCol(j), RouteRow(i));
+      const std::string& text = cell(RouteCol(j), RouteRow(i));
       NumberParse parsed = ParseNumber(text);
       if (parsed.ok) {
         problem.C(i, j) = parsed.value;

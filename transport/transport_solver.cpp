@@ -5,11 +5,14 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
-#include <unordered_set>
+#include <functional>
+#include <optional>
+#include <unordered_map>
 
 #include "transport/exact_numbers.h"
 #include "transport/stepping_stone.h"
 #include "transport/stored_real.h"
+#include "transport/transport_trace.h"
 
 namespace nodra::transport {
 
@@ -28,23 +31,75 @@ FinishedPlan FinishPlan(const Matrix<Extended>& shipments, const TransportProble
   FinishedPlan plan;
   plan.thousandths = Matrix<Extended>(m + 1, n + 1);
   plan.X = Matrix<Real6>(m + 1, n + 1);
+  // A route that ships nothing adds nothing: its 0 x C is a zero, and a sum plus a
+  // zero stores as the sum; only the routes that ship are rounded and added.
+  Real6 value = 0;
   for (int i = 1; i <= m; ++i)
     for (int j = 1; j <= n; ++j) {
+      if (shipments(i, j) == 0) continue;
       Extended t = RoundHalfEven(shipments(i, j) * 1000);
       plan.thousandths(i, j) = t;
       plan.X(i, j) = t / 1000;
-    }
-  Real6 value = 0;
-  for (int i = 1; i <= m; ++i)
-    for (int j = 1; j <= n; ++j) value = value + plan.X(i, j) * problem.C(i, j);
-  plan.value = value;
-  for (int i = 1; i <= m; ++i)
-    for (int j = 1; j <= n; ++j)
+      value = value + plan.X(i, j) * problem.C(i, j);
       if (problem.forbidden(i, j) && plan.X(i, j) > 0) plan.infeasible = true;
+    }
+  plan.value = value;
   return plan;
 }
 
 namespace {
+
+// Writes what a run of the method does into its MethodRun, when one is asked for.
+template <class Amount, class Cost>
+class RunRecorder {
+ public:
+  using CostValue = std::function<PotentialRecord(const Cost&)>;
+  using AmountValue = std::function<Extended(const Amount&)>;
+
+  RunRecorder(MethodRun* run, const SteppingStone<Amount, Cost>& method, CostValue cost, AmountValue amount)
+      : run_(run), method_(method), cost_(std::move(cost)), amount_(std::move(amount)) {}
+
+  explicit operator bool() const { return run_ != nullptr; }
+
+  void start(const Matrix<Amount>& X, int m, int n) {
+    for (int i = 1; i <= m; ++i)
+      for (int j = 1; j <= n; ++j)
+        if (IsPositive(X(i, j))) run_->start.push_back({{i, j}, amount_(X(i, j))});
+  }
+  // After a test: the potentials it computed; the entering route when there is one.
+  void tested(bool optimal) {
+    std::vector<PotentialRecord> potentials;
+    for (int node : method_.changedPotentials()) {
+      PotentialRecord p = cost_(node <= m() ? method_.u(node) : method_.v(node - m()));
+      p.node = node;
+      potentials.push_back(p);
+    }
+    run_->lastPotentials = potentials;
+    run_->endedOptimal = optimal;
+    if (optimal) return;
+    pending_ = PivotRecord{};
+    pending_.potentials = std::move(potentials);
+    pending_.entering = {method_.enteringRow(), method_.enteringCol()};
+    PotentialRecord reduced = cost_(method_.enteringReducedCost());
+    pending_.reducedForbidden = reduced.forbidden;
+    pending_.reduced = reduced.value;
+  }
+  void pivoted() {
+    pending_.loop = method_.loop();
+    pending_.theta = amount_(method_.theta());
+    pending_.leaving = method_.leavingRoute();
+    run_->pivots.push_back(std::move(pending_));
+  }
+
+ private:
+  int m() const { return method_.rows(); }
+
+  MethodRun* run_;
+  const SteppingStone<Amount, Cost>& method_;
+  CostValue cost_;
+  AmountValue amount_;
+  PivotRecord pending_;
+};
 
 struct StoredRun {
   Matrix<StoredReal> X;
@@ -53,19 +108,44 @@ struct StoredRun {
   std::vector<std::pair<int, int>> basis;  // the last spanning basis, when there was one
 };
 
-// The set of basic routes, whatever order the pivots left them in.
-std::string BasisKey(std::vector<std::pair<int, int>> basic) {
-  std::sort(basic.begin(), basic.end());
-  std::string key;
-  key.reserve(2 * basic.size());
-  for (auto [i, j] : basic) {
-    key.push_back(char(i));
-    key.push_back(char(j));
-  }
-  return key;
-}
+// The bases the method has been at, by their hash; a hash seen before is confirmed
+// by replaying the pivots from the first basis to the one it was seen at.
+class BasisHistory {
+ public:
+  BasisHistory(std::vector<std::pair<int, int>> first, int m, int n) : first_(std::move(first)), m_(m), n_(n) {}
 
-StoredRun RunStoredMethod(const TransportProblem& p, int pivotCap) {
+  // True when `basis` (with hash `hash`) was seen before; else it is remembered.
+  bool seenBefore(std::uint64_t hash, const std::function<bool(int, int)>& isBasic) {
+    auto [from, to] = seen_.equal_range(hash);
+    for (auto it = from; it != to; ++it)
+      if (SameAsAfter(it->second, isBasic)) return true;
+    seen_.emplace(hash, int(pivots_.size()));
+    return false;
+  }
+  void pivoted(std::pair<int, int> entering, std::pair<int, int> leaving) { pivots_.push_back({entering, leaving}); }
+
+ private:
+  // Both bases have m + n - 1 routes: one containing the other, they are equal.
+  bool SameAsAfter(int pivots, const std::function<bool(int, int)>& isBasic) const {
+    Matrix<std::uint8_t> basis(m_ + 1, n_ + 1);
+    for (auto [i, j] : first_) basis(i, j) = 1;
+    for (int k = 0; k < pivots; ++k) {
+      basis(pivots_[k].first.first, pivots_[k].first.second) = 1;
+      basis(pivots_[k].second.first, pivots_[k].second.second) = 0;
+    }
+    for (int i = 1; i <= m_; ++i)
+      for (int j = 1; j <= n_; ++j)
+        if (basis(i, j) && !isBasic(i, j)) return false;
+    return true;
+  }
+
+  std::vector<std::pair<int, int>> first_;
+  int m_, n_;
+  std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> pivots_;
+  std::unordered_multimap<std::uint64_t, int> seen_;
+};
+
+StoredRun RunStoredMethod(const TransportProblem& p, int pivotCap, MethodRun* record) {
   const int m = p.m;
   const int n = p.n;
   StoredRun run;
@@ -77,42 +157,46 @@ StoredRun RunStoredMethod(const TransportProblem& p, int pivotCap) {
     for (int j = 1; j <= n; ++j) G(i, j) = p.G(i, j);
   PerturbAmounts(supply, demand, m, n);
   run.X = Matrix<StoredReal>(m + 1, n + 1);
-  if (NorthWestCorner(supply, demand, m, n, run.X) != CornerOutcome::Spanning) {
+  const CornerOutcome corner = NorthWestCorner(supply, demand, m, n, run.X);
+  SteppingStone<StoredReal, StoredReal> method(G, run.X, m, n);
+  RunRecorder<StoredReal, StoredReal> recorder(
+      record, method, [](const StoredReal& c) { return PotentialRecord{0, 0, Extended(c)}; },
+      [](const StoredReal& a) { return Extended(a); });
+  if (recorder) recorder.start(run.X, m, n);
+  if (corner != CornerOutcome::Spanning) {
     run.fault = ExactReason::ZeroCornerCell;
     return run;
   }
-  SteppingStoneWork<StoredReal> work(m, n);
-  std::unordered_set<std::string> seen;
+  std::optional<BasisHistory> history;
+  auto isBasic = [&method](int i, int j) { return method.isBasic(i, j); };
+  auto stop = [&](ExactReason fault) {
+    run.fault = fault;
+    run.basis = method.basis();
+    return run;
+  };
   for (;;) {
-    TestOutcome test = OptimalityTest(G, run.X, m, n, work);
-    if (test == TestOutcome::Optimal) {
-      run.basis = work.basic;
-      return run;
-    }
+    TestOutcome test = method.test();
+    if (recorder && test != TestOutcome::Undetermined) recorder.tested(test == TestOutcome::Optimal);
+    if (test == TestOutcome::Optimal) return stop(ExactReason::None);
     if (test == TestOutcome::Undetermined) {
       run.fault = ExactReason::BasisUndetermined;
       run.basis.clear();
       return run;
     }
-    run.basis = work.basic;
-    if (!seen.insert(BasisKey(work.basic)).second) {
-      run.fault = ExactReason::RepeatedBasis;
-      return run;
-    }
-    if (run.pivots >= pivotCap) {
-      run.fault = ExactReason::PivotCap;
-      return run;
-    }
-    switch (Pivot(run.X, m, n, work)) {
+    if (!history) history.emplace(method.basis(), m, n);
+    if (history->seenBefore(method.basisHash(), isBasic))
+      return stop(ExactReason::RepeatedBasis);
+    if (run.pivots >= pivotCap) return stop(ExactReason::PivotCap);
+    switch (method.pivot()) {
       case PivotOutcome::Moved:
         ++run.pivots;
+        history->pivoted({method.enteringRow(), method.enteringCol()}, method.leavingRoute());
+        if (recorder) recorder.pivoted();
         break;
       case PivotOutcome::NoLoop:
-        run.fault = ExactReason::NoLoop;
-        return run;
+        return stop(ExactReason::NoLoop);
       case PivotOutcome::LeavingTie:
-        run.fault = ExactReason::LeavingTie;
-        return run;
+        return stop(ExactReason::LeavingTie);
     }
   }
 }
@@ -124,28 +208,45 @@ struct ExactRun {
 
 // Goes on from the stored method's last basis when it is a feasible start for the
 // exact amounts, else starts again at the north-west corner.
-ExactRun RunExactMethod(const TransportProblem& p, const std::vector<std::pair<int, int>>& basis) {
+ExactRun RunExactMethod(const TransportProblem& p, const std::vector<std::pair<int, int>>& basis,
+                        MethodRun* record) {
   const int m = p.m;
   const int n = p.n;
   ScaledAmounts amounts = ScaleAmounts(p);
-  Matrix<ExactCost> G = ExactCosts(p);
+  int costExponent = 0;
+  Matrix<ExactCost> G = ExactCosts(p, &costExponent);
   Matrix<ScaledAmount> X(m + 1, n + 1);
   // Every basic solution of the symbolically perturbed problem is non-degenerate, so
   // none of the stored method's faults can occur here.
   auto broken = [](const char* what) { throw std::logic_error(std::string("exact transportation method: ") + what); };
+  bool fromCorner = false;
   if (!TreeShipments(basis, amounts.supply, amounts.demand, m, n, X)) {
+    fromCorner = true;
     X = Matrix<ScaledAmount>(m + 1, n + 1);
     if (NorthWestCorner(amounts.supply, amounts.demand, m, n, X) != CornerOutcome::Spanning)
       broken("degenerate corner");
   }
-  SteppingStoneWork<ExactCost> work(m, n);
+  SteppingStone<ScaledAmount, ExactCost> method(G, X, m, n);
+  RunRecorder<ScaledAmount, ExactCost> recorder(
+      record, method,
+      [costExponent](const ExactCost& c) {
+        return PotentialRecord{0, c.forbidden, std::ldexp(static_cast<Extended>(c.value), costExponent)};
+      },
+      [&amounts](const ScaledAmount& a) { return AmountValue(a, amounts.exponent); });
+  if (recorder) {
+    record->kind = MethodKind::Exact;
+    record->fromCorner = fromCorner;
+    recorder.start(X, m, n);
+  }
   ExactRun run;
   for (;;) {
-    TestOutcome test = OptimalityTest(G, X, m, n, work);
-    if (test == TestOutcome::Optimal) break;
+    TestOutcome test = method.test();
     if (test == TestOutcome::Undetermined) broken("basis undetermined");
-    if (Pivot(X, m, n, work) != PivotOutcome::Moved) broken("pivot failed");
+    if (recorder) recorder.tested(test == TestOutcome::Optimal);
+    if (test == TestOutcome::Optimal) break;
+    if (method.pivot() != PivotOutcome::Moved) broken("pivot failed");
     ++run.pivots;
+    if (recorder) recorder.pivoted();
   }
   run.shipments = Matrix<Extended>(m + 1, n + 1);
   for (int i = 1; i <= m; ++i)
@@ -162,13 +263,14 @@ Matrix<Extended> Loaded(const Matrix<StoredReal>& X) {
 
 }  // namespace
 
-TransportSolution SolveTransport(const TransportProblem& problem, SolveLimits limits) {
+TransportSolution SolveTransport(const TransportProblem& problem, SolveLimits limits, TransportTrace* trace) {
   TransportSolution solution;
   solution.m = problem.m;
   solution.n = problem.n;
   int cap = limits.pivotCap >= 0 ? limits.pivotCap : kPivotCapPerRoute * problem.m * problem.n;
 
-  StoredRun stored = RunStoredMethod(problem, cap);
+  if (trace) *trace = TransportTrace{{MethodRun{}}};
+  StoredRun stored = RunStoredMethod(problem, cap, trace ? &trace->runs.back() : nullptr);
   solution.pivots = stored.pivots;
   if (stored.fault == ExactReason::None) {
     FinishedPlan plan = FinishPlan(Loaded(stored.X), problem);
@@ -182,7 +284,8 @@ TransportSolution SolveTransport(const TransportProblem& problem, SolveLimits li
   }
 
   solution.exactReason = stored.fault;
-  ExactRun exact = RunExactMethod(problem, stored.basis);
+  if (trace) trace->runs.emplace_back();
+  ExactRun exact = RunExactMethod(problem, stored.basis, trace ? &trace->runs.back() : nullptr);
   solution.exactPivots = exact.pivots;
   FinishedPlan plan = FinishPlan(exact.shipments, problem);
   solution.status = plan.infeasible ? TransportStatus::Infeasible : TransportStatus::Optimal;

@@ -74,8 +74,12 @@ struct SolveLimits {
   int pivotCap = -1;  // pivots on stored reals; -1: kPivotCapPerRoute * m * n
 };
 
-// Throws RunTimeError when a stored real overflows.
-TransportSolution SolveTransport(const TransportProblem& problem, SolveLimits limits = {});
+struct TransportTrace;
+
+// Throws RunTimeError when a stored real overflows. With `trace`, records what the
+// method did there (transport/transport_trace.h); the result is the same.
+TransportSolution SolveTransport(const TransportProblem& problem, SolveLimits limits = {},
+                                 TransportTrace* trace = nullptr);
 
 // The steps, as SolveTransport runs them.
 

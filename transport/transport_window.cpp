@@ -113,7 +113,7 @@ void Ttransporte::costosSetEditText(int col, int row, const std::string& value) 
 void Ttransporte::calcularClick() {
   norigenesChange();
   ndestinosChange();
-  const transport::CellReader cell = [this](int col, int row) { return costos.cell(col, row); };
+  const transport::CellReader cell = [this](int col, int row) -> const std::string& { return costos.cell(col, row); };
   const transport::TransportInput input =
       transport::ReadTransport(cell, costos.rowCount(), costos.colCount(), objective());
   switch (input.status) {
@@ -167,7 +167,7 @@ void Ttransporte::ExportarTexto1Click() {
                {solucion.colCount(), solucion.rowCount(),
                 [this](int col, int row) { return solucion.cell(col, row); }},
                valor.caption()});
-  saveExport(report.bytes());
+  saveExport(report);
 }
 
 void Ttransporte::storeFields(ProblemRecord& record) const {

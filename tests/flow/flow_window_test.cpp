@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "flow/flow_export.h"
 #include "flow/flow_window.h"
 #include "support/window_fixture.h"
+#include "workspace/text_report.h"
 #include "workspace/windows1252.h"
 
 namespace nodra {
@@ -107,20 +109,21 @@ TEST_F(FlowWindowTest, ANewWindowSavesTheFixedRecord) {
   EXPECT_TRUE(desktop.fileDialogs[0].options.overwritePrompt);
 }
 
-TEST_F(FlowWindowTest, ExportOfANewWindow) {
+// The export's text is checked in flow_export_test.cpp; here, that it is written
+// from what the window shows: its comment, its grid at its size and its report.
+TEST_F(FlowWindowTest, ExportWritesTheWindowsCommentGridAndReport) {
+  window.nnodos.setText("3");
+  ui::TypeIntoCell(window.capacidad, 3, 1, "7");
+  window.Memo1.setLines({"Red de prueba"});
+  window.calcular.click();
   desktop.fileAnswers = {path("informe")};
   window.ExportarTexto1.click();
-  std::string expected =
-      "Flujo máximo en la red\r\n\r\n\r\n"
-      "El problema consiste en encontrar cuál \r\n"
-      "es el flujo máximo que puede circular por una red desde el nodo origen (el \r\n"
-      "primero) al nodo destino (el último).Para esto se ingresa en la matriz de  datos la capacidad de cada arco.\r\n"
-      "\r\n\r\n\r\n"
-      "Matriz de datos:\r\n"
-      "\tA\tB\tC\tD\tE\r\n"
-      "A\t0\t0\t0\t0\t0\r\nB\t0\t0\t0\t0\t0\r\nC\t0\t0\t0\t0\t0\r\nD\t0\t0\t0\t0\t0\r\nE\t0\t0\t0\t0\t0\r\n"
-      "\r\n\r\n";
-  EXPECT_EQ(ReadAll(path("informe.txt")), EncodeWindows1252(expected));
+  TextReport report;
+  flow::WriteMaxFlowExport(report, {{"Red de prueba"},
+                                    {4, 4, [this](int col, int row) { return window.capacidad.cell(col, row); }},
+                                    window.Memo2.lines()});
+  EXPECT_EQ(window.Memo2.line(0), "Flujo Máximo = 7");
+  EXPECT_EQ(ReadAll(path("informe.txt")), report.bytes());
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Texto|*.txt");
 }
 

@@ -65,7 +65,7 @@ class TransportDesk {
   }
 
   CellReader reader() const {
-    return [this](int c, int r) { return costos.cell(c, r); };
+    return [this](int c, int r) -> const std::string& { return costos.cell(c, r); };
   }
 
   TransportCalculation calculate(bool maximise = false) {

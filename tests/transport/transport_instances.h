@@ -22,6 +22,9 @@ enum class AmountKind {
   Decimals,       // up to 1000 with three decimals
   Mixed,          // integers and decimals (three places) up to 1E6
   LargeMultiples, // multiples of 100000 up to 500000: equal partial sums the perturbation cannot split
+  Integers,       // 1..1000
+  Large,          // 1..1E7: the perturbation below the reach of Real6
+  Equal,          // every amount 5: as degenerate as a problem gets
 };
 
 struct RandomShape {
@@ -65,6 +68,42 @@ inline RandomShape RandomShapeOf(std::mt19937_64& rng) {
   return s;
 }
 
+// The kinds of problem the speed of Calculate is measured on, at any size.
+struct Family {
+  const char* name;
+  RandomShape shape;  // sizes set by SizedAs
+  RandomShape sizedAs(int m, int n) const {
+    RandomShape s = shape;
+    s.m = m;
+    s.n = n;
+    return s;
+  }
+};
+
+inline std::vector<Family> SpeedFamilies() {
+  auto family = [](const char* name, AmountKind amounts, bool balanced, int forbidden, bool decimalCosts,
+                   bool maximise, std::int64_t costTop) {
+    RandomShape s;
+    s.amounts = amounts;
+    s.balanced = balanced;
+    s.forbiddenPercent = forbidden;
+    s.decimalCosts = decimalCosts;
+    s.maximise = maximise;
+    s.costTop = costTop;
+    return Family{name, s};
+  };
+  return {
+      family("random", AmountKind::Mixed, false, 0, true, false, 1000),
+      family("integers", AmountKind::Integers, false, 0, false, false, 1000),
+      family("decimals", AmountKind::Decimals, false, 0, true, true, 1000),
+      family("large amounts 1e7", AmountKind::Large, false, 0, false, false, 1000),
+      family("degenerate", AmountKind::SmallIntegers, true, 0, false, false, 20),
+      family("equal amounts", AmountKind::Equal, false, 0, false, false, 1000),
+      family("40% forbidden", AmountKind::Decimals, false, 40, true, true, 1000),
+      family("90% forbidden", AmountKind::Integers, false, 90, false, false, 1000),
+  };
+}
+
 inline RandomProblem Generate(const RandomShape& shape, std::mt19937_64& rng) {
   auto uniform = [&](std::int64_t lo, std::int64_t hi) {
     return std::uniform_int_distribution<std::int64_t>(lo, hi)(rng);
@@ -79,6 +118,9 @@ inline RandomProblem Generate(const RandomShape& shape, std::mt19937_64& rng) {
       case AmountKind::Decimals: return uniform(1, 1000000);
       case AmountKind::Mixed: return uniform(0, 1) ? 1000 * uniform(1, 1000000) : uniform(1, 1000000000);
       case AmountKind::LargeMultiples: return 100000000 * uniform(1, 5);
+      case AmountKind::Integers: return 1000 * uniform(1, 1000);
+      case AmountKind::Large: return 1000 * uniform(1, 10000000);
+      case AmountKind::Equal: return 5000;
     }
     return 1000;
   };

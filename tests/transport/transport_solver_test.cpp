@@ -3,6 +3,8 @@
 // fast store of the inner loops rounds exactly as Real6 does.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <functional>
 #include <random>
 
 #include "transport/stored_real.h"
@@ -51,8 +53,15 @@ TEST(StoredReal, RoundsAsAStoreToReal6) {
     } catch (const RunTimeError& e) {
       got = e.what();
     }
+    std::string fastGot;
+    Extended fast = 0;
+    try {
+      fast = Extended(StoredReal(x));
+    } catch (const RunTimeError& e) {
+      fastGot = e.what();
+    }
     return expected == got && (!expected.empty() || std::signbit(stored) == std::signbit(rounded)) &&
-           stored == rounded;
+           stored == rounded && fastGot == got && (!got.empty() || (fast == rounded && std::signbit(fast) == std::signbit(rounded)));
   };
   const Extended edges[] = {0,
                             -0.0L,
@@ -73,9 +82,36 @@ TEST(StoredReal, RoundsAsAStoreToReal6) {
   std::mt19937_64 rng(7);
   for (int k = 0; k < 200000; ++k) {
     Extended fraction = Extended(rng() | (std::uint64_t{1} << 63)) * 0x1p-64L;
-    int exponent = int(rng() % 280) - 140;
+    int exponent = int(rng() % 280) - 140;  // both sides of the limits of Real6
     Extended x = std::ldexp(fraction, exponent) * ((rng() & 1) ? -1 : 1);
     ASSERT_TRUE(same(x)) << double(x);
+  }
+}
+
+TEST(StoredReal, SumsAndDifferencesStoreAsTheExtendedWay) {
+  // Every pair of Real6 values: the fast sum and difference give the store of the
+  // Extended sum and difference, bit for bit, and throw as it throws.
+  auto outcome = [](const std::function<StoredReal()>& f) {
+    try {
+      const double x = f().exact();
+      return std::to_string(std::bit_cast<std::uint64_t>(x));
+    } catch (const RunTimeError& e) {
+      return std::string(e.what());
+    }
+  };
+  std::mt19937_64 rng(11);
+  auto real6 = [&](int spread) {  // a Real6 value of exponent -spread..spread - 1
+    Extended fraction = Extended(rng() | (std::uint64_t{1} << 63)) * 0x1p-64L;
+    return StoredReal(std::ldexp(fraction, int(rng() % std::uint64_t(2 * spread)) - spread) * ((rng() & 1) ? -1 : 1));
+  };
+  for (int k = 0; k < 200000; ++k) {
+    const int spread = k % 3 == 0 ? 126 : k % 3 == 1 ? 20 : 2;  // near the limits, apart, close
+    StoredReal a = real6(spread), b = k % 7 == 0 ? a : real6(spread);
+    ASSERT_EQ(outcome([&] { return StoredSum(a, b); }), outcome([&] { return StoredReal(Extended(a) + Extended(b)); }))
+        << double(a) << " + " << double(b);
+    ASSERT_EQ(outcome([&] { return StoredDifference(a, b); }),
+              outcome([&] { return StoredReal(Extended(a) - Extended(b)); }))
+        << double(a) << " - " << double(b);
   }
 }
 

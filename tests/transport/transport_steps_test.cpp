@@ -81,11 +81,11 @@ TEST(OptimalityTest, LargestReducedCostEntersFirstInRowOrder) {
     Matrix<Real6> X(4, 4), G(4, 4);
     ASSERT_EQ(NorthWestCorner(supply, demand, 3, 3, X), CornerOutcome::Spanning);
     for (auto [i, j, g] : c.costs) G(i, j) = g;
-    SteppingStoneWork<Real6> work(3, 3);
-    ASSERT_EQ(OptimalityTest(G, X, 3, 3, work), TestOutcome::NotOptimal);
-    EXPECT_EQ(work.ie, c.ie);
-    EXPECT_EQ(work.je, c.je);
-    EXPECT_EQ(Pivot(X, 3, 3, work), PivotOutcome::Moved);
+    SteppingStone<Real6, Real6> method(G, X, 3, 3);
+    ASSERT_EQ(method.test(), TestOutcome::NotOptimal);
+    EXPECT_EQ(method.enteringRow(), c.ie);
+    EXPECT_EQ(method.enteringCol(), c.je);
+    EXPECT_EQ(method.pivot(), PivotOutcome::Moved);
     EXPECT_TRUE(X(c.ie, c.je) > 0);
   }
 }

@@ -3,6 +3,8 @@
 // refused, an overflowing stored cost, help and close.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,8 +13,10 @@
 #include "assignment/assignment_window.h"
 #include "distance/distance_window.h"
 #include "flow/flow_window.h"
+#include "support/failing_file_calls.h"
 #include "support/window_fixture.h"
 #include "transport/transport_window.h"
+#include "workspace/file_calls.h"
 #include "workspace/problem_grid.h"
 #include "workspace/problem_record.h"
 
@@ -268,6 +272,74 @@ TYPED_TEST(SharedCommandsTest, HelpShowsTheWindowsTopicAndCloseHidesTheWindow) {
   w.show();
   w.Salir1.click();
   EXPECT_FALSE(w.visible());
+}
+
+TYPED_TEST(SharedCommandsTest, AFailedSaveOrExportShowsTheStandardErrorBoxAndKeepsTheOldFile) {
+  TypeParam& w = this->window;
+  const std::string problem = this->file("red");
+  const std::string report = this->path("informe.txt");
+  this->WriteAll(problem, "el archivo anterior");
+  this->WriteAll(report, "el informe anterior");
+  {
+    testing::FailingFileCalls calls(testing::FileCall::Fsync, ENOSPC);
+    ScopedFileCalls installed(calls);
+    this->save(w, problem);
+  }
+  {
+    testing::FailingFileCalls calls(testing::FileCall::Write, EIO, 3);
+    ScopedFileCalls installed(calls);
+    this->desktop.fileAnswers = {report};
+    w.ExportarTexto1.click();
+  }
+  ASSERT_EQ(::chmod(problem.c_str(), 0444), 0);
+  this->save(w, problem);
+  EXPECT_EQ(this->desktop.messageTexts(), (Lines{"Disk full", "I/O error 5", "File access denied"}));
+  for (const auto& m : this->desktop.messages) {
+    EXPECT_EQ(m.caption, "Nodra");
+    EXPECT_EQ(m.icon, ui::MessageIcon::Stop);
+  }
+  EXPECT_EQ(this->ReadAll(problem), "el archivo anterior");
+  EXPECT_EQ(this->ReadAll(report), "el informe anterior");
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(this->folder)) ++files;
+  EXPECT_EQ(files, 2u) << "no temporary remains";
+}
+
+TYPED_TEST(SharedCommandsTest, CharactersTheFileCannotHoldAreNamedBeforeWritingAndCancelWritesNothing) {
+  using K = Kind<TypeParam>;
+  TypeParam& w = this->window;
+  w.Memo1.setLine(0, "Rutas de Łódź → Gdańsk");
+  w.edicion.setChecked(true);
+  ui::TypeIntoCell(K::grid(w), K::kFirstData - 1, K::kFirstData, "Ω");  // a row label
+  const std::string question =
+      "El archivo se escribe en Windows-1252, que no tiene estos caracteres: Ł, ź, →, ń, Ω.\n"
+      "Si lo guarda, cada uno quedará escrito como «?».\n¿Desea guardarlo así?";
+  const std::string problem = this->file("red");
+  const std::string report = this->path("informe.txt");
+
+  this->desktop.messageAnswers = {ui::MessageResult::Cancel, ui::MessageResult::Cancel};
+  this->save(w, problem);
+  this->desktop.fileAnswers = {report};
+  w.ExportarTexto1.click();
+  EXPECT_FALSE(std::filesystem::exists(problem));
+  EXPECT_FALSE(std::filesystem::exists(report));
+
+  this->desktop.messageAnswers = {ui::MessageResult::Ok, ui::MessageResult::Ok};
+  this->save(w, problem);
+  this->desktop.fileAnswers = {report};
+  w.ExportarTexto1.click();
+  ASSERT_EQ(this->desktop.messages.size(), 4u);
+  for (const auto& m : this->desktop.messages) {
+    EXPECT_EQ(m.text, question);
+    EXPECT_EQ(m.caption, "Caracteres que el archivo no admite");
+    EXPECT_EQ(m.buttons, ui::MessageButtons::OkCancel);
+    EXPECT_EQ(m.icon, ui::MessageIcon::Warning);
+  }
+  const std::optional<ProblemRecord> saved = DecodeProblemRecord(*w.settings().record, this->ReadAll(problem));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->comment[0], "Rutas de ?ód? ? Gda?sk");
+  EXPECT_EQ(saved->cells[std::size_t(K::kFirstData - 1)][std::size_t(K::kFirstData)], "?");
+  EXPECT_NE(this->ReadAll(report).find("Rutas de ?\xF3" "d? ? Gda?sk"), std::string::npos);
 }
 
 }  // namespace
