@@ -16,6 +16,7 @@
 #include "workspace/network_diagram.h"
 #include "workspace/problem_grid.h"
 #include "workspace/problem_record.h"
+#include "workspace/random_problem.h"
 #include "workspace/size_check.h"
 #include "workspace/steps_document.h"
 #include "workspace/text_report.h"
@@ -85,6 +86,16 @@ class ProblemWindow : public ui::Form {
   // user's decimal symbol is ","; a message says what did not fit. The editor
   // stays at (col, row).
   void pasteBlock(int col, int row, const std::string& text);
+  // Archivo, Problema aleatorio...: the dialog of the window's random problems.
+  void ProblemaAleatorio1Click();
+  // Draws the problem of `options` and fills the window with it as typing would,
+  // as one undo step. False (and the message shown) when no problem came out.
+  bool fillWithRandomProblem(const RandomProblemOptions& options);
+  // The options the dialog opens with: the window's sizes and choices.
+  RandomProblemOptions randomProblemOptions() const;
+
+  // The record Save writes of the window as it is.
+  ProblemRecord problemRecord() const;
 
   // The problem differs from the one created, opened or saved last.
   bool problemChanged() const;
@@ -149,6 +160,18 @@ class ProblemWindow : public ui::Form {
   };
   // Called once by a window's constructor: the size fields a paste may grow.
   void allowPasteGrowth(std::vector<GrowableSize> sizes) { growableSizes_ = std::move(sizes); }
+  // The random problems a window offers: their kind, sizes and generator. Called
+  // once in the constructor; without it the menu item is disabled.
+  struct RandomProblems {
+    RandomProblemKind kind = RandomProblemKind::Flow;
+    RandomProblemLimits limits;
+    std::function<std::optional<GeneratedProblem>(const RandomProblemOptions&)> generate;
+  };
+  void offerRandomProblems(RandomProblems offer);
+  // The window's own choices in random problems (the distance window's matrix
+  // and model): read for the dialog, set before the cells are filled.
+  virtual void readRandomChoices(RandomProblemOptions&) const {}
+  virtual void applyRandomChoices(const RandomProblemOptions&) {}
 
   // The problem now is the one in `fileName` (opened or saved).
   void problemStored(const std::string& fileName);
@@ -206,6 +229,7 @@ class ProblemWindow : public ui::Form {
   ui::MenuItem RecientesNinguno{Recientes1, "RecientesNinguno", "(ninguno)"};
   ui::MenuItem Guardar1{Archivo1, "Guardar1", "&Guardar"};
   ui::MenuItem ExportarTexto1{Archivo1, "ExportarTexto1", "&Exportar Texto"};
+  ui::MenuItem ProblemaAleatorio1{Archivo1, "ProblemaAleatorio1", "Problema a&leatorio..."};
   ui::MenuItem Salir1{Archivo1, "Salir1", "&Salir"};
   ui::MenuItem Terminar1{Archivo1, "Terminar1", "&Terminar Nodra"};
   ui::MenuItem Edicion1{MainMenu1, "Edicion1", "&Edición"};
@@ -246,6 +270,8 @@ class ProblemWindow : public ui::Form {
   std::vector<ui::RadioGroup*> groups_;
   std::vector<ui::RadioButton*> buttons_;
   int stepDepth_ = 0;  // > 0 while a step (or a restore, or Calculate) runs
+  RandomProblems randomProblems_;
+  class TRandomProblemDialog* randomDialog_ = nullptr;  // created when first asked for
   std::vector<std::unique_ptr<ui::MenuItem>> recent_;  // the places of the recent files
   std::size_t recentFilesWatch_ = 0;
 
