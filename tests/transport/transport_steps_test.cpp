@@ -155,25 +155,30 @@ void ExpectSoundSteps(const Solved& s, const std::string& name) {
       Route at = pivot.entering;
       for (std::size_t c = 0; c <= pivot.loop.size(); ++c) {
         const Route next = c < pivot.loop.size() ? pivot.loop[c] : pivot.entering;
-        if (c % 2 == 0)
+        if (c % 2 == 0) {
           ASSERT_EQ(next.second, at.second) << name << " pivot " << k << " step " << c;
-        else
+        } else {
           ASSERT_EQ(next.first, at.first) << name << " pivot " << k << " step " << c;
-        if (c < pivot.loop.size()) ASSERT_TRUE(before.basic(next.first, next.second)) << name;
+        }
+        if (c < pivot.loop.size()) {
+          ASSERT_TRUE(before.basic(next.first, next.second)) << name;
+        }
         at = next;
       }
       ASSERT_FALSE(before.basic(pivot.entering.first, pivot.entering.second)) << name;
       const Extended leaving = before.amount(pivot.leaving.first, pivot.leaving.second);
-      if (run.kind == MethodKind::Stored)
+      if (run.kind == MethodKind::Stored) {
         EXPECT_EQ(pivot.theta, leaving) << name << " pivot " << k;
-      else
+      } else {
         EXPECT_NEAR(double(pivot.theta), double(leaving), 1e-9 * (1 + double(leaving))) << name << " pivot " << k;
+      }
       // The working cost, minimised for both objectives, never rises.
       const Total t0 = TotalOf(p, run, before), t1 = TotalOf(p, run, after);
       ASSERT_LE(t1.forbidden, t0.forbidden) << name;
-      if (t1.forbidden == t0.forbidden)
+      if (t1.forbidden == t0.forbidden) {
         EXPECT_LE(double(t1.value), double(t0.value) + 1e-9 * (1 + std::fabs(double(t0.value))))
             << name << " pivot " << k;
+      }
     }
   }
   const Step last = s.document.step(s.document.stepCount() - 1);
@@ -197,11 +202,14 @@ void ExpectSoundSteps(const Solved& s, const std::string& name) {
       if (p.problem.forbidden(i, j)) continue;
       const Extended reduced = ParseNumber(p.costTexts(i, j)).value - pot[std::size_t(i)] - pot[std::size_t(m + j)];
       const double slack = 1e-9 * (1 + std::fabs(double(pot[std::size_t(i)])) + std::fabs(double(pot[std::size_t(m + j)])));
-      if (maximise)
+      if (maximise) {
         ASSERT_LE(double(reduced), slack) << name << " route " << i << "," << j;
-      else
+      } else {
         ASSERT_GE(double(reduced), -slack) << name << " route " << i << "," << j;
-      if (s.solution.thousandths(i, j) > 0) ASSERT_NEAR(double(reduced), 0, slack) << name << " route " << i << "," << j;
+      }
+      if (s.solution.thousandths(i, j) > 0) {
+        ASSERT_NEAR(double(reduced), 0, slack) << name << " route " << i << "," << j;
+      }
     }
   EXPECT_NE(Sentences(last).find("la solución es óptima"), std::string::npos) << name;
   EXPECT_NE(Sentences(last).find(", igual al"), std::string::npos) << name << "\n" << Sentences(last);
