@@ -93,7 +93,7 @@ StepTable LabelTable(const FlowSteps& s, std::string caption, const std::vector<
     const bool source = l.node == 1;
     table.rows.push_back({{s.name(l.node), CellRole::Heading},
                           {source ? "(origen)" : s.name(l.from), r},
-                          {source ? "" : l.backward ? "−" : "+", source ? CellRole::None : r},
+                          {source ? "—" : l.backward ? "−" : "+", r},
                           {source ? "∞" : Amount(l.amount), r}});
   }
   return table;
