@@ -17,7 +17,6 @@
 #include "flow/flow_window.h"
 #include "workspace/steps_window.h"
 #include "transport/transport_window.h"
-#include "workspace/steps_window.h"
 #include "ui/application.h"
 #include "ui/string_grid.h"
 #include "ui/qt/help_viewer.h"
@@ -114,31 +113,6 @@ void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesk
   if (flow.capacidad.cell(12, 15) != "7") camera.fail("the 20-node flow grid did not take a typed capacity");
   camera.save(binding.widgetOf(flow), QStringLiteral("flujo_20_nodos"));
 
-  // The five-node flow network solved, its steps at the path that sends flow
-  // back, and its diagram at that step.
-  main.botonfluClick();
-  auto& network = static_cast<nodra::Tflujo&>(*app.forms().back());
-  const struct { int from, to; const char* capacity; } arcs[] = {
-      {1, 3, "2"}, {1, 4, "3"}, {2, 5, "1"}, {3, 2, "3"}, {3, 5, "2"}, {4, 2, "3"}};
-  for (auto a : arcs) network.capacidad.setCell(a.to, a.from, a.capacity);
-  network.calcularClick();
-  if (network.Memo2.line(0) != "Flujo Máximo = 3") camera.fail("the five-node flow network did not solve to 3");
-  network.Pasos1Click();
-  auto* steps = dynamic_cast<nodra::Tpasos*>(app.forms().back().get());
-  if (!steps) {
-    camera.fail("no steps window for the flow network");
-  } else {
-    network.Red1Click();
-    ui::Form& diagram = *app.forms().back();
-    steps->lista.setItemIndex(3);
-    camera.save(binding.widgetOf(*steps), QStringLiteral("flujo_pasos"));
-    camera.save(binding.widgetOf(diagram), QStringLiteral("flujo_red_paso"));
-    steps->UltimoClick();
-    camera.save(binding.widgetOf(*steps), QStringLiteral("flujo_corte"));
-    steps->close();
-    camera.save(binding.widgetOf(diagram), QStringLiteral("flujo_red"));
-  }
-
   // The worked transportation example, solved.
   main.botransClick();
   auto& transport = static_cast<nodra::Ttransporte&>(*app.forms().back());
@@ -160,6 +134,13 @@ void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesk
   camera.save(binding.widgetOf(steps), QStringLiteral("pasos_flujo"));
   steps.UltimoClick();
   camera.save(binding.widgetOf(steps), QStringLiteral("pasos_flujo_corte"));
+  // Its diagram at the path that sends flow back, then solved.
+  network.Red1Click();
+  ui::Form& diagram = *app.forms().back();
+  steps.lista.setItemIndex(3);
+  camera.save(binding.widgetOf(diagram), QStringLiteral("flujo_red_paso"));
+  steps.close();
+  camera.save(binding.widgetOf(diagram), QStringLiteral("flujo_red"));
 
   ui::qt::HelpViewer help;
   help.show();
