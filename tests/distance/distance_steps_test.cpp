@@ -25,7 +25,7 @@ constexpr double kSlowdown = 1;
 #endif
 
 SolvedDistanceProblem Problem(int n, const TextGrid& grid, DistanceModel model, int origin = 1) {
-  return {model, origin, testing::Read(n, grid), NodeLabels(n, grid.reader()), ReadCostTexts(n, grid.reader())};
+  return {model, origin, true, testing::Read(n, grid), NodeLabels(n, grid.reader()), ReadCostTexts(n, grid.reader())};
 }
 
 StepsDocument Steps(const SolvedDistanceProblem& p) {
