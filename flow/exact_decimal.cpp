@@ -70,6 +70,32 @@ Extended PowerOfTen(int k) {
   return PowersOfTen()[std::size_t(k - kLowestPower)];
 }
 
+// 2^k in extended, built from its bits (k well inside the extended range).
+Extended PowerOfTwo(int k) {
+  const std::uint64_t significand = std::uint64_t{1} << 63;
+  const auto biased = static_cast<std::uint16_t>(k + 16383);
+  unsigned char raw[sizeof(Extended)] = {};
+  std::memcpy(raw, &significand, 8);
+  std::memcpy(raw + 8, &biased, 2);
+  Extended x;
+  std::memcpy(&x, raw, sizeof(Extended));
+  return x;
+}
+
+// y rounded toward zero, for 0 <= y < 2^63. The same as a cast, without the
+// change of the x87 rounding mode a cast makes (which stalls the pipeline):
+// round to nearest in the current mode, then step down where that went up.
+std::uint64_t Truncated(Extended y) {
+  long long c;
+#if defined(__x86_64__) || defined(__i386__)
+  asm("fistpll %0" : "=m"(c) : "t"(y) : "st");
+#else
+  c = std::llrint(y);
+#endif
+  if (Extended(c) > y) --c;
+  return static_cast<std::uint64_t>(c);
+}
+
 // The 64-bit significand of an extended value (explicit leading bit).
 std::uint64_t Significand(Extended x) {
   std::uint64_t s;
@@ -84,17 +110,25 @@ ExactDecimal ExactDecimal::FromReal6(const Real6& x) {
   const Real6::Bytes& b = x.bytes();
   if (b[0] == 0 || (b[5] & 0x80u) != 0) return a;  // zero or negative
 
-  const Extended v = x.load();
-  if (b[0] <= 129 + 39 && v == std::floor(v)) {  // an integer below 2^40: itself, exactly
-    a.limbs_ = Times(BigPowerOfTen(-kUnitExponent), static_cast<std::uint64_t>(v));
-    return a;
+  // x = significand x 2^(exponent - 39), the significand's leading bit at bit 39.
+  std::uint64_t fraction = 0;
+  for (int i = 0; i < 5; ++i) fraction |= std::uint64_t{b[1 + i]} << (8 * i);
+  const std::uint64_t significand = (std::uint64_t{1} << 39) | (fraction & ((std::uint64_t{1} << 39) - 1));
+  const int exponent = int(b[0]) - 129;
+  if (exponent >= 0 && exponent <= 39) {  // an integer below 2^40: itself, exactly
+    const int fractionBits = 39 - exponent;
+    if ((significand & ((std::uint64_t{1} << fractionBits) - 1)) == 0) {
+      a.limbs_ = Times(BigPowerOfTen(-kUnitExponent), significand >> fractionBits);
+      return a;
+    }
   }
+  const Extended v = x.load();
 
   // Every decimal within `limit` of v stores as x: the half gap to the nearest
   // neighbour (the lower gap is half as wide at the bottom of a binade), less a
   // margin that covers the rounding of the check below.
-  const bool binadeBottom = (Significand(v) << 1) == 0;
-  const Extended halfGap = std::ldexp(Extended(1), int(b[0]) - 129 - (binadeBottom ? 41 : 40));
+  const bool binadeBottom = fraction == 0;
+  const Extended halfGap = PowerOfTwo(exponent - (binadeBottom ? 41 : 40));
   const Extended limit = halfGap * (1 - 0x1p-16L);
 
   // The nearest decimal of `digits` significant digits, c x 10^t, if it is close
@@ -103,25 +137,35 @@ ExactDecimal ExactDecimal::FromReal6(const Real6& x) {
   // powers of ten stay within 2^-62 of v, far inside the margin.
   const PowerTable& tens = PowersOfTen();
   auto tenTo = [&](int k) { return tens[std::size_t(k - kLowestPower)]; };
-  int leading = int(std::floor((int(b[0]) - 129) * 0.30102999566398120L));  // log10 of 2^exponent
+  int leading = (exponent * 1233) >> 12;  // about log10 of 2^exponent; corrected next
   while (v >= tenTo(leading + 1)) ++leading;
   while (v < tenTo(leading)) --leading;
   auto nearest = [&](int digits, std::uint64_t& c, int& t) {
     t = std::max(leading - digits + 1, kUnitExponent);
-    c = static_cast<std::uint64_t>(v * tenTo(-t) + 0.5L);
+    c = Truncated(v * tenTo(-t) + 0.5L);
     return c != 0 && std::fabs(Extended(c) * tenTo(t) - v) < limit;
   };
   int low = 0, high = 17;  // fewest digits that do: in (low, high]
+  std::uint64_t c = 0;
+  int t = 0;
+  bool found = false;  // c and t hold the decimal of `high` digits
   while (high - low > 1) {
     const int mid = (low + high) / 2;
-    std::uint64_t ignoredC;
-    int ignoredT;
-    (nearest(mid, ignoredC, ignoredT) ? high : low) = mid;
+    std::uint64_t midC;
+    int midT;
+    if (nearest(mid, midC, midT)) {
+      high = mid;
+      c = midC;
+      t = midT;
+      found = true;
+    } else {
+      low = mid;
+    }
   }
-  std::uint64_t c;
-  int t;
-  [[maybe_unused]] const bool close = nearest(high, c, t);
-  assert(close);
+  if (!found) {
+    [[maybe_unused]] const bool close = nearest(high, c, t);
+    assert(close);
+  }
 
   a.limbs_ = Times(BigPowerOfTen(t - kUnitExponent), c);  // c x 10^t in units of 10^-55
   return a;

@@ -2,10 +2,12 @@
 
 #include <bit>
 #include <cassert>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "flow/exact_decimal.h"
+#include "flow/max_flow_trace.h"
 
 namespace nodra::flow {
 
@@ -18,39 +20,51 @@ int LowestNode(NodeSet set) { return std::countr_zero(set) + 1; }
 
 class Network {
  public:
-  Network(int n, const Matrix<Real6>& capacity)
-      : n_(n), spare_(n + 1, n + 1), flow_(n + 1, n + 1), label_(n + 1), delta_(n + 1),
-        spareOutOf_(n + 1, 0), spareInto_(n + 1, 0), flowOutOf_(n + 1, 0), flowInto_(n + 1, 0) {
-    for (int i = 1; i <= n; ++i)
+  Network(int n, const Matrix<Real6>& capacity, MaxFlowTrace* trace)
+      : n_(n), trace_(trace), capacity_(capacity), spare_(n + 1, n + 1), flow_(n + 1, n + 1), label_(n + 1), scanNode_(n), scanLabelled_(n), scanReach_(n), scanStep_(n + 1),
+        converted_(n + 1, 0), spareOutOf_(n + 1, 0), spareInto_(n + 1, 0), flowOutOf_(n + 1, 0),
+        flowInto_(n + 1, 0) {
+    for (int i = 1; i <= n; ++i) {
+      converted_[i] = Bit(i);  // the diagonal stays 0
       for (int j = 1; j <= n; ++j)
-        if (i != j) {
-          spare_(i, j) = ExactDecimal::FromReal6(capacity(i, j));  // negative -> 0
-          updateMasks(i, j);
+        if (i != j && IsPositive(capacity(i, j))) {
+          spareOutOf_[i] |= Bit(j);
+          spareInto_[j] |= Bit(i);
         }
+    }
   }
 
   // Round 1: forward labelling in scan order; flow may run both ways on a pair
   // until the round ends, so spare capacity only ever shrinks.
   void augmentForwardOnly() {
+    auto available = [this](int p, int k) -> const ExactDecimal& { return spare(p, k); };
     while (labelForward()) {
+      const ExactDecimal d = pathAmount(available);
+      if (trace_) traceAugmentation(1, d, available);
       for (int k = n_; k != 1; k = label_[k]) {
         const int p = label_[k];
-        spare_(p, k) -= delta_[n_];
-        flow_(p, k) += delta_[n_];
+        spare(p, k) -= d;
+        flow_(p, k) += d;
         updateMasks(p, k);
+        noteFilled(p, k);
+        if (trace_) nextTracedArc() = {p, k, {}, d};
       }
       ++augmentations_;
     }
+    if (trace_) trace_->firstRoundAugmentations = augmentations_;
     cancelOpposingFlows();
   }
 
   // Round 2: shortest augmenting paths with backward labelling.
   void augmentShortestPaths() {
+    auto available = [this](int p, int k) { return spare(p, k) + flow_(k, p); };
     while (labelShortest()) {
-      const ExactDecimal d = delta_[n_];
+      const ExactDecimal d = pathAmount(available);
+      if (trace_) traceAugmentation(2, d, available);
       for (int k = n_; k != 1; k = label_[k]) push(label_[k], k, d);
       ++augmentations_;
     }
+    if (trace_) traceCut(available);
   }
 
   MaxFlowResult result() const {
@@ -69,32 +83,117 @@ class Network {
  private:
   void resetLabels() {
     label_[1] = 0;
-    delta_[1] = infinity_;
     for (int i = 2; i <= n_; ++i) label_[i] = -1;
+    if (trace_) order_.assign(1, 1);
   }
 
-  void labelFrom(int i, int j, const ExactDecimal& available) {
-    label_[j] = i;
-    delta_[j] = Min(delta_[i], available);
+  // The labels as the trace shows them: in labelling order, each with what can
+  // reach it (computed here, for the trace only).
+  template <class Available>
+  std::vector<FlowNodeLabel> tracedLabels(int round, const Available& available) {
+    std::vector<FlowNodeLabel> labels;
+    std::vector<ExactDecimal> amount(std::size_t(n_) + 1);
+    for (int j : order_) {
+      FlowNodeLabel l;
+      l.node = j;
+      if (j == 1) {
+        l.amount = infinity_;
+      } else {
+        l.from = label_[j];
+        l.backward = round == 2 && flow_(j, l.from).isPositive();
+        l.amount = Min(amount[std::size_t(l.from)], available(l.from, j));
+      }
+      amount[std::size_t(j)] = l.amount;
+      labels.push_back(l);
+    }
+    return labels;
+  }
+
+  template <class Available>
+  void traceAugmentation(int round, const ExactDecimal& d, const Available& available) {
+    Augmentation a;
+    a.round = round;
+    a.labels = tracedLabels(round, available);
+    a.amount = d;
+    tracedValue_ += d;
+    a.value = tracedValue_;
+    int arcs = 0;
+    for (int k = n_; k != 1; k = label_[k]) ++arcs;
+    a.path.resize(std::size_t(arcs));
+    tracedArcs_ = std::size_t(arcs);
+    trace_->augmentations.push_back(std::move(a));
+  }
+
+  // The next arc of the path being traced: the pushes run from the sink back to
+  // the source, so the path fills from its end.
+  FlowPathArc& nextTracedArc() { return trace_->augmentations.back().path[--tracedArcs_]; }
+
+  template <class Available>
+  void traceCut(const Available& available) {
+    trace_->finalLabels = tracedLabels(2, available);
+    trace_->cutSide.clear();
+    for (int i = 1; i <= n_; ++i)
+      if (label_[i] >= 0) trace_->cutSide.push_back(i);
+  }
+
+  // The amount the labels give the sink: the least of what the source offers and
+  // of `available(p, k)` on each arc of the path. The same as carrying the
+  // amount along from label to label, computed only for the path found.
+  template <class Available>
+  ExactDecimal pathAmount(const Available& available) {
+    ExactDecimal d = infinity_;
+    for (int k = n_; k != 1; k = label_[k]) d = Min(d, available(label_[k], k));
+    return d;
   }
 
   // Labels the lowest-numbered node reachable from a labelled node, from the
   // lowest-numbered labelled node, until the sink is labelled (true) or nothing
   // more can be (false).
+  //
+  // The scan keeps its state before each step, and an augmentation changes it
+  // only from the step that labelled the tail of an arc the path filled (before
+  // that step the arc was not yet reachable): the next scan resumes there, with
+  // the labels it would have found from the start.
   bool labelForward() {
-    resetLabels();
-    NodeSet labelled = Bit(1);
-    NodeSet reach = spareOutOf_[1];
-    for (;;) {
+    int step = resumeStep_;
+    NodeSet labelled = step == 0 ? Bit(1) : scanLabelled_[std::size_t(step)];
+    NodeSet reach = step == 0 ? spareOutOf_[1] : scanReach_[std::size_t(step)];
+    for (;; ++step) {
       const NodeSet candidates = reach & ~labelled;
       if (candidates == 0) return false;
       const int j = LowestNode(candidates);
-      const int i = LowestNode(spareInto_[j] & labelled);
-      labelFrom(i, j, spare_(i, j));
-      if (j == n_) return true;
+      scanNode_[std::size_t(step)] = j;
+      scanLabelled_[std::size_t(step)] = labelled;
+      scanReach_[std::size_t(step)] = reach;
+      scanStep_[std::size_t(j)] = step;
+      if (j == n_) break;
       labelled |= Bit(j);
       reach |= spareOutOf_[j];
     }
+    // Who labelled whom, for the path only (every labelled node when traced): the
+    // lowest-numbered node labelled before it that reaches it.
+    auto labelFrom = [this](int j) {
+      label_[j] = LowestNode(spareInto_[j] & scanLabelled_[std::size_t(scanStep_[std::size_t(j)])]);
+    };
+    if (trace_) {
+      order_.assign(1, 1);
+      for (int k = 0; k <= step; ++k) {
+        order_.push_back(scanNode_[std::size_t(k)]);
+        labelFrom(scanNode_[std::size_t(k)]);
+      }
+    } else {
+      label_[1] = 0;
+      for (int k = n_; k != 1; k = label_[k]) labelFrom(k);
+    }
+    resumeStep_ = step;  // the sink's step, unless a filled arc moves it earlier
+    return true;
+  }
+
+  // After a round-1 push along p -> k: a filled arc changes the scan from the
+  // step that labelled p on.
+  void noteFilled(int p, int k) {
+    if ((spareOutOf_[p] & Bit(k)) != 0) return;
+    resumeStep_ = p == 1 ? 0 : std::min(resumeStep_, scanStep_[std::size_t(p)]);
   }
 
   // Labels layer by layer from the source: each layer takes, lowest-numbered
@@ -112,7 +211,8 @@ class Network {
       for (NodeSet s = next; s != 0; s &= s - 1) {
         const int j = LowestNode(s);
         const int i = LowestNode(residualInto(j) & layer);
-        labelFrom(i, j, spare_(i, j) + flow_(j, i));
+        label_[j] = i;
+        if (trace_) order_.push_back(j);
       }
       if (next & Bit(n_)) return true;
       labelled |= next;
@@ -126,13 +226,14 @@ class Network {
     const ExactDecimal cancelled = Min(d, flow_(k, p));
     if (cancelled.isPositive()) {
       flow_(k, p) -= cancelled;
-      spare_(k, p) += cancelled;
+      spare(k, p) += cancelled;
     }
     const ExactDecimal forward = d - cancelled;
     if (forward.isPositive()) {
-      spare_(p, k) -= forward;
+      spare(p, k) -= forward;
       flow_(p, k) += forward;
     }
+    if (trace_) nextTracedArc() = {p, k, cancelled, forward};
     updateMasks(p, k);
     updateMasks(k, p);
   }
@@ -142,10 +243,11 @@ class Network {
       for (int j = i + 1; j <= n_; ++j) {
         const ExactDecimal both = Min(flow_(i, j), flow_(j, i));
         if (both.isZero()) continue;
+        if (trace_) trace_->netting.push_back({i, j, both});
         flow_(i, j) -= both;
         flow_(j, i) -= both;
-        spare_(i, j) += both;
-        spare_(j, i) += both;
+        spare(i, j) += both;
+        spare(j, i) += both;
         updateMasks(i, j);
         updateMasks(j, i);
       }
@@ -157,11 +259,24 @@ class Network {
   NodeSet residualInto(int j) const { return spareInto_[j] | flowOutOf_[j]; }
 
   void updateMasks(int i, int j) {
-    setBit(spareOutOf_[i], j, spare_(i, j).isPositive());
-    setBit(spareInto_[j], i, spare_(i, j).isPositive());
+    const bool spareLeft = spare(i, j).isPositive();
+    setBit(spareOutOf_[i], j, spareLeft);
+    setBit(spareInto_[j], i, spareLeft);
     setBit(flowOutOf_[i], j, flow_(i, j).isPositive());
     setBit(flowInto_[j], i, flow_(i, j).isPositive());
   }
+  // The capacity left on i -> j. It is the arc's capacity as an exact decimal
+  // until the arc is first on a path, and converted only then: most arcs of a
+  // dense network never are, and the conversion is the dearest step of all.
+  ExactDecimal& spare(int i, int j) {
+    if ((converted_[i] & Bit(j)) == 0) {
+      converted_[i] |= Bit(j);
+      spare_(i, j) = ExactDecimal::FromReal6(capacity_(i, j));  // negative -> 0
+    }
+    return spare_(i, j);
+  }
+  static bool IsPositive(const Real6& x) { return x.bytes()[0] != 0 && (x.bytes()[5] & 0x80u) == 0; }
+
   static void setBit(NodeSet& set, int node, bool on) {
     if (on)
       set |= Bit(node);
@@ -170,11 +285,22 @@ class Network {
   }
 
   int n_;
+  MaxFlowTrace* trace_;     // null when not asked for
+  std::vector<int> order_;  // traced only: the nodes in the order labelled
+  ExactDecimal tracedValue_;
+  std::size_t tracedArcs_ = 0;  // arcs of the traced path not yet pushed
   const ExactDecimal infinity_ = ExactDecimal::FromReal6(kFlowInfinity);
-  Matrix<ExactDecimal> spare_;  // capacity left on the arc i -> j
+  const Matrix<Real6>& capacity_;
+  Matrix<ExactDecimal> spare_;  // capacity left on the arc i -> j, where converted_
   Matrix<ExactDecimal> flow_;   // flow on the arc i -> j
   std::vector<int> label_;     // 0 source, -1 unlabelled, else the node labelled from
-  std::vector<ExactDecimal> delta_;
+  // Round 1's scan, step by step: the node labelled, and the labelled nodes and
+  // their reach before it; per node, the step that labelled it.
+  std::vector<int> scanNode_;
+  std::vector<NodeSet> scanLabelled_, scanReach_;
+  std::vector<int> scanStep_;
+  int resumeStep_ = 0;
+  std::vector<NodeSet> converted_;  // per node i, the j whose spare_(i, j) is set
   // Per node, the other ends of its arcs with spare capacity or with flow.
   std::vector<NodeSet> spareOutOf_, spareInto_, flowOutOf_, flowInto_;
   int augmentations_ = 0;
@@ -182,10 +308,11 @@ class Network {
 
 }  // namespace
 
-MaxFlowResult SolveMaxFlow(int n, const Matrix<Real6>& capacity) {
+MaxFlowResult SolveMaxFlow(int n, const Matrix<Real6>& capacity, MaxFlowTrace* trace) {
   assert(n >= 2 && n <= kMaxFlowSolverNodes);
   assert(capacity.rows() > n && capacity.cols() > n);
-  Network network(n, capacity);
+  if (trace) *trace = MaxFlowTrace{};
+  Network network(n, capacity, trace);
   network.augmentForwardOnly();
   network.augmentShortestPaths();
   return network.result();

@@ -5,6 +5,7 @@
 //   FlowProblem p{n, Matrix<Real6>(n + 1, n + 1)}; // 1-based: row and column 0 unused
 //   p.capacity(1, 2) = Extended(7);                // arc 1 -> 2 carries at most 7
 //   MaxFlowResult r = SolveMaxFlow(p);             // r.flow(1, 2) == 7, r.value == 7
+//   MaxFlowTrace trace;  SolveMaxFlow(p, &trace);  // and every augmentation, if asked
 //
 // Method. A node is labelled from a labelled node i along an arc i -> j with spare
 // capacity, or back along an arc j -> i that carries flow (for at most that flow);
@@ -37,6 +38,7 @@
 // once, at the end, as if typed; it never exceeds its arc's capacity, and a flow
 // that fills an arc equals its capacity. Negative capacities and the diagonal are
 // never used; no flow enters node 1 or leaves node n.
+#include "flow/max_flow_trace.h"
 #include "workspace/matrix.h"
 #include "workspace/real6.h"
 #include "workspace/reserved_values.h"
@@ -67,7 +69,11 @@ struct MaxFlowResult {
 
 // n in 2..kMaxFlowSolverNodes; `capacity` at least (n + 1) x (n + 1), capacity(i, j)
 // the capacity of the arc from node i to node j (1-based, row and column 0 ignored).
-MaxFlowResult SolveMaxFlow(int n, const Matrix<Real6>& capacity);
-inline MaxFlowResult SolveMaxFlow(const FlowProblem& problem) { return SolveMaxFlow(problem.n, problem.capacity); }
+// With `trace`, it is filled with what each augmentation did (max_flow_trace.h);
+// the result is the same with or without it.
+MaxFlowResult SolveMaxFlow(int n, const Matrix<Real6>& capacity, MaxFlowTrace* trace = nullptr);
+inline MaxFlowResult SolveMaxFlow(const FlowProblem& problem, MaxFlowTrace* trace = nullptr) {
+  return SolveMaxFlow(problem.n, problem.capacity, trace);
+}
 
 }  // namespace nodra::flow
