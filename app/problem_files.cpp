@@ -20,6 +20,11 @@ ProblemWindow* CreateWindowForFile(ui::Application& app, const std::string& path
   return nullptr;
 }
 
+bool OpenCalculates(const std::string& path) {
+  const std::string ext = ExtensionOf(path);
+  return ext == "trp" || ext == "asg";
+}
+
 std::string UnknownKindMessage(const std::string& path) {
   return "Nodra no sabe qué problema guarda " + std::filesystem::path(path).filename().string() +
          ": los problemas se guardan con la extensión .flu (flujo máximo), .asg (asignación), "

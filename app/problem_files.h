@@ -18,6 +18,10 @@ ProblemWindow* CreateWindowForFile(ui::Application& app, const std::string& path
 // the defined message and stays closed; an unknown kind is said in a message box.
 ProblemWindow* OpenProblemFile(ui::Application& app, const std::string& path);
 
+// Whether Abrir also calculates a problem of the kind `path` names (".trp" and
+// ".asg" files).
+bool OpenCalculates(const std::string& path);
+
 // The message for a file whose extension names no problem.
 std::string UnknownKindMessage(const std::string& path);
 

@@ -7,7 +7,7 @@
 
 namespace nodra {
 
-void StartNodra(ui::Application& app) {
+void StartNodra(ui::Application& app, const std::vector<std::string>& files) {
   app.title = kApplicationTitle;
   app.helpFile = kHelpFile;
   SetProblemFileOpener([&app](const std::string& path) { return OpenProblemFile(app, path) != nullptr; });
@@ -17,6 +17,7 @@ void StartNodra(ui::Application& app) {
   };
   app.createForm<TAboutBox>();              // hidden until asked for
   main.show();
+  for (const std::string& file : files) OpenProblemFile(app, file);
 }
 
 }  // namespace nodra

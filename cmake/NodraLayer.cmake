@@ -4,7 +4,8 @@
 function(nodra_add_layer layer)
   file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${layer}/*.cpp")
   file(GLOB headers CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${layer}/*.h")
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")  # the executable's entry point speaks Qt
+  # The executable's entry point and its command line speak Qt.
+  list(FILTER sources EXCLUDE REGEX "/(main|cli_[a-z_]+)\\.cpp$")
   set(target nodra_${layer})
   if(sources)
     add_library(${target} STATIC ${sources} ${headers})

@@ -1,0 +1,146 @@
+#include <QApplication>
+#include <QCoreApplication>
+#include <algorithm>
+#include <clocale>
+#include <cstring>
+#include <iostream>
+#include <memory>
+
+#include "app/cli_mode.h"
+#include "ui/qt/look.h"
+#include "workspace/numbers.h"
+
+namespace nodra::cli {
+
+namespace {
+
+// Qt's own options of a windowed program, and whether each takes a value.
+struct QtOption {
+  const char* name;
+  bool value;
+};
+constexpr QtOption kQtWindowOptions[] = {
+    {"-platform", true},  {"-platformpluginpath", true}, {"-platformtheme", true}, {"-plugin", true},
+    {"-qwindowgeometry", true}, {"-qwindowicon", true},  {"-qwindowtitle", true},  {"-display", true},
+    {"-geometry", true},  {"-session", true},            {"-style", true},         {"-stylesheet", true},
+    {"-reverse", false},  {"-widgetcount", false}};
+
+// The windows are wanted when no argument is an option of ours: only file names
+// and Qt's own window options. Anything else (a mode, --help, an unknown option)
+// is handled without a display.
+bool WantsWindows(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i][0] != '-' || std::strcmp(argv[i], "-") == 0) continue;
+    const QtOption* qt = std::find_if(std::begin(kQtWindowOptions), std::end(kQtWindowOptions),
+                                      [&](const QtOption& o) { return std::strcmp(o.name, argv[i]) == 0; });
+    if (qt == std::end(kQtWindowOptions)) return false;
+    if (qt->value) ++i;
+  }
+  return true;
+}
+
+std::string Std(const QString& text) { return text.toStdString(); }
+
+// The usage names the program "nodra", however it was started.
+QString Usage(const QCommandLineParser& parser) {
+  QString text = parser.helpText();
+  const QString started = QCoreApplication::arguments().value(0);
+  if (!started.isEmpty()) text.replace(text.indexOf(started), started.size(), QStringLiteral("nodra"));
+  return text;
+}
+
+}  // namespace
+
+int RunNodra(int argc, char** argv) {
+  const bool windows = WantsWindows(argc, argv);
+  std::unique_ptr<QCoreApplication> qt =
+      windows ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+  // Qt adopts the user's locale for the whole C library; number conversions
+  // follow only the decimal symbol read below, in the windows and outside them.
+  std::setlocale(LC_NUMERIC, "C");
+  SetDecimalSymbol(DecimalSymbolFromLocale());
+  QCoreApplication::setApplicationName(QStringLiteral("nodra"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(NODRA_VERSION));
+  // Qt's own texts of the usage ("Opciones:", "Muestra esta ayuda") speak Spanish.
+  ui::qt::InstallSpanishTranslations(*qt);
+
+  const std::vector<Mode> modes = Modes();
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral(
+      "Nodra: problemas de redes de la investigación operativa (asignación, transporte, distancia en redes y "
+      "flujo máximo).\n"
+      "Sin opciones abre la ventana principal y cada ARCHIVO en una ventana de su tipo."));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  for (const Mode& mode : modes) {
+    if (mode.option) parser.addOption(*mode.option);
+    for (const QCommandLineOption& own : mode.ownOptions) parser.addOption(own);
+  }
+  const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("salida")},
+                                  QStringLiteral("Escribe en SALIDA (un archivo, o una carpeta con --resolver y "
+                                                 "varios archivos) en vez de la salida estándar."),
+                                  QStringLiteral("SALIDA"));
+  const QCommandLineOption origin(QStringList{QStringLiteral("origen")},
+                                  QStringLiteral("El nodo de origen de la ruta más corta: su número o su rótulo "
+                                                 "(por omisión, 1)."),
+                                  QStringLiteral("N"));
+  parser.addOption(output);
+  parser.addOption(origin);
+  parser.addPositionalArgument(QStringLiteral("ARCHIVO"),
+                               QStringLiteral("Archivos de problemas: .flu (flujo), .asg (asignación), .trp "
+                                              "(transporte) o .dis (distancia)."),
+                               QStringLiteral("[ARCHIVO...]"));
+
+  std::ostream& out = std::cout;
+  std::ostream& err = std::cerr;
+  auto usageError = [&](const QString& message) {
+    err << "nodra: " << Std(message) << "\n\n" << Std(Usage(parser));
+    err.flush();
+    return 2;
+  };
+  if (!parser.parse(QCoreApplication::arguments())) return usageError(parser.errorText());
+  if (parser.isSet(help)) {
+    out << Std(Usage(parser));
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    out << "nodra " << NODRA_VERSION << '\n';
+    return 0;
+  }
+
+  const Mode* chosen = nullptr;
+  for (const Mode& mode : modes) {
+    if (!mode.option || !parser.isSet(*mode.option)) continue;
+    if (chosen)
+      return usageError(QStringLiteral("--%1 y --%2 no se pueden usar a la vez.")
+                            .arg(chosen->option->names().last(), mode.option->names().last()));
+    chosen = &mode;
+  }
+  if (!chosen) chosen = &*std::find_if(modes.begin(), modes.end(), [](const Mode& m) { return !m.option; });
+  const QString modeName = chosen->option ? QStringLiteral("--") + chosen->option->names().last() : QString();
+  for (const Mode& mode : modes) {
+    if (&mode == chosen) continue;
+    for (const QCommandLineOption& own : mode.ownOptions)
+      if (parser.isSet(own))
+        return usageError(QStringLiteral("La opción --%1 solo vale con --%2.")
+                              .arg(own.names().last(), mode.option->names().last()));
+  }
+  if (!chosen->takesOutputAndOrigin)
+    for (const QCommandLineOption* option : {&output, &origin})
+      if (parser.isSet(*option))
+        return usageError(QStringLiteral("La opción --%1 solo vale con un modo (por ejemplo, --pasos o --resolver).")
+                              .arg(option->names().last()));
+  const QStringList files = parser.positionalArguments();
+  if (files.size() < chosen->minFiles) return usageError(QStringLiteral("Falta el nombre del archivo para %1.").arg(modeName));
+  if (chosen->maxFiles >= 0 && files.size() > chosen->maxFiles)
+    return usageError(QStringLiteral("%1 lleva un solo archivo.").arg(modeName));
+  if (chosen->needsWidgets && !windows) return usageError(QStringLiteral("Este modo necesita una pantalla."));
+
+  Request request{parser, {}, std::nullopt, std::nullopt, out, err};
+  for (const QString& file : files) request.files.push_back(file.toStdString());
+  if (parser.isSet(output)) request.output = parser.value(output).toStdString();
+  if (parser.isSet(origin)) request.origin = parser.value(origin).toStdString();
+  return chosen->run(request);
+}
+
+}  // namespace nodra::cli

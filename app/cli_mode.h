@@ -1,0 +1,56 @@
+#pragma once
+// The modes of the nodra program. Without a mode it opens its windows (and the
+// files named); each other mode works without a display and writes what the
+// windows would show. A mode lives in its own file (cli_<mode>.cpp) and is listed
+// once in cli_modes.cpp; the shared parsing, the usage and the Spanish texts are
+// in cli_main.cpp.
+//
+//   nodra [ARCHIVO...]
+//   nodra --pasos ARCHIVO [--html] [-o SALIDA] [--origen N]
+//   nodra --resolver ARCHIVO... [-o SALIDA] [--origen N]
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace nodra::cli {
+
+// What the parser read, for the mode chosen.
+struct Request {
+  const QCommandLineParser& parser;  // for the mode's own options
+  std::vector<std::string> files;
+  std::optional<std::string> output;  // -o / --salida
+  std::optional<std::string> origin;  // --origen
+  std::ostream& out;
+  std::ostream& err;
+};
+
+struct Mode {
+  // The option that chooses the mode; none for the windows.
+  std::optional<QCommandLineOption> option;
+  // Options that only this mode takes (--html for --pasos).
+  std::vector<QCommandLineOption> ownOptions;
+  bool takesOutputAndOrigin = true;  // -o and --origen
+  int minFiles = 1;
+  int maxFiles = -1;  // -1: any number
+  bool needsWidgets = false;
+  std::function<int(const Request&)> run;
+
+};
+
+// Every mode: the windows first, then the modes without a display.
+std::vector<Mode> Modes();
+
+Mode WindowsMode();
+Mode StepsMode();
+Mode SolveMode();
+
+// The whole program: parses the arguments and runs the mode chosen. Exit status
+// 0 done, 1 could not (the reason on standard error), 2 a usage error.
+int RunNodra(int argc, char** argv);
+
+}  // namespace nodra::cli

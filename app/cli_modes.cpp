@@ -1,0 +1,7 @@
+#include "app/cli_mode.h"
+
+namespace nodra::cli {
+
+std::vector<Mode> Modes() { return {WindowsMode(), StepsMode(), SolveMode()}; }
+
+}  // namespace nodra::cli

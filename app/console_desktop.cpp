@@ -1,0 +1,37 @@
+#include "app/console_desktop.h"
+
+namespace nodra {
+
+namespace {
+
+std::optional<std::string> Next(std::deque<std::string>& answers) {
+  if (answers.empty()) return std::nullopt;
+  std::string answer = std::move(answers.front());
+  answers.pop_front();
+  return answer;
+}
+
+}  // namespace
+
+ui::MessageResult ConsoleDesktop::messageBox(const std::string& text, const std::string& caption,
+                                             ui::MessageButtons buttons, ui::MessageIcon icon) {
+  messages_.push_back({text, caption, icon});
+  err_ << (subject_.empty() ? "" : subject_ + ": ") << text << '\n';
+  err_.flush();
+  // Nobody answers a question: it takes the answer that changes nothing.
+  switch (buttons) {
+    case ui::MessageButtons::Ok: return ui::MessageResult::Ok;
+    case ui::MessageButtons::YesNo: return ui::MessageResult::No;
+    default: return ui::MessageResult::Cancel;
+  }
+}
+
+std::optional<std::string> ConsoleDesktop::openFileName(const ui::FileDialogOptions&) { return Next(fileAnswers); }
+
+std::optional<std::string> ConsoleDesktop::saveFileName(const ui::FileDialogOptions&) { return Next(fileAnswers); }
+
+std::optional<std::string> ConsoleDesktop::inputQuery(const std::string&, const std::string&, const std::string&) {
+  return Next(inputAnswers);
+}
+
+}  // namespace nodra

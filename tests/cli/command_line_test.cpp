@@ -1,0 +1,279 @@
+// The nodra program run from a shell without a display: its modes, exit codes,
+// messages and outputs, compared with what the windows write for the same files.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/problem_files.h"
+#include "assignment/assignment_window.h"
+#include "distance/distance_window.h"
+#include "flow/flow_window.h"
+#include "transport/transport_window.h"
+#include "support/fake_desktop.h"
+#include "workspace/steps_html.h"
+#include "workspace/steps_text.h"
+
+namespace nodra {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  CommandLineTest() : app(desktop) {
+    app.title = "Nodra";
+    folder = fs::temp_directory_path() /
+             ("nodra-cli-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  ~CommandLineTest() override { fs::remove_all(folder); }
+
+  std::string path(const std::string& name) const { return (folder / name).string(); }
+  static std::string ReadAll(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static void WriteAll(const std::string& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+
+  // The program with `args`, no display at all, its outputs caught.
+  Outcome nodra(const std::string& args) {
+    const std::string out = path("stdout"), err = path("stderr");
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" NODRA_BINARY_DIR
+                                "/app/exe/nodra' " + args + " >'" + out + "' 2>'" + err + "'";
+    const int raw = std::system(command.c_str());
+    Outcome run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = ReadAll(out);
+    run.err = ReadAll(err);
+    return run;
+  }
+
+  // Saves what `fill` typed into a new window of the kind as `name`.
+  template <class Window>
+  std::string save(const std::string& name, const std::function<void(Window&)>& fill) {
+    Window& window = app.createForm<Window>();
+    fill(window);
+    desktop.fileAnswers = {path(name)};
+    window.Guardar1Click();
+    return path(name);
+  }
+
+  // The file opened in a window of its kind as a user does it: Abrir, then
+  // Calculate where Abrir does not calculate; the origin dialog answers `origin`.
+  ProblemWindow& openAsUser(const std::string& file, const std::string& origin = "1") {
+    ProblemWindow& window = *CreateWindowForFile(app, file);
+    desktop.fileAnswers = {file};
+    desktop.inputAnswers = {origin};
+    window.Abrir1Click();
+    if (!OpenCalculates(file)) window.calcularClick();
+    return window;
+  }
+  std::string exportOf(ProblemWindow& window) {
+    const std::string target = path("ventana.txt");
+    desktop.fileAnswers = {target};
+    window.ExportarTexto1Click();
+    return ReadAll(target);
+  }
+
+  // One small problem of each kind.
+  std::string flowFile() {
+    return save<Tflujo>("red.flu", [](Tflujo& w) {
+      w.nnodos.setText("4");
+      const int arcs[][3] = {{1, 2, 3}, {1, 3, 2}, {2, 4, 2}, {3, 4, 3}, {2, 3, 1}};
+      for (const auto& a : arcs) w.capacidad.setCell(a[1], a[0], std::to_string(a[2]));
+    });
+  }
+  std::string assignmentFile(const char* name = "tareas.asg", bool forbidden = false) {
+    return save<Tasignacion1>(name, [forbidden](Tasignacion1& w) {
+      w.ntareas.setText("3");
+      w.nserv.setText("3");
+      const int costs[3][3] = {{4, 2, 8}, {4, 3, 7}, {3, 1, 6}};
+      for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) w.costos.setCell(c + 1, r + 1, forbidden ? "x" : std::to_string(costs[r][c]));
+    });
+  }
+  std::string transportFile() {
+    return save<Ttransporte>("envios.trp", [](Ttransporte& w) {
+      w.norigenes.setText("3");
+      const char* const amounts[][2] = {{"20", "10"}, {"30", "25"}, {"25", "20"}, {"", "20"}};
+      for (int k = 0; k < 4; ++k) {
+        if (*amounts[k][0]) w.costos.setCell(0, k + 2, amounts[k][0]);
+        w.costos.setCell(k + 2, 0, amounts[k][1]);
+      }
+      const char* const costs[3][4] = {{"3", "2", "7", "6"}, {"7", "5", "2", "3"}, {"2", "5", "4", "5"}};
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 4; ++j) w.costos.setCell(j + 2, i + 2, costs[i][j]);
+    });
+  }
+  std::string distanceFile() {
+    return save<Tdistancia>("rutas.dis", [](Tdistancia& w) {
+      w.matriz.setItemIndex(1);  // not symmetric: every cell as typed
+      w.nnodos.setText("4");
+      const int links[][3] = {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}, {2, 4, 5}, {3, 4, 8}, {4, 1, 3}};
+      for (const auto& l : links) w.costos.setCell(l[1], l[0], std::to_string(l[2]));
+    });
+  }
+
+  ui::FakeDesktopServices desktop;
+  ui::Application app;
+  fs::path folder;
+};
+
+TEST_F(CommandLineTest, HelpAndVersionInSpanishUsageErrorsExitTwoWithTheUsage) {
+  const Outcome help = nodra("--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* text : {"Uso: nodra [opciones] [ARCHIVO...]", "Opciones:", "Muestra esta ayuda.", "--pasos",
+                           "--resolver", "--origen <N>", "-o, --salida <SALIDA>", "Argumentos:"})
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
+  EXPECT_EQ(help.out.find("Displays"), std::string::npos) << help.out;
+  const Outcome version = nodra("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "nodra " NODRA_TEST_VERSION "\n");
+
+  const std::string file = flowFile();
+  const struct {
+    std::string args, message;
+  } usage[] = {
+      {"--desconocida", "Opción desconocida «desconocida»."},
+      {"--pasos --resolver " + file, "--pasos y --resolver no se pueden usar a la vez."},
+      {"--pasos", "Falta el nombre del archivo para --pasos."},
+      {"--resolver", "Falta el nombre del archivo para --resolver."},
+      {"--pasos " + file + " " + file, "--pasos lleva un solo archivo."},
+      {"--resolver --html " + file, "La opción --html solo vale con --pasos."},
+      {"-o salida.txt " + file, "La opción --salida solo vale con un modo"},
+      {"--pasos -o", "Falta valor tras «-o»."},
+  };
+  for (const auto& u : usage) {
+    const Outcome run = nodra(u.args);
+    EXPECT_EQ(run.status, 2) << u.args;
+    EXPECT_EQ(run.err.rfind("nodra: " + u.message, 0), 0u) << u.args << "\n" << run.err;
+    EXPECT_NE(run.err.find("Uso: nodra"), std::string::npos) << u.args;
+    EXPECT_EQ(run.out, "") << u.args;
+  }
+}
+
+TEST_F(CommandLineTest, AFileThatCannotBeWorkedOnExitsOneWithItsReason) {
+  const std::string flow = flowFile();
+  WriteAll(path("corto.flu"), "demasiado corto");
+  WriteAll(path("notas.txt"), "no es un problema");
+  const struct {
+    std::string args, message;
+  } cases[] = {
+      {"--pasos '" + path("falta.flu") + "'", "falta.flu: No se pudo leer el archivo\n"},
+      {"--resolver '" + path("corto.flu") + "'", "corto.flu: No se pudo leer el archivo\n"},
+      {"--pasos '" + path("notas.txt") + "'", UnknownKindMessage("notas.txt") + "\n"},
+      {"--resolver -o '" + path("no/hay/carpeta.txt") + "' '" + flow + "'", "No se pudo escribir " + path("no/hay/carpeta.txt")},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = nodra(c.args);
+    EXPECT_EQ(run.status, 1) << c.args;
+    EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << c.args << "\n" << run.err;
+    EXPECT_EQ(run.out, "") << c.args;
+  }
+}
+
+TEST_F(CommandLineTest, ResolverWritesByteForByteTheWindowsExportOfEachKind) {
+  const std::string files[] = {flowFile(), assignmentFile(), transportFile(), distanceFile()};
+  for (const std::string& file : files) {
+    const std::string expected = exportOf(openAsUser(file));
+    ASSERT_FALSE(expected.empty()) << file;
+    const Outcome run = nodra("--resolver '" + file + "'");
+    EXPECT_EQ(run.status, 0) << file << "\n" << run.err;
+    EXPECT_EQ(run.out, expected) << file;
+    EXPECT_EQ(run.err, "") << file;
+    EXPECT_NE(expected.find("\r\n"), std::string::npos) << "the export's own line ends";
+  }
+}
+
+TEST_F(CommandLineTest, ResolverOfSeveralFilesOneAfterAnotherOrOneFileEachInAFolderWorstStatus) {
+  const std::string flow = flowFile(), transport = transportFile();
+  const std::string infeasible = assignmentFile("prohibido.asg", true);
+  const std::string flowExport = exportOf(openAsUser(flow));
+  const std::string transportExport = exportOf(openAsUser(transport));
+  ProblemWindow& refused = openAsUser(infeasible);
+  EXPECT_EQ(desktop.messageTexts().back(), kInfeasibleMessage);
+  const std::string infeasibleExport = exportOf(refused);
+
+  const Outcome all = nodra("--resolver '" + flow + "' '" + transport + "' '" + infeasible + "'");
+  EXPECT_EQ(all.status, 0) << "an infeasible problem still writes its export\n" << all.err;
+  EXPECT_EQ(all.out, flowExport + transportExport + infeasibleExport);
+  EXPECT_EQ(all.err, "prohibido.asg: Este problema es infactible\n");
+
+  fs::create_directories(path("informes"));
+  const Outcome folder = nodra("--resolver -o '" + path("informes") + "' '" + flow + "' '" + path("falta.trp") + "' '" +
+                           transport + "'");
+  EXPECT_EQ(folder.status, 1) << "the worst of them";
+  EXPECT_EQ(folder.out, "");
+  EXPECT_EQ(folder.err, "falta.trp: No se pudo leer el archivo\n");
+  EXPECT_EQ(ReadAll(path("informes/red.txt")), flowExport);
+  EXPECT_EQ(ReadAll(path("informes/envios.txt")), transportExport);
+  EXPECT_FALSE(fs::exists(path("informes/falta.txt")));
+
+  const Outcome one = nodra("--resolver -o '" + path("juntos.txt") + "' '" + flow + "' '" + transport + "'");
+  EXPECT_EQ(one.status, 0);
+  EXPECT_EQ(ReadAll(path("juntos.txt")), flowExport + transportExport);
+}
+
+TEST_F(CommandLineTest, OrigenAnswersTheOriginQuestionByNumberOrLabel) {
+  const std::string file = distanceFile();
+  const std::string fromB = exportOf(openAsUser(file, "2"));
+  EXPECT_NE(fromB, exportOf(openAsUser(file, "1")));
+  for (const char* origin : {"2", "B"}) {
+    const Outcome run = nodra(std::string("--resolver --origen ") + origin + " '" + file + "'");
+    EXPECT_EQ(run.status, 0) << origin << run.err;
+    EXPECT_EQ(run.out, fromB) << origin;
+  }
+  const Outcome wrong = nodra("--resolver --origen 9 '" + file + "'");
+  EXPECT_EQ(wrong.status, 1);
+  EXPECT_EQ(wrong.err,
+            "rutas.dis: Debe ingresar el número de fila correspondiente al nodo desde donde calcular las distancias\n");
+  EXPECT_EQ(wrong.out, "");
+}
+
+TEST_F(CommandLineTest, PasosWritesTheWindowsStepsAsTextOrHtmlOrSaysTheyAreNotThereYet) {
+  const std::string files[] = {flowFile(), assignmentFile(), transportFile(), distanceFile()};
+  for (const std::string& file : files) {
+    const StepsDocument document = openAsUser(file).stepsDocument();
+    const Outcome text = nodra("--pasos '" + file + "'");
+    const Outcome html = nodra("--pasos --html -o '" + path("pasos.html") + "' '" + file + "'");
+    if (document.empty()) {
+      // A problem whose steps its window does not give yet.
+      EXPECT_EQ(text.status, 1) << file;
+      EXPECT_EQ(text.err, fs::path(file).filename().string() + ": " + document.message() + "\n");
+      EXPECT_EQ(text.out, "");
+      EXPECT_EQ(html.status, 1);
+      EXPECT_FALSE(fs::exists(path("pasos.html")));
+      continue;
+    }
+    EXPECT_EQ(text.status, 0) << file << text.err;
+    EXPECT_EQ(text.out, WriteStepsText(document)) << file;
+    EXPECT_EQ(text.out.find('\r'), std::string::npos) << "LF line ends";
+    EXPECT_EQ(html.status, 0) << file << html.err;
+    EXPECT_EQ(ReadAll(path("pasos.html")), WriteStepsHtml(document)) << file;
+    fs::remove(path("pasos.html"));
+  }
+  // A refusal: the window's own message, exit 1.
+  const std::string file = save<Tflujo>("grande.flu", [](Tflujo& w) { w.nnodos.setText("60"); });
+  const Outcome refused = nodra("--pasos '" + file + "'");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("grande.flu: "), std::string::npos) << refused.err;
+  EXPECT_EQ(refused.out, "");
+}
+
+}  // namespace
+}  // namespace nodra
