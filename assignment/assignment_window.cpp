@@ -148,7 +148,7 @@ void Tasignacion1::ExportarTexto1Click() {
                {solucion.colCount(), solucion.rowCount(),
                 [this](int col, int row) { return solucion.cell(col, row); }},
                valor.caption()});
-  saveExport(report.bytes());
+  saveExport(report);
 }
 
 void Tasignacion1::storeFields(ProblemRecord& record) const {

@@ -211,7 +211,7 @@ void Tdistancia::ExportarTexto1Click() {
                {costos.colCount(), costos.rowCount(), [this](int col, int row) { return costos.cell(col, row); }},
                symmetricSelected(),
                Memo2.lines()});
-  saveExport(report.bytes());
+  saveExport(report);
 }
 
 void Tdistancia::storeFields(ProblemRecord& record) const {

@@ -99,7 +99,7 @@ void Tflujo::ExportarTexto1Click() {
                                     {capacidad.colCount(), capacidad.rowCount(),
                                      [this](int col, int row) { return capacidad.cell(col, row); }},
                                     Memo2.lines()});
-  saveExport(report.bytes());
+  saveExport(report);
 }
 
 void Tflujo::storeFields(ProblemRecord& record) const { record.texts = {nnodos.text()}; }

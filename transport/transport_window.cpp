@@ -165,7 +165,7 @@ void Ttransporte::ExportarTexto1Click() {
                {solucion.colCount(), solucion.rowCount(),
                 [this](int col, int row) { return solucion.cell(col, row); }},
                valor.caption()});
-  saveExport(report.bytes());
+  saveExport(report);
 }
 
 void Ttransporte::storeFields(ProblemRecord& record) const {

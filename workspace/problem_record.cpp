@@ -59,6 +59,15 @@ std::string EncodeProblemRecord(const RecordLayout& layout, const ProblemRecord&
   return out;
 }
 
+std::string StoredTexts(const ProblemRecord& record) {
+  std::string all;
+  for (const std::string& line : record.comment) all += CutChars(line, kCommentCapacity);
+  for (const std::string& text : record.texts) all += CutChars(text, kSizeCapacity);
+  for (const auto& column : record.cells)
+    for (const std::string& cell : column) all += CutChars(cell, kCellCapacity);
+  return all;
+}
+
 std::optional<ProblemRecord> DecodeProblemRecord(const RecordLayout& layout, std::string_view in) {
   if (in.size() < layout.size()) return std::nullopt;
   ProblemRecord record;

@@ -48,6 +48,10 @@ struct ProblemRecord {
 
 // Texts longer than their fields are cut; texts are UTF-8 in, Windows-1252 on disk.
 std::string EncodeProblemRecord(const RecordLayout& layout, const ProblemRecord& record);
+// Every text of the record as it is stored (cut to its field's capacity), joined:
+// the UTF-8 that a save passes through the codec.
+std::string StoredTexts(const ProblemRecord& record);
+
 // Nothing when the bytes are fewer than one record; bytes beyond it are ignored.
 std::optional<ProblemRecord> DecodeProblemRecord(const RecordLayout& layout, std::string_view bytes);
 

@@ -1,6 +1,7 @@
 #include "workspace/problem_window.h"
 
 #include "workspace/file_io.h"
+#include "workspace/lost_characters.h"
 #include "workspace/messages.h"
 #include "workspace/problem_grid.h"
 #include "workspace/recent_files.h"
@@ -131,6 +132,7 @@ void ProblemWindow::Guardar1Click() {
   storeFields(record);
   for (int c = 0; c < kRecordCells; ++c)
     for (int r = 0; r < kRecordCells; ++r) record.cells[std::size_t(c)][std::size_t(r)] = grid_.cell(c, r);
+  if (!acceptLostCharacters(StoredTexts(record))) return;
   SaveFileAtomically(SaveDialog1.fileName(), EncodeProblemRecord(*settings_.record, record));
   problemStored(SaveDialog1.fileName());
   RememberRecentFile(SaveDialog1.fileName());
@@ -152,10 +154,19 @@ void ProblemWindow::loadCells(const ProblemRecord& record) {
     for (int r = 0; r < kRecordCells; ++r) grid_.setCell(c, r, record.cells[std::size_t(c)][std::size_t(r)]);
 }
 
-bool ProblemWindow::saveExport(const std::string& bytes) {
+bool ProblemWindow::acceptLostCharacters(std::string_view utf8) {
+  const std::vector<std::string> lost = CharactersWithoutWindows1252(utf8);
+  if (lost.empty()) return true;
+  return ui::Application::current().desktop().messageBox(LostCharactersQuestion(lost), kLostCharactersCaption,
+                                                         ui::MessageButtons::OkCancel,
+                                                         ui::MessageIcon::Warning) == ui::MessageResult::Ok;
+}
+
+bool ProblemWindow::saveExport(const TextReport& report) {
   exportar.options.folder = LastFolder();
   if (!exportar.execute()) return false;
-  SaveFileAtomically(exportar.fileName(), bytes);
+  if (!acceptLostCharacters(report.text())) return false;
+  SaveFileAtomically(exportar.fileName(), report.bytes());
   RememberFolderOf(exportar.fileName());
   return true;
 }

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/toolkit.h"
@@ -16,6 +17,7 @@
 #include "workspace/problem_record.h"
 #include "workspace/size_check.h"
 #include "workspace/steps_document.h"
+#include "workspace/text_report.h"
 #include "workspace/undo_history.h"
 
 namespace nodra {
@@ -146,9 +148,14 @@ class ProblemWindow : public ui::Form {
   // as it stands (also an infeasible one); a refused Calculate does not.
   void noteCalculated();
 
-  // Writes the bytes of an export chosen in the `exportar` dialog; false when the
-  // user cancelled. Throws RunTimeError when the file cannot be written.
-  bool saveExport(const std::string& bytes);
+  // Writes an export to the file chosen in the `exportar` dialog; false when the
+  // user cancelled (the dialog, or the question about characters the file cannot
+  // hold). Throws RunTimeError when the file cannot be written.
+  bool saveExport(const TextReport& report);
+
+  // When `utf8` holds characters Windows-1252 lacks, asks whether to write them as
+  // "?" (OK) or not to write at all (Cancel); true when there are none.
+  bool acceptLostCharacters(std::string_view utf8);
 
   ProblemWindowSettings settings_;
 

@@ -305,5 +305,42 @@ TYPED_TEST(SharedCommandsTest, AFailedSaveOrExportShowsTheStandardErrorBoxAndKee
   EXPECT_EQ(files, 2u) << "no temporary remains";
 }
 
+TYPED_TEST(SharedCommandsTest, CharactersTheFileCannotHoldAreNamedBeforeWritingAndCancelWritesNothing) {
+  using K = Kind<TypeParam>;
+  TypeParam& w = this->window;
+  w.Memo1.setLine(0, "Rutas de Łódź → Gdańsk");
+  w.edicion.setChecked(true);
+  ui::TypeIntoCell(K::grid(w), K::kFirstData - 1, K::kFirstData, "Ω");  // a row label
+  const std::string question =
+      "El archivo se escribe en Windows-1252, que no tiene estos caracteres: Ł, ź, →, ń, Ω.\n"
+      "Si lo guarda, cada uno quedará escrito como «?».\n¿Desea guardarlo así?";
+  const std::string problem = this->file("red");
+  const std::string report = this->path("informe.txt");
+
+  this->desktop.messageAnswers = {ui::MessageResult::Cancel, ui::MessageResult::Cancel};
+  this->save(w, problem);
+  this->desktop.fileAnswers = {report};
+  w.ExportarTexto1.click();
+  EXPECT_FALSE(std::filesystem::exists(problem));
+  EXPECT_FALSE(std::filesystem::exists(report));
+
+  this->desktop.messageAnswers = {ui::MessageResult::Ok, ui::MessageResult::Ok};
+  this->save(w, problem);
+  this->desktop.fileAnswers = {report};
+  w.ExportarTexto1.click();
+  ASSERT_EQ(this->desktop.messages.size(), 4u);
+  for (const auto& m : this->desktop.messages) {
+    EXPECT_EQ(m.text, question);
+    EXPECT_EQ(m.caption, "Caracteres que el archivo no admite");
+    EXPECT_EQ(m.buttons, ui::MessageButtons::OkCancel);
+    EXPECT_EQ(m.icon, ui::MessageIcon::Warning);
+  }
+  const std::optional<ProblemRecord> saved = DecodeProblemRecord(*w.settings().record, this->ReadAll(problem));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->comment[0], "Rutas de ?ód? ? Gda?sk");
+  EXPECT_EQ(saved->cells[std::size_t(K::kFirstData - 1)][std::size_t(K::kFirstData)], "?");
+  EXPECT_NE(this->ReadAll(report).find("Rutas de ?\xF3" "d? ? Gda?sk"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace nodra

@@ -1,8 +1,8 @@
 // nodra_screenshots FOLDER: writes a picture of every window, as a student sees it,
 // into FOLDER (main_window.png, about_box.png, one per problem window, a scrolled
 // 20-node flow grid, the worked transportation example solved, a help page, a
-// message box and a save dialog). Ends with status 1, writing nothing further,
-// when a window does not reach the state its picture is meant to show.
+// message box, the question about characters a file cannot hold, a save dialog).
+// Ends with status 1 when a window does not reach the state its picture shows.
 #include <QApplication>
 #include <QDir>
 #include <QTextBrowser>
@@ -21,6 +21,7 @@
 #include "ui/qt/look.h"
 #include "ui/qt/qt_binding.h"
 #include "ui/qt/qt_desktop_services.h"
+#include "workspace/lost_characters.h"
 
 namespace {
 
@@ -126,6 +127,9 @@ void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesk
 
   camera.grabNextDialog(QStringLiteral("message_box"));
   desktop.messageBox("Floating point overflow", "Nodra", ui::MessageButtons::Ok, ui::MessageIcon::Stop);
+  camera.grabNextDialog(QStringLiteral("lost_characters"));
+  desktop.messageBox(nodra::LostCharactersQuestion(nodra::CharactersWithoutWindows1252("Łódź → Gdańsk, Ω")),
+                     nodra::kLostCharactersCaption, ui::MessageButtons::OkCancel, ui::MessageIcon::Warning);
   camera.grabNextDialog(QStringLiteral("save_dialog"));
   ui::FileDialogOptions options;
   options.filter = "Flujos|*.flu|Todos los archivos|*.*";
