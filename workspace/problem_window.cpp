@@ -5,6 +5,7 @@
 #include "workspace/messages.h"
 #include "workspace/problem_grid.h"
 #include "workspace/recent_files.h"
+#include "workspace/diagram_window.h"
 #include "workspace/steps_window.h"
 
 namespace nodra {
@@ -40,7 +41,7 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
                   {SpeedButton3, "guardar", "Guardar"},  {SpeedButton4, "exportar", "Exportar texto"},
                   {calcular, "calcular", "Calcular"},    {principal, "principal", "Principal"},
                   {SpeedButton7, "ayuda", "Ayuda"},      {SpeedButton8, "acerca", "Acerca de..."},
-                  {pasos, "pasos", "Pasos de la solución"}};
+                  {pasos, "pasos", "Pasos de la solución"}, {red, "red", "Red: el problema dibujado"}};
   int left = 0;
   for (Tool& t : tools) {
     t.button.setBounds(left, 0, kButtonSize, kButtonSize);
@@ -57,6 +58,7 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
   SpeedButton7.onClick = [this] { SpeedButton7Click(); };
   SpeedButton8.onClick = [this] { Acercade1Click(); };
   pasos.onClick = [this] { Pasos1Click(); };
+  red.onClick = [this] { Red1Click(); };
 
   Abrir1.hint = "Recupera un problema guardado previamente";
   Guardar1.shortcut = "Ctrl+S";
@@ -74,6 +76,9 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
   Pasos1.shortcut = "F5";
   Pasos1.hint = "Muestra cómo el método llega a la solución del último cálculo";
   Pasos1.onClick = [this] { Pasos1Click(); };
+  Red1.shortcut = "F6";
+  Red1.hint = "Dibuja la red del problema y su solución";
+  Red1.onClick = [this] { Red1Click(); };
 
   Memo1.setHint("Borre con doble clic  e ingrese un comentario");
   Memo1.setAlignment(ui::Alignment::Center);
@@ -172,6 +177,14 @@ bool ProblemWindow::saveExport(const TextReport& report) {
 }
 
 void ProblemWindow::Pasos1Click() { ShowStepsWindow(*this); }
+
+void ProblemWindow::Red1Click() { ShowDiagramWindow(*this); }
+
+void ProblemWindow::showStep(int step) {
+  if (step == shownStep_) return;
+  shownStep_ = step;
+  stepShown.emit(step);
+}
 
 std::uint64_t ProblemWindow::problemRevision() const {
   UndoHistory::State now = problemState();

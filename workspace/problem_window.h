@@ -85,6 +85,8 @@ class ProblemWindow : public ui::Form {
 
   // Ver > Pasos de la solución (F5): the steps window of this window, in front.
   void Pasos1Click();
+  // Ver > Red (F6): the diagram window of this window, in front.
+  void Red1Click();
 
   // The problem's revision: a number that grows whenever the problem (sizes,
   // cells, labels or choices; not the comment) differs from the one seen by the
@@ -98,6 +100,12 @@ class ProblemWindow : public ui::Form {
   bool changedSinceCalculate() const;
   // Raised by noteCalculated(), once the window shows a new result.
   ui::Signal<> calculated;
+  // Raised after every step that changed the problem, and after Undo and Redo.
+  ui::Signal<> problemEdited;
+  // The step the steps window shows (-1 when it is closed): the diagram follows it.
+  int shownStep() const { return shownStep_; }
+  void showStep(int step);
+  ui::Signal<int> stepShown;
 
   // Teaching views of the last Calculate. Each problem window overrides them; the
   // steps window and the diagram window (and the command line) only call them.
@@ -170,6 +178,7 @@ class ProblemWindow : public ui::Form {
   ui::SpeedButton SpeedButton7{this, "SpeedButton7"};  // Ayuda
   ui::SpeedButton SpeedButton8{this, "SpeedButton8"};  // Acerca de...
   ui::SpeedButton pasos{this, "pasos"};                // Pasos de la solución
+  ui::SpeedButton red{this, "red"};                    // Red
 
   ui::MainMenu MainMenu1{this, "MainMenu1"};
   ui::MenuItem Archivo1{MainMenu1, "Archivo1", "&Archivo"};
@@ -187,6 +196,7 @@ class ProblemWindow : public ui::Form {
   ui::MenuItem calcular1{MainMenu1, "calcular1", "&Calcular"};
   ui::MenuItem Ver1{MainMenu1, "Ver1", "&Ver"};
   ui::MenuItem Pasos1{Ver1, "Pasos1", "&Pasos de la solución"};
+  ui::MenuItem Red1{Ver1, "Red1", "&Red"};
   ui::MenuItem Acercade1;
   ui::MenuItem N1{MainMenu1, "N1", "?"};
 
@@ -223,6 +233,7 @@ class ProblemWindow : public ui::Form {
   mutable UndoHistory::State seenState_;  // of the last problemRevision()
   mutable std::uint64_t revision_ = 0;
   std::optional<std::uint64_t> calculatedRevision_;
+  int shownStep_ = -1;
   int calculationCount_ = 0;
 };
 

@@ -497,7 +497,7 @@ TEST_F(AssignmentWindowTest, ControlsStayApartInsideTheClientAreaAtEverySize) {
       window.calcular.click();
       ASSERT_EQ(window.solucion.height(), window.costos.height());
       const auto controls = testing::PlacedControls(window);
-      ASSERT_EQ(controls.size(), 22u);  // the toolbar has nine buttons
+      ASSERT_EQ(controls.size(), 23u);  // the toolbar has ten buttons
       testing::ExpectApartInsideTheClientArea(
           window, controls, "at " + std::to_string(tasks) + " x " + std::to_string(servers));
     }
