@@ -208,7 +208,7 @@ TEST(DistanceSteps, TourQualitySentences) {
 }
 
 // Random networks of 17 to 30 nodes, beyond the exact optimum: the percentage
-// follows from the tour's length and the bound as written.
+// follows from the tour's length and the bound the document shows.
 TEST(DistanceSteps, AboveSixteenNodesTheBoundAlonePlacesTheTour) {
   std::mt19937 rng(17);
   int sentences = 0;
