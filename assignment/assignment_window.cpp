@@ -6,6 +6,7 @@
 #include "assignment/assignment_report.h"
 #include "assignment/assignment_solver.h"
 #include "assignment/assignment_export.h"
+#include "assignment/assignment_generator.h"
 #include "assignment/assignment_input.h"
 #include "assignment/assignment_settings.h"
 #include "workspace/messages.h"
@@ -67,6 +68,9 @@ Tasignacion1::Tasignacion1()
   activeControl = &ntareas;
   tabOrder = {&ntareas, &nserv, &edicion, &costos, &Memo1, &Minimizar, &Maximizar};
   FormCreate();
+  offerRandomProblems({RandomProblemKind::Assignment, assignment::kAssignmentRandomLimits, [](const RandomProblemOptions& o) {
+                         return std::optional<GeneratedProblem>(assignment::GenerateAssignmentProblem(o));
+                       }});
   trackProblemChanges({&ntareas, &nserv}, {}, {&Minimizar, &Maximizar});
 }
 

@@ -7,6 +7,7 @@
 #include "distance/cost_cell_rules.h"
 #include "distance/distance_diagram.h"
 #include "distance/distance_export.h"
+#include "distance/distance_generator.h"
 #include "distance/distance_input.h"
 #include "distance/distance_limits.h"
 #include "distance/distance_report.h"
@@ -74,6 +75,7 @@ Tdistancia::Tdistancia() : ProblemWindow(distance::DistanceWindowSettings()), co
   activeControl = &nnodos;
   tabOrder = {&nnodos, &edicion, &costos, &matriz, &modelo, &Memo1, &Memo2};
   FormCreate();
+  offerRandomProblems({RandomProblemKind::Distance, distance::kDistanceRandomLimits, distance::GenerateDistanceProblem});
   trackProblemChanges({&nnodos}, {&matriz, &modelo}, {});
 }
 
@@ -192,6 +194,16 @@ NetworkDiagram Tdistancia::networkDiagram(int step) {
   } catch (const RunTimeError&) {
     return {};  // a number beyond the stored range: Calculate will say so
   }
+}
+
+void Tdistancia::readRandomChoices(RandomProblemOptions& options) const {
+  options.symmetric = symmetricSelected();
+  options.model = int(ModelOf(modelo.itemIndex()));
+}
+
+void Tdistancia::applyRandomChoices(const RandomProblemOptions& options) {
+  modelo.setItemIndex(options.model);
+  matriz.setItemIndex(options.symmetric ? 0 : 1);
 }
 
 StepsDocument Tdistancia::stepsDocument() {
