@@ -7,9 +7,9 @@ namespace nodra {
 namespace {
 
 constexpr int kLeft = 12;
-constexpr int kFieldLeft = 196;
+constexpr int kFieldLeft = 226;
 constexpr int kRowHeight = 30;
-constexpr int kWidth = 380;
+constexpr int kWidth = 410;
 
 std::string Trimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -62,10 +62,9 @@ void TRandomProblemDialog::open(RandomProblemOptions options, const RandomProble
       break;
     default: Label1.setCaption("Cantidad de nodos:"); break;
   }
-  Label3.setCaption(kind == RandomProblemKind::Flow ? "Capacidades desde" : "Costos desde");
-  Label5.setCaption(kind == RandomProblemKind::Flow ? "Proporción de arcos presentes (0 a 1):"
-                                              : "Proporción de casillas prohibidas x (0 a 1):");
-  Label6.setCaption("Ofertas y demandas desde");
+  Label3.setCaption(kind == RandomProblemKind::Flow ? "Capacidades: desde" : "Costos: desde");
+  Label5.setCaption(kind == RandomProblemKind::Flow ? "Arcos presentes (de 0 a 1):" : "Casillas prohibidas x (de 0 a 1):");
+  Label6.setCaption("Ofertas y demandas: desde");
   filas.setText(std::to_string(options.rows));
   columnas.setText(std::to_string(options.cols));
   desde.setText(FormatHundredths(options.from));
