@@ -77,17 +77,32 @@ DiagramWindow::DiagramWindow(ProblemWindow& problem)
   exportar.options.filter = "Imagen SVG (*.svg)|*.svg|Imagen PNG (*.png)|*.png|Documento PDF (*.pdf)|*.pdf";
   exportar.options.defaultExt = "svg";
   exportar.options.overwritePrompt = true;
+
+  // The picture follows the problem while it is typed, each Calculate, and the
+  // step chosen in the steps window.
+  auto follow = [this] {
+    if (visible()) refresh();
+  };
+  problem_.problemEdited.connect(follow);
+  problem_.calculated.connect(follow);
+  problem_.stepShown.connect([follow](int) { follow(); });
+}
+
+void ShowDiagramWindow(ProblemWindow& problem) {
+  ui::Application& app = ui::Application::current();
+  DiagramWindow* window = nullptr;
+  for (const auto& form : app.forms())
+    if (auto* red = dynamic_cast<DiagramWindow*>(form.get()); red && &red->problem() == &problem) window = red;
+  if (!window) window = &app.createForm<DiagramWindow>(problem);
+  window->refresh();
+  window->show();
 }
 
 void DiagramWindow::refresh() {
-  ui::NetworkDiagram diagram = problem_.networkDiagram(step_);
+  setCaption("Red: " + problem_.caption());
+  ui::NetworkDiagram diagram = problem_.networkDiagram(problem_.shownStep());
   todos.setCaption(ShowAllCaption(diagram));
   red.setDiagram(std::move(diagram));
-}
-
-void DiagramWindow::showStep(int step) {
-  step_ = step;
-  refresh();
 }
 
 void DiagramWindow::todosClick() { red.setShowFaint(todos.checked()); }

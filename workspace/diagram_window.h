@@ -19,11 +19,11 @@ class DiagramWindow : public ui::Form {
  public:
   explicit DiagramWindow(ProblemWindow& problem);
 
-  // Draws the problem again as it stands (typed, or calculated), at the step given
-  // by the steps window (-1: the final solution).
+  ProblemWindow& problem() const { return problem_; }
+
+  // Draws the problem again as it stands (typed, or calculated), at the step the
+  // steps window shows (-1: the final solution).
   void refresh();
-  void showStep(int step);
-  int step() const { return step_; }
 
   void exportarClick();
   void todosClick();
@@ -56,8 +56,10 @@ class DiagramWindow : public ui::Form {
 
  private:
   ProblemWindow& problem_;
-  int step_ = -1;
 };
+
+// The diagram window of `problem` (created on first use), drawn again and in front.
+void ShowDiagramWindow(ProblemWindow& problem);
 
 // "Mostrar todos los pares" where the diagram pairs rows with columns,
 // "Mostrar todos los arcos" elsewhere.

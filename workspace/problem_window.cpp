@@ -5,6 +5,7 @@
 #include "workspace/messages.h"
 #include "workspace/problem_grid.h"
 #include "workspace/recent_files.h"
+#include "workspace/diagram_window.h"
 #include "workspace/steps_window.h"
 
 namespace nodra {
@@ -40,7 +41,7 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
                   {SpeedButton3, "guardar", "Guardar"},  {SpeedButton4, "exportar", "Exportar texto"},
                   {calcular, "calcular", "Calcular"},    {principal, "principal", "Principal"},
                   {SpeedButton7, "ayuda", "Ayuda"},      {SpeedButton8, "acerca", "Acerca de..."},
-                  {pasos, "pasos", "Pasos de la solución"}};
+                  {pasos, "pasos", "Pasos de la solución"}, {red, "red", "Red: el problema dibujado"}};
   int left = 0;
   for (Tool& t : tools) {
     t.button.setBounds(left, 0, kButtonSize, kButtonSize);
@@ -57,6 +58,7 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
   SpeedButton7.onClick = [this] { SpeedButton7Click(); };
   SpeedButton8.onClick = [this] { Acercade1Click(); };
   pasos.onClick = [this] { Pasos1Click(); };
+  red.onClick = [this] { Red1Click(); };
 
   Abrir1.hint = "Recupera un problema guardado previamente";
   Guardar1.shortcut = "Ctrl+S";
@@ -68,12 +70,17 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
   Guardar1.onClick = [this] { Guardar1Click(); };
   ExportarTexto1.onClick = [this] { ExportarTexto1Click(); };
   Salir1.onClick = [this] { Salir1Click(); };
+  ProblemaAleatorio1.hint = "Llena la ventana con un problema al azar, para practicar";
+  ProblemaAleatorio1.enabled = false;  // until the window offers its random problems
   calcular1.onClick = [this] { calcularClick(); };
   Acercade1.onClick = [this] { Acercade1Click(); };
   N1.onClick = [this] { SpeedButton7Click(); };
   Pasos1.shortcut = "F5";
   Pasos1.hint = "Muestra cómo el método llega a la solución del último cálculo";
   Pasos1.onClick = [this] { Pasos1Click(); };
+  Red1.shortcut = "F6";
+  Red1.hint = "Dibuja la red del problema y su solución";
+  Red1.onClick = [this] { Red1Click(); };
 
   Memo1.setHint("Borre con doble clic  e ingrese un comentario");
   Memo1.setAlignment(ui::Alignment::Center);
@@ -127,15 +134,20 @@ std::vector<std::string> ProblemWindow::commentLines() const {
 void ProblemWindow::Guardar1Click() {
   SaveDialog1.options.folder = LastFolder();
   if (!SaveDialog1.execute()) return;
+  const ProblemRecord record = problemRecord();
+  if (!acceptLostCharacters(StoredTexts(record))) return;
+  SaveFileAtomically(SaveDialog1.fileName(), EncodeProblemRecord(*settings_.record, record));
+  problemStored(SaveDialog1.fileName());
+  RememberRecentFile(SaveDialog1.fileName());
+}
+
+ProblemRecord ProblemWindow::problemRecord() const {
   ProblemRecord record;
   for (std::size_t i = 0; i < std::size_t(kCommentLines); ++i) record.comment[i] = Memo1.line(i);
   storeFields(record);
   for (int c = 0; c < kRecordCells; ++c)
     for (int r = 0; r < kRecordCells; ++r) record.cells[std::size_t(c)][std::size_t(r)] = grid_.cell(c, r);
-  if (!acceptLostCharacters(StoredTexts(record))) return;
-  SaveFileAtomically(SaveDialog1.fileName(), EncodeProblemRecord(*settings_.record, record));
-  problemStored(SaveDialog1.fileName());
-  RememberRecentFile(SaveDialog1.fileName());
+  return record;
 }
 
 void ProblemWindow::Abrir1Click() {
@@ -172,6 +184,14 @@ bool ProblemWindow::saveExport(const TextReport& report) {
 }
 
 void ProblemWindow::Pasos1Click() { ShowStepsWindow(*this); }
+
+void ProblemWindow::Red1Click() { ShowDiagramWindow(*this); }
+
+void ProblemWindow::showStep(int step) {
+  if (step == shownStep_) return;
+  shownStep_ = step;
+  stepShown.emit(step);
+}
 
 std::uint64_t ProblemWindow::problemRevision() const {
   UndoHistory::State now = problemState();

@@ -15,6 +15,7 @@
 #include "workspace/messages.h"
 #include "workspace/network_diagram.h"
 #include "workspace/problem_record.h"
+#include "workspace/random_problem.h"
 #include "workspace/size_check.h"
 #include "workspace/steps_document.h"
 #include "workspace/text_report.h"
@@ -77,6 +78,17 @@ class ProblemWindow : public ui::Form {
   // changes nothing, or when it runs inside another step). Keystrokes with the
   // same `mergeKey` in a row are one step.
   void undoableStep(const std::string& action, const std::function<void()>& change, std::string mergeKey = {});
+  // Archivo, Problema aleatorio...: the dialog of the window's random problems.
+  void ProblemaAleatorio1Click();
+  // Draws the problem of `options` and fills the window with it as typing would,
+  // as one undo step. False (and the message shown) when no problem came out.
+  bool fillWithRandomProblem(const RandomProblemOptions& options);
+  // The options the dialog opens with: the window's sizes and choices.
+  RandomProblemOptions randomProblemOptions() const;
+
+  // The record Save writes of the window as it is.
+  ProblemRecord problemRecord() const;
+
   // The problem differs from the one created, opened or saved last.
   bool problemChanged() const;
   // The problem as it is now, and the same brought back (results stay as shown).
@@ -85,6 +97,8 @@ class ProblemWindow : public ui::Form {
 
   // Ver > Pasos de la solución (F5): the steps window of this window, in front.
   void Pasos1Click();
+  // Ver > Red (F6): the diagram window of this window, in front.
+  void Red1Click();
 
   // The problem's revision: a number that grows whenever the problem (sizes,
   // cells, labels or choices; not the comment) differs from the one seen by the
@@ -98,6 +112,12 @@ class ProblemWindow : public ui::Form {
   bool changedSinceCalculate() const;
   // Raised by noteCalculated(), once the window shows a new result.
   ui::Signal<> calculated;
+  // Raised after every step that changed the problem, and after Undo and Redo.
+  ui::Signal<> problemEdited;
+  // The step the steps window shows (-1 when it is closed): the diagram follows it.
+  int shownStep() const { return shownStep_; }
+  void showStep(int step);
+  ui::Signal<int> stepShown;
 
   // Teaching views of the last Calculate. Each problem window overrides them; the
   // steps window and the diagram window (and the command line) only call them.
@@ -124,6 +144,19 @@ class ProblemWindow : public ui::Form {
   // choices given here) becomes one undo step; Calculate is none.
   void trackProblemChanges(std::initializer_list<ui::Edit*> sizeFields, std::initializer_list<ui::RadioGroup*> groups,
                            std::initializer_list<ui::RadioButton*> buttons);
+  // The random problems a window offers: their kind, sizes and generator. Called
+  // once in the constructor; without it the menu item is disabled.
+  struct RandomProblems {
+    RandomProblemKind kind = RandomProblemKind::Flow;
+    RandomProblemLimits limits;
+    std::function<std::optional<GeneratedProblem>(const RandomProblemOptions&)> generate;
+  };
+  void offerRandomProblems(RandomProblems offer);
+  // The window's own choices in random problems (the distance window's matrix
+  // and model): read for the dialog, set before the cells are filled.
+  virtual void readRandomChoices(RandomProblemOptions&) const {}
+  virtual void applyRandomChoices(const RandomProblemOptions&) {}
+
   // The problem now is the one in `fileName` (opened or saved).
   void problemStored(const std::string& fileName);
 
@@ -170,6 +203,7 @@ class ProblemWindow : public ui::Form {
   ui::SpeedButton SpeedButton7{this, "SpeedButton7"};  // Ayuda
   ui::SpeedButton SpeedButton8{this, "SpeedButton8"};  // Acerca de...
   ui::SpeedButton pasos{this, "pasos"};                // Pasos de la solución
+  ui::SpeedButton red{this, "red"};                    // Red
 
   ui::MainMenu MainMenu1{this, "MainMenu1"};
   ui::MenuItem Archivo1{MainMenu1, "Archivo1", "&Archivo"};
@@ -179,6 +213,7 @@ class ProblemWindow : public ui::Form {
   ui::MenuItem RecientesNinguno{Recientes1, "RecientesNinguno", "(ninguno)"};
   ui::MenuItem Guardar1{Archivo1, "Guardar1", "&Guardar"};
   ui::MenuItem ExportarTexto1{Archivo1, "ExportarTexto1", "&Exportar Texto"};
+  ui::MenuItem ProblemaAleatorio1{Archivo1, "ProblemaAleatorio1", "Problema a&leatorio..."};
   ui::MenuItem Salir1{Archivo1, "Salir1", "&Salir"};
   ui::MenuItem Terminar1{Archivo1, "Terminar1", "&Terminar Nodra"};
   ui::MenuItem Edicion1{MainMenu1, "Edicion1", "&Edición"};
@@ -187,6 +222,7 @@ class ProblemWindow : public ui::Form {
   ui::MenuItem calcular1{MainMenu1, "calcular1", "&Calcular"};
   ui::MenuItem Ver1{MainMenu1, "Ver1", "&Ver"};
   ui::MenuItem Pasos1{Ver1, "Pasos1", "&Pasos de la solución"};
+  ui::MenuItem Red1{Ver1, "Red1", "&Red"};
   ui::MenuItem Acercade1;
   ui::MenuItem N1{MainMenu1, "N1", "?"};
 
@@ -217,12 +253,15 @@ class ProblemWindow : public ui::Form {
   std::vector<ui::RadioGroup*> groups_;
   std::vector<ui::RadioButton*> buttons_;
   int stepDepth_ = 0;  // > 0 while a step (or a restore, or Calculate) runs
+  RandomProblems randomProblems_;
+  class TRandomProblemDialog* randomDialog_ = nullptr;  // created when first asked for
   std::vector<std::unique_ptr<ui::MenuItem>> recent_;  // the places of the recent files
   std::size_t recentFilesWatch_ = 0;
 
   mutable UndoHistory::State seenState_;  // of the last problemRevision()
   mutable std::uint64_t revision_ = 0;
   std::optional<std::uint64_t> calculatedRevision_;
+  int shownStep_ = -1;
   int calculationCount_ = 0;
 };
 

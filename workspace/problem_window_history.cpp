@@ -106,6 +106,7 @@ void ProblemWindow::undoableStep(const std::string& action, const std::function<
       window.history_.record(action, window.current_, std::move(key));
       window.current_ = std::move(after);
       window.refreshEditMenu();
+      window.problemEdited.emit();
     }
   } finish{*this, action, mergeKey};
   if (change) change();
@@ -133,6 +134,7 @@ void ProblemWindow::Deshacer1Click() {
   restoreProblemState(*back);
   current_ = problemState();
   refreshEditMenu();
+  problemEdited.emit();
 }
 
 void ProblemWindow::Rehacer1Click() {
@@ -141,6 +143,7 @@ void ProblemWindow::Rehacer1Click() {
   restoreProblemState(*again);
   current_ = problemState();
   refreshEditMenu();
+  problemEdited.emit();
 }
 
 void ProblemWindow::refreshEditMenu() {

@@ -80,6 +80,8 @@ Tpasos::Tpasos(ProblemWindow& problem) : ui::Form("pasos"), problem_(problem) {
 
   activeControl = &lista;
   onActivate = [this] { refresh(); };
+  // The diagram shows the final solution again once the steps are closed.
+  onClose = [this] { problem_.showStep(-1); };
   problem_.calculated.connect([this] {
     if (visible()) refresh();
   });
@@ -120,6 +122,7 @@ void Tpasos::showDocument() {
 void Tpasos::listaChange() {
   const int k = lista.itemIndex();
   if (k >= 0) paso.setHtml(StepScreenHtml(document_.step(k)));
+  problem_.showStep(document_.empty() ? -1 : k);
   updateButtons();
 }
 

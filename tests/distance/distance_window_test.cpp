@@ -489,7 +489,7 @@ TEST_F(DistanciaWindowTest, ControlsStayApartInsideTheClientArea) {
   for (const char* nodes : {"2", "5", "50"}) {
     window.nnodos.setText(nodes);
     const auto controls = testing::PlacedControls(window);
-    ASSERT_EQ(controls.size(), 18u);  // the toolbar has nine buttons
+    ASSERT_EQ(controls.size(), 19u);  // the toolbar has ten buttons
     testing::ExpectApartInsideTheClientArea(window, controls, std::string("with ") + nodes + " nodes");
   }
 }

@@ -67,7 +67,7 @@ TEST(DiagramWindow, DrawsTheProblemAndExportsAndCopiesItsPicture) {
   red.CopiarImagen1.click();
   EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
 
-  red.showStep(2);
+  flow.showStep(2);
   EXPECT_EQ(widget->diagramScene().diagram().title, "Iteración 2");
 }
 
