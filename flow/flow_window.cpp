@@ -58,6 +58,7 @@ Tflujo::Tflujo() : ProblemWindow(flow::FlowWindowSettings()), capacidad(dataGrid
                          return std::optional<GeneratedProblem>(flow::GenerateFlowProblem(o));
                        }});
   trackProblemChanges({&nnodos}, {}, {});
+  allowPasteGrowth({{&nnodos, flow::kFlowNodeCount, flow::kFlowNodeRange.max}});
 }
 
 void Tflujo::FormCreate() { FillNodeGridDefaults(capacidad); }
