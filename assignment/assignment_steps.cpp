@@ -303,14 +303,21 @@ Step CoveringStepBody(const Context& c, const StepRef& ref) {
   if (!rows.empty() && !columns.empty()) lines += "; ";
   if (!columns.empty()) lines += (columns.size() == 1 ? "columna " : "columnas ") + JoinNames(columns);
   s.blocks.push_back(StepBlock::Key(lines));
-  s.blocks.push_back(StepBlock::Of(SquareTable(
+  StepTable covered = SquareTable(
       c, "Ceros marcados, tachados y líneas de cobertura", [&](int i, int j) { return Number(before(i, j)); },
       [&](int i, int j) {
         const Mark m = MarkOf(marks, i, j);
         if (m != Mark::None) return MarkRole(m);
         if (cover.uncovered(i, j)) return Extended(before(i, j)) == h ? CellRole::Chosen : BaseRole(c, i, j);
         return CellRole::Covered;
-      })));
+      });
+  // The headings of the covering lines show them even where every element of a
+  // line is a marked zero.
+  for (int k = 1; k <= c.n; ++k) {
+    if (!cover.rowLabelled(k)) covered.rows[std::size_t(k)][0].role = CellRole::Covered;
+    if (cover.columnLabelled(k)) covered.rows[0][std::size_t(k)].role = CellRole::Covered;
+  }
+  s.blocks.push_back(StepBlock::Of(std::move(covered)));
   s.blocks.push_back(StepBlock::Key("Menor elemento no cubierto: " + Number(h)));
   s.blocks.push_back(StepBlock::Sentence("Se resta " + Number(h) +
                                          " de cada elemento no cubierto y se suma a cada elemento cubierto por dos "

@@ -108,6 +108,9 @@ TEST(AssignmentSteps, ThreeByThreeTakesOneCoveringStep) {
   EXPECT_EQ(WithRole(marked, CellRole::Chosen), (std::vector<std::pair<int, int>>{{2, 1}}));
   EXPECT_EQ(WithRole(marked, CellRole::Covered), (std::vector<std::pair<int, int>>{}))
       << "every covered element of this matrix is a marked zero";
+  EXPECT_EQ(marked.rows[3][0].role, CellRole::Covered) << "the heading of the covered row Serv 3";
+  EXPECT_EQ(marked.rows[0][2].role, CellRole::Covered) << "the heading of the covered column Tarea 2";
+  EXPECT_EQ(marked.rows[1][0].role, CellRole::Heading);
   EXPECT_EQ(Cells(*Table(cover, "Matriz después del ajuste")), "1,0,1/0,0,4/0,1,0");
 
   const Step optimal = d.step(4);
