@@ -1,6 +1,8 @@
 #include "assignment/assignment_steps.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <set>
@@ -53,7 +55,15 @@ struct Context {
   bool forbidden(int i, int j) const { return !typed.allowed(i, j); }
 };
 
-std::string Number(Extended x) { return FormatNumber(x); }
+// A working value as the tables show it: a whole number in full, any other to the
+// eleven significant digits a stored real surely holds, so that 72.2 - 39.9 reads
+// 32.3 and not the 32.2999999999302 of its binary form.
+std::string Number(Extended x) {
+  if (x == std::trunc(x) && std::fabs(x) < 1e15L) return FormatNumber(x);
+  char text[64];
+  const std::to_chars_result r = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 11);
+  return FormatNumber(ParseNumber(std::string_view(text, std::size_t(r.ptr - text))).value);
+}
 
 // "A", "A y B", "A, B y C".
 std::string JoinNames(const std::vector<std::string>& names) {
