@@ -16,8 +16,8 @@
 #include "assignment/assignment_window.h"
 #include "app/startup.h"
 #include "flow/flow_window.h"
-#include "transport/transport_window.h"
 #include "workspace/steps_window.h"
+#include "transport/transport_window.h"
 #include "ui/application.h"
 #include "ui/string_grid.h"
 #include "ui/qt/help_viewer.h"
@@ -135,6 +135,13 @@ void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesk
   camera.save(binding.widgetOf(steps), QStringLiteral("pasos_flujo"));
   steps.UltimoClick();
   camera.save(binding.widgetOf(steps), QStringLiteral("pasos_flujo_corte"));
+  // Its diagram at the path that sends flow back, then solved.
+  network.Red1Click();
+  ui::Form& diagram = *app.forms().back();
+  steps.lista.setItemIndex(3);
+  camera.save(binding.widgetOf(diagram), QStringLiteral("flujo_red_paso"));
+  steps.close();
+  camera.save(binding.widgetOf(diagram), QStringLiteral("flujo_red"));
 
   // The 3 x 3 assignment example solved, and its steps window at the covering step
   // and at the dual prices; then its network.
