@@ -135,9 +135,10 @@ TEST(AssignmentSteps, FourByFourTakesTwoCoveringSteps) {
   EXPECT_EQ(Cells(*Table(first, "Matriz después del ajuste")), "0,4,1,2/0,3,0,4/2,0,1,0/1,3,0,4");
   EXPECT_TRUE(HasLine(second, "Líneas de cobertura (3): fila Serv 3; columnas Tarea 1 y Tarea 3"));
   EXPECT_TRUE(HasLine(second, "Menor elemento no cubierto: 2"));
-  const StepTable& assignment = *Table(d.step(5), "Ceros marcados: la asignación");
+  const Step optimal = d.step(5);
+  const StepTable& assignment = *Table(optimal, "Ceros marcados: la asignación");
   EXPECT_EQ(WithRole(assignment, CellRole::Starred), (std::vector<std::pair<int, int>>{{1, 4}, {2, 1}, {3, 2}, {4, 3}}));
-  EXPECT_TRUE(HasLine(d.step(5), "Costo total: 49"));
+  EXPECT_TRUE(HasLine(optimal, "Costo total: 49"));
 }
 
 TEST(AssignmentSteps, StalledStarringShowsItsExchangePathCellByCell) {
