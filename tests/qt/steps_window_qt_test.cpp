@@ -165,6 +165,12 @@ struct LargeWindow : SampleStepsWindow {
   int built = 0;
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kSlowdown = 10;  // instrumented builds run several times slower
+#else
+constexpr double kSlowdown = 1;
+#endif
+
 // The processor time this process spends, in milliseconds: the window's own work,
 // whatever else the machine is running at the time.
 double CpuMilliseconds() {
@@ -181,7 +187,7 @@ TEST(StepsSpeed, OpensInUnder100msAndShowsAStepInUnder30msAt50Nodes) {
   problem.Pasos1Click();
   QApplication::processEvents();
   const double open = CpuMilliseconds() - start;
-  EXPECT_LT(open, 100) << "opening took " << open << " ms";
+  EXPECT_LT(open, 100 * kSlowdown) << "opening took " << open << " ms";
   ::testing::Test::RecordProperty("open_ms", std::to_string(open));
   EXPECT_EQ(problem.built, 1) << "only the step shown is built";
   Tpasos* steps = nullptr;
@@ -196,7 +202,7 @@ TEST(StepsSpeed, OpensInUnder100msAndShowsAStepInUnder30msAt50Nodes) {
     times.push_back(CpuMilliseconds() - start);
   }
   std::sort(times.begin(), times.end());
-  EXPECT_LT(times[3], 30) << "a step took " << times[3] << " ms (median of 7)";
+  EXPECT_LT(times[3], 30 * kSlowdown) << "a step took " << times[3] << " ms (median of 7)";
   ::testing::Test::RecordProperty("step_ms", std::to_string(times[3]));
   EXPECT_EQ(problem.built, 8);
 }
@@ -214,7 +220,7 @@ TEST(StepsSpeed, AFiftyNodeFlowNetworkOpensAndWalksWithinTheBudget) {
   flow.Pasos1Click();
   QApplication::processEvents();
   const double open = CpuMilliseconds() - start;
-  EXPECT_LT(open, 100) << "opening took " << open << " ms";
+  EXPECT_LT(open, 100 * kSlowdown) << "opening took " << open << " ms";
   ::testing::Test::RecordProperty("open_ms", std::to_string(open));
   Tpasos* steps = nullptr;
   for (const auto& form : bound.app.forms())
@@ -229,7 +235,7 @@ TEST(StepsSpeed, AFiftyNodeFlowNetworkOpensAndWalksWithinTheBudget) {
     times.push_back(CpuMilliseconds() - start);
   }
   std::sort(times.begin(), times.end());
-  EXPECT_LT(times[3], 30) << "a step took " << times[3] << " ms (median of 7)";
+  EXPECT_LT(times[3], 30 * kSlowdown) << "a step took " << times[3] << " ms (median of 7)";
   ::testing::Test::RecordProperty("step_ms", std::to_string(times[3]));
 }
 
