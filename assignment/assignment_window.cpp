@@ -139,7 +139,9 @@ void Tasignacion1::calcularClick() {
   noteCalculated();
 }
 
-void Tasignacion1::ExportarTexto1Click() {
+void Tasignacion1::ExportarTexto1Click() { saveExport(exportReport()); }
+
+TextReport Tasignacion1::exportReport() {
   TextReport report;
   assignment::WriteAssignmentReport(
       report, {commentLines(),
@@ -148,7 +150,7 @@ void Tasignacion1::ExportarTexto1Click() {
                {solucion.colCount(), solucion.rowCount(),
                 [this](int col, int row) { return solucion.cell(col, row); }},
                valor.caption()});
-  saveExport(report);
+  return report;
 }
 
 void Tasignacion1::storeFields(ProblemRecord& record) const {

@@ -156,7 +156,9 @@ void Ttransporte::calcularClick() {
   noteCalculated();
 }
 
-void Ttransporte::ExportarTexto1Click() {
+void Ttransporte::ExportarTexto1Click() { saveExport(exportReport()); }
+
+TextReport Ttransporte::exportReport() {
   TextReport report;
   transport::WriteTransportReport(
       report, {commentLines(),
@@ -165,7 +167,7 @@ void Ttransporte::ExportarTexto1Click() {
                {solucion.colCount(), solucion.rowCount(),
                 [this](int col, int row) { return solucion.cell(col, row); }},
                valor.caption()});
-  saveExport(report);
+  return report;
 }
 
 void Ttransporte::storeFields(ProblemRecord& record) const {
