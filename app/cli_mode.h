@@ -8,6 +8,7 @@
 //   nodra [ARCHIVO...]
 //   nodra --pasos ARCHIVO [--html] [-o SALIDA] [--origen N]
 //   nodra --resolver ARCHIVO... [-o SALIDA] [--origen N]
+//   nodra --generar TIPO [opciones] -o ARCHIVO
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
@@ -48,6 +49,7 @@ std::vector<Mode> Modes();
 Mode WindowsMode();
 Mode StepsMode();
 Mode SolveMode();
+Mode GenerateMode();
 
 // The whole program: parses the arguments and runs the mode chosen. Exit status
 // 0 done, 1 could not (the reason on standard error), 2 a usage error.

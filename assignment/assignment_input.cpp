@@ -41,9 +41,11 @@ AssignmentReading ReadAssignment(int tasks, int servers, Objective objective, co
   p.tasks = tasks;
   p.objective = objective;
   p.values = Matrix<Extended>(servers + 1, tasks + 1);
+  p.texts = Matrix<std::string>(servers + 1, tasks + 1);
   for (int i = 1; i <= servers; ++i)
     for (int j = 1; j <= tasks; ++j) {
-      const NumberParse parsed = ParseNumber(cell(j, i));
+      std::string& text = p.texts(i, j) = cell(j, i);
+      const NumberParse parsed = ParseNumber(text);
       p.values(i, j) = parsed.ok ? parsed.value : -1.0L;
     }
   return read;

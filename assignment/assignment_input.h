@@ -52,7 +52,8 @@ struct AssignmentProblem {
   int servers = 0;
   int tasks = 0;
   Objective objective = Objective::Minimize;
-  Matrix<Extended> values;  // (servers + 1) x (tasks + 1), indices from 1
+  Matrix<Extended> values;     // (servers + 1) x (tasks + 1), indices from 1
+  Matrix<std::string> texts;   // the same cells as typed
 };
 
 struct AssignmentReading {

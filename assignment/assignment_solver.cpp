@@ -7,8 +7,8 @@ namespace nodra::assignment {
 
 namespace {
 
-std::vector<int> AssignedTasks(const Matrix<Real6>& costs, int n) {
-  HungarianMethod method(n, costs);
+std::vector<int> AssignedTasks(const Matrix<Real6>& costs, int n, HungarianTrace* trace) {
+  HungarianMethod method(n, costs, trace);
   method.run();
   std::vector<int> taskOf(std::size_t(n + 1));
   for (int i = 1; i <= n; ++i) taskOf[std::size_t(i)] = method.starInRow(i);
@@ -61,13 +61,14 @@ Extended AssignmentTotal(int n, const std::vector<int>& taskOf, const Matrix<Rea
   return total;
 }
 
-AssignmentResult SolveAssignment(const AssignmentProblem& problem) {
+AssignmentResult SolveAssignment(const AssignmentProblem& problem, AssignmentTrace* trace) {
   const PreparedAssignment p = PrepareAssignment(problem);
   AssignmentResult r;
   r.n = p.n;
-  r.taskOf = AssignedTasks(p.workCosts, p.n);
+  r.taskOf = AssignedTasks(p.workCosts, p.n, trace ? &trace->first : nullptr);
   if (UsesForbiddenPair(p.n, r.taskOf, p.enteredCosts)) {
-    r.taskOf = AssignedTasks(DominatingPenaltyCosts(problem.objective, p.n, p.enteredCosts), p.n);
+    HungarianTrace* second = trace ? &trace->second.emplace() : nullptr;
+    r.taskOf = AssignedTasks(DominatingPenaltyCosts(problem.objective, p.n, p.enteredCosts), p.n, second);
     r.penaltyRaised = true;
     if (UsesForbiddenPair(p.n, r.taskOf, p.enteredCosts)) {
       r.status = AssignmentStatus::Infeasible;

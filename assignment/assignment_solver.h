@@ -6,13 +6,15 @@
 // in which a forbidden pair costs more than any assignment without one; it is
 // infeasible only when that assignment still uses one.
 //
-//   AssignmentResult r = SolveAssignment(problem);
+//   AssignmentResult r = SolveAssignment(problem);           // or with &trace
 //   if (r.status == AssignmentStatus::Optimal) { int t = r.taskOf[i]; /* server i */ }
 //
 // Running time: that of the Hungarian method, at most twice.
+#include <optional>
 #include <vector>
 
 #include "assignment/assignment_input.h"
+#include "assignment/hungarian_trace.h"
 #include "workspace/matrix.h"
 #include "workspace/real6.h"
 
@@ -33,8 +35,15 @@ struct AssignmentResult {
   bool penaltyRaised = false;
 };
 
-// Throws RunTimeError on a Real6 overflow.
-AssignmentResult SolveAssignment(const AssignmentProblem& problem);
+// What the method did in each solve, for the steps of the solution.
+struct AssignmentTrace {
+  HungarianTrace first;
+  std::optional<HungarianTrace> second;  // the solve with the dominating penalty
+};
+
+// Throws RunTimeError on a Real6 overflow. A trace, when given, receives what the
+// method did; the result is the same.
+AssignmentResult SolveAssignment(const AssignmentProblem& problem, AssignmentTrace* trace = nullptr);
 
 // The parts of the verdict.
 

@@ -6,8 +6,10 @@
 #include "assignment/assignment_report.h"
 #include "assignment/assignment_solver.h"
 #include "assignment/assignment_export.h"
+#include "assignment/assignment_generator.h"
 #include "assignment/assignment_input.h"
 #include "assignment/assignment_settings.h"
+#include "assignment/assignment_steps.h"
 #include "workspace/messages.h"
 #include "workspace/problem_grid.h"
 #include "workspace/text_report.h"
@@ -67,6 +69,9 @@ Tasignacion1::Tasignacion1()
   activeControl = &ntareas;
   tabOrder = {&ntareas, &nserv, &edicion, &costos, &Memo1, &Minimizar, &Maximizar};
   FormCreate();
+  offerRandomProblems({RandomProblemKind::Assignment, assignment::kAssignmentRandomLimits, [](const RandomProblemOptions& o) {
+                         return std::optional<GeneratedProblem>(assignment::GenerateAssignmentProblem(o));
+                       }});
   trackProblemChanges({&ntareas, &nserv}, {}, {&Minimizar, &Maximizar});
 }
 
@@ -108,8 +113,7 @@ void Tasignacion1::calcularClick() {
 
   // A size typed beyond 50 may not have been checked yet: the field is still being
   // edited. The matrices hold no more than 50, so it is refused here as on leaving.
-  const assignment::AssignmentReading read =
-      assignment::ReadAssignment(tasks, servers, objective(), costCell);
+  assignment::AssignmentReading read = assignment::ReadAssignment(tasks, servers, objective(), costCell);
   if (read.refusal) {
     refuseSize(read.refusal->range == &assignment::kTaskRange ? ntareas : nserv, *read.refusal);
     return;
@@ -119,6 +123,7 @@ void Tasignacion1::calcularClick() {
   solucion.setRowCount(n + 1);
 
   const assignment::AssignmentResult result = assignment::SolveAssignment(read.problem);
+  calculated_ = Calculated{std::move(read.problem), assignment::ReadAssignmentLabels(n, n, costCell), result};
 
   endLabelEditing();
   if (result.status != assignment::AssignmentStatus::Optimal) {
@@ -137,6 +142,11 @@ void Tasignacion1::calcularClick() {
   valor.setCaption(view.valueText);
   solucion.repaint();
   noteCalculated();
+}
+
+StepsDocument Tasignacion1::stepsDocument() {
+  if (!calculated_) return ObjectiveSolutionWindow::stepsDocument();
+  return assignment::BuildAssignmentSteps(calculated_->problem, calculated_->labels);
 }
 
 void Tasignacion1::ExportarTexto1Click() { saveExport(exportReport()); }

@@ -2,8 +2,11 @@
 // The assignment window: a grid of costs (or benefits) of giving each task (a
 // column) to each server (a row), the objective, and the solution grid and value
 // that Calculate fills.
+#include <optional>
 #include <string>
 
+#include "assignment/assignment_input.h"
+#include "assignment/assignment_solver.h"
 #include "ui/toolkit.h"
 #include "workspace/objective_solution_window.h"
 
@@ -25,6 +28,9 @@ class Tasignacion1 : public ObjectiveSolutionWindow {
   void nservExit();
   void costosSetEditText(int col, int row, const std::string& value);
 
+  // The steps of the problem last calculated, solved again with a trace.
+  StepsDocument stepsDocument() override;
+
   ui::StringGrid& costos;
   ui::Label Label1{this, "Label1"};
   ui::Edit ntareas{this, "ntareas"};
@@ -35,6 +41,16 @@ class Tasignacion1 : public ObjectiveSolutionWindow {
  protected:
   void storeFields(ProblemRecord& record) const override;
   void loadRecord(const ProblemRecord& record) override;
+
+ private:
+  // The problem last calculated, its labels (rows and columns 0..n, dummies
+  // included) and its result, for the teaching views.
+  struct Calculated {
+    assignment::AssignmentProblem problem;
+    assignment::AssignmentLabels labels;
+    assignment::AssignmentResult result;
+  };
+  std::optional<Calculated> calculated_;
 };
 
 }  // namespace nodra

@@ -39,8 +39,8 @@ class LinesByCount {
 
 }  // namespace
 
-HungarianMethod::HungarianMethod(int n, const Matrix<Real6>& costs)
-    : n_(n), costs_(n, costs), starOfRow_(std::size_t(n + 1)), starOfColumn_(std::size_t(n + 1)),
+HungarianMethod::HungarianMethod(int n, const Matrix<Real6>& costs, HungarianTrace* trace)
+    : n_(n), costs_(n, costs), trace_(trace), starOfRow_(std::size_t(n + 1)), starOfColumn_(std::size_t(n + 1)),
       crossedOfRow_(std::size_t(n + 1)), freeOfRow_(std::size_t(n + 1)), freeOfColumn_(std::size_t(n + 1)),
       freeCountOfRow_(std::size_t(n + 1)), freeCountOfColumn_(std::size_t(n + 1)),
       labelledFrom_(std::size_t(n + 1)) {
@@ -51,8 +51,15 @@ HungarianMethod::HungarianMethod(int n, const Matrix<Real6>& costs)
 void HungarianMethod::run() {
   reduce();
   star();
+  if (trace_) trace_->firstStarring = starredZeros();
   while (starCount_ < n_) {
     cover();
+    CoveringStep* step = nullptr;
+    if (trace_) {
+      step = &trace_->steps.emplace_back();
+      step->marks = starredZeros();
+      step->stalled = stalled();
+    }
     // Progress of an adjustment is certain only with fewer than n covering lines
     // (the unlabelled rows and the labelled columns), so after n * n adjustments an
     // exchange also comes first whenever the lines are n or more: every later
@@ -60,31 +67,51 @@ void HungarianMethod::run() {
     const bool noGain = Count(cover_.labelledColumns) >= Count(cover_.labelledRows);
     if (stalled() || (noGain && coveringSteps_ >= n_ * n_)) {
       const int greedy = starCount_;
+      exchangeLog_ = step ? &step->exchanges : nullptr;
       completeStars();
+      exchangeLog_ = nullptr;
       exchanges_ += starCount_ - greedy;
-      if (starCount_ == n_) break;
+      if (step && starCount_ > greedy) step->completed = starredZeros();
+      if (starCount_ == n_) {
+        if (step) step->cover = cover_;
+        break;
+      }
     }
     // Some column is unlabelled, so some element is uncovered and the adjustment
     // makes a new zero.
-    [[maybe_unused]] const Extended h = adjust();
+    const Extended h = adjust();
     assert(h < kHugeValue);
+    if (step) {
+      step->cover = cover_;
+      step->adjusted = true;
+      step->smallestUncovered = double(h);
+    }
     ++coveringSteps_;
     star();
   }
+  if (trace_) trace_->finalStars = starredZeros();
 }
 
 void HungarianMethod::reduce() {
+  if (trace_) {
+    trace_->rowReduction.assign(std::size_t(n_ + 1), 0);
+    trace_->columnReduction.assign(std::size_t(n_ + 1), 0);
+  }
   for (int i = 1; i <= n_; ++i) {
     int k = 1;
     for (int j = 1; j <= n_; ++j)
       if (costs_.value(i, j) < costs_.value(i, k)) k = j;
-    costs_.subtractFromRow(i, costs_.value(i, k));
+    const double m = costs_.value(i, k);
+    costs_.subtractFromRow(i, m);
+    if (trace_) trace_->rowReduction[std::size_t(i)] = m;
   }
   for (int j = 1; j <= n_; ++j) {
     int k = 1;
     for (int i = 1; i <= n_; ++i)
       if (costs_.value(i, j) < costs_.value(k, j)) k = i;
-    costs_.subtractFromColumn(j, costs_.value(k, j));
+    const double m = costs_.value(k, j);
+    costs_.subtractFromColumn(j, m);
+    if (trace_) trace_->columnReduction[std::size_t(j)] = m;
   }
 }
 
@@ -180,14 +207,18 @@ bool HungarianMethod::label(bool exchange) {
     }
   }
   if (freeColumn == 0) return false;
+  ExchangePath* path = exchangeLog_ ? &exchangeLog_->emplace_back() : nullptr;
   for (int col = freeColumn;;) {
     const int row = labelledFrom_[std::size_t(col)];
     const int previous = starOfRow_[std::size_t(row)];
     starAt(row, col);
+    if (path) path->emplace_back(row, col);
     if (previous == 0) break;
     crossAt(row, previous);
+    if (path) path->emplace_back(row, previous);
     col = previous;
   }
+  if (path) std::reverse(path->begin(), path->end());
   ++starCount_;
   return true;
 }
@@ -204,6 +235,29 @@ int HungarianMethod::completeStars() {
 }
 
 Extended HungarianMethod::adjust() { return costs_.adjustUncovered(cover_.labelledRows, cover_.labelledColumns); }
+
+StarredZeros HungarianMethod::starredZeros() const {
+  StarredZeros z;
+  z.starOfRow.resize(std::size_t(n_ + 1));
+  for (int i = 1; i <= n_; ++i) z.starOfRow[std::size_t(i)] = std::uint8_t(starOfRow_[std::size_t(i)]);
+  z.crossedOfRow = crossedOfRow_;
+  return z;
+}
+
+Matrix<Real6> ReplayHungarian(int n, const Matrix<Real6>& costs, const HungarianTrace& trace, int adjustments,
+                              bool rowsOnly) {
+  WorkingCosts w(n, costs);
+  for (int i = 1; i <= n; ++i) w.subtractFromRow(i, trace.rowReduction[std::size_t(i)]);
+  if (!rowsOnly)
+    for (int j = 1; j <= n; ++j) w.subtractFromColumn(j, trace.columnReduction[std::size_t(j)]);
+  for (const CoveringStep& step : trace.steps) {
+    if (adjustments == 0 || rowsOnly) break;
+    if (!step.adjusted) continue;
+    w.adjustUncovered(step.cover.labelledRows, step.cover.labelledColumns);
+    --adjustments;
+  }
+  return w.toMatrix();
+}
 
 Mark HungarianMethod::mark(int i, int j) const {
   if (starOfRow_[std::size_t(i)] == j) return Mark::Starred;

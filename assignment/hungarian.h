@@ -10,6 +10,7 @@
 // starred set is first completed by exchanges along alternating paths.
 //
 //   HungarianMethod method(n, costs);       // costs(1..n, 1..n); index 0 unused
+//                                           // (a third argument records a trace)
 //   method.run();                           // or reduce(), star(), cover(), adjust(), ...
 //   int task = method.starInRow(i);         // server i takes that task
 //
@@ -26,6 +27,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "assignment/hungarian_trace.h"
 #include "assignment/line_set.h"
 #include "assignment/working_costs.h"
 #include "workspace/matrix.h"
@@ -37,20 +39,11 @@ namespace nodra::assignment {
 // that a star in its row or column excludes.
 enum class Mark : std::uint8_t { None, Starred, Crossed };
 
-// The labels of one covering step. The covering lines are the unlabelled rows and
-// the labelled columns.
-struct ZeroCover {
-  LineSet labelledRows = 0;     // bits 1..n
-  LineSet labelledColumns = 0;  // bits 1..n
-  bool rowLabelled(int i) const { return Has(labelledRows, i); }
-  bool columnLabelled(int j) const { return Has(labelledColumns, j); }
-  bool uncovered(int i, int j) const { return rowLabelled(i) && !columnLabelled(j); }
-  bool coveredTwice(int i, int j) const { return !rowLabelled(i) && columnLabelled(j); }
-};
-
 class HungarianMethod {
  public:
-  HungarianMethod(int n, const Matrix<Real6>& costs);
+  // With a trace, run() records what each phase does into it; the phases run the
+  // same either way.
+  HungarianMethod(int n, const Matrix<Real6>& costs, HungarianTrace* trace = nullptr);
 
   // The whole method: reduce, star, and while fewer than n zeros are starred cover,
   // (complete the stars where the starring stalled,) adjust and star again. On
@@ -99,15 +92,18 @@ class HungarianMethod {
   // Labels as cover() does; with `exchange`, a labelled column without a star ends
   // the labelling and the path that reached it is exchanged. Returns whether one was.
   bool label(bool exchange);
+  StarredZeros starredZeros() const;
 
   int n_;
   WorkingCosts costs_;
+  HungarianTrace* trace_;
   std::vector<int> starOfRow_, starOfColumn_;  // 0: no star in that line
   std::vector<LineSet> crossedOfRow_;
   int starCount_ = 0;
   ZeroCover cover_;
   int coveringSteps_ = 0;
   int exchanges_ = 0;
+  std::vector<ExchangePath>* exchangeLog_ = nullptr;  // where label() records its exchanges
 
   // Scratch of the starring and the labelling, kept to spare the allocations.
   std::vector<LineSet> freeOfRow_, freeOfColumn_;

@@ -16,6 +16,7 @@
 #include "assignment/assignment_instances.h"  // tests/assignment
 #include "assignment/assignment_report.h"
 #include "assignment/assignment_solver.h"
+#include "assignment/assignment_steps.h"
 #include "assignment/assignment_window.h"
 #include "support/fake_desktop.h"  // tests/support
 #include "ui/toolkit.h"
@@ -159,7 +160,26 @@ void BM_Assignment(benchmark::State& state, const Family* family) {
                      : "infeasible");
 }
 
+// The steps of costs i * j at 50 x 50 (1,176 covering steps): the document built
+// (solved again with a trace), the last covering step built from the trace.
+void BM_AssignmentSteps(benchmark::State& state) {
+  const int n = 50;
+  const RandomInstance inst = Families()[2].make(n);
+  const CellText cell = inst.table.cellText();
+  const AssignmentProblem problem = ReadAssignment(n, n, Objective::Minimize, cell).problem;
+  const AssignmentLabels labels = ReadAssignmentLabels(n, n, cell);
+  for (auto _ : state) benchmark::DoNotOptimize(BuildAssignmentSteps(problem, labels));
+  const nodra::StepsDocument doc = BuildAssignmentSteps(problem, labels);
+  const int lastCovering = doc.stepCount() - 3;
+  state.counters["steps"] = doc.stepCount();
+  state.counters["last_covering_step_us"] =
+      MicrosecondsPerCall([&] { benchmark::DoNotOptimize(doc.step(lastCovering)); }, 20);
+  state.counters["prices_step_us"] =
+      MicrosecondsPerCall([&] { benchmark::DoNotOptimize(doc.step(doc.stepCount() - 1)); }, 20);
+}
+
 const bool kRegistered = [] {
+  benchmark::RegisterBenchmark("AssignmentSteps/costs_i_j/50", BM_AssignmentSteps)->Unit(benchmark::kMillisecond);
   for (const Family& family : Families())
     benchmark::RegisterBenchmark((std::string("Assignment/") + family.name).c_str(), BM_Assignment, &family)
         ->DenseRange(10, 50, 10)

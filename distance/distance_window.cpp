@@ -6,6 +6,7 @@
 
 #include "distance/cost_cell_rules.h"
 #include "distance/distance_export.h"
+#include "distance/distance_generator.h"
 #include "distance/distance_input.h"
 #include "distance/distance_limits.h"
 #include "distance/distance_report.h"
@@ -72,6 +73,7 @@ Tdistancia::Tdistancia() : ProblemWindow(distance::DistanceWindowSettings()), co
   activeControl = &nnodos;
   tabOrder = {&nnodos, &edicion, &costos, &matriz, &modelo, &Memo1, &Memo2};
   FormCreate();
+  offerRandomProblems({RandomProblemKind::Distance, distance::kDistanceRandomLimits, distance::GenerateDistanceProblem});
   trackProblemChanges({&nnodos}, {&matriz, &modelo}, {});
 }
 
@@ -164,6 +166,16 @@ std::optional<int> Tdistancia::askOrigin(int n, std::optional<std::string> prese
 }
 
 void Tdistancia::setOriginAnswer(std::string answer) { originAnswer_ = std::move(answer); }
+
+void Tdistancia::readRandomChoices(RandomProblemOptions& options) const {
+  options.symmetric = symmetricSelected();
+  options.model = int(ModelOf(modelo.itemIndex()));
+}
+
+void Tdistancia::applyRandomChoices(const RandomProblemOptions& options) {
+  modelo.setItemIndex(options.model);
+  matriz.setItemIndex(options.symmetric ? 0 : 1);
+}
 
 StepsDocument Tdistancia::stepsDocument() {
   if (!solved_)

@@ -47,6 +47,8 @@ class Tdistancia : public ProblemWindow {
   ui::Memo Memo2{this, "Memo2"};
 
  protected:
+  void readRandomChoices(RandomProblemOptions& options) const override;
+  void applyRandomChoices(const RandomProblemOptions& options) override;
   void storeFields(ProblemRecord& record) const override;
   void loadRecord(const ProblemRecord& record) override;
 

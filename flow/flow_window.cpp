@@ -1,6 +1,7 @@
 #include "flow/flow_window.h"
 
 #include "flow/flow_export.h"
+#include "flow/flow_generator.h"
 #include "flow/flow_input.h"
 #include "flow/flow_report.h"
 #include "flow/flow_settings.h"
@@ -52,6 +53,9 @@ Tflujo::Tflujo() : ProblemWindow(flow::FlowWindowSettings()), capacidad(dataGrid
   activeControl = &nnodos;
   tabOrder = {&nnodos, &edicion, &capacidad, &Memo1, &Memo2};
   FormCreate();
+  offerRandomProblems({RandomProblemKind::Flow, flow::kFlowRandomLimits, [](const RandomProblemOptions& o) {
+                         return std::optional<GeneratedProblem>(flow::GenerateFlowProblem(o));
+                       }});
   trackProblemChanges({&nnodos}, {}, {});
 }
 

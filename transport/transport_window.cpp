@@ -5,6 +5,7 @@
 
 #include "transport/costs_cell_rules.h"
 #include "transport/transport_export.h"
+#include "transport/transport_generator.h"
 #include "transport/transport_input.h"
 #include "transport/transport_report.h"
 #include "transport/transport_settings.h"
@@ -72,6 +73,8 @@ Ttransporte::Ttransporte()
   activeControl = &norigenes;
   tabOrder = {&norigenes, &ndestinos, &edicion, &costos, &Memo1, &Minimizar, &Maximizar};
   FormCreate();
+  offerRandomProblems(
+      {RandomProblemKind::Transport, transport::kTransportRandomLimits, transport::GenerateTransportProblem});
   trackProblemChanges({&norigenes, &ndestinos}, {}, {&Minimizar, &Maximizar});
 }
 

@@ -70,6 +70,8 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
   Guardar1.onClick = [this] { Guardar1Click(); };
   ExportarTexto1.onClick = [this] { ExportarTexto1Click(); };
   Salir1.onClick = [this] { Salir1Click(); };
+  ProblemaAleatorio1.hint = "Llena la ventana con un problema al azar, para practicar";
+  ProblemaAleatorio1.enabled = false;  // until the window offers its random problems
   calcular1.onClick = [this] { calcularClick(); };
   Acercade1.onClick = [this] { Acercade1Click(); };
   N1.onClick = [this] { SpeedButton7Click(); };
@@ -132,15 +134,20 @@ std::vector<std::string> ProblemWindow::commentLines() const {
 void ProblemWindow::Guardar1Click() {
   SaveDialog1.options.folder = LastFolder();
   if (!SaveDialog1.execute()) return;
+  const ProblemRecord record = problemRecord();
+  if (!acceptLostCharacters(StoredTexts(record))) return;
+  SaveFileAtomically(SaveDialog1.fileName(), EncodeProblemRecord(*settings_.record, record));
+  problemStored(SaveDialog1.fileName());
+  RememberRecentFile(SaveDialog1.fileName());
+}
+
+ProblemRecord ProblemWindow::problemRecord() const {
   ProblemRecord record;
   for (std::size_t i = 0; i < std::size_t(kCommentLines); ++i) record.comment[i] = Memo1.line(i);
   storeFields(record);
   for (int c = 0; c < kRecordCells; ++c)
     for (int r = 0; r < kRecordCells; ++r) record.cells[std::size_t(c)][std::size_t(r)] = grid_.cell(c, r);
-  if (!acceptLostCharacters(StoredTexts(record))) return;
-  SaveFileAtomically(SaveDialog1.fileName(), EncodeProblemRecord(*settings_.record, record));
-  problemStored(SaveDialog1.fileName());
-  RememberRecentFile(SaveDialog1.fileName());
+  return record;
 }
 
 void ProblemWindow::Abrir1Click() {

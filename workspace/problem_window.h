@@ -15,6 +15,7 @@
 #include "workspace/messages.h"
 #include "workspace/network_diagram.h"
 #include "workspace/problem_record.h"
+#include "workspace/random_problem.h"
 #include "workspace/size_check.h"
 #include "workspace/steps_document.h"
 #include "workspace/text_report.h"
@@ -83,6 +84,17 @@ class ProblemWindow : public ui::Form {
   // changes nothing, or when it runs inside another step). Keystrokes with the
   // same `mergeKey` in a row are one step.
   void undoableStep(const std::string& action, const std::function<void()>& change, std::string mergeKey = {});
+  // Archivo, Problema aleatorio...: the dialog of the window's random problems.
+  void ProblemaAleatorio1Click();
+  // Draws the problem of `options` and fills the window with it as typing would,
+  // as one undo step. False (and the message shown) when no problem came out.
+  bool fillWithRandomProblem(const RandomProblemOptions& options);
+  // The options the dialog opens with: the window's sizes and choices.
+  RandomProblemOptions randomProblemOptions() const;
+
+  // The record Save writes of the window as it is.
+  ProblemRecord problemRecord() const;
+
   // The problem differs from the one created, opened or saved last.
   bool problemChanged() const;
   // The problem as it is now, and the same brought back (results stay as shown).
@@ -138,6 +150,19 @@ class ProblemWindow : public ui::Form {
   // choices given here) becomes one undo step; Calculate is none.
   void trackProblemChanges(std::initializer_list<ui::Edit*> sizeFields, std::initializer_list<ui::RadioGroup*> groups,
                            std::initializer_list<ui::RadioButton*> buttons);
+  // The random problems a window offers: their kind, sizes and generator. Called
+  // once in the constructor; without it the menu item is disabled.
+  struct RandomProblems {
+    RandomProblemKind kind = RandomProblemKind::Flow;
+    RandomProblemLimits limits;
+    std::function<std::optional<GeneratedProblem>(const RandomProblemOptions&)> generate;
+  };
+  void offerRandomProblems(RandomProblems offer);
+  // The window's own choices in random problems (the distance window's matrix
+  // and model): read for the dialog, set before the cells are filled.
+  virtual void readRandomChoices(RandomProblemOptions&) const {}
+  virtual void applyRandomChoices(const RandomProblemOptions&) {}
+
   // The problem now is the one in `fileName` (opened or saved).
   void problemStored(const std::string& fileName);
 
@@ -196,6 +221,7 @@ class ProblemWindow : public ui::Form {
   ui::MenuItem ExportarTexto1{Archivo1, "ExportarTexto1", "&Exportar Texto"};
   ui::MenuItem ExportarPDF1{Archivo1, "ExportarPDF1", "Exportar &PDF..."};
   ui::MenuItem Imprimir1{Archivo1, "Imprimir1", "&Imprimir..."};
+  ui::MenuItem ProblemaAleatorio1{Archivo1, "ProblemaAleatorio1", "Problema a&leatorio..."};
   ui::MenuItem Salir1{Archivo1, "Salir1", "&Salir"};
   ui::MenuItem Terminar1{Archivo1, "Terminar1", "&Terminar Nodra"};
   ui::MenuItem Edicion1{MainMenu1, "Edicion1", "&Edición"};
@@ -238,6 +264,8 @@ class ProblemWindow : public ui::Form {
   std::vector<ui::RadioGroup*> groups_;
   std::vector<ui::RadioButton*> buttons_;
   int stepDepth_ = 0;  // > 0 while a step (or a restore, or Calculate) runs
+  RandomProblems randomProblems_;
+  class TRandomProblemDialog* randomDialog_ = nullptr;  // created when first asked for
   std::vector<std::unique_ptr<ui::MenuItem>> recent_;  // the places of the recent files
   std::size_t recentFilesWatch_ = 0;
 

@@ -142,6 +142,25 @@ TEST_F(AssignmentWindowTest, CalculateShowsTheAssignmentAndItsValue) {
   EXPECT_EQ(w.solucion.height(), 4 * 20);
 }
 
+TEST_F(AssignmentWindowTest, StepsAreThoseOfTheProblemLastCalculated) {
+  EXPECT_TRUE(window.stepsDocument().empty()) << "no Calculate yet";
+  EXPECT_FALSE(window.stepsDocument().message().empty());
+  TypeProblem(window, "2,3,1/4,1,2");
+  window.calcular.click();
+  ui::TypeIntoCell(window.costos, 1, 1, "9");  // changed after the Calculate
+  const StepsDocument steps = window.stepsDocument();
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(steps.stepTitle(0), "Matriz de costos");
+  EXPECT_EQ(steps.stepTitle(steps.stepCount() - 1), "Precios duales");
+  const Step costs = steps.step(0);
+  const StepTable& table = costs.blocks.at(1).table;
+  EXPECT_EQ(table.rows.at(1).at(1).text, "2") << "the cost as it was calculated";
+  EXPECT_EQ(table.rows.at(3).at(0).text, "Serv 3") << "the dummy row is named by its label cell";
+  EXPECT_EQ(table.rows.at(3).at(1).role, CellRole::Dummy);
+  const Step prices = steps.step(steps.stepCount() - 1);
+  EXPECT_EQ(prices.blocks.at(2).text, "u[Serv 3] = -1");
+}
+
 TEST_F(AssignmentWindowTest, EditedLabelsReachTheSolutionAndLabelEditingEnds) {
   window.edicion.setChecked(true);
   TypeProblem(window, "9,1/1,9");

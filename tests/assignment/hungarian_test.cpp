@@ -250,6 +250,14 @@ TEST(SolverSteps, EveryPhaseGivesWhatItGivesOnTheBareMatrix) {
     ASSERT_EQ(whole.coveringSteps(), steps);
     ASSERT_EQ(whole.marks(), m.marks());
     ASSERT_EQ(whole.costs(), m.costs());
+    // Recording a trace changes nothing, and the trace rebuilds the last matrix.
+    HungarianTrace trace;
+    HungarianMethod traced(n, costs, &trace);
+    traced.run();
+    ASSERT_EQ(traced.marks(), whole.marks());
+    ASSERT_EQ(traced.coveringSteps(), steps);
+    ASSERT_EQ(ReplayHungarian(n, costs, trace, steps), whole.costs());
+    ASSERT_EQ(trace.finalStars.count(), n);
   }
 }
 

@@ -275,5 +275,45 @@ TEST_F(CommandLineTest, PasosWritesTheWindowsStepsAsTextOrHtmlOrSaysTheyAreNotTh
   EXPECT_EQ(refused.out, "");
 }
 
+TEST_F(CommandLineTest, GenerateWritesTheSameRandomProblemForTheSameSeedAndRefusesBadOptions) {
+  const std::string options =
+      "--generar transporte --filas 3 --columnas 4 --prohibidas 0.2 --cantidades 5 50 --totales-iguales --semilla 17";
+  Outcome first = nodra(options + " -o '" + path("a.trp") + "'");
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.err, "");
+  Outcome again = nodra(options + " -o '" + path("b.trp") + "'");
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(ReadAll(path("a.trp")), ReadAll(path("b.trp")));
+  // It opens as any saved problem, and its comment says how to make it again.
+  ProblemWindow& window = openAsUser(path("a.trp"));
+  EXPECT_EQ(window.Memo1.line(0), "Problema aleatorio: transporte.");
+  EXPECT_EQ(window.Memo1.line(5), "--cantidades 5 50 --totales-iguales");
+  EXPECT_EQ(window.dataGrid().rowCount(), 5);
+  EXPECT_TRUE(desktop.messages.empty());
+
+  struct Case {
+    const char* args;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"--generar flujo --tamano 51 -o red.flu", 2, "nodra: La cantidad de nodos debe ser un número entre 2 y 50\n"},
+      {"--generar flujo --arcos 2 -o red.flu", 2, "nodra: La proporción de arcos debe ser un número entre 0 y 1\n"},
+      {"--generar distancia --modelo atajo -o red.dis", 2, "nodra: El modelo debe ser rutas, arbol o viajante\n"},
+      {"--generar asignacion --tamano 3 -o a.asg", 2, "nodra: La opción --tamano no vale con --generar asignacion\n"},
+      {"--generar transporte --cantidades 5 -o t.trp", 2, "nodra: --cantidades lleva dos números: la menor y la mayor\n"},
+      {"--generar flujo -o red.txt", 2, "nodra: El archivo de un problema de flujo debe terminar en .flu\n"},
+      {"--generar flujo -o /nonexistent-folder/red.flu", 1, nullptr},
+  };
+  for (const Case& c : cases) {
+    Outcome run = nodra(c.args);
+    EXPECT_EQ(run.status, c.status) << c.args;
+    if (c.message) {
+      EXPECT_EQ(run.err, c.message) << c.args;
+    } else {
+      EXPECT_NE(run.err.find("No se pudo escribir el archivo"), std::string::npos) << run.err;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace nodra

@@ -1,0 +1,194 @@
+#include "app/random_problem_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <stdexcept>
+
+#include "assignment/assignment_generator.h"
+#include "assignment/assignment_window.h"
+#include "distance/distance_generator.h"
+#include "distance/distance_window.h"
+#include "flow/flow_generator.h"
+#include "flow/flow_window.h"
+#include "transport/transport_generator.h"
+#include "transport/transport_window.h"
+#include "ui/application.h"
+#include "workspace/file_io.h"
+#include "workspace/problem_record.h"
+
+namespace nodra {
+
+namespace {
+
+struct KindName {
+  const char* name;
+  RandomProblemKind kind;
+  const char* extension;
+};
+constexpr KindName kKinds[] = {{"flujo", RandomProblemKind::Flow, ".flu"},
+                               {"asignacion", RandomProblemKind::Assignment, ".asg"},
+                               {"transporte", RandomProblemKind::Transport, ".trp"},
+                               {"distancia", RandomProblemKind::Distance, ".dis"}};
+
+RandomProblemLimits LimitsOf(RandomProblemKind kind) {
+  switch (kind) {
+    case RandomProblemKind::Flow: return flow::kFlowRandomLimits;
+    case RandomProblemKind::Assignment: return assignment::kAssignmentRandomLimits;
+    case RandomProblemKind::Transport: return transport::kTransportRandomLimits;
+    case RandomProblemKind::Distance: return distance::kDistanceRandomLimits;
+  }
+  return {};
+}
+
+ProblemWindow& CreateWindow(ui::Application& app, RandomProblemKind kind) {
+  switch (kind) {
+    case RandomProblemKind::Flow: return app.createForm<Tflujo>();
+    case RandomProblemKind::Assignment: return app.createForm<Tasignacion1>();
+    case RandomProblemKind::Transport: return app.createForm<Ttransporte>();
+    case RandomProblemKind::Distance: break;
+  }
+  return app.createForm<Tdistancia>();
+}
+
+// A run without a display asks nothing: every message goes to the error stream.
+class SilentDesktop : public ui::DesktopServices {
+ public:
+  explicit SilentDesktop(std::ostream& err) : err_(err) {}
+  ui::MessageResult messageBox(const std::string& text, const std::string&, ui::MessageButtons,
+                               ui::MessageIcon) override {
+    err_ << "nodra: " << text << '\n';
+    return ui::MessageResult::Cancel;
+  }
+  std::optional<std::string> openFileName(const ui::FileDialogOptions&) override { return std::nullopt; }
+  std::optional<std::string> saveFileName(const ui::FileDialogOptions&) override { return std::nullopt; }
+  std::optional<std::string> inputQuery(const std::string&, const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  void showHelpTopic(const std::string&, int) override {}
+  void showHelpIndex(const std::string&) override {}
+  bool printHtml(const std::string&, const std::string&) override { return false; }
+  std::string pdfFromHtml(const std::string&, const std::string&) override { return {}; }
+
+ private:
+  std::ostream& err_;
+};
+
+bool EndsWith(std::string text, const std::string& end) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+const char* ProblemFileExtension(RandomProblemKind kind) {
+  for (const KindName& k : kKinds)
+    if (k.kind == kind) return k.extension;
+  return "";
+}
+
+GenerateRequest ReadGenerateArguments(const GenerateArguments& a) {
+  GenerateRequest request;
+  auto refuse = [&request](std::string message) {
+    request.message = std::move(message);
+    return request;
+  };
+  const KindName* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                      [&](const KindName& k) { return a.kind == k.name; });
+  if (kind == std::end(kKinds))
+    return refuse("El tipo de problema de --generar debe ser flujo, asignacion, transporte o distancia");
+  const RandomProblemKind k = kind->kind;
+  const bool nodes = k == RandomProblemKind::Flow || k == RandomProblemKind::Distance;
+  // Options that the kind does not take.
+  struct Own {
+    bool given;
+    const char* option;
+    bool taken;
+  };
+  const Own own[] = {
+      {bool(a.size), "--tamano", nodes},
+      {bool(a.rows), "--filas", !nodes},
+      {bool(a.cols), "--columnas", !nodes},
+      {bool(a.arcs), "--arcos", k == RandomProblemKind::Flow},
+      {bool(a.forbidden), "--prohibidas", k != RandomProblemKind::Flow},
+      {bool(a.amountFrom), "--cantidades", k == RandomProblemKind::Transport},
+      {a.equalTotals, "--totales-iguales", k == RandomProblemKind::Transport},
+      {bool(a.model), "--modelo", k == RandomProblemKind::Distance},
+      {a.symmetric, "--simetrica", k == RandomProblemKind::Distance},
+      {a.notSymmetric, "--no-simetrica", k == RandomProblemKind::Distance},
+  };
+  for (const Own& o : own)
+    if (o.given && !o.taken) return refuse(std::string("La opción ") + o.option + " no vale con --generar " + a.kind);
+  if (a.symmetric && a.notSymmetric) return refuse("--simetrica y --no-simetrica no se pueden usar a la vez");
+  if (bool(a.amountFrom) != bool(a.amountTo)) return refuse("--cantidades lleva dos números: la menor y la mayor");
+
+  RandomProblemOptions o = DefaultRandomProblemOptions(k);
+  // A text that is no number is refused with the message of a value out of range.
+  auto whole = [](const std::optional<std::string>& text, std::int64_t fallback) -> std::int64_t {
+    if (!text) return fallback;
+    return std::clamp<std::int64_t>(ParseWhole(*text).value_or(-1), -1, 1'000'000);
+  };
+  if (nodes) {
+    o.rows = o.cols = int(whole(a.size, o.rows));
+  } else {
+    o.rows = int(whole(a.rows, o.rows));
+    o.cols = int(whole(a.cols, o.cols));
+  }
+  if (a.from) o.from = ParseHundredths(*a.from).value_or(-1);
+  if (a.to) o.to = ParseHundredths(*a.to).value_or(-1);
+  if (o.to < 0) o.from = -1;
+  o.decimals = int(whole(a.decimals, o.decimals));
+  if (a.forbidden) o.forbiddenShare = ParseShare(*a.forbidden).value_or(-1);
+  if (a.arcs) o.arcShare = ParseShare(*a.arcs).value_or(-1);
+  if (a.amountFrom) {
+    o.amountFrom = whole(a.amountFrom, 0);
+    o.amountTo = whole(a.amountTo, 0);
+  }
+  o.equalTotals = a.equalTotals;
+  if (a.notSymmetric) o.symmetric = false;
+  if (a.model) {
+    const char* const models[] = {"rutas", "arbol", "viajante"};
+    auto found = std::find(std::begin(models), std::end(models), *a.model);
+    o.model = found == std::end(models) ? -1 : int(found - std::begin(models));
+  }
+  if (std::optional<std::string> refusal = CheckRandomProblemOptions(o, LimitsOf(k))) return refuse(*refusal);
+  if (a.seed) {
+    std::optional<std::uint64_t> seed = ParseSeed(*a.seed);
+    if (!seed) return refuse("La semilla debe ser un número entero de 0 a 18446744073709551615");
+    o.seed = *seed;
+  } else {
+    o.seed = FreshSeed();
+  }
+  if (!a.output) return refuse(std::string("Falta -o ARCHIVO: el archivo ") + kind->extension + " que se escribe");
+  if (!EndsWith(*a.output, kind->extension))
+    return refuse("El archivo de un problema de " + a.kind + " debe terminar en " + kind->extension);
+  request.options = o;
+  return request;
+}
+
+int GenerateProblemFile(const GenerateArguments& arguments, std::ostream& err) {
+  const GenerateRequest request = ReadGenerateArguments(arguments);
+  if (!request.options) {
+    err << "nodra: " << request.message << '\n';
+    return 2;
+  }
+  SilentDesktop desktop(err);
+  std::unique_ptr<ui::Application> own;
+  if (!ui::Application::exists()) {
+    own = std::make_unique<ui::Application>(desktop);
+    own->title = "Nodra";
+  }
+  ui::Application& app = ui::Application::current();
+  ProblemWindow& window = CreateWindow(app, request.options->kind);
+  if (!window.fillWithRandomProblem(*request.options)) return 1;
+  try {
+    SaveFileAtomically(*arguments.output,
+                       EncodeProblemRecord(*window.settings().record, window.problemRecord()));
+  } catch (const std::runtime_error& error) {
+    err << "nodra: No se pudo escribir el archivo " << *arguments.output << ": " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace nodra

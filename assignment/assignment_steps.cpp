@@ -1,0 +1,537 @@
+#include "assignment/assignment_steps.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "assignment/assignment_preparation.h"
+#include "assignment/assignment_solver.h"
+#include "assignment/blocking_set.h"
+#include "assignment/dual_prices.h"
+#include "assignment/hungarian.h"
+#include "assignment/hungarian_trace.h"
+#include "workspace/numbers.h"
+
+namespace nodra::assignment {
+
+namespace {
+
+enum class StepKind { Costs, RowReduction, ColumnReduction, Covering, SecondSolve, Optimal, Prices, Infeasible };
+
+struct StepRef {
+  StepKind kind;
+  int solve = 0;     // 0: the first solve, 1: the second
+  int covering = 0;  // the covering step's index in its trace
+};
+
+// One solve of the method: the matrix it starts from and what it did.
+struct Solve {
+  Matrix<Real6> costs;
+  const HungarianTrace* trace = nullptr;
+};
+
+struct Context {
+  AssignmentProblem problem;
+  int n = 0;
+  std::vector<std::string> rowNames, columnNames;  // indices 1..n
+  PreparedAssignment prepared;
+  AssignmentTrace trace;
+  AssignmentResult result;
+  std::vector<Solve> solves;
+  TypedCosts typed;
+  DualPrices prices;
+  std::optional<BlockingSet> blocking;
+  std::vector<StepRef> steps;
+
+  bool maximise() const { return problem.objective == Objective::Maximize; }
+  bool dummyRow(int i) const { return i > problem.servers; }
+  bool dummyColumn(int j) const { return j > problem.tasks; }
+  bool forbidden(int i, int j) const { return !typed.allowed(i, j); }
+};
+
+// A label names its line unless it is empty or another line of the same side has it.
+std::vector<std::string> LineNames(const std::vector<std::string>& labels, int n, const char* generic) {
+  std::vector<std::string> names(std::size_t(n + 1));
+  for (int k = 1; k <= n; ++k) {
+    const std::string label = std::size_t(k) < labels.size() ? labels[std::size_t(k)] : "";
+    const bool repeated =
+        std::count(labels.begin() + 1, labels.begin() + std::min<std::ptrdiff_t>(n + 1, std::ptrdiff_t(labels.size())),
+                   label) > 1;
+    names[std::size_t(k)] = label.empty() || repeated ? std::string(generic) + " " + std::to_string(k) : label;
+  }
+  return names;
+}
+
+std::string Number(Extended x) { return FormatNumber(x); }
+
+// "A", "A y B", "A, B y C".
+std::string JoinNames(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (k > 0) text += k + 1 == names.size() ? " y " : ", ";
+    text += names[k];
+  }
+  return text;
+}
+
+std::string Plural(std::size_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string Cell(const Context& c, int i, int j) { return "(" + c.rowNames[std::size_t(i)] + ", " + c.columnNames[std::size_t(j)] + ")"; }
+
+// The role a cell of the square has before any mark: forbidden, dummy or none.
+CellRole BaseRole(const Context& c, int i, int j) {
+  if (c.forbidden(i, j)) return CellRole::Forbidden;
+  if (c.dummyRow(i) || c.dummyColumn(j)) return CellRole::Dummy;
+  return CellRole::None;
+}
+
+// A table of the square: row 0 the column names, column 0 the row names; `text`
+// and `role` give each element.
+template <class Text, class Role>
+StepTable SquareTable(const Context& c, std::string caption, Text text, Role role) {
+  StepTable t;
+  t.caption = std::move(caption);
+  std::vector<StepCell> head{{"", CellRole::Heading}};
+  for (int j = 1; j <= c.n; ++j) head.push_back({c.columnNames[std::size_t(j)], CellRole::Heading});
+  t.rows.push_back(std::move(head));
+  for (int i = 1; i <= c.n; ++i) {
+    std::vector<StepCell> row{{c.rowNames[std::size_t(i)], CellRole::Heading}};
+    for (int j = 1; j <= c.n; ++j) row.push_back({text(i, j), role(i, j)});
+    t.rows.push_back(std::move(row));
+  }
+  return t;
+}
+
+StepTable MatrixTable(const Context& c, std::string caption, const Matrix<Real6>& m) {
+  return SquareTable(
+      c, std::move(caption), [&](int i, int j) { return Number(m(i, j)); },
+      [&](int i, int j) { return BaseRole(c, i, j); });
+}
+
+Mark MarkOf(const StarredZeros& z, int i, int j) {
+  if (z.starOfRow[std::size_t(i)] == j) return Mark::Starred;
+  return Has(z.crossedOfRow[std::size_t(i)], j) ? Mark::Crossed : Mark::None;
+}
+
+CellRole MarkRole(Mark m) { return m == Mark::Starred ? CellRole::Starred : CellRole::Crossed; }
+
+// The typed value of an element, as the cost matrix shows it.
+std::string TypedText(const Context& c, int i, int j) {
+  if (c.dummyRow(i) || c.dummyColumn(j)) return "0";
+  if (!c.forbidden(i, j)) return c.typed.decimal(c.typed.units(i, j));
+  const NumberParse parsed = ParseNumber(c.problem.texts(i, j));
+  if (!parsed.ok) return kForbiddenMark;
+  std::string text = c.problem.texts(i, j);
+  text.erase(0, text.find_first_not_of(' '));
+  return text;  // a negative number from a file
+}
+
+Step CostsStep(const Context& c) {
+  Step s;
+  s.title = "Matriz de costos";
+  const char* what = c.maximise() ? "beneficio" : "costo";
+  s.blocks.push_back(StepBlock::Sentence(std::string("Cada fila es un servidor y cada columna una tarea; cada elemento es el ") +
+                                         what + " de darle esa tarea a ese servidor."));
+  s.blocks.push_back(StepBlock::Of(SquareTable(
+      c, c.maximise() ? "Beneficios" : "Costos", [&](int i, int j) { return TypedText(c, i, j); },
+      [&](int i, int j) { return BaseRole(c, i, j); })));
+  const int servers = c.problem.servers, tasks = c.problem.tasks;
+  if (servers != tasks) {
+    std::vector<std::string> dummies;
+    for (int k = std::min(servers, tasks) + 1; k <= c.n; ++k)
+      dummies.push_back(servers < tasks ? c.rowNames[std::size_t(k)] : c.columnNames[std::size_t(k)]);
+    s.blocks.push_back(StepBlock::Sentence(
+        servers < tasks
+            ? "Hay " + Plural(std::size_t(tasks), "tarea", "tareas") + " y " +
+                  Plural(std::size_t(servers), "servidor", "servidores") +
+                  ": para que la matriz sea cuadrada se agregan " +
+                  Plural(dummies.size(), "fila ficticia", "filas ficticias") + " (" + JoinNames(dummies) +
+                  ") con 0 en cada elemento; la tarea que reciba una fila ficticia queda sin hacer."
+            : "Hay " + Plural(std::size_t(servers), "servidor", "servidores") + " y " +
+                  Plural(std::size_t(tasks), "tarea", "tareas") +
+                  ": para que la matriz sea cuadrada se agregan " +
+                  Plural(dummies.size(), "columna ficticia", "columnas ficticias") + " (" + JoinNames(dummies) +
+                  ") con 0 en cada elemento; el servidor que reciba una columna ficticia queda sin tarea."));
+  }
+  if (c.prepared.hasForbidden) {
+    if (!c.maximise()) {
+      Extended penalty = 0;
+      for (int i = 1; i <= c.n; ++i)
+        for (int j = 1; j <= c.n; ++j)
+          if (c.forbidden(i, j)) penalty = c.prepared.workCosts(i, j);
+      s.blocks.push_back(StepBlock::Sentence("Cada pareja prohibida (" + std::string(kForbiddenMark) +
+                                             ") recibe el costo M + 100 = " + Number(penalty) + ", con M = " +
+                                             Number(RoundToReal6(penalty - 100)) +
+                                             " el mayor costo, para que el método la evite."));
+    } else {
+      s.blocks.push_back(StepBlock::Sentence(
+          "Cada pareja prohibida (" + std::string(kForbiddenMark) +
+          ") recibe el beneficio 0 y todos los demás elementos uno más, así una pareja prohibida queda por "
+          "debajo de todo beneficio permitido."));
+    }
+  }
+  if (c.maximise()) {
+    // M is the largest benefit the conversion sees: after the penalty's one more.
+    Matrix<Real6> before = c.prepared.enteredCosts;
+    if (c.prepared.hasForbidden) PenalizeForbidden(Objective::Maximize, c.n, c.prepared.enteredCosts, before);
+    Extended top = 0;
+    for (int i = 1; i <= c.n; ++i)
+      for (int j = 1; j <= c.n; ++j) top = std::max<Extended>(top, before(i, j));
+    s.blocks.push_back(StepBlock::Sentence("Para maximizar, cada beneficio b se convierte en el costo M − b, con M = " +
+                                           Number(top) +
+                                           " el mayor beneficio: el mayor beneficio pasa a costar 0 y la "
+                                           "asignación de menor costo es la de mayor beneficio."));
+  }
+  if (c.prepared.hasForbidden || c.maximise())
+    s.blocks.push_back(StepBlock::Of(MatrixTable(c, "Matriz de trabajo", c.prepared.workCosts)));
+  return s;
+}
+
+std::string SolvePrefix(const StepRef& ref) { return ref.solve == 1 ? "Segunda resolución: " : ""; }
+
+Step ReductionStep(const Context& c, const StepRef& ref) {
+  const Solve& solve = c.solves[std::size_t(ref.solve)];
+  const HungarianTrace& trace = *solve.trace;
+  const bool rows = ref.kind == StepKind::RowReduction;
+  Step s;
+  s.title = SolvePrefix(ref) + (rows ? "Reducción de filas" : "Reducción de columnas");
+  s.blocks.push_back(StepBlock::Sentence(
+      rows ? "A cada fila se le resta su menor elemento; la cantidad restada está al lado de la fila."
+           : "A cada columna se le resta su menor elemento; la cantidad restada está debajo de la columna. "
+             "Ahora cada fila y cada columna tiene al menos un cero."));
+  const Matrix<Real6> m = ReplayHungarian(c.n, solve.costs, trace, 0, rows);
+  StepTable t = MatrixTable(c, rows ? "Matriz después de reducir las filas" : "Matriz después de reducir las columnas", m);
+  if (rows) {
+    t.rows[0].push_back({"Restado", CellRole::Heading});
+    for (int i = 1; i <= c.n; ++i) t.rows[std::size_t(i)].push_back({Number(trace.rowReduction[std::size_t(i)]), CellRole::Highlight});
+  } else {
+    std::vector<StepCell> below{{"Restado", CellRole::Heading}};
+    for (int j = 1; j <= c.n; ++j) below.push_back({Number(trace.columnReduction[std::size_t(j)]), CellRole::Highlight});
+    t.rows.push_back(std::move(below));
+  }
+  s.blocks.push_back(StepBlock::Of(std::move(t)));
+  return s;
+}
+
+// "Ceros marcados (2): (A, B), (C, D)", or the crossed ones.
+std::string MarkedZerosLine(const Context& c, const StarredZeros& marks, Mark which) {
+  std::vector<std::string> cells;
+  for (int i = 1; i <= c.n; ++i)
+    for (int j = 1; j <= c.n; ++j)
+      if (MarkOf(marks, i, j) == which) cells.push_back(Cell(c, i, j));
+  std::string line = which == Mark::Starred ? "Ceros marcados (" : "Ceros tachados (";
+  line += std::to_string(cells.size()) + ")";
+  if (cells.empty()) return line;
+  line += ": ";
+  for (std::size_t k = 0; k < cells.size(); ++k) line += (k > 0 ? ", " : "") + cells[k];
+  return line;
+}
+
+std::string PathText(const Context& c, const ExchangePath& path) {
+  std::string text;
+  for (std::size_t k = 0; k < path.size(); ++k) {
+    if (k > 0) text += " → ";
+    text += Cell(c, path[k].first, path[k].second);
+  }
+  return text;
+}
+
+std::string CoveringTitle(const Context& c, const StepRef& ref) {
+  const CoveringStep& step = c.solves[std::size_t(ref.solve)].trace->steps[std::size_t(ref.covering)];
+  std::string title = SolvePrefix(ref) + "Paso " + std::to_string(ref.covering + 1);
+  if (!step.adjusted) return title + ": intercambio en caminos alternantes";
+  return title + (step.exchanges.empty() ? ": cobertura y ajuste" : ": intercambio, cobertura y ajuste");
+}
+
+Step CoveringStepBody(const Context& c, const StepRef& ref) {
+  const Solve& solve = c.solves[std::size_t(ref.solve)];
+  const CoveringStep& step = solve.trace->steps[std::size_t(ref.covering)];
+  const Matrix<Real6> before = ReplayHungarian(c.n, solve.costs, *solve.trace, ref.covering);
+  Step s;
+  s.title = CoveringTitle(c, ref);
+  const int stars = step.marks.count();
+  s.blocks.push_back(StepBlock::Sentence(
+      "Se marcan los ceros uno a uno, siempre en la línea con menos ceros libres, y se tachan los demás ceros de la "
+      "fila y la columna de cada cero marcado: quedan " + Plural(std::size_t(stars), "cero marcado", "ceros marcados") +
+      " de " + std::to_string(c.n) + "."));
+  StarredZeros marks = step.marks;
+  s.blocks.push_back(StepBlock::Key(MarkedZerosLine(c, marks, Mark::Starred)));
+  s.blocks.push_back(StepBlock::Key(MarkedZerosLine(c, marks, Mark::Crossed)));
+  if (!step.exchanges.empty()) {
+    s.blocks.push_back(StepBlock::Of(SquareTable(
+        c, "Ceros marcados y tachados", [&](int i, int j) { return Number(before(i, j)); },
+        [&](int i, int j) {
+          const Mark m = MarkOf(marks, i, j);
+          return m != Mark::None ? MarkRole(m) : BaseRole(c, i, j);
+        })));
+    s.blocks.push_back(StepBlock::Sentence(
+        step.stalled ? "Las filas sin cero marcado alcanzan por el rotulado todas las columnas: no quedaría ningún "
+                       "elemento sin cubrir, aunque los ceros permiten más marcas."
+                     : "Después de " + std::to_string(c.n * c.n) +
+                           " ajustes, la asignación se completa primero con los ceros que ya hay."));
+    s.blocks.push_back(StepBlock::Sentence(
+        "Se intercambian las marcas a lo largo de un camino "
+        "alternante, que va de una fila sin cero marcado por ceros tachados y marcados hasta una columna sin cero "
+        "marcado; los ceros tachados del camino pasan a marcados y los marcados a tachados, y hay un cero marcado "
+        "más."));
+    std::set<std::pair<int, int>> onPath;
+    for (std::size_t k = 0; k < step.exchanges.size(); ++k) {
+      s.blocks.push_back(StepBlock::Key("Camino " + std::to_string(k + 1) + ": " + PathText(c, step.exchanges[k])));
+      onPath.insert(step.exchanges[k].begin(), step.exchanges[k].end());
+    }
+    marks = step.completed;
+    s.blocks.push_back(StepBlock::Of(SquareTable(
+        c, "Ceros después del intercambio", [&](int i, int j) { return Number(before(i, j)); },
+        [&](int i, int j) {
+          if (onPath.count({i, j})) return CellRole::OnPath;
+          const Mark m = MarkOf(marks, i, j);
+          return m != Mark::None ? MarkRole(m) : BaseRole(c, i, j);
+        })));
+    if (!step.adjusted) {
+      s.blocks.push_back(StepBlock::Sentence("Quedan " + std::to_string(c.n) +
+                                             " ceros marcados, uno en cada fila y en cada columna: la asignación "
+                                             "está completa."));
+      return s;
+    }
+  }
+  const ZeroCover& cover = step.cover;
+  std::vector<std::string> rows, columns;
+  for (int i = 1; i <= c.n; ++i)
+    if (!cover.rowLabelled(i)) rows.push_back(c.rowNames[std::size_t(i)]);
+  for (int j = 1; j <= c.n; ++j)
+    if (cover.columnLabelled(j)) columns.push_back(c.columnNames[std::size_t(j)]);
+  const Extended h = step.smallestUncovered;
+  s.blocks.push_back(StepBlock::Sentence(
+      "Se rotulan las filas sin cero marcado, luego las columnas con un cero tachado en una fila rotulada y las "
+      "filas con un cero marcado en una columna rotulada, hasta que no se agrega ninguna. Las líneas de cobertura "
+      "son las filas sin rótulo y las columnas rotuladas: cubren todos los ceros."));
+  std::string lines = "Líneas de cobertura (" + std::to_string(rows.size() + columns.size()) + "): ";
+  if (!rows.empty()) lines += (rows.size() == 1 ? "fila " : "filas ") + JoinNames(rows);
+  if (!rows.empty() && !columns.empty()) lines += "; ";
+  if (!columns.empty()) lines += (columns.size() == 1 ? "columna " : "columnas ") + JoinNames(columns);
+  s.blocks.push_back(StepBlock::Key(lines));
+  s.blocks.push_back(StepBlock::Of(SquareTable(
+      c, "Ceros marcados, tachados y líneas de cobertura", [&](int i, int j) { return Number(before(i, j)); },
+      [&](int i, int j) {
+        const Mark m = MarkOf(marks, i, j);
+        if (m != Mark::None) return MarkRole(m);
+        if (cover.uncovered(i, j)) return Extended(before(i, j)) == h ? CellRole::Chosen : BaseRole(c, i, j);
+        return CellRole::Covered;
+      })));
+  s.blocks.push_back(StepBlock::Key("Menor elemento no cubierto: " + Number(h)));
+  s.blocks.push_back(StepBlock::Sentence("Se resta " + Number(h) +
+                                         " de cada elemento no cubierto y se suma a cada elemento cubierto por dos "
+                                         "líneas; los cubiertos por una sola línea no cambian."));
+  const Matrix<Real6> after = ReplayHungarian(c.n, solve.costs, *solve.trace, ref.covering + 1);
+  s.blocks.push_back(StepBlock::Of(MatrixTable(c, "Matriz después del ajuste", after)));
+  return s;
+}
+
+// The matrix at the end of a solve with its starred zeros.
+StepTable FinalTable(const Context& c, const Solve& solve, std::string caption) {
+  const int adjustments = int(std::count_if(solve.trace->steps.begin(), solve.trace->steps.end(),
+                                            [](const CoveringStep& s) { return s.adjusted; }));
+  const Matrix<Real6> m = ReplayHungarian(c.n, solve.costs, *solve.trace, adjustments);
+  const StarredZeros& stars = solve.trace->finalStars;
+  return SquareTable(
+      c, std::move(caption), [&](int i, int j) { return Number(m(i, j)); },
+      [&](int i, int j) { return stars.starOfRow[std::size_t(i)] == j ? CellRole::Starred : BaseRole(c, i, j); });
+}
+
+Step SecondSolveStep(const Context& c) {
+  Step s;
+  s.title = "Segunda resolución";
+  const StarredZeros& stars = c.solves[0].trace->finalStars;
+  std::vector<std::string> used;
+  for (int i = 1; i <= c.n; ++i)
+    if (c.forbidden(i, stars.starOfRow[std::size_t(i)])) used.push_back(Cell(c, i, stars.starOfRow[std::size_t(i)]));
+  s.blocks.push_back(StepBlock::Of(FinalTable(c, c.solves[0], "Ceros marcados al terminar")));
+  s.blocks.push_back(StepBlock::Sentence(
+      "La asignación hallada usa " + std::string(used.size() == 1 ? "la pareja prohibida " : "las parejas prohibidas ") +
+      JoinNames(used) + ": la penalización no bastó para evitarla."));
+  const Matrix<Real6>& costs = c.solves[1].costs;
+  Extended spread = 0, penalty = 0;
+  for (int i = 1; i <= c.n; ++i)
+    for (int j = 1; j <= c.n; ++j) {
+      if (c.forbidden(i, j))
+        penalty = costs(i, j);
+      else
+        spread = std::max<Extended>(spread, costs(i, j));
+    }
+  s.blocks.push_back(StepBlock::Sentence(
+      std::string("Se resuelve otra vez con costos en que una pareja prohibida cuesta más que cualquier asignación "
+                  "sin ellas: ") +
+      (c.maximise() ? "cada beneficio permitido pasa a ser su diferencia con el mayor"
+                    : "a cada costo permitido se le resta el menor") +
+      " (de 0 a S = " + Number(spread) + ") y una pareja prohibida cuesta " + Number(penalty) +
+      ", más que " + std::to_string(c.n) + " veces S."));
+  s.blocks.push_back(StepBlock::Of(MatrixTable(c, "Matriz de la segunda resolución", costs)));
+  return s;
+}
+
+std::string TotalWord(const Context& c) { return c.maximise() ? "Beneficio" : "Costo"; }
+
+Step OptimalStep(const Context& c) {
+  Step s;
+  s.title = "Asignación óptima";
+  const Solve& last = c.solves.back();
+  s.blocks.push_back(StepBlock::Of(FinalTable(c, last, "Ceros marcados: la asignación")));
+  StepTable t;
+  t.rows.push_back({{"Fila", CellRole::Heading}, {"Columna", CellRole::Heading}, {TotalWord(c), CellRole::Heading}});
+  bool anyDummy = false;
+  for (int i = 1; i <= c.n; ++i) {
+    const int j = c.result.taskOf[std::size_t(i)];
+    const bool dummy = c.dummyRow(i) || c.dummyColumn(j);
+    anyDummy = anyDummy || dummy;
+    t.rows.push_back({{c.rowNames[std::size_t(i)], CellRole::Heading},
+                      {c.columnNames[std::size_t(j)], dummy ? CellRole::Dummy : CellRole::None},
+                      {c.typed.decimal(c.typed.units(i, j)), dummy ? CellRole::Dummy : CellRole::None}});
+  }
+  s.blocks.push_back(StepBlock::Of(std::move(t)));
+  if (anyDummy)
+    s.blocks.push_back(StepBlock::Sentence(
+        "Una pareja con una fila o una columna ficticia no es una asignación real: esa tarea queda sin hacer o ese "
+        "servidor sin tarea."));
+  BigInteger total;
+  for (int i = 1; i <= c.n; ++i) total += c.typed.units(i, c.result.taskOf[std::size_t(i)]);
+  s.blocks.push_back(StepBlock::Key(TotalWord(c) + " total: " + c.typed.decimal(total)));
+  return s;
+}
+
+Step PricesStep(const Context& c) {
+  Step s;
+  s.title = "Precios duales";
+  if (!c.prices.found) {
+    s.blocks.push_back(StepBlock::Sentence(
+        "Con los costos tal como se escribieron no hay precios duales para esta asignación: el método trabaja con "
+        "los costos redondeados a números reales guardados, y ese redondeo decidió entre asignaciones casi iguales."));
+    return s;
+  }
+  for (int i = 1; i <= c.n; ++i)
+    s.blocks.push_back(
+        StepBlock::Key("u[" + c.rowNames[std::size_t(i)] + "] = " + c.typed.decimal(c.prices.u[std::size_t(i)])));
+  for (int j = 1; j <= c.n; ++j)
+    s.blocks.push_back(
+        StepBlock::Key("v[" + c.columnNames[std::size_t(j)] + "] = " + c.typed.decimal(c.prices.v[std::size_t(j)])));
+  const std::string total = c.typed.decimal(c.prices.total);
+  s.blocks.push_back(StepBlock::Sentence(
+      c.maximise()
+          ? "En cada pareja permitida u + v ≥ beneficio, y en cada pareja asignada u + v = beneficio. Por eso "
+            "ninguna asignación da más que la suma de todos los u y v, " + total +
+                ", y la asignación hallada da exactamente eso: es óptima."
+          : "En cada pareja permitida u + v ≤ costo, y en cada pareja asignada u + v = costo. Por eso toda "
+            "asignación cuesta al menos la suma de todos los u y v, " + total +
+                ", y la asignación hallada cuesta exactamente eso: es óptima."));
+  return s;
+}
+
+Step InfeasibleStep(const Context& c) {
+  Step s;
+  s.title = "Problema infactible";
+  const Solve& last = c.solves.back();
+  s.blocks.push_back(StepBlock::Of(FinalTable(c, last, "Ceros marcados al terminar")));
+  const BlockingSet& b = *c.blocking;
+  std::vector<std::string> members, partners;
+  for (int k : b.members) members.push_back(b.ofRows ? c.rowNames[std::size_t(k)] : c.columnNames[std::size_t(k)]);
+  for (int k : b.partners) partners.push_back(b.ofRows ? c.columnNames[std::size_t(k)] : c.rowNames[std::size_t(k)]);
+  const char* memberOne = b.ofRows ? "fila" : "columna";
+  const char* memberMany = b.ofRows ? "filas" : "columnas";
+  const char* partnerOne = b.ofRows ? "columna" : "fila";
+  const char* partnerMany = b.ofRows ? "columnas" : "filas";
+  for (std::size_t k = 0; k < partners.size(); ++k)
+    if (b.ofRows ? c.dummyColumn(b.partners[k]) : c.dummyRow(b.partners[k])) partners[k] += " (ficticia)";
+  std::string text = "La asignación hallada todavía usa una pareja prohibida, y ninguna asignación puede evitarlas: ";
+  const bool one = members.size() == 1;
+  text += std::string(one ? "la " : "las ") + (one ? memberOne : memberMany) + " " + JoinNames(members);
+  if (partners.empty()) {
+    text += std::string(one ? " no tiene" : " no tienen") + " ninguna pareja permitida.";
+  } else {
+    text += std::string(one ? " sólo tiene" : " sólo tienen") + " parejas permitidas con " +
+            (partners.size() == 1 ? std::string("la ") + partnerOne : std::string("las ") + partnerMany) + " " +
+            JoinNames(partners) + ": son " + Plural(members.size(), memberOne, memberMany) + " para " +
+            Plural(partners.size(), partnerOne, partnerMany) + ", así que alguna queda en una pareja prohibida.";
+  }
+  s.blocks.push_back(StepBlock::Sentence(text));
+  s.blocks.push_back(StepBlock::Key(std::string("Conjunto que bloquea: ") + (one ? memberOne : memberMany) + " " +
+                                    JoinNames(members)));
+  if (!one)
+    s.blocks.push_back(StepBlock::Sentence(std::string("Ninguna sobra: sin cualquiera de estas ") + memberMany +
+                                           ", las demás tienen tantas parejas permitidas como ellas."));
+  s.blocks.push_back(StepBlock::Sentence(
+      "El conjunto se halló con una asignación máxima sobre las parejas permitidas (teorema de König). El problema "
+      "es infactible."));
+  return s;
+}
+
+Step BuildStep(const Context& c, int k) {
+  const StepRef& ref = c.steps.at(std::size_t(k));
+  switch (ref.kind) {
+    case StepKind::Costs: return CostsStep(c);
+    case StepKind::RowReduction:
+    case StepKind::ColumnReduction: return ReductionStep(c, ref);
+    case StepKind::Covering: return CoveringStepBody(c, ref);
+    case StepKind::SecondSolve: return SecondSolveStep(c);
+    case StepKind::Optimal: return OptimalStep(c);
+    case StepKind::Prices: return PricesStep(c);
+    case StepKind::Infeasible: return InfeasibleStep(c);
+  }
+  return {};
+}
+
+std::string Title(const Context& c, const StepRef& ref) {
+  switch (ref.kind) {
+    case StepKind::Costs: return "Matriz de costos";
+    case StepKind::RowReduction: return SolvePrefix(ref) + "Reducción de filas";
+    case StepKind::ColumnReduction: return SolvePrefix(ref) + "Reducción de columnas";
+    case StepKind::Covering: return CoveringTitle(c, ref);
+    case StepKind::SecondSolve: return "Segunda resolución";
+    case StepKind::Optimal: return "Asignación óptima";
+    case StepKind::Prices: return "Precios duales";
+    case StepKind::Infeasible: return "Problema infactible";
+  }
+  return {};
+}
+
+}  // namespace
+
+StepsDocument BuildAssignmentSteps(const AssignmentProblem& problem, const AssignmentLabels& labels) {
+  auto c = std::make_shared<Context>();
+  c->problem = problem;
+  c->n = std::max(problem.servers, problem.tasks);
+  c->rowNames = LineNames(labels.serverColumn, c->n, "fila");
+  c->columnNames = LineNames(labels.taskRow, c->n, "columna");
+  c->prepared = PrepareAssignment(problem);
+  c->result = SolveAssignment(problem, &c->trace);
+  c->typed = ReadTypedCosts(problem);
+  c->solves.push_back({c->prepared.workCosts, &c->trace.first});
+  if (c->trace.second)
+    c->solves.push_back({DominatingPenaltyCosts(problem.objective, c->n, c->prepared.enteredCosts), &*c->trace.second});
+
+  c->steps.push_back({StepKind::Costs});
+  for (int solve = 0; solve < int(c->solves.size()); ++solve) {
+    if (solve == 1) c->steps.push_back({StepKind::SecondSolve, 1});
+    c->steps.push_back({StepKind::RowReduction, solve});
+    c->steps.push_back({StepKind::ColumnReduction, solve});
+    for (int k = 0; k < int(c->solves[std::size_t(solve)].trace->steps.size()); ++k)
+      c->steps.push_back({StepKind::Covering, solve, k});
+  }
+  if (c->result.status == AssignmentStatus::Optimal) {
+    c->prices = ComputeDualPrices(c->typed, problem.objective, c->result.taskOf);
+    c->steps.push_back({StepKind::Optimal});
+    c->steps.push_back({StepKind::Prices});
+  } else {
+    c->blocking = FindBlockingSet(c->n, c->typed.allowed);
+    c->steps.push_back({StepKind::Infeasible});
+  }
+  std::vector<std::string> titles;
+  titles.reserve(c->steps.size());
+  for (const StepRef& ref : c->steps) titles.push_back(Title(*c, ref));
+  return StepsDocument("Método húngaro", std::move(titles), [c](int k) { return BuildStep(*c, k); });
+}
+
+}  // namespace nodra::assignment

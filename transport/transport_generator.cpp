@@ -1,0 +1,116 @@
+#include "transport/transport_generator.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "transport/transport_report.h"
+#include "transport/transport_solver.h"
+
+namespace nodra::transport {
+
+namespace {
+
+// `count` amounts of lo..hi that add up to `total` (count * lo <= total <= count * hi).
+std::vector<std::int64_t> Split(RandomSource& random, std::int64_t total, int count, std::int64_t lo,
+                                std::int64_t hi) {
+  std::vector<std::int64_t> parts(std::size_t(count), lo);
+  std::int64_t rest = total - count * lo;
+  while (rest > 0) {
+    const std::size_t k = random.below(std::uint64_t(count));
+    const std::int64_t room = std::min(rest, hi - parts[k]);
+    if (room == 0) continue;
+    const std::int64_t add = random.between(1, room);
+    parts[k] += add;
+    rest -= add;
+  }
+  return parts;
+}
+
+std::vector<std::int64_t> Amounts(RandomSource& random, int count, std::int64_t lo, std::int64_t hi) {
+  std::vector<std::int64_t> amounts;
+  for (int k = 0; k < count; ++k) amounts.push_back(random.between(lo, hi));
+  return amounts;
+}
+
+// One draw: the amounts, then the costs.
+GeneratedProblem Draw(RandomSource& random, const RandomProblemOptions& o) {
+  const int m = o.rows, n = o.cols;
+  std::vector<std::int64_t> supplies, demands;
+  if (o.equalTotals) {
+    const std::int64_t lowest = std::max(m * o.amountFrom, n * o.amountFrom);
+    const std::int64_t highest = std::min(m * o.amountTo, n * o.amountTo);
+    const std::int64_t total = random.between(lowest, highest);
+    supplies = Split(random, total, m, o.amountFrom, o.amountTo);
+    demands = Split(random, total, n, o.amountFrom, o.amountTo);
+  } else {
+    supplies = Amounts(random, m, o.amountFrom, o.amountTo);
+    demands = Amounts(random, n, o.amountFrom, o.amountTo);
+  }
+  // The north-west corner routes of the balanced problem (a dummy takes what is
+  // left over) stay free of "x".
+  std::vector<bool> kept(std::size_t(m * n), false);
+  {
+    std::vector<std::int64_t> s = supplies, d = demands;
+    std::int64_t supplied = 0, demanded = 0;
+    for (auto a : s) supplied += a;
+    for (auto a : d) demanded += a;
+    if (supplied > demanded) d.push_back(supplied - demanded);
+    if (demanded > supplied) s.push_back(demanded - supplied);
+    std::size_t i = 0, j = 0;
+    while (i < s.size() && j < d.size()) {
+      if (int(i) < m && int(j) < n) kept[i * std::size_t(n) + j] = true;
+      const std::int64_t q = std::min(s[i], d[j]);
+      s[i] -= q;
+      d[j] -= q;
+      if (s[i] == 0) ++i;
+      else ++j;
+    }
+  }
+  GeneratedProblem problem;
+  problem.sizeTexts = {std::to_string(m), std::to_string(n)};
+  for (int i = 0; i < m; ++i) problem.cells.push_back({0, i + 2, std::to_string(supplies[std::size_t(i)])});
+  for (int j = 0; j < n; ++j) problem.cells.push_back({j + 2, 0, std::to_string(demands[std::size_t(j)])});
+  for (int i = 0; i < m; ++i)
+    for (int j = 0; j < n; ++j) {
+      const bool forbidden = !kept[std::size_t(i * n + j)] && random.chance(o.forbiddenShare);
+      problem.cells.push_back({j + 2, i + 2, forbidden ? "x" : DrawNumber(random, o)});
+    }
+  // A dummy origin or destination takes its costs from the row and column past
+  // the grid: zeros, whatever an earlier problem left there.
+  for (int i = 0; i <= m; ++i) problem.cells.push_back({n + 2, i + 2, "0"});
+  for (int j = 0; j < n; ++j) problem.cells.push_back({j + 2, m + 2, "0"});
+  return problem;
+}
+
+// Nodra's Calculate finds shipments that avoid every "x", minimising and maximising.
+bool Solvable(const GeneratedProblem& problem, int m, int n) {
+  std::map<std::pair<int, int>, std::string> texts;
+  for (const CellText& c : problem.cells) texts[{c.col, c.row}] = c.text;
+  static const std::string kZero = "0";  // what a new window holds there
+  const CellReader cell = [&texts](int col, int row) -> const std::string& {
+    auto it = texts.find({col, row});
+    return it == texts.end() ? kZero : it->second;
+  };
+  for (Objective objective : {Objective::Minimize, Objective::Maximize}) {
+    const TransportInput input = ReadTransport(cell, m + 2, n + 2, objective);
+    if (input.status != InputStatus::Ready) return false;
+    if (PresentTransport(SolveTransport(input.problem), cell).infeasible) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<GeneratedProblem> GenerateTransportProblem(const RandomProblemOptions& o) {
+  RandomSource random(o.seed);
+  for (int draw = 0; draw < kTransportDraws; ++draw) {
+    GeneratedProblem problem = Draw(random, o);
+    if (o.forbiddenShare > 0 && !Solvable(problem, o.rows, o.cols)) continue;
+    problem.comment = RandomProblemComment(o);
+    return problem;
+  }
+  return std::nullopt;
+}
+
+}  // namespace nodra::transport

@@ -1,0 +1,65 @@
+// The problem window's random problems: the dialog, and the window filled with
+// the problem drawn as typing would fill it, as one undo step.
+#include "ui/application.h"
+#include "workspace/messages.h"
+#include "workspace/problem_window.h"
+#include "workspace/random_problem_dialog.h"
+
+namespace nodra {
+
+void ProblemWindow::offerRandomProblems(RandomProblems offer) {
+  randomProblems_ = std::move(offer);
+  ProblemaAleatorio1.onClick = [this] { ProblemaAleatorio1Click(); };
+  ProblemaAleatorio1.setEnabled(true);
+}
+
+RandomProblemOptions ProblemWindow::randomProblemOptions() const {
+  const RandomProblemKind kind = randomProblems_.kind;
+  RandomProblemOptions o = DefaultRandomProblemOptions(kind);
+  auto size = [this](std::size_t k) -> std::optional<int> {
+    if (k >= sizeFields_.size()) return std::nullopt;
+    std::optional<std::int64_t> n = ParseWhole(sizeFields_[k]->text());
+    if (!n || *n > 50) return std::nullopt;
+    return int(*n);
+  };
+  const RandomProblemLimits& limits = randomProblems_.limits;
+  // The assignment window's fields are tasks, then servers: columns, then rows.
+  const bool columnsFirst = kind == RandomProblemKind::Assignment;
+  const std::optional<int> rows = size(columnsFirst ? 1 : 0);
+  const std::optional<int> cols = sizeFields_.size() > 1 ? size(columnsFirst ? 0 : 1) : rows;
+  if (rows && *rows >= limits.minRows && *rows <= limits.maxRows) o.rows = *rows;
+  if (cols && *cols >= limits.minCols && *cols <= limits.maxCols) o.cols = *cols;
+  if (kind == RandomProblemKind::Flow || kind == RandomProblemKind::Distance) o.cols = o.rows;
+  readRandomChoices(o);
+  return o;
+}
+
+void ProblemWindow::ProblemaAleatorio1Click() {
+  if (!randomProblems_.generate) return;
+  if (!randomDialog_) randomDialog_ = &ui::Application::current().createForm<TRandomProblemDialog>();
+  randomDialog_->open(randomProblemOptions(), randomProblems_.limits,
+                      [this](const RandomProblemOptions& options) { return fillWithRandomProblem(options); });
+}
+
+bool ProblemWindow::fillWithRandomProblem(const RandomProblemOptions& options) {
+  std::optional<GeneratedProblem> problem = randomProblems_.generate(options);
+  if (!problem) {
+    ShowMessage(kNoRandomProblemMessage);
+    return false;
+  }
+  undoableStep("problema aleatorio", [&] {
+    applyRandomChoices(options);
+    for (std::size_t k = 0; k < sizeFields_.size() && k < problem->sizeTexts.size(); ++k) {
+      sizeFields_[k]->enter();
+      sizeFields_[k]->setText(problem->sizeTexts[k]);
+      sizeFields_[k]->exit();
+    }
+    for (const CellText& cell : problem->cells) grid_.editCell(cell.col, cell.row, cell.text);
+    Memo1.setLines(problem->comment);
+    Memo1.repaint();
+    grid_.repaint();
+  });
+  return true;
+}
+
+}  // namespace nodra
