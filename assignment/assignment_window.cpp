@@ -73,6 +73,8 @@ Tasignacion1::Tasignacion1()
                          return std::optional<GeneratedProblem>(assignment::GenerateAssignmentProblem(o));
                        }});
   trackProblemChanges({&ntareas, &nserv}, {}, {&Minimizar, &Maximizar});
+  allowPasteGrowth({{&ntareas, assignment::kAssignmentTasks, assignment::kTaskRange.max},
+                    {&nserv, assignment::kAssignmentServers, assignment::kServerRange.max}});
 }
 
 void Tasignacion1::FormCreate() { assignment::FillAssignmentGridDefaults(costos); }

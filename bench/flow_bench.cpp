@@ -5,7 +5,9 @@
 // Each family is timed in pieces: reading the grid's texts (BM_FlowRead), the
 // solver alone with its ratio to LEMON's Preflow on the same capacities
 // (BM_FlowSolve, "x_lemon"), the whole headless window command
-// (BM_FlowWindowCalculate) and Preflow itself (BM_FlowLemonPreflow).
+// (BM_FlowWindowCalculate) and Preflow itself (BM_FlowLemonPreflow); the steps
+// window's solve with a trace (BM_FlowStepsDocument) and one step shown
+// (BM_FlowStepShown).
 // Targets at 50 nodes: the window's Calculate under 2 ms; the solver within
 // 3 x Preflow on the random and large families.
 #include <benchmark/benchmark.h>
@@ -22,6 +24,7 @@
 #include "flow/exact_decimal.h"
 #include "flow/flow_input.h"
 #include "flow/flow_report.h"
+#include "flow/flow_steps.h"
 #include "flow/flow_window.h"
 #include "flow/max_flow.h"
 #include "support/fake_desktop.h"
@@ -171,6 +174,31 @@ void BM_FlowLemonPreflow(benchmark::State& state) {
   Name(state);
 }
 
+// The steps window's work: the solve again with a trace and the document's titles
+// (opening it), then one step built to be shown (the last, the largest).
+void BM_FlowStepsDocument(benchmark::State& state) {
+  const CapacityGrid grid = Instance(FamilyOf(state), NodesOf(state));
+  const FlowProblem problem = grid.problem();
+  const FlowLabels labels = grid.labels();
+  for (auto _ : state) {
+    MaxFlowTrace trace;
+    SolveMaxFlow(problem, &trace);
+    benchmark::DoNotOptimize(BuildFlowSteps(problem, labels, std::move(trace)));
+  }
+  Name(state);
+}
+
+void BM_FlowStepShown(benchmark::State& state) {
+  const CapacityGrid grid = Instance(FamilyOf(state), NodesOf(state));
+  const FlowProblem problem = grid.problem();
+  MaxFlowTrace trace;
+  SolveMaxFlow(problem, &trace);
+  const StepsDocument doc = BuildFlowSteps(problem, grid.labels(), std::move(trace));
+  const int shown = doc.stepCount() - 2;  // the last augmentation: every path replayed
+  for (auto _ : state) benchmark::DoNotOptimize(doc.step(shown));
+  Name(state);
+}
+
 // The solver's conversion of every capacity of a network to an exact decimal.
 void BM_FlowCapacitiesToExactDecimals(benchmark::State& state) {
   const FlowProblem problem = Instance(FamilyOf(state), NodesOf(state)).problem();
@@ -192,5 +220,7 @@ BENCHMARK(BM_FlowSolve)->Apply(Families);
 BENCHMARK(BM_FlowWindowCalculate)->Apply(Families);
 BENCHMARK(BM_FlowLemonPreflow)->Apply(Families);
 BENCHMARK(BM_FlowCapacitiesToExactDecimals)->Apply(Families);
+BENCHMARK(BM_FlowStepsDocument)->Apply(Families);
+BENCHMARK(BM_FlowStepShown)->Apply(Families);
 
 }  // namespace

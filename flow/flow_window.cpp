@@ -5,6 +5,7 @@
 #include "flow/flow_input.h"
 #include "flow/flow_report.h"
 #include "flow/flow_settings.h"
+#include "flow/flow_steps.h"
 #include "flow/max_flow.h"
 #include "workspace/messages.h"
 #include "workspace/problem_grid.h"
@@ -57,6 +58,7 @@ Tflujo::Tflujo() : ProblemWindow(flow::FlowWindowSettings()), capacidad(dataGrid
                          return std::optional<GeneratedProblem>(flow::GenerateFlowProblem(o));
                        }});
   trackProblemChanges({&nnodos}, {}, {});
+  allowPasteGrowth({{&nnodos, flow::kFlowNodeCount, flow::kFlowNodeRange.max}});
 }
 
 void Tflujo::FormCreate() { FillNodeGridDefaults(capacidad); }
@@ -85,7 +87,16 @@ void Tflujo::calcularClick() {
   endLabelEditing();
   const flow::FlowLabels labels = flow::ReadFlowLabels(read.problem->n, cells);
   applyView(flow::PresentMaxFlow(result, labels));
+  solved_ = Solved{std::move(*read.problem), labels};
   noteCalculated();
+}
+
+StepsDocument Tflujo::stepsDocument() {
+  if (!solved_) return StepsDocument::Message(caption(), kCalculateFirstMessage);
+  // Solved again with a trace: the window keeps only the problem and its labels.
+  flow::MaxFlowTrace trace;
+  flow::SolveMaxFlow(solved_->problem, &trace);
+  return flow::BuildFlowSteps(solved_->problem, solved_->labels, std::move(trace));
 }
 
 flow::CellTexts Tflujo::capacityTexts() const {

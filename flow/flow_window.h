@@ -1,6 +1,7 @@
 #pragma once
 // The maximum-flow window: a capacity grid of n nodes, Calculate writes the flow
 // from the first node to the last into the result memo.
+#include <optional>
 #include <string>
 
 #include "flow/flow_input.h"
@@ -21,6 +22,7 @@ class Tflujo : public ProblemWindow {
   TextReport exportReport() override;
   void nnodosChange();
   void capacidadSetEditText(int col, int row, const std::string& value);
+  StepsDocument stepsDocument() override;
 
   ui::StringGrid& capacidad;
   ui::Label Label1{this, "Label1"};
@@ -33,8 +35,16 @@ class Tflujo : public ProblemWindow {
   void loadRecord(const ProblemRecord& record) override;
 
  private:
+  // What the last Calculate solved, for its steps and its diagram.
+  struct Solved {
+    flow::FlowProblem problem;
+    flow::FlowLabels labels;
+  };
+
   flow::CellTexts capacityTexts() const;
   void applyView(const flow::MaxFlowView& view);
+
+  std::optional<Solved> solved_;
 };
 
 }  // namespace nodra

@@ -76,6 +76,8 @@ Ttransporte::Ttransporte()
   offerRandomProblems(
       {RandomProblemKind::Transport, transport::kTransportRandomLimits, transport::GenerateTransportProblem});
   trackProblemChanges({&norigenes, &ndestinos}, {}, {&Minimizar, &Maximizar});
+  allowPasteGrowth({{&norigenes, transport::kTransportOrigins, transport::kOriginRange.max},
+                    {&ndestinos, transport::kTransportDestinations, transport::kDestinationRange.max}});
 }
 
 void Ttransporte::FormCreate() { transport::FillTransportGridDefaults(costos); }

@@ -17,6 +17,9 @@
 
 namespace nodra {
 
+// What a problem window's steps say before its first Calculate.
+inline constexpr const char* kCalculateFirstMessage = "Todavía no hay pasos que mostrar: calcule el problema primero.";
+
 // What a table cell stands for. The renderers give each role its own look; the
 // plain-text writer marks every cell that has a role other than None as "[text]".
 enum class CellRole {

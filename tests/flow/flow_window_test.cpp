@@ -2,6 +2,7 @@
 
 #include "flow/flow_export.h"
 #include "flow/flow_window.h"
+#include "workspace/steps_document.h"
 #include "support/window_fixture.h"
 #include "workspace/text_report.h"
 #include "workspace/windows1252.h"
@@ -27,6 +28,28 @@ TEST_F(FlowWindowTest, TheFiveNodeNetworkGetsItsTrueMaximum) {
   window.calcular.click();
   EXPECT_EQ(window.Memo2.lines(), (Lines{"Flujo Máximo = 3", "De  A a C:   2", "De  A a D:   1", "De  B a E:   1",
                                          "De  C a E:   2", "De  D a B:   1"}));
+}
+
+TEST_F(FlowWindowTest, StepsAreThoseOfTheLastCalculateWithItsLabels) {
+  EXPECT_EQ(window.stepsDocument().message(), kCalculateFirstMessage);
+  EXPECT_TRUE(window.stepsDocument().empty());
+
+  window.nnodos.setText("2");
+  window.edicion.setChecked(true);
+  ui::TypeIntoCell(window.capacidad, 0, 1, "Sur");
+  ui::TypeIntoCell(window.capacidad, 2, 1, "7");
+  window.calcularClick();
+  // Later edits do not change the steps of the calculation made.
+  ui::TypeIntoCell(window.capacidad, 2, 1, "9");
+  const StepsDocument doc = window.stepsDocument();
+  ASSERT_EQ(doc.stepCount(), 3);
+  EXPECT_EQ(doc.stepTitle(1), "Iteración 1: Sur → B");
+  EXPECT_EQ(doc.step(1).blocks.back().text, "Flujo acumulado: 7");
+
+  // A refused Calculate keeps the steps of the last one made.
+  window.nnodos.setText("60");
+  window.calcularClick();
+  EXPECT_EQ(window.stepsDocument().stepTitle(1), "Iteración 1: Sur → B");
 }
 
 TEST_F(FlowWindowTest, NodeCountsOutsideTwoToFiftyAreRefusedAtCalculate) {
