@@ -1,15 +1,20 @@
 // How the problem windows look and grow on screen: at their default size no grid
 // needs a horizontal scroll bar; enlarged, the grids take the room; Esc closes the
-// help viewer.
+// help viewer; the report's menu copies it.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "tests/qt/qt_test_support.h"
 #include "ui/qt/grid_view.h"
 #include "ui/qt/help_viewer.h"
+#include "ui/qt/memo_edit.h"
 #include "ui/qt/qt_desktop_services.h"
 #include "ui/toolkit.h"
 #include "workspace/problem_window.h"
@@ -60,6 +65,30 @@ TEST(WindowLook, EscClosesTheHelpViewer) {
   ASSERT_TRUE(BoundApplication::activate(viewer));
   QTest::keyClick(viewer, Qt::Key_Escape);
   EXPECT_FALSE(viewer->isVisible());
+}
+
+TEST(WindowLook, CopiarInTheMemosMenuCopiesTheWholeTextWhenNothingIsSelected) {
+  nodra_test::TestQtApplication();
+  ui::Memo memo(nullptr, "report");
+  memo.setBounds(0, 0, 200, 100);
+  memo.setLines({"Flujo máximo: 7", "A -> B: 3"});
+  ui::qt::MemoEdit edit(memo, nullptr);
+  edit.sync();
+  edit.show();
+  QTimer::singleShot(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->isEnabled());
+    copy->trigger();
+    menu->close();
+  });
+  QGuiApplication::clipboard()->clear();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit.mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(edit.viewport(), &event);
+  QTest::qWait(50);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Flujo máximo: 7\nA -> B: 3"));
 }
 
 }  // namespace
