@@ -15,8 +15,8 @@
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "flow/flow_window.h"
-#include "transport/transport_window.h"
 #include "workspace/steps_window.h"
+#include "transport/transport_window.h"
 #include "ui/application.h"
 #include "ui/string_grid.h"
 #include "ui/qt/help_viewer.h"
@@ -134,6 +134,13 @@ void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesk
   camera.save(binding.widgetOf(steps), QStringLiteral("pasos_flujo"));
   steps.UltimoClick();
   camera.save(binding.widgetOf(steps), QStringLiteral("pasos_flujo_corte"));
+  // Its diagram at the path that sends flow back, then solved.
+  network.Red1Click();
+  ui::Form& diagram = *app.forms().back();
+  steps.lista.setItemIndex(3);
+  camera.save(binding.widgetOf(diagram), QStringLiteral("flujo_red_paso"));
+  steps.close();
+  camera.save(binding.widgetOf(diagram), QStringLiteral("flujo_red"));
 
   ui::qt::HelpViewer help;
   help.show();
