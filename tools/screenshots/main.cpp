@@ -15,7 +15,6 @@
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "flow/flow_window.h"
-#include "workspace/steps_window.h"
 #include "transport/transport_window.h"
 #include "ui/application.h"
 #include "ui/string_grid.h"
@@ -23,6 +22,7 @@
 #include "ui/qt/look.h"
 #include "ui/qt/qt_binding.h"
 #include "ui/qt/qt_desktop_services.h"
+#include "workspace/steps_window.h"
 #include "workspace/lost_characters.h"
 
 namespace {
