@@ -22,8 +22,8 @@
 #include "ui/qt/look.h"
 #include "ui/qt/qt_binding.h"
 #include "ui/qt/qt_desktop_services.h"
-#include "workspace/steps_window.h"
 #include "workspace/lost_characters.h"
+#include "workspace/steps_window.h"
 
 namespace {
 
