@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -30,6 +31,7 @@ constexpr QtOption kQtWindowOptions[] = {
 // is handled without a display.
 bool WantsWindows(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--") == 0) return true;  // only file names follow
     if (argv[i][0] != '-' || std::strcmp(argv[i], "-") == 0) continue;
     const QtOption* qt = std::find_if(std::begin(kQtWindowOptions), std::end(kQtWindowOptions),
                                       [&](const QtOption& o) { return std::strcmp(o.name, argv[i]) == 0; });
@@ -145,6 +147,14 @@ int RunNodra(int argc, char** argv) {
     return usageError(QStringLiteral("%1 lleva un solo archivo.").arg(modeName));
   if (chosen->needsWidgets && !windows) return usageError(QStringLiteral("Este modo necesita una pantalla."));
   if (chosen->needsPainting && !painting) return usageError(QStringLiteral("Este modo no puede dibujar aquí."));
+
+  // The output never replaces one of the problems it is made from.
+  if (parser.isSet(output))
+    for (const QString& file : files) {
+      std::error_code none;
+      if (std::filesystem::equivalent(file.toStdString(), parser.value(output).toStdString(), none))
+        return usageError(QStringLiteral("La salida %1 es uno de los archivos de problemas.").arg(parser.value(output)));
+    }
 
   Request request{parser, {}, std::nullopt, std::nullopt, out, err};
   for (const QString& file : files) request.files.push_back(file.toStdString());

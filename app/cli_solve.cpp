@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <random>
+#include <set>
 
 #include "app/cli_mode.h"
 #include "app/command_output.h"
@@ -59,6 +60,7 @@ int RunSolve(const Request& request) {
   std::error_code ignored;
   const bool toFolder = request.output && fs::is_directory(*request.output, ignored);
   std::string together;  // for one output file
+  std::set<std::string> written;  // in the folder: red.flu and red.dis both make red.txt
   int worst = 0;
   for (const std::string& file : request.files) {
     const std::optional<std::string> bytes = ExportOf(app, desktop, file, request.origin, scratch.path());
@@ -67,7 +69,13 @@ int RunSolve(const Request& request) {
       continue;
     }
     if (toFolder) {
-      const fs::path target = fs::path(*request.output) / (fs::path(file).stem().string() + ".txt");
+      fs::path target = fs::path(*request.output) / (fs::path(file).stem().string() + ".txt");
+      // A second problem of the same name keeps its extension in the name, so that
+      // no export replaces another one of this run.
+      if (!written.insert(target.filename().string()).second) {
+        target = fs::path(*request.output) / (fs::path(file).filename().string() + ".txt");
+        written.insert(target.filename().string());
+      }
       if (!WriteCommandOutput(*bytes, target.string(), request.out, desktop)) worst = 1;
     } else if (request.output) {
       together += *bytes;

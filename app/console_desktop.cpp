@@ -18,10 +18,13 @@ ui::MessageResult ConsoleDesktop::messageBox(const std::string& text, const std:
   messages_.push_back({text, caption, icon});
   err_ << (subject_.empty() ? "" : subject_ + ": ") << text << '\n';
   err_.flush();
-  // Nobody answers a question: it takes the answer that changes nothing.
+  // Nobody is there to answer: a question takes its first answer, as a user who
+  // goes on would, except the one about saving changes, which nobody made.
   switch (buttons) {
-    case ui::MessageButtons::Ok: return ui::MessageResult::Ok;
-    case ui::MessageButtons::YesNo: return ui::MessageResult::No;
+    case ui::MessageButtons::Ok:
+    case ui::MessageButtons::OkCancel: return ui::MessageResult::Ok;
+    case ui::MessageButtons::YesNo:
+    case ui::MessageButtons::YesNoCancel: return ui::MessageResult::Yes;
     default: return ui::MessageResult::Cancel;
   }
 }

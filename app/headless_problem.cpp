@@ -38,7 +38,7 @@ HeadlessProblem OpenAndCalculate(ui::Application& app, ConsoleDesktop& desktop, 
     const bool unreadable = ShownSince(desktop, before, kUnreadableFileMessage);
     return {unreadable ? HeadlessStatus::Unreadable : HeadlessStatus::Refused, window};
   }
-  if (!OpenCalculates(path)) ui::RaiseEvent([&] { window->calcularClick(); });
+  if (!OpenCalculates(path)) window->calcular.click();
   const bool calculated = window->calculatedRevision() && !window->changedSinceCalculate();
   return {calculated ? HeadlessStatus::Calculated : HeadlessStatus::Refused, window};
 }

@@ -12,6 +12,7 @@
 #include "assignment/blocking_set.h"
 #include "assignment/dual_prices.h"
 #include "assignment/hungarian.h"
+#include "assignment/line_names.h"
 #include "assignment/hungarian_trace.h"
 #include "workspace/numbers.h"
 
@@ -51,19 +52,6 @@ struct Context {
   bool dummyColumn(int j) const { return j > problem.tasks; }
   bool forbidden(int i, int j) const { return !typed.allowed(i, j); }
 };
-
-// A label names its line unless it is empty or another line of the same side has it.
-std::vector<std::string> LineNames(const std::vector<std::string>& labels, int n, const char* generic) {
-  std::vector<std::string> names(std::size_t(n + 1));
-  for (int k = 1; k <= n; ++k) {
-    const std::string label = std::size_t(k) < labels.size() ? labels[std::size_t(k)] : "";
-    const bool repeated =
-        std::count(labels.begin() + 1, labels.begin() + std::min<std::ptrdiff_t>(n + 1, std::ptrdiff_t(labels.size())),
-                   label) > 1;
-    names[std::size_t(k)] = label.empty() || repeated ? std::string(generic) + " " + std::to_string(k) : label;
-  }
-  return names;
-}
 
 std::string Number(Extended x) { return FormatNumber(x); }
 
@@ -499,7 +487,9 @@ std::string Title(const Context& c, const StepRef& ref) {
 
 }  // namespace
 
-StepsDocument BuildAssignmentSteps(const AssignmentProblem& problem, const AssignmentLabels& labels) {
+namespace {
+
+std::shared_ptr<Context> MakeContext(const AssignmentProblem& problem, const AssignmentLabels& labels) {
   auto c = std::make_shared<Context>();
   c->problem = problem;
   c->n = std::max(problem.servers, problem.tasks);
@@ -528,10 +518,49 @@ StepsDocument BuildAssignmentSteps(const AssignmentProblem& problem, const Assig
     c->blocking = FindBlockingSet(c->n, c->typed.allowed);
     c->steps.push_back({StepKind::Infeasible});
   }
+  return c;
+}
+
+std::vector<std::pair<int, int>> Starred(const StarredZeros& z) {
+  std::vector<std::pair<int, int>> pairs;
+  for (std::size_t i = 1; i < z.starOfRow.size(); ++i)
+    if (z.starOfRow[i] != 0) pairs.emplace_back(int(i), int(z.starOfRow[i]));
+  return pairs;
+}
+
+}  // namespace
+
+StepsDocument BuildAssignmentSteps(const AssignmentProblem& problem, const AssignmentLabels& labels) {
+  std::shared_ptr<Context> c = MakeContext(problem, labels);
   std::vector<std::string> titles;
   titles.reserve(c->steps.size());
   for (const StepRef& ref : c->steps) titles.push_back(Title(*c, ref));
   return StepsDocument("Método húngaro", std::move(titles), [c](int k) { return BuildStep(*c, k); });
+}
+
+std::optional<StepAssignment> AssignmentAtStep(const AssignmentProblem& problem, const AssignmentLabels& labels,
+                                               int step) {
+  const std::shared_ptr<Context> c = MakeContext(problem, labels);
+  if (step < 0 || step >= int(c->steps.size())) return std::nullopt;
+  const StepRef& ref = c->steps[std::size_t(step)];
+  StepAssignment a;
+  a.title = Title(*c, ref);
+  switch (ref.kind) {
+    case StepKind::Costs:
+    case StepKind::RowReduction:
+    case StepKind::ColumnReduction: break;
+    case StepKind::Covering: {
+      const CoveringStep& s = c->solves[std::size_t(ref.solve)].trace->steps[std::size_t(ref.covering)];
+      a.starred = Starred(s.exchanges.empty() ? s.marks : s.completed);
+      for (const ExchangePath& path : s.exchanges) a.onPath.insert(a.onPath.end(), path.begin(), path.end());
+      break;
+    }
+    case StepKind::SecondSolve: a.starred = Starred(c->solves[0].trace->finalStars); break;
+    case StepKind::Optimal:
+    case StepKind::Prices:
+    case StepKind::Infeasible: a.starred = Starred(c->solves.back().trace->finalStars); break;
+  }
+  return a;
 }
 
 }  // namespace nodra::assignment

@@ -12,6 +12,11 @@
 //
 // The document keeps the problem and the trace (a few hundred bytes per covering
 // step); the matrix of a step is rebuilt from the trace when the step is built.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "assignment/assignment_input.h"
 #include "workspace/steps_document.h"
 
@@ -21,5 +26,16 @@ namespace nodra::assignment {
 // dummy rows or columns are named by their label cells. Throws RunTimeError on an
 // overflow, as the Calculate that read the problem would.
 StepsDocument BuildAssignmentSteps(const AssignmentProblem& problem, const AssignmentLabels& labels);
+
+// What step `step` of that document shows of the assignment: its title, the starred
+// zeros (row, column) from 1 and the cells of its exchange paths; the steps before
+// the first starring star nothing. None for a step the document does not have.
+struct StepAssignment {
+  std::string title;
+  std::vector<std::pair<int, int>> starred;
+  std::vector<std::pair<int, int>> onPath;
+};
+std::optional<StepAssignment> AssignmentAtStep(const AssignmentProblem& problem, const AssignmentLabels& labels,
+                                               int step);
 
 }  // namespace nodra::assignment

@@ -5,6 +5,7 @@
 
 #include "assignment/assignment_report.h"
 #include "assignment/assignment_solver.h"
+#include "assignment/assignment_diagram.h"
 #include "assignment/assignment_export.h"
 #include "assignment/assignment_generator.h"
 #include "assignment/assignment_input.h"
@@ -73,6 +74,8 @@ Tasignacion1::Tasignacion1()
                          return std::optional<GeneratedProblem>(assignment::GenerateAssignmentProblem(o));
                        }});
   trackProblemChanges({&ntareas, &nserv}, {}, {&Minimizar, &Maximizar});
+  allowPasteGrowth({{&ntareas, assignment::kAssignmentTasks, assignment::kTaskRange.max},
+                    {&nserv, assignment::kAssignmentServers, assignment::kServerRange.max}});
 }
 
 void Tasignacion1::FormCreate() { assignment::FillAssignmentGridDefaults(costos); }
@@ -147,6 +150,22 @@ void Tasignacion1::calcularClick() {
 StepsDocument Tasignacion1::stepsDocument() {
   if (!calculated_) return ObjectiveSolutionWindow::stepsDocument();
   return assignment::BuildAssignmentSteps(calculated_->problem, calculated_->labels);
+}
+
+NetworkDiagram Tasignacion1::networkDiagram(int step) {
+  if (!calculated_) {
+    const int tasks = costos.colCount() - 1, servers = costos.rowCount() - 1;
+    const assignment::CellText cell = [this](int col, int row) { return costos.cell(col, row); };
+    const assignment::AssignmentReading read = assignment::ReadAssignment(tasks, servers, objective(), cell);
+    if (read.refusal) return {};
+    const int n = std::max(tasks, servers);
+    return assignment::BuildAssignmentDiagram(read.problem, assignment::ReadAssignmentLabels(n, n, cell), nullptr,
+                                              nullptr);
+  }
+  std::optional<assignment::StepAssignment> shown;
+  if (step >= 0) shown = assignment::AssignmentAtStep(calculated_->problem, calculated_->labels, step);
+  return assignment::BuildAssignmentDiagram(calculated_->problem, calculated_->labels, &calculated_->result,
+                                            shown ? &*shown : nullptr);
 }
 
 void Tasignacion1::ExportarTexto1Click() {

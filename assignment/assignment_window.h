@@ -29,6 +29,9 @@ class Tasignacion1 : public ObjectiveSolutionWindow {
 
   // The steps of the problem last calculated, solved again with a trace.
   StepsDocument stepsDocument() override;
+  // The problem as typed before a Calculate; afterwards the one calculated with its
+  // assignment, or with the starred zeros of a step of its steps.
+  NetworkDiagram networkDiagram(int step) override;
 
   ui::StringGrid& costos;
   ui::Label Label1{this, "Label1"};

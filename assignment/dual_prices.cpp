@@ -59,6 +59,21 @@ std::string TypedCosts::decimal(const BigInteger& count) const {
   return text;
 }
 
+namespace {
+
+// Forbidden as the solver reads a value: below 0 once stored (a tiny negative value
+// stores as 0). A value beyond the stored range keeps its sign.
+bool StoredBelowZero(Extended value) {
+  if (!(value < 0)) return false;
+  try {
+    return RoundToReal6(value) < 0;
+  } catch (const RunTimeError&) {
+    return true;
+  }
+}
+
+}  // namespace
+
 TypedCosts ReadTypedCosts(const AssignmentProblem& problem) {
   TypedCosts c;
   c.n = std::max(problem.servers, problem.tasks);
@@ -68,7 +83,7 @@ TypedCosts ReadTypedCosts(const AssignmentProblem& problem) {
   for (int i = 1; i <= problem.servers; ++i)
     for (int j = 1; j <= problem.tasks; ++j) {
       // Forbidden as the solver reads it: not a number, or below 0 once stored.
-      if (RoundToReal6(problem.values(i, j)) < 0) {
+      if (StoredBelowZero(problem.values(i, j))) {
         c.allowed(i, j) = 0;
         continue;
       }

@@ -4,7 +4,7 @@
 // in the time. Counters: the read, the solver and the presentation timed apart (ms),
 // LEMON (ms), the solver's ratio to LEMON ("x_lemon"), pivots per problem and how
 // often the exact method took over. Targets at 48 x 48: the whole Calculate under
-// 2 ms, the solver within 10 x LEMON.
+// 2 ms, the solver within 10 x LEMON. BM_TransportSteps measures the steps view.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +12,8 @@
 #include <random>
 
 #include "transport/transport_instances.h"  // tests/transport
+#include "transport/transport_steps.h"
+#include "transport/transport_trace.h"
 
 namespace {
 
@@ -86,6 +88,42 @@ void BM_TransportCalculate(benchmark::State& state) {
 BENCHMARK(BM_TransportCalculate)
     ->ArgsProduct({benchmark::CreateDenseRange(0, int(SpeedFamilies().size()) - 1, 1), {10, 16, 24, 32, 40, 48}})
     ->ArgNames({"family", "n"})
+    ->Unit(benchmark::kMillisecond);
+
+// The steps at 48 x 48: solving again with the trace and listing the steps (what
+// opening the steps window costs), then showing a step (the tableau rebuilt from
+// the pivots); targets 100 ms and 30 ms. "trace_kb" is the trace kept.
+void BM_TransportSteps(benchmark::State& state) {
+  const Family family = SpeedFamilies()[std::size_t(state.range(0))];
+  std::mt19937_64 rng(77 + std::uint64_t(state.range(0)));
+  TransportDesk desk;
+  TypeInto(desk, Generate(family.sizedAs(48, 48), rng));
+  desk.calculate(family.shape.maximise);
+  const TransportInput in =
+      ReadTransport(desk.reader(), desk.costos.rowCount(), desk.costos.colCount(), ObjectiveOf(family.shape.maximise));
+  auto solved = std::make_shared<const SolvedTransportProblem>(RecordSolvedTransport(in.problem, desk.reader()));
+  auto open = [&] {
+    TransportTrace trace;
+    auto solution = std::make_shared<const TransportSolution>(SolveTransport(solved->problem, {}, &trace));
+    auto kept = std::make_shared<const TransportTrace>(std::move(trace));
+    return std::make_pair(BuildTransportSteps(solved, solution, kept), kept);
+  };
+  for (auto _ : state) benchmark::DoNotOptimize(open().first.stepCount());
+  auto [document, trace] = open();
+  double bytes = 0;
+  for (const MethodRun& run : trace->runs)
+    for (const PivotRecord& p : run.pivots)
+      bytes += double(sizeof(PivotRecord) + p.potentials.size() * sizeof(PotentialRecord) + p.loop.size() * sizeof(Route));
+  const int middle = document.stepCount() / 2, last = document.stepCount() - 1;
+  state.counters["middle_step_ms"] = MillisecondsPerRun([&](int) { benchmark::DoNotOptimize(document.step(middle).blocks.size()); });
+  state.counters["last_step_ms"] = MillisecondsPerRun([&](int) { benchmark::DoNotOptimize(document.step(last).blocks.size()); });
+  state.counters["steps"] = document.stepCount();
+  state.counters["trace_kb"] = bytes / 1024;
+  state.SetLabel(family.name);
+}
+BENCHMARK(BM_TransportSteps)
+    ->DenseRange(0, int(SpeedFamilies().size()) - 1, 1)
+    ->ArgNames({"family"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -75,6 +75,7 @@ Tdistancia::Tdistancia() : ProblemWindow(distance::DistanceWindowSettings()), co
   FormCreate();
   offerRandomProblems({RandomProblemKind::Distance, distance::kDistanceRandomLimits, distance::GenerateDistanceProblem});
   trackProblemChanges({&nnodos}, {&matriz, &modelo}, {});
+  allowPasteGrowth({{&nnodos, distance::kDistanceNodeCount, distance::kNodeRange.max}});
 }
 
 void Tdistancia::FormCreate() { FillNodeGridDefaults(costos); }

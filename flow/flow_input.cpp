@@ -1,6 +1,7 @@
 #include "flow/flow_input.h"
 
 #include "workspace/numbers.h"
+#include "workspace/run_time_error.h"
 
 namespace nodra::flow {
 
@@ -50,6 +51,20 @@ FlowRead ReadFlow(const CellTexts& cells, const FlowFields& fields) {
   }
   read.problem = FlowProblem{*n, ReadCapacities(*n, cells)};
   return read;
+}
+
+FlowProblem ReadTypedNetwork(int n, const CellTexts& cells) {
+  FlowProblem problem{n, Matrix<Real6>(n + 1, n + 1)};
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) {
+      const NumberParse parsed = ParseNumber(cells(j, i));
+      if (!parsed.ok) continue;
+      try {
+        problem.capacity(i, j) = parsed.value;
+      } catch (const RunTimeError&) {  // beyond Real6: no arc drawn
+      }
+    }
+  return problem;
 }
 
 FlowLabels ReadFlowLabels(int n, const CellTexts& cells) {

@@ -87,6 +87,11 @@ struct FlowRead {
 // Throws RunTimeError "Floating point overflow" for a capacity beyond Real6.
 FlowRead ReadFlow(const CellTexts& cells, const FlowFields& fields);
 
+// The network as typed, to be drawn before (or without) a Calculate: nodes 1..n
+// and their capacities as ReadCapacities reads them, except that a number beyond
+// the Real6 range counts as no arc instead of ending the reading.
+FlowProblem ReadTypedNetwork(int n, const CellTexts& cells);
+
 // The labels of nodes 0..n as the grid holds them now (row 0 and column 0).
 FlowLabels ReadFlowLabels(int n, const CellTexts& cells);
 

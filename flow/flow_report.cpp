@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "workspace/numbers.h"
+#include "workspace/run_time_error.h"
 #include "workspace/text.h"
 
 namespace nodra::flow {
@@ -23,6 +24,14 @@ MaxFlowView PresentMaxFlow(const MaxFlowResult& result, const FlowLabels& labels
         lines.push_back(CutBuiltText("De  " + labels.rows[std::size_t(i)] + " a " +
                                      labels.columns[std::size_t(j)] + ":   " + FormatNumber(flow(i, j))));
   return view;
+}
+
+std::string FormatExactFlow(const ExactDecimal& amount) {
+  try {
+    return FormatNumber(amount.toReal6());
+  } catch (const RunTimeError&) {
+    return FormatNumber(amount.toExtended());
+  }
 }
 
 }  // namespace nodra::flow

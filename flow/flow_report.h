@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/exact_decimal.h"
 #include "flow/max_flow.h"
 
 namespace nodra::flow {
@@ -27,5 +28,10 @@ struct MaxFlowView {
 // beyond the Real6 range throws RunTimeError "Floating point overflow" and nothing
 // is presented. `labels` holds at least n + 1 entries of each kind.
 MaxFlowView PresentMaxFlow(const MaxFlowResult& result, const FlowLabels& labels);
+
+// An exact amount of flow as the report writes flows: stored as Real6, then
+// FormatNumber. A sum beyond the Real6 range (which the report refuses) is
+// written from its extended value.
+std::string FormatExactFlow(const ExactDecimal& amount);
 
 }  // namespace nodra::flow

@@ -7,7 +7,6 @@
 
 #include "flow/exact_decimal.h"
 #include "workspace/numbers.h"
-#include "workspace/run_time_error.h"
 
 namespace nodra::flow {
 
@@ -28,15 +27,7 @@ struct FlowSteps {
   ExactDecimal capacity(int i, int j) const { return ExactDecimal::FromReal6(problem.capacity(i, j)); }
 };
 
-// As the report writes flows. A sum beyond the Real6 range (which the report
-// refuses) is written from its extended value.
-std::string Amount(const ExactDecimal& x) {
-  try {
-    return FormatNumber(x.toReal6());
-  } catch (const RunTimeError&) {
-    return FormatNumber(x.toExtended());
-  }
-}
+std::string Amount(const ExactDecimal& x) { return FormatExactFlow(x); }
 
 std::string PathText(const FlowSteps& s, const Augmentation& a) {
   std::string text = s.name(1);
@@ -50,25 +41,8 @@ std::string Joined(const std::vector<std::string>& parts, const char* separator)
   return text;
 }
 
-// The flows after the first k augmentations; `netted` applies the netting that
-// ends round 1 (once round 1 is over).
 Matrix<ExactDecimal> FlowsAfter(const FlowSteps& s, int k, bool netted) {
-  Matrix<ExactDecimal> flow(s.n() + 1, s.n() + 1);
-  auto net = [&] {
-    for (const FlowNetting& pair : s.trace.netting) {
-      flow(pair.i, pair.j) -= pair.amount;
-      flow(pair.j, pair.i) -= pair.amount;
-    }
-  };
-  for (int a = 1; a <= k; ++a) {
-    if (netted && a == s.trace.firstRoundAugmentations + 1) net();
-    for (const FlowPathArc& arc : s.augmentation(a).path) {
-      flow(arc.to, arc.from) -= arc.cancelled;
-      flow(arc.from, arc.to) += arc.forward;
-    }
-  }
-  if (netted && k <= s.trace.firstRoundAugmentations) net();
-  return flow;
+  return ReplayFlows(s.trace, s.n(), k, netted);
 }
 
 // A node-by-node table: headings in row 0 and column 0, cell(i, j) elsewhere.
@@ -119,7 +93,7 @@ StepTable LabelTable(const FlowSteps& s, std::string caption, const std::vector<
     const bool source = l.node == 1;
     table.rows.push_back({{s.name(l.node), CellRole::Heading},
                           {source ? "(origen)" : s.name(l.from), r},
-                          {source ? "" : l.backward ? "−" : "+", source ? CellRole::None : r},
+                          {source ? "—" : l.backward ? "−" : "+", r},
                           {source ? "∞" : Amount(l.amount), r}});
   }
   return table;

@@ -1,5 +1,8 @@
 #include "flow/flow_window.h"
 
+#include <algorithm>
+
+#include "flow/flow_diagram.h"
 #include "flow/flow_export.h"
 #include "flow/flow_generator.h"
 #include "flow/flow_input.h"
@@ -58,6 +61,7 @@ Tflujo::Tflujo() : ProblemWindow(flow::FlowWindowSettings()), capacidad(dataGrid
                          return std::optional<GeneratedProblem>(flow::GenerateFlowProblem(o));
                        }});
   trackProblemChanges({&nnodos}, {}, {});
+  allowPasteGrowth({{&nnodos, flow::kFlowNodeCount, flow::kFlowNodeRange.max}});
 }
 
 void Tflujo::FormCreate() { FillNodeGridDefaults(capacidad); }
@@ -96,6 +100,19 @@ StepsDocument Tflujo::stepsDocument() {
   flow::MaxFlowTrace trace;
   flow::SolveMaxFlow(solved_->problem, &trace);
   return flow::BuildFlowSteps(solved_->problem, solved_->labels, std::move(trace));
+}
+
+NetworkDiagram Tflujo::networkDiagram(int step) {
+  if (solved_ && !changedSinceCalculate()) {
+    flow::MaxFlowTrace trace;
+    flow::SolveMaxFlow(solved_->problem, &trace);
+    return flow::SolvedFlowDiagram(solved_->problem, solved_->labels, trace, step);
+  }
+  // As typed: the nodes the grid shows now, at most as many as Calculate accepts.
+  const int shown = std::min(capacidad.colCount(), capacidad.rowCount()) - 1;
+  const int n = std::clamp(shown, 0, int(flow::kFlowNodeRange.max));
+  const flow::CellTexts cells = capacityTexts();
+  return flow::TypedFlowDiagram(flow::ReadTypedNetwork(n, cells), flow::ReadFlowLabels(n, cells));
 }
 
 flow::CellTexts Tflujo::capacityTexts() const {

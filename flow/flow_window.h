@@ -22,6 +22,7 @@ class Tflujo : public ProblemWindow {
   void nnodosChange();
   void capacidadSetEditText(int col, int row, const std::string& value);
   StepsDocument stepsDocument() override;
+  NetworkDiagram networkDiagram(int step) override;
 
   ui::StringGrid& capacidad;
   ui::Label Label1{this, "Label1"};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "flow/exact_decimal.h"
+#include "workspace/matrix.h"
 
 namespace nodra::flow {
 
@@ -60,5 +61,10 @@ struct MaxFlowTrace {
   std::vector<FlowNodeLabel> finalLabels;   // the last labelling, which misses the sink
   std::vector<int> cutSide;                 // S: the nodes of finalLabels, ascending
 };
+
+// The flow on every arc of an n-node network after the first k augmentations,
+// rebuilt from their paths; `netted` applies the netting that ends round 1 once
+// round 1 is over. (n + 1) x (n + 1), 1-based.
+Matrix<ExactDecimal> ReplayFlows(const MaxFlowTrace& trace, int n, int k, bool netted);
 
 }  // namespace nodra::flow

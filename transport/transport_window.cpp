@@ -76,11 +76,14 @@ Ttransporte::Ttransporte()
   offerRandomProblems(
       {RandomProblemKind::Transport, transport::kTransportRandomLimits, transport::GenerateTransportProblem});
   trackProblemChanges({&norigenes, &ndestinos}, {}, {&Minimizar, &Maximizar});
+  allowPasteGrowth({{&norigenes, transport::kTransportOrigins, transport::kOriginRange.max},
+                    {&ndestinos, transport::kTransportDestinations, transport::kDestinationRange.max}});
 }
 
 void Ttransporte::FormCreate() { transport::FillTransportGridDefaults(costos); }
 
 void Ttransporte::Nuevo1Click() {
+  solved_.reset();
   FormCreate();
   Memo1DblClick();
   emptySolution();
@@ -114,6 +117,7 @@ void Ttransporte::costosSetEditText(int col, int row, const std::string& value) 
 void Ttransporte::calcularClick() {
   norigenesChange();
   ndestinosChange();
+  solved_.reset();  // a refused or overflowing Calculate leaves no steps
   const transport::CellReader cell = [this](int col, int row) -> const std::string& { return costos.cell(col, row); };
   const transport::TransportInput input =
       transport::ReadTransport(cell, costos.rowCount(), costos.colCount(), objective());
@@ -142,6 +146,7 @@ void Ttransporte::calcularClick() {
 
   const transport::TransportSolution solution = transport::SolveTransport(problem);
   const transport::TransportView view = transport::PresentTransport(solution, cell);
+  solved_ = std::make_shared<const transport::SolvedTransportProblem>(transport::RecordSolvedTransport(problem, cell));
 
   endLabelEditing();
   if (view.infeasible) {
@@ -157,6 +162,15 @@ void Ttransporte::calcularClick() {
   valor.setCaption(view.valueCaption);
   solucion.repaint();
   noteCalculated();
+}
+
+StepsDocument Ttransporte::stepsDocument() {
+  if (!solved_)
+    return StepsDocument::Message(caption(), "Todavía no hay pasos que mostrar: calcule el problema primero.");
+  transport::TransportTrace trace;
+  auto solution =
+      std::make_shared<const transport::TransportSolution>(transport::SolveTransport(solved_->problem, {}, &trace));
+  return transport::BuildTransportSteps(solved_, solution, std::make_shared<const transport::TransportTrace>(std::move(trace)));
 }
 
 void Ttransporte::ExportarTexto1Click() {

@@ -2,8 +2,10 @@
 // The transportation window: a grid of supplies (column 0), demands (row 0) and
 // unit costs or benefits of every route from an origin (a row) to a destination (a
 // column), the objective, and the solution grid and value that Calculate fills.
+#include <memory>
 #include <string>
 
+#include "transport/transport_steps.h"
 #include "ui/toolkit.h"
 #include "workspace/objective_solution_window.h"
 
@@ -25,6 +27,9 @@ class Ttransporte : public ObjectiveSolutionWindow {
   void ndestinosExit();
   void costosSetEditText(int col, int row, const std::string& value);
 
+  // The steps of the last Calculate, solved again with a trace.
+  StepsDocument stepsDocument() override;
+
   ui::StringGrid& costos;
   ui::Label label1{this, "label1"};
   ui::Edit norigenes{this, "norigenes"};
@@ -38,6 +43,9 @@ class Ttransporte : public ObjectiveSolutionWindow {
 
  private:
   ui::Edit& sizeField(bool origins) { return origins ? norigenes : ndestinos; }
+
+  // The problem of the last Calculate that reached a result, with its texts then.
+  std::shared_ptr<const transport::SolvedTransportProblem> solved_;
 };
 
 }  // namespace nodra

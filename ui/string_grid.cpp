@@ -146,6 +146,43 @@ void StringGrid::dblClick() {
   if (onDblClick) RaiseEvent(onDblClick);
 }
 
+void StringGrid::moveToNextCell(bool backwards) {
+  int col = col_, row = row_;
+  if (!backwards) {
+    if (col + 1 < colCount_) ++col;
+    else if (row + 1 < rowCount_) col = fixedCols_, ++row;
+  } else {
+    if (col > fixedCols_) --col;
+    else if (row > fixedRows_) col = colCount_ - 1, --row;
+  }
+  if (col != col_ || row != row_) setCurrent(col, row);
+}
+
+std::string StringGrid::blockText(int left, int top, int right, int bottom) const {
+  std::string text;
+  for (int row = top; row <= bottom; ++row) {
+    for (int col = left; col <= right; ++col) {
+      if (col > left) text += '\t';
+      text += cell(col, row);
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+void StringGrid::pasteBlock(int col, int row, const std::string& text) {
+  if (onPasteBlock) {
+    RaiseEvent([&] { onPasteBlock(col, row, text); });
+    return;
+  }
+  RaiseEvent([&] {
+    const auto block = SplitBlock(text);
+    for (std::size_t r = 0; r < block.size() && row + int(r) < rowCount_; ++r)
+      for (std::size_t c = 0; c < block[r].size() && col + int(c) < colCount_; ++c)
+        PasteIntoCell(*this, col + int(c), row + int(r), block[r][c]);
+  });
+}
+
 namespace {
 
 // Where a row of [lo, hi] lands when row `from` moves to row `to`.
@@ -238,6 +275,30 @@ void TypeIntoCell(StringGrid& grid, int col, int row, const std::string& keys) {
 void PasteIntoCell(StringGrid& grid, int col, int row, const std::string& text) {
   grid.setCurrent(col, row);
   grid.editCell(col, row, text);
+}
+
+std::vector<std::vector<std::string>> SplitBlock(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> cells;
+    std::size_t from = 0;
+    for (std::size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
+      cells.push_back(line.substr(from, tab - from));
+    cells.push_back(line.substr(from));
+    rows.push_back(std::move(cells));
+    start = end + 1;
+  }
+  return rows;
+}
+
+bool IsBlock(const std::string& text) {
+  const auto rows = SplitBlock(text);
+  return rows.size() > 1 || (rows.size() == 1 && rows[0].size() > 1);
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "ui/control.h"
 
@@ -76,6 +77,21 @@ class StringGrid : public Control {
   // A double click on the grid itself (not in the cell editor).
   void dblClick();
 
+  // Enter in the cell editor: the current cell moves to the next data cell to the
+  // right, from a row's last cell to the first data cell of the next row; with
+  // `backwards` (Shift+Enter) the same way back. It stays at the grid's ends.
+  void moveToNextCell(bool backwards);
+
+  // The texts of the cells from (left, top) to (right, bottom), both included, as
+  // a spreadsheet copies them: a TAB between the cells of a row, a line end after
+  // every row.
+  std::string blockText(int left, int top, int right, int bottom) const;
+
+  // The user's paste of a block of several cells (TABs and line ends) with the
+  // editor at (col, row): raises OnPasteBlock; without a handler every cell of the
+  // block that lies inside the counts is pasted as PasteIntoCell does.
+  void pasteBlock(int col, int row, const std::string& text);
+
   // The user's move of a row (only with goRowMoving): the texts and the height of
   // row `from` go to row `to` and the rows between shift by one towards `from`,
   // in every column the grid keeps, also beyond the column count. The current
@@ -86,6 +102,7 @@ class StringGrid : public Control {
   std::function<void(int col, int row, const std::string& value)> onSetEditText;
   std::function<void()> onDblClick;
   std::function<void(int from, int to)> onRowMoved;
+  std::function<void(int col, int row, const std::string& text)> onPasteBlock;
 
   // Finer notifications for a backend: one cell's text, or the counts and fixed
   // counts and sizes.
@@ -119,5 +136,11 @@ class StringGrid : public Control {
 void TypeIntoCell(StringGrid& grid, int col, int row, const std::string& keys);
 // A paste: the whole text arrives in one edit.
 void PasteIntoCell(StringGrid& grid, int col, int row, const std::string& text);
+
+// A block as a spreadsheet copies it, split into rows of cells: TAB between cells,
+// a line end (LF or CR LF) between rows; a line end after the last row adds none.
+std::vector<std::vector<std::string>> SplitBlock(const std::string& text);
+// True when a pasted text holds more than one cell.
+bool IsBlock(const std::string& text);
 
 }  // namespace ui

@@ -49,6 +49,7 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
     t.button.setHint(t.hint);
     left += kButtonSize;
   }
+  grid_.onPasteBlock = [this](int col, int row, const std::string& text) { pasteBlock(col, row, text); };
   SpeedButton2.onClick = [this] { Nuevo1Click(); };
   SpeedButton1.onClick = [this] { Abrir1Click(); };
   SpeedButton3.onClick = [this] { Guardar1Click(); };

@@ -14,6 +14,7 @@
 #include "ui/toolkit.h"
 #include "workspace/messages.h"
 #include "workspace/network_diagram.h"
+#include "workspace/problem_grid.h"
 #include "workspace/problem_record.h"
 #include "workspace/random_problem.h"
 #include "workspace/size_check.h"
@@ -78,6 +79,13 @@ class ProblemWindow : public ui::Form {
   // changes nothing, or when it runs inside another step). Keystrokes with the
   // same `mergeKey` in a row are one step.
   void undoableStep(const std::string& action, const std::function<void()>& change, std::string mergeKey = {});
+  // The user's paste of a block (TAB between cells, line ends between rows) with
+  // the grid's editor at (col, row), as one undo step: the size fields grow as far
+  // as the block needs, within their limits; each cell goes through the window's
+  // cell rule as a paste, a decimal comma turned into the grid's point where the
+  // user's decimal symbol is ","; a message says what did not fit. The editor
+  // stays at (col, row).
+  void pasteBlock(int col, int row, const std::string& text);
   // Archivo, Problema aleatorio...: the dialog of the window's random problems.
   void ProblemaAleatorio1Click();
   // Draws the problem of `options` and fills the window with it as typing would,
@@ -144,6 +152,14 @@ class ProblemWindow : public ui::Form {
   // choices given here) becomes one undo step; Calculate is none.
   void trackProblemChanges(std::initializer_list<ui::Edit*> sizeFields, std::initializer_list<ui::RadioGroup*> groups,
                            std::initializer_list<ui::RadioButton*> buttons);
+  // A size field a pasted block may grow: the counts it sets and its largest size.
+  struct GrowableSize {
+    ui::Edit* field = nullptr;
+    SizeRule rule;
+    long long max = 0;
+  };
+  // Called once by a window's constructor: the size fields a paste may grow.
+  void allowPasteGrowth(std::vector<GrowableSize> sizes) { growableSizes_ = std::move(sizes); }
   // The random problems a window offers: their kind, sizes and generator. Called
   // once in the constructor; without it the menu item is disabled.
   struct RandomProblems {
@@ -250,6 +266,7 @@ class ProblemWindow : public ui::Form {
   UndoHistory::State stored_;   // the problem as created, opened or saved
   std::string fileName_;        // of the last Open or Save
   std::vector<ui::Edit*> sizeFields_;
+  std::vector<GrowableSize> growableSizes_;
   std::vector<ui::RadioGroup*> groups_;
   std::vector<ui::RadioButton*> buttons_;
   int stepDepth_ = 0;  // > 0 while a step (or a restore, or Calculate) runs

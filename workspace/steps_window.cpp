@@ -138,7 +138,7 @@ void Tpasos::updateButtons() {
 }
 
 void Tpasos::CalcularClick() {
-  problem_.calcularClick();
+  problem_.calcular.click();  // as the problem window's own button, with all it does
   refresh();
 }
 

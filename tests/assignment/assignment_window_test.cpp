@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -159,6 +161,23 @@ TEST_F(AssignmentWindowTest, StepsAreThoseOfTheProblemLastCalculated) {
   EXPECT_EQ(table.rows.at(3).at(1).role, CellRole::Dummy);
   const Step prices = steps.step(steps.stepCount() - 1);
   EXPECT_EQ(prices.blocks.at(2).text, "u[Serv 3] = -1");
+}
+
+TEST_F(AssignmentWindowTest, TheNetworkIsTheGridBeforeACalculateAndItsSolutionAfter) {
+  TypeProblem(window, "4,1,3/2,0,5/3,2,2");
+  const NetworkDiagram typed = window.networkDiagram(-1);
+  ASSERT_EQ(typed.nodes.size(), 6u);
+  EXPECT_TRUE(std::all_of(typed.arcs.begin(), typed.arcs.end(),
+                          [](const DiagramArc& a) { return a.role == ArcRole::Normal; }));
+  window.calcular.click();
+  ui::TypeIntoCell(window.costos, 2, 1, "x");  // changed after the Calculate
+  const NetworkDiagram solved = window.networkDiagram(-1);
+  EXPECT_EQ(solved.arcs.size(), 9u) << "the problem as calculated";
+  EXPECT_EQ(solved.title, "Costo total: 5");
+  EXPECT_EQ(std::count_if(solved.arcs.begin(), solved.arcs.end(),
+                          [](const DiagramArc& a) { return a.role == ArcRole::Solution; }),
+            3);
+  EXPECT_EQ(window.networkDiagram(3).title, "Paso 1: cobertura y ajuste");
 }
 
 TEST_F(AssignmentWindowTest, EditedLabelsReachTheSolutionAndLabelEditingEnds) {

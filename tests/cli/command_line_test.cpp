@@ -224,6 +224,21 @@ TEST_F(CommandLineTest, ResolverOfSeveralFilesOneAfterAnotherOrOneFileEachInAFol
   EXPECT_EQ(ReadAll(path("informes/envios.txt")), transportExport);
   EXPECT_FALSE(fs::exists(path("informes/falta.txt")));
 
+  // Two problems of the same name: the second export keeps its problem's extension.
+  const std::string twin = path("red.trp");
+  fs::copy_file(transport, twin);
+  const Outcome twins = nodra("--resolver -o '" + path("informes") + "' '" + flow + "' '" + twin + "'");
+  EXPECT_EQ(twins.status, 0) << twins.err;
+  EXPECT_EQ(ReadAll(path("informes/red.txt")), flowExport);
+  EXPECT_EQ(ReadAll(path("informes/red.trp.txt")), transportExport);
+
+  // The output is never one of the problems.
+  const std::string before = ReadAll(flow);
+  const Outcome over = nodra("--resolver -o '" + flow + "' '" + flow + "'");
+  EXPECT_EQ(over.status, 2);
+  EXPECT_EQ(over.err.rfind("nodra: La salida " + flow + " es uno de los archivos de problemas.", 0), 0u) << over.err;
+  EXPECT_EQ(ReadAll(flow), before);
+
   const Outcome one = nodra("--resolver -o '" + path("juntos.txt") + "' '" + flow + "' '" + transport + "'");
   EXPECT_EQ(one.status, 0);
   EXPECT_EQ(ReadAll(path("juntos.txt")), flowExport + transportExport);

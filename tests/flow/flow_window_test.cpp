@@ -52,6 +52,33 @@ TEST_F(FlowWindowTest, StepsAreThoseOfTheLastCalculateWithItsLabels) {
   EXPECT_EQ(window.stepsDocument().stepTitle(1), "Iteración 1: Sur → B");
 }
 
+TEST_F(FlowWindowTest, TheDiagramIsTheNetworkAsTypedUntilACalculateSolvesIt) {
+  window.nnodos.setText("3");
+  ui::TypeIntoCell(window.capacidad, 2, 1, "4");
+  ui::PasteIntoCell(window.capacidad, 3, 2, "1e39");  // beyond Real6: no arc drawn, no error
+  desktop.messages.clear();
+  NetworkDiagram typed = window.networkDiagram(-1);
+  EXPECT_EQ(typed.title, "Capacidades (sin calcular)");
+  ASSERT_EQ(typed.nodes.size(), 3u);
+  ASSERT_EQ(typed.arcs.size(), 1u);
+  EXPECT_EQ(typed.arcs[0].text, "4");
+  EXPECT_TRUE(desktop.messages.empty());
+
+  ui::TypeIntoCell(window.capacidad, 3, 2, "3");
+  window.calcularClick();
+  NetworkDiagram solved = window.networkDiagram(-1);
+  EXPECT_EQ(solved.title, "Flujo máximo = 3");
+  ASSERT_EQ(solved.arcs.size(), 2u);
+  EXPECT_EQ(solved.arcs[0].text, "3/4");
+  EXPECT_EQ(solved.arcs[1].role, ArcRole::Cut);
+  EXPECT_EQ(window.networkDiagram(1).title, "Iteración 1: flujo acumulado 3");
+
+  // A change after the Calculate is drawn as typed again.
+  ui::TypeIntoCell(window.capacidad, 3, 1, "2");
+  EXPECT_EQ(window.networkDiagram(-1).arcs.size(), 3u);
+  EXPECT_EQ(window.networkDiagram(-1).title, "Capacidades (sin calcular)");
+}
+
 TEST_F(FlowWindowTest, NodeCountsOutsideTwoToFiftyAreRefusedAtCalculate) {
   for (const char* text : {"51", "1", "0", "abc", "258"}) {
     desktop.messages.clear();

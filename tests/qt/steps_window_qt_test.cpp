@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QDialog>
 #include <algorithm>
 #include <ctime>
 
@@ -119,6 +121,20 @@ TEST_F(StepsOnScreen, PdfExportIsPagesOfTheWholeDocument) {
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_NE(pdf.find("/Type /Page"), std::string::npos);
   EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+}
+
+TEST_F(StepsOnScreen, PrintGoesThroughTheQtPrintDialog) {
+  ui::qt::QtDesktopServices desktop;
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      shown = dialog->objectName();
+      dialog->reject();
+    }
+  });
+  EXPECT_FALSE(desktop.printHtml(nodra::WriteStepsHtml(nodra::testing::SampleSteps()), "Flujo máximo"))
+      << "cancelled: nothing printed";
+  EXPECT_EQ(shown, QStringLiteral("NodraPrintDialog"));
 }
 
 // 50 nodes: a 51 x 51 table in every step, and 400 steps.

@@ -1,116 +1,334 @@
-// The pieces of the transportation window that carry rules of their own: the cell
-// rule of the grid, the corner start with its perturbation, the choice of the
-// entering route, rounding and the texts shown.
+// The steps of the transportation method as the steps window shows them: the defined
+// examples step by step, properties every document has over random problems
+// (dummies, "x", both objectives, degenerate and large amounts), the exact method's
+// continuation, and the reason an infeasible problem has no plan.
 #include <gtest/gtest.h>
 
-#include "transport/costs_cell_rules.h"
-#include "transport/stepping_stone.h"
-#include "transport/transport_report.h"
-#include "transport/transport_solver.h"
-#include "workspace/run_time_error.h"
+#include <random>
+
+#include "transport/transport_steps.h"
+#include "transport_desk.h"
+#include "transport_instances.h"
+#include "workspace/numbers.h"
 
 namespace nodra::transport {
 namespace {
 
-TEST(CostsCellRule, KeepsEmptiesOrRestores) {
-  const struct {
-    int col, row;
-    const char* value;
-    const char* kept;
-  } cases[] = {
-      {2, 2, "12.5", "12.5"},   {2, 2, "5.", "5."},      {2, 2, ".", "."},
-      {2, 2, "-", ""},          {2, 2, "-3", ""},        {2, 2, "x", "x"},
-      {2, 2, "X", ""},          {2, 2, "xx", ""},        {2, 2, "1e", ""},
-      {2, 2, "-0", "-0"},       {2, 2, " 7", " 7"},      {2, 2, "7 ", ""},
-      {3, 0, "40", "40"},       {3, 0, "x", ""},         {3, 0, "-1", ""},
-      {0, 3, "25.5", "25.5"},   {0, 3, "x", ""},         {0, 3, "abc", ""},
-      {3, 1, "Lima", "Lima"},   {1, 3, "x", "x"},        {1, 3, "", ""},
-      {1, 0, "Dem", "Demanda"}, {0, 1, "", "Oferta"},    {0, 0, "a", ""},
-      {1, 1, "b", ""},          {-1, 5, "any", "any"},   {5, -1, "any", "any"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(CostsCellText(c.col, c.row, c.value), c.kept) << c.col << "," << c.row << " " << c.value;
+using testing::ObjectiveOf;
+using testing::TransportDesk;
+using Lines = std::vector<std::string>;
 
-  EXPECT_TRUE(CostsSetEditText(2, 2, "12").empty());
-  EXPECT_EQ(CostsSetEditText(2, 2, "-"), (std::vector<CellWrite>{{2, 2, ""}}));
-  EXPECT_EQ(CostsSetEditText(0, 0, "z"), CornerCells());
-  EXPECT_THROW(CostsCellText(2, 2, "1e39"), RunTimeError);  // stored before the sign test
+struct Solved {
+  SolvedTransportProblem problem;
+  TransportSolution solution;
+  TransportTrace trace;
+  StepsDocument document;
+};
+
+Solved Solve(TransportDesk& desk, bool maximise) {
+  TransportInput in =
+      ReadTransport(desk.reader(), desk.costos.rowCount(), desk.costos.colCount(), ObjectiveOf(maximise));
+  EXPECT_EQ(in.status, InputStatus::Ready);
+  for (const CellWrite& w : in.forbiddenMarks) desk.costos.setCell(w.col, w.row, w.text);
+  Solved s;
+  s.problem = RecordSolvedTransport(in.problem, desk.reader());
+  s.solution = SolveTransport(in.problem, {}, &s.trace);
+  s.document = BuildTransportSteps(s.problem, s.solution, s.trace);
+  return s;
 }
 
-TEST(NorthWestCorner, PerturbationKeepsEveryCornerRoutePositive) {
-  const Extended e = kEpsilon;
-  const struct {
-    std::vector<Extended> supply, demand;
-    std::vector<std::vector<Extended>> X;  // expected, approximately
-  } cases[] = {
-      {{10, 20}, {10, 20}, {{10, e}, {0, 20 + e}}},
-      {{30, 20}, {20, 30}, {{20, 10 + e}, {0, 20 + e}}},
-      // A dummy destination (last) receives the m epsilon of the perturbation.
-      {{5, 5, 5}, {4, 4, 7}, {{4, 1 + e, 0}, {0, 3 - e, 2 + 2 * e}, {0, 0, 5 + e}}},
+Solved SolveTyped(const char* supplies, const char* demands, const char* costs, bool maximise) {
+  TransportDesk desk;
+  desk.setProblem(supplies, demands, costs);
+  return Solve(desk, maximise);
+}
+
+Lines Titles(const StepsDocument& d) {
+  Lines titles;
+  for (int k = 0; k < d.stepCount(); ++k) titles.push_back(d.stepTitle(k));
+  return titles;
+}
+
+Lines Blocks(const Step& step, StepBlock::Kind kind) {
+  Lines lines;
+  for (const StepBlock& b : step.blocks)
+    if (b.kind == kind) lines.push_back(b.text);
+  return lines;
+}
+Lines Keys(const Step& step) { return Blocks(step, StepBlock::Kind::KeyLine); }
+std::string Sentences(const Step& step) {
+  std::string all;
+  for (const std::string& s : Blocks(step, StepBlock::Kind::Sentence)) all += s + "\n";
+  return all;
+}
+
+const char* const kSupplies = "20 30 25";
+const char* const kDemands = "10 25 20 20";
+const char* const kCosts = "3 2 7 6 / 7 5 2 3 / 2 5 4 5";
+
+TEST(TransportSteps, MinimisingTheExampleReaches205InThreePivots) {
+  Solved s = SolveTyped(kSupplies, kDemands, kCosts, false);
+  const StepsDocument& d = s.document;
+  EXPECT_EQ(Titles(d), (Lines{"Tabla de transporte", "Solución inicial (esquina noroeste)", "Iteración 1",
+                              "Iteración 2", "Iteración 3", "Solución óptima"}));
+  EXPECT_EQ(Keys(d.step(1)), Lines{"Costo total: 275"});
+  EXPECT_EQ(Keys(d.step(2)),
+            (Lines{"Entra (Orig 3, Dest 1)",
+                   "Ciclo: (Orig 3, Dest 1) +, (Orig 1, Dest 1) -, (Orig 1, Dest 2) +, (Orig 2, Dest 2) -, "
+                   "(Orig 2, Dest 3) +, (Orig 3, Dest 3) -",
+                   "θ = 5", "Sale (Orig 3, Dest 3)", "Costo total: 245"}));
+  EXPECT_EQ(Keys(d.step(3)),
+            (Lines{"Entra (Orig 2, Dest 4)",
+                   "Ciclo: (Orig 2, Dest 4) +, (Orig 3, Dest 4) -, (Orig 3, Dest 1) +, (Orig 1, Dest 1) -, "
+                   "(Orig 1, Dest 2) +, (Orig 2, Dest 2) -",
+                   "θ = 5", "Sale (Orig 1, Dest 1)", "Costo total: 215"}));
+  EXPECT_EQ(Keys(d.step(4)), (Lines{"Entra (Orig 3, Dest 2)",
+                                    "Ciclo: (Orig 3, Dest 2) +, (Orig 2, Dest 2) -, (Orig 2, Dest 4) +, (Orig 3, Dest 4) -",
+                                    "θ = 5", "Sale (Orig 2, Dest 2)", "Costo total: 205"}));
+  // Iteration 1's tableau: potentials in the margins, u + v - G in the other cells.
+  const Step first = d.step(2);
+  const StepTable& t = first.blocks[1].table;
+  ASSERT_EQ(t.rows.size(), 5u);
+  auto texts = [&](std::size_t r) {
+    Lines row;
+    for (const StepCell& c : t.rows[r]) row.push_back(c.text);
+    return row;
   };
-  for (const auto& c : cases) {
-    int m = int(c.supply.size()), n = int(c.demand.size());
-    std::vector<Real6> supply(1), demand(1);
-    for (Extended s : c.supply) supply.push_back(s);
-    for (Extended d : c.demand) demand.push_back(d);
-    PerturbAmounts(supply, demand, m, n);
-    Matrix<Real6> X(m + 1, n + 1);
-    EXPECT_EQ(NorthWestCorner(supply, demand, m, n, X), CornerOutcome::Spanning);
-    for (int i = 1; i <= m; ++i)
-      for (int j = 1; j <= n; ++j) {
-        EXPECT_NEAR(double(Extended(X(i, j))), double(c.X[i - 1][j - 1]), 1e-11) << i << "," << j;
-        EXPECT_EQ(X(i, j) > 0, c.X[i - 1][j - 1] > 0) << i << "," << j;
+  EXPECT_EQ(texts(1), (Lines{"Orig 1", "10 (-)", "10 (+)", "-8", "-6", "0"}));
+  EXPECT_EQ(texts(3), (Lines{"Orig 3", "6 (+)", "2", "5 (-)", "20", "5"}));
+  EXPECT_EQ(texts(4), (Lines{"v", "3", "2", "-1", "0", ""}));
+  EXPECT_EQ(t.rows[3][1].role, CellRole::Entering);
+  EXPECT_EQ(t.rows[1][1].role, CellRole::LoopMinus);
+  EXPECT_EQ(t.rows[1][2].role, CellRole::LoopPlus);
+  EXPECT_EQ(t.rows[3][4].role, CellRole::Basic);
+
+  const Step last = d.step(5);
+  EXPECT_EQ(Keys(last), (Lines{"Costo total: 205", "u[Orig 1] = 0", "u[Orig 2] = 1", "u[Orig 3] = 3", "v[Dest 1] = -1",
+                               "v[Dest 2] = 2", "v[Dest 3] = 1", "v[Dest 4] = 2"}));
+  const std::string proof = Sentences(last);
+  EXPECT_NE(proof.find("c - u - v >= 0"), std::string::npos) << proof;
+  EXPECT_NE(proof.find("da 205, igual al costo total"), std::string::npos) << proof;
+  EXPECT_NE(proof.find("La ruta (Orig 3, Dest 3) no es básica y tiene costo reducido 0"), std::string::npos) << proof;
+}
+
+TEST(TransportSteps, MaximisingTheExampleReaches435) {
+  Solved s = SolveTyped(kSupplies, kDemands, kCosts, true);
+  const StepsDocument& d = s.document;
+  ASSERT_EQ(d.stepCount(), 7);
+  const struct {
+    const char* entering;
+    const char* leaving;
+    const char* total;
+  } pivots[] = {{"Entra (Orig 1, Dest 3)", "Sale (Orig 1, Dest 2)", "Beneficio total: 355"},
+                {"Entra (Orig 2, Dest 1)", "Sale (Orig 2, Dest 3)", "Beneficio total: 400"},
+                {"Entra (Orig 3, Dest 2)", "Sale (Orig 3, Dest 3)", "Beneficio total: 435"},
+                {"Entra (Orig 1, Dest 4)", "Sale (Orig 1, Dest 1)", "Beneficio total: 435"}};
+  EXPECT_EQ(Keys(d.step(1)), Lines{"Beneficio total: 275"});
+  for (int k = 0; k < 4; ++k) {
+    const Lines keys = Keys(d.step(2 + k));
+    ASSERT_EQ(keys.size(), 5u);
+    EXPECT_EQ(keys[0], pivots[k].entering) << k;
+    EXPECT_EQ(keys[3], pivots[k].leaving) << k;
+    EXPECT_EQ(keys[4], pivots[k].total) << k;
+  }
+  EXPECT_EQ(Keys(d.step(5))[2], "θ = 0");  // a degenerate pivot: the perturbation only
+  const Step last = d.step(6);
+  EXPECT_EQ(Keys(last), (Lines{"Beneficio total: 435", "u[Orig 1] = 0", "u[Orig 2] = -1", "u[Orig 3] = -1",
+                               "v[Dest 1] = 8", "v[Dest 2] = 6", "v[Dest 3] = 7", "v[Dest 4] = 6"}));
+  EXPECT_NE(Sentences(last).find("b - u - v <= 0"), std::string::npos);
+}
+
+// What every document must show: the loops close, θ is the leaving amount, the
+// total never rises, and the final potentials prove the plan optimal.
+void ExpectSoundSteps(const Solved& s, const std::string& name) {
+  const SolvedTransportProblem& p = s.problem;
+  const int m = p.problem.m, n = p.problem.n;
+  const bool maximise = p.problem.objective == Objective::Maximize;
+  for (const MethodRun& run : s.trace.runs) {
+    for (int k = 0; k < int(run.pivots.size()); ++k) {
+      const PivotRecord& pivot = run.pivots[std::size_t(k)];
+      const Tableau before = TableauAfter(p, run, k), after = TableauAfter(p, run, k + 1);
+      // The loop: from the entering cell along its column, then rows and columns in
+      // turn, over basic cells, back to the entering cell's row.
+      ASSERT_GE(pivot.loop.size(), 3u) << name;
+      ASSERT_EQ(pivot.loop.size() % 2, 1u) << name;
+      Route at = pivot.entering;
+      for (std::size_t c = 0; c <= pivot.loop.size(); ++c) {
+        const Route next = c < pivot.loop.size() ? pivot.loop[c] : pivot.entering;
+        if (c % 2 == 0) {
+          ASSERT_EQ(next.second, at.second) << name << " pivot " << k << " step " << c;
+        } else {
+          ASSERT_EQ(next.first, at.first) << name << " pivot " << k << " step " << c;
+        }
+        if (c < pivot.loop.size()) {
+          ASSERT_TRUE(before.basic(next.first, next.second)) << name;
+        }
+        at = next;
       }
+      ASSERT_FALSE(before.basic(pivot.entering.first, pivot.entering.second)) << name;
+      const Extended leaving = before.amount(pivot.leaving.first, pivot.leaving.second);
+      if (run.kind == MethodKind::Stored) {
+        EXPECT_EQ(pivot.theta, leaving) << name << " pivot " << k;
+      } else {
+        EXPECT_NEAR(double(pivot.theta), double(leaving), 1e-9 * (1 + double(leaving))) << name << " pivot " << k;
+      }
+      // The working cost, minimised for both objectives, never rises.
+      const Total t0 = TotalOf(p, run, before), t1 = TotalOf(p, run, after);
+      ASSERT_LE(t1.forbidden, t0.forbidden) << name;
+      if (t1.forbidden == t0.forbidden) {
+        EXPECT_LE(double(t1.value), double(t0.value) + 1e-9 * (1 + std::fabs(double(t0.value))))
+            << name << " pivot " << k;
+      }
+    }
+  }
+  const Step last = s.document.step(s.document.stepCount() - 1);
+  if (s.solution.status == TransportStatus::Infeasible) {
+    EXPECT_EQ(last.title, "Sin solución factible") << name;
+    EXPECT_NE(Sentences(last).find("no tiene solución"), std::string::npos) << name;
+    return;
+  }
+  EXPECT_EQ(last.title, "Solución óptima") << name;
+  // u[...] and v[...] as printed: every allowed route has c - u - v of the optimal sign.
+  const Lines keys = Keys(last);
+  ASSERT_EQ(int(keys.size()), 1 + m + n) << name;
+  std::vector<Extended> pot(std::size_t(m + n + 1));
+  for (int k = 1; k <= m + n; ++k) {
+    const std::string& line = keys[std::size_t(k)];
+    ASSERT_EQ(line.substr(0, 2), k <= m ? "u[" : "v[") << name;
+    pot[std::size_t(k)] = ParseNumber(line.substr(line.find(" = ") + 3)).value;
+  }
+  for (int i = 1; i <= m; ++i)
+    for (int j = 1; j <= n; ++j) {
+      if (p.problem.forbidden(i, j)) continue;
+      const Extended reduced = ParseNumber(p.costTexts(i, j)).value - pot[std::size_t(i)] - pot[std::size_t(m + j)];
+      const double slack = 1e-9 * (1 + std::fabs(double(pot[std::size_t(i)])) + std::fabs(double(pot[std::size_t(m + j)])));
+      if (maximise) {
+        ASSERT_LE(double(reduced), slack) << name << " route " << i << "," << j;
+      } else {
+        ASSERT_GE(double(reduced), -slack) << name << " route " << i << "," << j;
+      }
+      if (s.solution.thousandths(i, j) > 0) {
+        ASSERT_NEAR(double(reduced), 0, slack) << name << " route " << i << "," << j;
+      }
+    }
+  EXPECT_NE(Sentences(last).find("la solución es óptima"), std::string::npos) << name;
+  EXPECT_NE(Sentences(last).find(", igual al"), std::string::npos) << name << "\n" << Sentences(last);
+}
+
+TEST(TransportSteps, RandomProblemsShowSoundSteps) {
+  std::mt19937_64 rng(1414);
+  for (int t = 0; t < 300; ++t) {
+    testing::RandomShape shape = testing::RandomShapeOf(rng);
+    if (t % 3) shape.m = 2 + t % 7, shape.n = 2 + (t / 3) % 8;  // mostly small: every pivot is checked
+    const testing::RandomProblem random = testing::Generate(shape, rng);
+    TransportDesk desk;
+    testing::TypeInto(desk, random);
+    const Solved s = Solve(desk, shape.maximise);
+    ExpectSoundSteps(s, "random problem " + std::to_string(t));
+    if (HasFatalFailure()) return;
   }
 }
 
-TEST(OptimalityTest, LargestReducedCostEntersFirstInRowOrder) {
-  // Corner basis of a 3 x 3 problem with every amount 10: (1,1) (1,2) (2,2) (2,3) (3,3).
-  // Their costs are 0, so every potential is 0 and a route's reduced cost is minus its cost.
+TEST(TransportSteps, WhereStoredRealsFailTheStepsGoOnExactly) {
   const struct {
-    std::vector<std::tuple<int, int, Extended>> costs;
-    int ie, je;
+    const char* name;
+    const char *supplies, *demands, *costs;
+    bool maximise;
+    const char* reason;  // the start of the continuation's first sentence
+    bool mentionsM;
   } cases[] = {
-      {{{2, 1, -5}, {3, 1, -5}, {1, 3, -4}}, 2, 1},
-      {{{3, 2, -5}, {3, 1, -5}}, 3, 1},
-      {{{3, 2, -0.5L}, {2, 1, -0.25L}}, 3, 2},
+      {"zero corner cell", "200000 300000", "200000 300000", "1 2 / 3 4", false, "En la esquina noroeste", false},
+      {"tie for leaving", "200000 300000", "300000 200000", "5 1 / 1 5", false, "Dos celdas", false},
+      {"round-off entering", "10 20", "15 15", "0.1 0.7 / 0.3 0.2", false, "La celda que debía entrar", false},
+      {"penalty too small", "10 10", "10 10", "x 200 / 200 0", false, "La solución con el costo de penalización", true},
+      {"penalty too small, maximising", "10 10", "10 10", "x 10 / 10 200", true, "La solución con el costo", true},
   };
   for (const auto& c : cases) {
-    std::vector<Real6> supply{0, 10, 10, 10}, demand{0, 10, 10, 10};
-    PerturbAmounts(supply, demand, 3, 3);
-    Matrix<Real6> X(4, 4), G(4, 4);
-    ASSERT_EQ(NorthWestCorner(supply, demand, 3, 3, X), CornerOutcome::Spanning);
-    for (auto [i, j, g] : c.costs) G(i, j) = g;
-    SteppingStone<Real6, Real6> method(G, X, 3, 3);
-    ASSERT_EQ(method.test(), TestOutcome::NotOptimal);
-    EXPECT_EQ(method.enteringRow(), c.ie);
-    EXPECT_EQ(method.enteringCol(), c.je);
-    EXPECT_EQ(method.pivot(), PivotOutcome::Moved);
-    EXPECT_TRUE(X(c.ie, c.je) > 0);
+    const Solved s = SolveTyped(c.supplies, c.demands, c.costs, c.maximise);
+    const Lines titles = Titles(s.document);
+    const auto exact = std::find(titles.begin(), titles.end(), "El método sigue con números exactos");
+    ASSERT_NE(exact, titles.end()) << c.name;
+    const Step step = s.document.step(int(exact - titles.begin()));
+    const std::string said = Sentences(step);
+    EXPECT_EQ(said.rfind(c.reason, 0), 0u) << c.name << ": " << said;
+    EXPECT_EQ(said.find("cuesta M") != std::string::npos, c.mentionsM) << c.name;
+    ExpectSoundSteps(s, c.name);
   }
 }
 
-TEST(ShownTexts, ShipmentsFromThousandthsAndValueCaptions) {
-  const struct {
-    Extended thousandths;
-    const char* text;
-  } shipments[] = {{33333, "33.333"}, {0, ""}, {1, "0.001"}, {2500000000.0L, "2500000"}, {16667, "16.667"}};
-  for (const auto& s : shipments) EXPECT_EQ(ShipmentText(s.thousandths), s.text);
-
-  const struct {
-    Extended value;
-    const char* caption;
-  } values[] = {{205, "     205"},        {1234.5L, " 1234.50"},        {7, "       7"},
-                {2.125L, "    2.13"},       {-40, "     -40"},          {123456789, "123456789"},
-                {3500004, " 3500004"},      {3e9L, "3000000000"},       {3e9L + 0.5L, "3000000000.50"}};
-  for (const auto& v : values) EXPECT_EQ(ValueCaption(v.value), v.caption) << double(v.value);
+TEST(TransportSteps, LargeAndDegenerateFamiliesAtFullSize) {
+  std::mt19937_64 rng(4848);
+  std::size_t largestTrace = 0;
+  for (const testing::Family& f : testing::SpeedFamilies()) {
+    TransportDesk desk;
+    testing::TypeInto(desk, testing::Generate(f.sizedAs(48, 48), rng));
+    const Solved s = Solve(desk, f.shape.maximise);
+    ExpectSoundSteps(s, f.name);
+    // What the trace keeps: what changed per pivot, not tableaux.
+    std::size_t bytes = sizeof(TransportTrace);
+    for (const MethodRun& run : s.trace.runs) {
+      bytes += sizeof(MethodRun) + run.start.size() * sizeof(BasicAmount) +
+               run.lastPotentials.size() * sizeof(PotentialRecord);
+      for (const PivotRecord& p : run.pivots)
+        bytes += sizeof(PivotRecord) + p.potentials.capacity() * sizeof(PotentialRecord) + p.loop.capacity() * sizeof(Route);
+    }
+    largestTrace = std::max(largestTrace, bytes);
+  }
+  EXPECT_LT(largestTrace, 10u << 20);
 }
 
-TEST(ShownTexts, RoundingHalvesGoToEven) {
-  const std::pair<Extended, Extended> cases[] = {{0.5L, 0},   {1.5L, 2},        {2.5L, 2},
-                                                 {2.4999L, 2}, {-2.5L, -2},     {2147483648.5L, 2147483648.0L},
-                                                 {7, 7},      {1e20L, 1e20L}};
-  for (auto [x, rounded] : cases) EXPECT_EQ(RoundHalfEven(x), rounded) << double(x);
+TEST(TransportSteps, TheDummyAndTheForbiddenRoutesAreExplained) {
+  TransportDesk desk;
+  desk.setProblem("10 10", "15 15", "1 2 / 2 x");
+  desk.costos.setCell(2, 4, "100");  // the dummy origin's cost to destination 1
+  const Solved s = Solve(desk, false);
+  ASSERT_EQ(s.problem.problem.dummy, Dummy::Origin);
+  const Step table = s.document.step(0);
+  const std::string said = Sentences(table);
+  EXPECT_NE(said.find("origen ficticio, Orig 3, que ofrece la diferencia, 10"), std::string::npos) << said;
+  EXPECT_NE(said.find("la fila que sigue a la última visible"), std::string::npos) << said;
+  EXPECT_NE(said.find("penalización, 200,"), std::string::npos) << said;
+  const StepTable& t = table.blocks[0].table;
+  EXPECT_EQ(t.rows[3][1].text, "100");
+  EXPECT_EQ(t.rows[3][1].role, CellRole::Dummy);
+  EXPECT_EQ(t.rows[2][2].role, CellRole::Forbidden);
+  ExpectSoundSteps(s, "dummy origin");
+}
+
+TEST(TransportSteps, AnInfeasibleProblemNamesTheSmallestBlockingSet) {
+  const struct {
+    const char *supplies, *demands, *costs;
+    const char* said;
+  } cases[] = {
+      {"10 10", "10 10", "x 1 / x 1", "El destino Dest 1 pide 10, pero no tiene ninguna ruta permitida."},
+      {"10 10 5", "5 10 10", "x x 1 / x x 1 / 1 1 1",
+       "El destino Dest 2 pide 10, pero por rutas permitidas solo recibe de Orig 3, que ofrece 5."},
+      {"10 10 5", "10 10 5", "x x 1 / x x 1 / 1 1 1",
+       "El origen Orig 1 ofrece 10, pero por rutas permitidas solo llega a Dest 3, que pide 5."},
+      // Neither origin alone is short of partners; together they are.
+      {"5 5 10", "8 2 10", "1 x x / 1 x x / 1 1 1",
+       "Los orígenes Orig 1 y Orig 2 ofrecen 10 en total, pero por rutas permitidas solo llegan a Dest 1, que pide 8."},
+  };
+  for (const auto& c : cases) {
+    const Solved s = SolveTyped(c.supplies, c.demands, c.costs, false);
+    ASSERT_EQ(s.solution.status, TransportStatus::Infeasible) << c.said;
+    const Step last = s.document.step(s.document.stepCount() - 1);
+    EXPECT_NE(Sentences(last).find(c.said), std::string::npos) << Sentences(last);
+  }
+}
+
+TEST(TransportSteps, EmptyOrRepeatedLabelsAreNamedByPosition) {
+  EXPECT_EQ(StepNames({"", "A", "", "A", "B"}, "fila"), (Lines{"", "fila 1", "fila 2", "fila 3", "B"}));
+  TransportDesk desk;
+  desk.setProblem("10 10", "10 10", "1 2 / 2 1");
+  desk.costos.setCell(1, 2, "");
+  desk.costos.setCell(2, 1, "Lima");
+  desk.costos.setCell(3, 1, "Lima");
+  const Solved s = Solve(desk, false);
+  const Lines keys = Keys(s.document.step(s.document.stepCount() - 1));
+  EXPECT_EQ(keys[1], "u[fila 1] = 0");
+  EXPECT_EQ(keys[3].substr(0, 13), "v[columna 1] ");
+  EXPECT_EQ(keys[4].substr(0, 13), "v[columna 2] ");
 }
 
 }  // namespace

@@ -214,6 +214,28 @@ TEST_F(TransportWindowTest, CalculateShowsTheShipmentsAndTheirValue) {
   }
 }
 
+TEST_F(TransportWindowTest, StepsShowTheLastCalculation) {
+  auto& w = app.createForm<Ttransporte>();
+  EXPECT_EQ(w.stepsDocument().message(), "Todavía no hay pasos que mostrar: calcule el problema primero.");
+  TypeProblem(w, kExampleSupplies, kExampleDemands, kExampleCosts);
+  w.calcular.click();
+  w.costos.setCell(2, 2, "1");  // changed afterwards: the steps stay those calculated
+  const StepsDocument steps = w.stepsDocument();
+  ASSERT_EQ(steps.stepCount(), 6);
+  EXPECT_EQ(steps.stepTitle(0), "Tabla de transporte");
+  EXPECT_EQ(steps.step(5).blocks[1].text, "Costo total: 205");
+  EXPECT_EQ(steps.step(0).blocks[0].table.rows[1][1].text, "3");
+
+  w.costos.setCell(0, 2, "0");  // refused: no steps
+  w.calcular.click();
+  EXPECT_FALSE(w.stepsDocument().message().empty());
+  w.costos.setCell(0, 2, "20");
+  w.calcular.click();
+  EXPECT_TRUE(w.stepsDocument().message().empty());
+  w.Nuevo1.click();
+  EXPECT_FALSE(w.stepsDocument().message().empty());
+}
+
 TEST_F(TransportWindowTest, MovingAnOriginRowCarriesItsSupplyLabelAndCosts) {
   auto& w = app.createForm<Ttransporte>();
   TypeProblem(w, kExampleSupplies, kExampleDemands, kExampleCosts);

@@ -1,8 +1,9 @@
 // nodra_screenshots FOLDER: writes a picture of every window, as a student sees it,
 // into FOLDER (main_window.png, about_box.png, one per problem window, a scrolled
-// 20-node flow grid, the worked transportation example solved, a help page, a
-// message box, the question about characters a file cannot hold, a save dialog).
-// Ends with status 1 when a window does not reach the state its picture shows.
+// 20-node flow grid, the worked transportation example solved, the steps window
+// of a flow network, help pages, a message box, the question about characters a
+// file cannot hold, a save dialog). Ends with status 1 when a window does not
+// reach the state its picture shows.
 #include <QApplication>
 #include <QDir>
 #include <QTextBrowser>
@@ -14,6 +15,7 @@
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "flow/flow_window.h"
+#include "workspace/steps_window.h"
 #include "transport/transport_window.h"
 #include "ui/application.h"
 #include "ui/string_grid.h"
@@ -119,10 +121,33 @@ void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesk
   if (transport.valor.caption() != "     205") camera.fail("the transportation example did not solve to 205");
   camera.save(binding.widgetOf(transport), QStringLiteral("transporte_resuelto"));
 
+  // The five-node flow network solved, and its steps window at the first
+  // augmenting path.
+  main.botonfluClick();
+  auto& network = static_cast<nodra::Tflujo&>(*app.forms().back());
+  const int arcs[][3] = {{1, 3, 2}, {1, 4, 3}, {2, 5, 1}, {3, 2, 3}, {3, 5, 2}, {4, 2, 3}};
+  for (const auto& arc : arcs) network.capacidad.setCell(arc[1], arc[0], std::to_string(arc[2]));
+  network.calcularClick();
+  network.Pasos1Click();
+  auto& steps = static_cast<nodra::Tpasos&>(*app.forms().back());
+  steps.SiguienteClick();
+  camera.save(binding.widgetOf(steps), QStringLiteral("pasos_flujo"));
+  steps.UltimoClick();
+  camera.save(binding.widgetOf(steps), QStringLiteral("pasos_flujo_corte"));
+  // Its diagram at the path that sends flow back, then solved.
+  network.Red1Click();
+  ui::Form& diagram = *app.forms().back();
+  steps.lista.setItemIndex(3);
+  camera.save(binding.widgetOf(diagram), QStringLiteral("flujo_red_paso"));
+  steps.close();
+  camera.save(binding.widgetOf(diagram), QStringLiteral("flujo_red"));
+
   ui::qt::HelpViewer help;
   help.show();
   help.showTopic(50);
   camera.save(&help, QStringLiteral("help_50"));
+  help.showTopic(nodra::kStepsHelpContext);
+  camera.save(&help, QStringLiteral("help_500"));
   help.close();
 
   camera.grabNextDialog(QStringLiteral("message_box"));

@@ -1,6 +1,10 @@
 #include "ui/qt/grid_view.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,6 +15,7 @@
 
 #include "ui/qt/band_view.h"
 #include "ui/qt/grid_delegate.h"
+#include "ui/qt/qt_text.h"
 
 namespace ui::qt {
 
@@ -59,6 +64,16 @@ void GridView::syncLayout() {
   for (BandView* band : bands()) applySectionSizes(*band);
   layoutBands();
   syncState();
+  settleScroll();
+}
+
+void GridView::settleScroll() {
+  // The view scrolls only as far as the current cell needs: from the first data
+  // column and row, so none is left hidden after the counts or the size change.
+  updateGeometries();
+  horizontalScrollBar()->setValue(0);
+  verticalScrollBar()->setValue(0);
+  if (currentIndex().isValid()) scrollTo(currentIndex());
 }
 
 void GridView::applySectionSizes(QTableView& view) const {
@@ -87,17 +102,16 @@ void GridView::syncState() {
   setHorizontalScrollBarPolicy(policy(bars == ScrollBars::Horizontal || bars == ScrollBars::Both));
   setVerticalScrollBarPolicy(policy(bars == ScrollBars::Vertical || bars == ScrollBars::Both));
   setShowGrid(grid_.hasOption(goVertLine) || grid_.hasOption(goHorzLine));
-  // A grid only shown to the user (a solution) marks no current cell.
-  const SelectionMode selection = grid_.hasOption(goEditing) ? SingleSelection : NoSelection;
-  if (selectionMode() != selection) {
-    setSelectionMode(selection);
-    viewport()->update();
-  }
+  // Blocks of cells are selected for copying, in a solution grid too.
+  const SelectionMode selection = grid_.hasOption(goRangeSelect) ? ContiguousSelection : SingleSelection;
+  if (selectionMode() != selection) setSelectionMode(selection);
 
   const QModelIndex want = wantedCurrent();
   if (want.isValid() && !syncing_) {
     syncing_ = true;
-    if (want != currentIndex()) setCurrentIndex(want);
+    // The current cell set by code selects nothing: a grid only shown to the user
+    // (a solution) marks no current cell.
+    if (want != currentIndex()) selectionModel()->setCurrentIndex(want, QItemSelectionModel::Clear);
     // A current cell that fell on a label or outside the counts moved: the grid
     // learns where its editor is.
     if (want.column() != grid_.col() || want.row() != grid_.row()) grid_.setCurrent(want.column(), want.row());
@@ -110,6 +124,7 @@ void GridView::syncState() {
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
+  if (!extending_) anchor_ = QPersistentModelIndex();
   if (current.isValid() && !syncing_ && (current.column() != grid_.col() || current.row() != grid_.row())) {
     syncing_ = true;
     grid_.setCurrent(current.column(), current.row());
@@ -138,6 +153,9 @@ void GridView::placeEditor() {
 void GridView::editorCreated(QLineEdit* editor) {
   editor_ = editor;
   editor->installEventFilter(this);
+  editor->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(editor, &QLineEdit::customContextMenuRequested, this,
+          [this, editor](QPoint at) { showContextMenu(editor->mapToGlobal(at), editor); });
   QWidget::setTabOrder(this, editor);
 }
 
@@ -148,9 +166,29 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool GridView::editorKey(QLineEdit* editor, QKeyEvent* key) {
-  if (key->modifiers() & ~Qt::KeypadModifier) return false;
+  const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+  if (key->matches(QKeySequence::Paste)) return pasteClipboard();
+  if (key->key() == Qt::Key_Insert && modifiers == Qt::ControlModifier) {
+    copySelection();
+    return true;
+  }
   const int length = int(editor->text().size());
   const bool all = editor->hasSelectedText() && editor->selectedText().size() == length;
+  if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (modifiers & ~Qt::ShiftModifier) == 0) {
+    grid_.moveToNextCell(modifiers == Qt::ShiftModifier);
+    return true;
+  }
+  // With the whole text selected, Shift and an arrow select a block of cells.
+  if (modifiers == Qt::ShiftModifier && (all || length == 0)) {
+    switch (key->key()) {
+      case Qt::Key_Up: extendSelection(0, -1); return true;
+      case Qt::Key_Down: extendSelection(0, 1); return true;
+      case Qt::Key_Left: extendSelection(-1, 0); return true;
+      case Qt::Key_Right: extendSelection(1, 0); return true;
+      default: return false;
+    }
+  }
+  if (modifiers) return false;
   const bool atStart = all || (!editor->hasSelectedText() && editor->cursorPosition() == 0);
   const bool atEnd = all || (!editor->hasSelectedText() && editor->cursorPosition() == length);
   const int page = std::max(1, viewport()->height() / std::max(1, grid_.defaultRowHeight()) - model_->fixedRows() - 1);
@@ -169,6 +207,44 @@ bool GridView::editorKey(QLineEdit* editor, QKeyEvent* key) {
       return true;
     default: return false;
   }
+}
+
+bool GridView::pasteClipboard() {
+  const QString text = QGuiApplication::clipboard()->text();
+  // One cell's text goes into the editor as any paste does; a block (TABs or line
+  // ends) is the grid's.
+  if (!text.contains(QLatin1Char('\t')) && !text.contains(QLatin1Char('\n'))) return false;
+  if (!grid_.hasOption(goEditing)) return true;
+  grid_.pasteBlock(grid_.col(), grid_.row(), FromQt(text));
+  return true;
+}
+
+QRect GridView::selectedBlock() const {
+  QRect block;
+  for (const QModelIndex& index : selectionModel()->selectedIndexes()) block |= QRect(index.column(), index.row(), 1, 1);
+  const QModelIndex current = currentIndex();
+  if (block.isEmpty() && current.isValid()) block = QRect(current.column(), current.row(), 1, 1);
+  return block;
+}
+
+void GridView::copySelection() {
+  const QRect block = selectedBlock();
+  if (block.isEmpty()) return;
+  QGuiApplication::clipboard()->setText(
+      ToQt(grid_.blockText(block.left(), block.top(), block.right(), block.bottom())));
+}
+
+void GridView::extendSelection(int dCol, int dRow) {
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return;
+  if (!anchor_.isValid()) anchor_ = current;
+  const QModelIndex anchor = anchor_;
+  const int row = std::clamp(current.row() + dRow, model_->fixedRows(), model_->rowCount() - 1);
+  const int col = std::clamp(current.column() + dCol, model_->fixedCols(), model_->columnCount() - 1);
+  extending_ = true;
+  selectionModel()->setCurrentIndex(model_->index(row, col), QItemSelectionModel::NoUpdate);
+  extending_ = false;
+  selectionModel()->select(QItemSelection(anchor, model_->index(row, col)), QItemSelectionModel::ClearAndSelect);
 }
 
 void GridView::moveCurrent(int dCol, int dRow) {
@@ -190,6 +266,49 @@ void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     verticalScrollBar()->setValue(std::max(0, index.row() - fr));
   if (index.column() >= fc && index.column() < horizontalScrollBar()->value() + fc)
     horizontalScrollBar()->setValue(std::max(0, index.column() - fc));
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Insert && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+    copySelection();
+    return;
+  }
+  if (event->matches(QKeySequence::Paste) && pasteClipboard()) return;
+  QTableView::keyPressEvent(event);
+}
+
+void GridView::contextMenuEvent(QContextMenuEvent* event) { showContextMenu(event->globalPos(), nullptr); }
+
+void GridView::showContextMenu(QPoint globalPos, QLineEdit* editor) {
+  // The editor's own menu (its Copiar and Pegar work on blocks of cells too), or
+  // the grid's for the cells around it.
+  QMenu* menu = editor ? editor->createStandardContextMenu() : new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  QAction* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
+  QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+  if (!editor) {
+    copy = menu->addAction(QStringLiteral("&Copiar"));
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    if (grid_.hasOption(goEditing)) {
+      paste = menu->addAction(QStringLiteral("&Pegar"));
+      paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    }
+  }
+  const QRect block = selectedBlock();
+  const bool severalCells = block.width() * block.height() > 1;
+  if (copy && (!editor || severalCells || !editor->hasSelectedText())) {
+    disconnect(copy, &QAction::triggered, nullptr, nullptr);
+    copy->setEnabled(!block.isEmpty());
+    connect(copy, &QAction::triggered, this, [this] { copySelection(); });
+  }
+  if (paste) {
+    disconnect(paste, &QAction::triggered, nullptr, nullptr);
+    paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    connect(paste, &QAction::triggered, this, [this, editor = QPointer<QLineEdit>(editor)] {
+      if (!pasteClipboard() && editor) editor->paste();
+    });
+  }
+  menu->popup(globalPos);
 }
 
 void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -344,6 +463,7 @@ void GridView::focusInEvent(QFocusEvent* event) {
 
 void GridView::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
+  settleScroll();
   layoutBands();
 }
 

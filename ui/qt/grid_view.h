@@ -40,6 +40,8 @@ class GridView : public QTableView {
  protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -51,9 +53,21 @@ class GridView : public QTableView {
  private:
   void editorCreated(QLineEdit* editor);
   bool editorKey(QLineEdit* editor, QKeyEvent* key);
+  // Ctrl+V and "Pegar": a block on the clipboard is pasted by the grid (true);
+  // a single cell's text is left to the editor (false).
+  bool pasteClipboard();
+  // Ctrl+Insert and "Copiar": the selected block (or the current cell) as TAB-
+  // separated text.
+  void copySelection();
+  // The selected cells' bounding block (x columns, y rows), else the current cell.
+  QRect selectedBlock() const;
+  // Shift and an arrow: the block from the anchor to the moved current cell.
+  void extendSelection(int dCol, int dRow);
+  void showContextMenu(QPoint globalPos, QLineEdit* editor);
   void moveCurrent(int dCol, int dRow);
   QModelIndex wantedCurrent() const;
   void placeEditor();
+  void settleScroll();
   void applySectionSizes(QTableView& view) const;
   void layoutBands();
   // Horizontal means the columns, Vertical the rows.
@@ -81,6 +95,8 @@ class GridView : public QTableView {
   BandView* cornerBand_;
   QPointer<QLineEdit> editor_;
   QPersistentModelIndex editorIndex_;
+  QPersistentModelIndex anchor_;  // where a selection made with Shift and the arrows started
+  bool extending_ = false;
   bool syncing_ = false;
   // Sizing a column (Horizontal) or row by dragging its line in the label band.
   std::optional<Qt::Orientation> sizing_;

@@ -1,0 +1,148 @@
+// The keys and the clipboard of the real grid view in a problem window: Enter and
+// the arrows between cells, Ctrl+V of a block, a block selected with Shift and
+// the arrows copied with Ctrl+Insert (Ctrl+C stays Calculate), and the view that
+// shows the first data column after a size change.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "tests/qt/qt_test_support.h"
+#include "ui/qt/grid_view.h"
+#include "ui/toolkit.h"
+#include "workspace/problem_window.h"
+
+namespace {
+
+using nodra_test::BoundApplication;
+
+template <class T>
+T* Find(const ui::Container& container, const std::string& name) {
+  for (ui::Component* child : container.children())
+    if (child->name() == name)
+      if (auto* found = dynamic_cast<T*>(child)) return found;
+  return nullptr;
+}
+
+class GridKeysTest : public ::testing::Test {
+ protected:
+  // Opens a problem window from the main window's button and waits for it.
+  void open(void (nodra::TForm1::*click)()) {
+    nodra::StartNodra(bound.app);
+    auto& main = static_cast<nodra::TForm1&>(*bound.app.mainForm());
+    main.Timer1.enabled = false;
+    (main.*click)();
+    window = dynamic_cast<nodra::ProblemWindow*>(bound.app.forms().back().get());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(BoundApplication::activate(bound.binding.widgetOf(*window)));
+    view = dynamic_cast<ui::qt::GridView*>(bound.binding.widgetOf(window->dataGrid()));
+    ASSERT_NE(view, nullptr);
+  }
+  // The editor on cell (col, row), with the focus and its whole text selected.
+  QLineEdit* editAt(int col, int row) {
+    window->dataGrid().setCurrent(col, row);
+    QLineEdit* editor = view->cellEditor();
+    if (!editor) return nullptr;
+    editor->setFocus();
+    editor->selectAll();
+    return editor;
+  }
+  std::pair<int, int> current() const { return {window->dataGrid().col(), window->dataGrid().row()}; }
+
+  BoundApplication bound;
+  nodra::ProblemWindow* window = nullptr;
+  ui::qt::GridView* view = nullptr;
+};
+
+TEST_F(GridKeysTest, EnterAndTheArrowsAtTheEdgeOfTheTextMoveBetweenCells) {
+  open(&nodra::TForm1::botonfluClick);
+  ui::StringGrid& grid = window->dataGrid();
+  QLineEdit* editor = editAt(2, 1);
+  ASSERT_NE(editor, nullptr);
+  // 3, Right, 2: two cells, not "32".
+  QTest::keyClicks(editor, "3");
+  QTest::keyClick(view->cellEditor(), Qt::Key_Right);
+  QTest::keyClicks(view->cellEditor(), "2");
+  EXPECT_EQ(grid.cell(2, 1), "3");
+  EXPECT_EQ(grid.cell(3, 1), "2");
+  // Left inside the text moves the text cursor; at its start, the editor.
+  QTest::keyClicks(view->cellEditor(), "5");  // "25"
+  QTest::keyClick(view->cellEditor(), Qt::Key_Left);
+  EXPECT_EQ(current(), std::make_pair(3, 1));
+  QTest::keyClick(view->cellEditor(), Qt::Key_Left);
+  QTest::keyClick(view->cellEditor(), Qt::Key_Left);
+  EXPECT_EQ(current(), std::make_pair(2, 1));
+  // Enter to the right, from the row's last cell to the next row's first data cell.
+  editAt(grid.colCount() - 1, 1);
+  QTest::keyClick(view->cellEditor(), Qt::Key_Return);
+  EXPECT_EQ(current(), std::make_pair(grid.fixedCols(), 2));
+  EXPECT_TRUE(view->cellEditor()->hasFocus());
+  QTest::keyClick(view->cellEditor(), Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(current(), std::make_pair(grid.colCount() - 1, 1));
+}
+
+TEST_F(GridKeysTest, CtrlVPastesABlockThroughTheWindowAndASingleCellIntoTheEditor) {
+  open(&nodra::TForm1::botonfluClick);
+  ui::StringGrid& grid = window->dataGrid();
+  auto* nodes = Find<ui::Edit>(*window, "nnodos");
+  ASSERT_NE(nodes, nullptr);
+  QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\t3\t4\t5\t6\n7\t8\t9\t1\t2\t3\n"));
+  QTest::keyClick(editAt(1, 1), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(nodes->text(), "6");  // six columns from column 1
+  EXPECT_EQ(grid.cell(6, 1), "6");
+  EXPECT_EQ(grid.cell(3, 2), "9");
+  EXPECT_EQ(current(), std::make_pair(1, 1));
+
+  QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+  QTest::keyClick(editAt(2, 1), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(grid.cell(2, 1), "42");
+  EXPECT_EQ(grid.cell(3, 1), "3");
+}
+
+TEST_F(GridKeysTest, ShiftAndTheArrowsSelectABlockThatCtrlInsertCopiesWhileCtrlCCalculates) {
+  open(&nodra::TForm1::botonfluClick);
+  ui::StringGrid& grid = window->dataGrid();
+  grid.setCell(2, 1, "4");
+  grid.setCell(3, 1, "5");
+  grid.setCell(3, 2, "6");
+  QLineEdit* editor = editAt(2, 1);
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(view->cellEditor(), Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(view->cellEditor(), Qt::Key_Insert, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString("4\t5\n" + grid.cell(2, 2) + "\t6\n"));
+
+  QGuiApplication::clipboard()->setText(QStringLiteral("sin cambios"));
+  const int before = window->calculationCount();
+  QTest::keyClick(view->cellEditor(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(window->calculationCount(), before + 1);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("sin cambios"));
+}
+
+TEST_F(GridKeysTest, AfterASizeChangeTheGridShowsItsFirstDataColumn) {
+  open(&nodra::TForm1::botasign1Click);
+  auto* tasks = Find<ui::Edit>(*window, "ntareas");
+  auto* servers = Find<ui::Edit>(*window, "nserv");
+  ASSERT_TRUE(tasks && servers);
+  for (ui::Edit* field : {tasks, servers}) {
+    field->setText("3");
+    field->exit();
+  }
+  QTest::qWait(20);
+  editAt(3, 1);  // a cell of Tarea 3
+  QTest::qWait(20);
+  for (ui::Edit* field : {tasks, servers}) {
+    field->setText("4");
+    field->exit();
+  }
+  QTest::qWait(20);
+  EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(view->columnAt(view->columnViewportPosition(1) + 1), 1);
+  EXPECT_GE(view->columnViewportPosition(1), view->columnWidth(0));  // not under the label column
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#pragma once
+// The steps of a transportation calculation as a student follows them: the table as
+// read (the dummy, where its costs come from, the forbidden routes), the north-west
+// corner start, every pivot of the stepping-stone method (potentials in the margins,
+// u + v - G in the non-basic cells, the entering cell, the loop with its + and -, θ,
+// the leaving cell, the new tableau and its total), where the method went on with
+// exact numbers and why, and the certificate: the final potentials in exact decimals
+// with the reduced costs that prove the plan optimal (or, without a plan, the
+// origins or destinations that block every one).
+//
+//   TransportTrace trace;
+//   TransportSolution s = SolveTransport(solved.problem, {}, &trace);
+//   StepsDocument doc = BuildTransportSteps(solved, s, std::move(trace));
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "transport/costs_grid.h"
+#include "transport/transport_problem.h"
+#include "transport/transport_solver.h"
+#include "transport/transport_trace.h"
+#include "workspace/matrix.h"
+#include "workspace/steps_document.h"
+
+namespace nodra::transport {
+
+// The problem a Calculate solved, with its texts as typed then.
+struct SolvedTransportProblem {
+  TransportProblem problem;
+  int visibleOrigins = 0, visibleDestinations = 0;  // the grid's, without a dummy
+  std::vector<std::string> originNames;             // [1..m] as the steps name them
+  std::vector<std::string> destinationNames;        // [1..n]
+  std::vector<std::string> originLabels, destinationLabels;  // [1..m], [1..n] as typed
+  std::vector<std::string> supplyTexts, demandTexts;         // as typed; a dummy's amount its number
+  Matrix<std::string> costTexts;                             // [1..m][1..n] as typed
+};
+
+// Reads the texts of a problem ReadTransport accepted, from the same grid.
+SolvedTransportProblem RecordSolvedTransport(const TransportProblem& problem, const CellReader& cell);
+
+// A label as the steps write it: the label, or "fila i" ("columna j") when it is
+// empty or another of the same kind has it too.
+std::vector<std::string> StepNames(const std::vector<std::string>& labels, const char* kind);
+
+// The tableau of one run of the method after its first `pivots` pivots: the basic
+// cells and their amounts (the perturbation in them), the potentials of the test
+// after them.
+struct Tableau {
+  Matrix<std::uint8_t> basic;
+  Matrix<Extended> amount;
+  std::vector<PotentialRecord> potential;  // [1..m + n]
+};
+Tableau TableauAfter(const SolvedTransportProblem& problem, const MethodRun& run, int pivots);
+
+// The run's total (sum of amount x working cost, amounts rounded to thousandths as
+// shown): `forbidden` units of forbidden routes (the exact run only) and `value`.
+struct Total {
+  Extended forbidden = 0;
+  Extended value = 0;
+};
+Total TotalOf(const SolvedTransportProblem& problem, const MethodRun& run, const Tableau& t);
+
+StepsDocument BuildTransportSteps(std::shared_ptr<const SolvedTransportProblem> problem,
+                                  std::shared_ptr<const TransportSolution> solution,
+                                  std::shared_ptr<const TransportTrace> trace);
+inline StepsDocument BuildTransportSteps(const SolvedTransportProblem& problem, const TransportSolution& solution,
+                                         TransportTrace trace) {
+  return BuildTransportSteps(std::make_shared<SolvedTransportProblem>(problem),
+                             std::make_shared<TransportSolution>(solution),
+                             std::make_shared<TransportTrace>(std::move(trace)));
+}
+
+}  // namespace nodra::transport
