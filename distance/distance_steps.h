@@ -27,6 +27,7 @@ namespace nodra::distance {
 struct SolvedDistanceProblem {
   DistanceModel model = DistanceModel::ShortestRoute;
   int origin = 0;  // the routes' origin, 1..n
+  bool symmetric = true;  // "Simétrica" was selected
   DistanceMatrices matrices;
   NodeLabels labels;
   Matrix<std::string> costTexts;  // (i, j): the text of the cell of row i, column j

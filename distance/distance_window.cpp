@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "distance/cost_cell_rules.h"
+#include "distance/distance_diagram.h"
 #include "distance/distance_export.h"
 #include "distance/distance_generator.h"
 #include "distance/distance_input.h"
@@ -16,6 +17,7 @@
 #include "distance/origin_question.h"
 #include "workspace/messages.h"
 #include "workspace/problem_grid.h"
+#include "workspace/run_time_error.h"
 #include "workspace/text_report.h"
 
 namespace nodra {
@@ -139,11 +141,16 @@ void Tdistancia::calcularClick() {
       return;
     }
   }
-  solved_ = distance::SolvedDistanceProblem{model, origin.value_or(0), read.matrices, distance::NodeLabels(count.n, cell),
+  solved_ = distance::SolvedDistanceProblem{model,
+                                            origin.value_or(0),
+                                            symmetricSelected(),
+                                            read.matrices,
+                                            distance::NodeLabels(count.n, cell),
                                             distance::ReadCostTexts(count.n, cell)};
   distance::DistanceSolution solution = distance::SolveDistance(read.matrices, model, origin.value_or(0));
   if (solution.negativeCycle()) {
     ShowMessage(distance::kNegativeCycleMessage);
+    noteCalculated();  // a negative cycle is a result too: its steps show where the method stopped
     return;
   }
   const distance::ResultMemo memo = distance::PresentDistance(solution, distance::NodeLabels(count.n, cell));
@@ -167,6 +174,28 @@ std::optional<int> Tdistancia::askOrigin(int n, std::optional<std::string> prese
 }
 
 void Tdistancia::setOriginAnswer(std::string answer) { originAnswer_ = std::move(answer); }
+
+NetworkDiagram Tdistancia::networkDiagram(int step) {
+  if (solved_ && !changedSinceCalculate()) {
+    distance::DistanceTrace trace;
+    distance::DistanceSolution solution =
+        distance::SolveDistance(solved_->matrices, solved_->model, solved_->origin, &trace);
+    return distance::DistanceSolutionDiagram(*solved_, solution, trace, step);
+  }
+  // The problem as typed now, read as Calculate reads it; nothing to draw while it
+  // cannot be read.
+  distance::NodeCount count = distance::ReadNodeCount(nnodos.text());
+  if (!count.ok) return {};
+  auto cell = [this](int col, int row) { return costos.cell(col, row); };
+  try {
+    distance::MatrixRead read = distance::ReadDistanceMatrix(count.n, cell);
+    if (read.status != distance::MatrixRead::Status::Read) return {};
+    return distance::DistanceProblemDiagram(read.matrices, distance::NodeLabels(count.n, cell),
+                                            distance::ReadCostTexts(count.n, cell), symmetricSelected());
+  } catch (const RunTimeError&) {
+    return {};  // a number beyond the stored range: Calculate will say so
+  }
+}
 
 void Tdistancia::readRandomChoices(RandomProblemOptions& options) const {
   options.symmetric = symmetricSelected();

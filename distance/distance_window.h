@@ -36,6 +36,9 @@ class Tdistancia : public ProblemWindow {
   // The steps of the last Calculate that reached its solution (the problem as read
   // then, solved again with a trace; the origin is not asked again).
   StepsDocument stepsDocument() override;
+  // The network of the last Calculate with its solution (for `step` of its steps,
+  // -1 for the solution), or the problem as typed before one or once it changed.
+  NetworkDiagram networkDiagram(int step) override;
 
   ui::StringGrid& costos;
   ui::Label Label1{this, "Label1"};

@@ -10,6 +10,8 @@ NODRA_BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config
   fonts-dejavu-core libgraphviz-dev)
 NODRA_TEST_PACKAGES=(libgtest-dev libgmock-dev liblemon-dev libbenchmark-dev locales
   desktop-file-utils appstream shared-mime-info dpkg-dev file lintian)
+# The fuzz run of .ci/run (scripts/fuzz.sh): clang brings libFuzzer.
+NODRA_FUZZ_PACKAGES=(clang)
 
 nodra_missing_packages() {
   local missing=() p
@@ -43,13 +45,19 @@ nodra_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${run[@]}" apt-get install -y -q --no-install-recommends $missing
 }
 
-# nodra_build BUILD_DIR [cmake options...]: configure once, then build incrementally.
-nodra_build() {
+# nodra_configure BUILD_DIR [cmake options...]: configure once, then again with the options.
+nodra_configure() {
   local dir=$1; shift
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S "$NODRA_ROOT" -B "$dir" -G Ninja "$@"
   else
     cmake "$dir" "$@" >/dev/null
   fi
+}
+
+# nodra_build BUILD_DIR [cmake options...]: configure once, then build incrementally.
+nodra_build() {
+  local dir=$1
+  nodra_configure "$@"
   cmake --build "$dir" --parallel "${NODRA_JOBS:-$(nproc)}"
 }

@@ -70,5 +70,29 @@ TEST(AssignmentExport, WritesWhatTheWindowShowsWithoutComputing) {
   EXPECT_NE(text.find("son:\r\n\t\r\n\r\nValor: \r\n\r\n"), std::string::npos) << text;
 }
 
+TEST(AssignmentExport, AnObjectiveChosenAndACostTypedAfterTheCalculation) {
+  // The window after solving "5,9/7,3" at minimum, then Maximizar chosen, the first
+  // cost typed again as 8 and the comment replaced.
+  const testing::CostTable costs = testing::ParseTable("8,9/7,3");
+  std::map<std::pair<int, int>, std::string> solution{
+      {{1, 0}, "Tarea 1"}, {{2, 0}, "Tarea 2"}, {{0, 1}, "Serv 1"}, {{0, 2}, "Serv 2"},
+      {{1, 1}, "1"},       {{2, 1}, "0"},       {{1, 2}, "0"},      {{2, 2}, "1"}};
+  TextReport report;
+  WriteAssignmentReport(report, {{"Una línea"},
+                                 Objective::Maximize,
+                                 {3, 3, costs.cellText()},
+                                 {3, 3, [&](int col, int row) { return solution[{col, row}]; }},
+                                 "       8"});
+  const std::string expected =
+      "Problema de Asignación\r\n\r\n"
+      "Una línea\r\n\r\n"
+      "Objetivo: Maximización\r\n\r\n"
+      "Matriz de datos:\r\n\tTarea 1\tTarea 2\r\nServ 1\t8\t9\r\nServ 2\t7\t3\r\n\r\n"
+      "Solución:\r\n\tTarea 1\tTarea 2\r\nServ 1\t1\t0\r\nServ 2\t0\t1\r\n\r\n"
+      "Las asignaciones óptimas son:\r\nServ 1\tTarea 1\r\nServ 2\tTarea 2\r\n\r\n"
+      "Valor:        8\r\n\r\n";
+  EXPECT_EQ(report.text(), expected);
+}
+
 }  // namespace
 }  // namespace nodra::assignment

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "assignment/three_by_three_export.h"
+#include "assignment/assignment_export.h"
 #include "assignment/assignment_window.h"
 #include "assignment/assignment_instances.h"
 #include "support/layout_check.h"
 #include "support/window_fixture.h"
+#include "workspace/text_report.h"
 #include "workspace/windows1252.h"
 
 namespace nodra {
@@ -462,36 +463,40 @@ TEST_F(AssignmentWindowTest, SavedProblemsOpenInAnotherWindowWithTheirHiddenCell
   EXPECT_EQ(other.costos.cell(12, 11), "4");
 }
 
-TEST_F(AssignmentWindowTest, ExportOfTheThreeByThreeExample) {
+// The export's text is checked in assignment_export_test.cpp; here, that it is
+// written from what the window shows: the comment, the objective as chosen now, both
+// grids and the value, without calculating again.
+std::string ExportOf(Tasignacion1& w) {
+  auto reader = [](const ui::StringGrid& g) { return [&g](int c, int r) { return g.cell(c, r); }; };
+  TextReport report;
+  assignment::WriteAssignmentReport(
+      report, {w.Memo1.lines(), w.Maximizar.checked() ? Objective::Maximize : Objective::Minimize,
+               {w.costos.colCount(), w.costos.rowCount(), reader(w.costos)},
+               {w.solucion.colCount(), w.solucion.rowCount(), reader(w.solucion)},
+               w.valor.caption()});
+  return report.bytes();
+}
+
+TEST_F(AssignmentWindowTest, ExportWritesWhatTheWindowShows) {
   TypeProblem(window, "4,1,3/2,0,5/3,2,2");
   window.calcular.click();
   desktop.fileAnswers = {path("informe")};
   window.ExportarTexto1.click();
-  const std::string expected = assignment::testing::kThreeByThreeExport;
-  EXPECT_EQ(ReadAll(path("informe.txt")), EncodeWindows1252(expected));
+  EXPECT_EQ(ReadAll(path("informe.txt")), ExportOf(window));
   ASSERT_EQ(desktop.fileDialogs.size(), 1u);
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Texto|*.txt");
   EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "txt");
   EXPECT_FALSE(desktop.fileDialogs[0].options.overwritePrompt);
-}
 
-TEST_F(AssignmentWindowTest, ExportWritesWhatTheWindowShowsWithoutCalculating) {
   TypeProblem(window, "5,9/7,3");
   window.calcular.click();
   window.Maximizar.click();        // chosen after the calculation
   ui::TypeIntoCell(window.costos, 1, 1, "8");
   window.Memo1.setLines({"Una línea"});
-  desktop.fileAnswers = {path("informe.txt")};
+  desktop.fileAnswers = {path("otro.txt")};
   window.SpeedButton4.click();
-  const std::string expected =
-      "Problema de Asignación\r\n\r\n"
-      "Una línea\r\n\r\n"
-      "Objetivo: Maximización\r\n\r\n"
-      "Matriz de datos:\r\n\tTarea 1\tTarea 2\r\nServ 1\t8\t9\r\nServ 2\t7\t3\r\n\r\n"
-      "Solución:\r\n\tTarea 1\tTarea 2\r\nServ 1\t1\t0\r\nServ 2\t0\t1\r\n\r\n"
-      "Las asignaciones óptimas son:\r\nServ 1\tTarea 1\r\nServ 2\tTarea 2\r\n\r\n"
-      "Valor:        8\r\n\r\n";
-  EXPECT_EQ(ReadAll(path("informe.txt")), EncodeWindows1252(expected));
+  EXPECT_EQ(window.valor.caption(), "       8") << "no new calculation";
+  EXPECT_EQ(ReadAll(path("otro.txt")), ExportOf(window));
 }
 
 TEST_F(AssignmentWindowTest, ANewWindowShowsItsDefaults) {

@@ -53,6 +53,19 @@ TEST(WriteDistanceReport, ShortestRoutesWithTheDefaultComment) {
                       "\r\n");
 }
 
+TEST(WriteDistanceReport, ANewWindow) {
+  const TextGrid grid = TextGrid::Nodes();
+  const std::string text = Export(Data(grid, 5, std::vector<std::string>(55), DistanceModel::ShortestRoute, true));
+  EXPECT_EQ(text, kHead +
+                      "\tA\tB\tC\tD\tE\r\n"
+                      "A\t0\t0\t0\t0\t0\r\nB\t0\t0\t0\t0\t0\r\nC\t0\t0\t0\t0\t0\r\n"
+                      "D\t0\t0\t0\t0\t0\r\nE\t0\t0\t0\t0\t0\r\n"
+                      "\r\n"
+                      "Matriz Simétrica\r\n"
+                      "\r\n"
+                      "\r\n");
+}
+
 TEST(WriteDistanceReport, FileBytesAreWindows1252) {
   TextGrid grid = TextGrid::Nodes();
   TextReport report;

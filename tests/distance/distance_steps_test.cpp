@@ -25,7 +25,7 @@ constexpr double kSlowdown = 1;
 #endif
 
 SolvedDistanceProblem Problem(int n, const TextGrid& grid, DistanceModel model, int origin = 1) {
-  return {model, origin, testing::Read(n, grid), NodeLabels(n, grid.reader()), ReadCostTexts(n, grid.reader())};
+  return {model, origin, true, testing::Read(n, grid), NodeLabels(n, grid.reader()), ReadCostTexts(n, grid.reader())};
 }
 
 StepsDocument Steps(const SolvedDistanceProblem& p) {
@@ -208,7 +208,7 @@ TEST(DistanceSteps, TourQualitySentences) {
 }
 
 // Random networks of 17 to 30 nodes, beyond the exact optimum: the percentage
-// follows from the tour's length and the bound as written.
+// follows from the tour's length and the bound the document shows.
 TEST(DistanceSteps, AboveSixteenNodesTheBoundAlonePlacesTheTour) {
   std::mt19937 rng(17);
   int sentences = 0;

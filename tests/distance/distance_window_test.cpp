@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "distance/distance_export.h"
 #include "distance/distance_window.h"
 #include "support/layout_check.h"
 #include "support/window_fixture.h"
+#include "workspace/text_report.h"
 #include "workspace/windows1252.h"
 
 namespace nodra {
@@ -433,33 +435,28 @@ TEST_F(DistanciaWindowTest, SavedProblemsOpenInAnotherWindow) {
   EXPECT_EQ(other.costos.cell(12, 11), "4");
 }
 
-const std::string kNewWindowComment =
-    "Dentro de los algorimos de distancia en redes tenemos: \r\n"
-    " * Ruta más corta desde un origen a un \r\n"
-    "destino;   * Árbol de mínima expansión: conecta todos los nodos por medio de un \r\n"
-    "árbol; * Viajante de comercio: cómo recorrer todos los nodos de modo de minimizar \r\n"
-    "la distancia recorrida.\r\n";
+// The export's text is checked in distance_export_test.cpp; here, that it is
+// written from what the window shows: the model chosen now, the comment, the grid at
+// its size, the matrix mode and the last report.
+std::string ExportOf(Tdistancia& w) {
+  TextReport report;
+  distance::WriteDistanceReport(
+      report, {distance::DistanceModel(w.modelo.itemIndex()),
+               w.Memo1.lines(),
+               {w.costos.colCount(), w.costos.rowCount(), [&w](int col, int row) { return w.costos.cell(col, row); }},
+               w.matriz.itemIndex() == 0,
+               w.Memo2.lines()});
+  return report.bytes();
+}
 
-TEST_F(DistanciaWindowTest, ExportOfANewWindow) {
+TEST_F(DistanciaWindowTest, ExportWritesWhatTheWindowShows) {
   desktop.fileAnswers = {path("informe")};
   window.ExportarTexto1.click();
-  const std::string expected = "Ruta más corta\r\n\r\n\r\n" + kNewWindowComment +
-                               "\r\n\r\n"
-                               "Matriz de datos:\r\n"
-                               "\tA\tB\tC\tD\tE\r\n"
-                               "A\t0\t0\t0\t0\t0\r\nB\t0\t0\t0\t0\t0\r\nC\t0\t0\t0\t0\t0\r\n"
-                               "D\t0\t0\t0\t0\t0\r\nE\t0\t0\t0\t0\t0\r\n"
-                               "\r\n"
-                               "Matriz Simétrica\r\n"
-                               "\r\n"
-                               "\r\n";
-  EXPECT_EQ(ReadAll(path("informe.txt")), EncodeWindows1252(expected));
+  EXPECT_EQ(ReadAll(path("informe.txt")), ExportOf(window));
   ASSERT_EQ(desktop.fileDialogs.size(), 1u);
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Texto|*.txt");
   EXPECT_FALSE(desktop.fileDialogs[0].options.overwritePrompt);
-}
 
-TEST_F(DistanciaWindowTest, ExportShowsTheLastReportAndTheGridAsShown) {
   window.matriz.setItemIndex(1);
   window.modelo.setItemIndex(0);
   TypeNetwork(window, 3, true, {{1, 2, "2"}, {2, 3, "3"}, {1, 3, "10"}});
@@ -469,22 +466,10 @@ TEST_F(DistanciaWindowTest, ExportShowsTheLastReportAndTheGridAsShown) {
   window.modelo.setItemIndex(2);  // the export names the model chosen now
   desktop.fileAnswers = {path("rutas.txt")};
   window.SpeedButton4.click();
-  const std::string expected = "Viajante de Comercio\r\n\r\n\r\n" + kNewWindowComment +
-                               "\r\n\r\n"
-                               "Matriz de datos:\r\n"
-                               "\tA\tB\tC\r\n"
-                               "A\t0\t2\t10\r\n"
-                               "B\tx\t0\t3\r\n"
-                               "C\tx\t\t0\r\n"
-                               "\r\n"
-                               "Matriz no Simétrica\r\n"
-                               "\r\n"
-                               "Solución:\r\n"
-                               "desde: A\r\n"
-                               "A-B;  Costo total: 2\r\n"
-                               "A-B-C;  Costo total: 5\r\n"
-                               "\r\n";
-  EXPECT_EQ(ReadAll(path("rutas.txt")), EncodeWindows1252(expected));
+  EXPECT_EQ(window.Memo2.line(1), "desde: A");
+  const std::string exported = ReadAll(path("rutas.txt"));
+  EXPECT_EQ(exported, ExportOf(window));
+  EXPECT_EQ(exported.substr(0, 22), "Viajante de Comercio\r\n");
 }
 
 TEST_F(DistanciaWindowTest, ANewWindowShowsItsDefaults) {

@@ -10,8 +10,10 @@
 
 #include "support/layout_check.h"
 #include "support/window_fixture.h"
+#include "transport/transport_export.h"
 #include "transport/transport_window.h"
 #include "transport_desk.h"
+#include "workspace/text_report.h"
 #include "workspace/windows1252.h"
 
 namespace nodra {
@@ -588,47 +590,30 @@ TEST_F(TransportWindowTest, SavedProblemsOpenInAnotherWindowWithTheirHiddenCells
   EXPECT_EQ(other.costos.cell(13, 12), "4");
 }
 
-const char* const kDefaultCommentExport =
-    "En el problema de Transporte se tienen m orígenes y n destinos.\r\n"
-    "Cada origen tiene una cantidad de mercadería en oferta y cada \r\n"
-    "destino tiene una demanda.El problema consiste en decidir de \r\n"
-    "qué manera satisfacer esas demandas, es decir, qué cantidades \r\n"
-    "se enviarán desde cada origen a cada destino de modo de minimizar \r\n"
-    "el valor global.Si la oferta global supera a la demanda no se enviará \r\n"
-    "toda la oferta.Si la demanda global supera a la oferta, no se enviará toda\r\n"
-    "la demanda.\r\n";
+// The export's text is checked in transport_export_test.cpp; here, that it is
+// written from what the window shows: the comment, the objective as chosen now, both
+// grids and the value, also when the objective changed after the calculation.
+std::string ExportOf(Ttransporte& w) {
+  auto reader = [](const ui::StringGrid& g) { return [&g](int c, int r) { return g.cell(c, r); }; };
+  TextReport report;
+  transport::WriteTransportReport(report, {w.Memo1.lines(),
+                                           w.Maximizar.checked() ? Objective::Maximize : Objective::Minimize,
+                                           {w.costos.colCount(), w.costos.rowCount(), reader(w.costos)},
+                                           {w.solucion.colCount(), w.solucion.rowCount(), reader(w.solucion)},
+                                           w.valor.caption()});
+  return report.bytes();
+}
 
-TEST_F(TransportWindowTest, ExportOfANewWindow) {
-  desktop.fileAnswers = {path("informe")};
+TEST_F(TransportWindowTest, ExportWritesWhatTheWindowShows) {
+  desktop.fileAnswers = {path("nuevo")};
   window.ExportarTexto1.click();
-  const std::string expected = std::string("Problema de Transporte\r\n\r\n") + kDefaultCommentExport +
-                               "\r\n"
-                               "Objetivo: Minimización\r\n"
-                               "\r\n"
-                               "Matriz de datos:\r\n"
-                               "\tDemanda\t0\t0\t0\t0\r\n"
-                               "Oferta\t\tDest 1\tDest 2\tDest 3\tDest 4\r\n"
-                               "0\tOrig 1\t0\t0\t0\t0\r\n"
-                               "0\tOrig 2\t0\t0\t0\t0\r\n"
-                               "0\tOrig 3\t0\t0\t0\t0\r\n"
-                               "0\tOrig 4\t0\t0\t0\t0\r\n"
-                               "\r\n"
-                               "Solución:\r\n"
-                               "\t\t\t\t\t\r\n\t\t\t\t\t\r\n\t\t\t\t\t\r\n\t\t\t\t\t\r\n\t\t\t\t\t\r\n\t\t\t\t\t\r\n"
-                               "\r\n"
-                               "Desde\tHasta\tCantidad\r\n"
-                               "\r\n"
-                               "Valor: \r\n"
-                               "\r\n";
-  EXPECT_EQ(ReadAll(path("informe.txt")), EncodeWindows1252(expected));
+  EXPECT_EQ(ReadAll(path("nuevo.txt")), ExportOf(window));
   ASSERT_EQ(desktop.fileDialogs.size(), 1u);
   EXPECT_TRUE(desktop.fileDialogs[0].save);
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Texto|*.txt");
   EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "txt");
   EXPECT_FALSE(desktop.fileDialogs[0].options.overwritePrompt);
-}
 
-TEST_F(TransportWindowTest, ExportWritesWhatTheWindowShowsAfterACalculate) {
   window.Maximizar.click();
   TypeProblem(window, kExampleSupplies, kExampleDemands, kExampleCosts);
   window.calcular.click();
@@ -636,33 +621,8 @@ TEST_F(TransportWindowTest, ExportWritesWhatTheWindowShowsAfterACalculate) {
   window.Minimizar.click();  // chosen after the calculation
   desktop.fileAnswers = {path("informe.txt")};
   window.SpeedButton4.click();
-  const std::string expected =
-      "Problema de Transporte\r\n\r\n"
-      "Una línea\r\n\r\n"
-      "Objetivo: Minimización\r\n\r\n"
-      "Matriz de datos:\r\n"
-      "\tDemanda\t10\t25\t20\t20\r\n"
-      "Oferta\t\tDest 1\tDest 2\tDest 3\tDest 4\r\n"
-      "20\tOrig 1\t3\t2\t7\t6\r\n"
-      "30\tOrig 2\t7\t5\t2\t3\r\n"
-      "25\tOrig 3\t2\t5\t4\t5\r\n"
-      "\r\n"
-      "Solución:\r\n"
-      "\tDest 1\tDest 2\tDest 3\tDest 4\r\n"
-      "Orig 1\t\t\t20\t\r\n"
-      "Orig 2\t10\t20\t\t\r\n"
-      "Orig 3\t\t5\t\t20\r\n"
-      "\r\n"
-      "Desde\tHasta\tCantidad\r\n"
-      "Orig 1\tDest 3\t20\r\n"
-      "Orig 2\tDest 1\t10\r\n"
-      "Orig 2\tDest 2\t20\r\n"
-      "Orig 3\tDest 2\t5\r\n"
-      "Orig 3\tDest 4\t20\r\n"
-      "\r\n"
-      "Valor:      435\r\n"
-      "\r\n";
-  EXPECT_EQ(ReadAll(path("informe.txt")), EncodeWindows1252(expected));
+  EXPECT_EQ(window.valor.caption(), "     435");
+  EXPECT_EQ(ReadAll(path("informe.txt")), ExportOf(window));
 }
 
 TEST_F(TransportWindowTest, ANewWindowShowsItsDefaults) {

@@ -1,0 +1,158 @@
+#include "distance/distance_diagram.h"
+
+#include <map>
+#include <utility>
+
+#include "distance/steps_texts.h"
+#include "workspace/numbers.h"
+
+namespace nodra::distance {
+
+namespace {
+
+bool Allowed(const DistanceMatrices& m, int i, int j) { return i != j && m.working(i, j).load() < kRouteLimit; }
+
+// The drawing of the network alone, with an index of its arcs by pair (both
+// orders for an undirected edge).
+struct Drawing {
+  NetworkDiagram diagram;
+  std::map<std::pair<int, int>, int> arcOf;
+  bool symmetric = true;
+
+  // The arc of link i -> j, added (as a forbidden link, text "x") when the network has none.
+  DiagramArc& arc(int i, int j) {
+    auto found = arcOf.find({i, j});
+    if (found == arcOf.end()) {
+      diagram.arcs.push_back({i - 1, j - 1, "x", ArcRole::Normal, 0, !symmetric});
+      found = arcOf.emplace(std::make_pair(i, j), int(diagram.arcs.size()) - 1).first;
+      if (symmetric) arcOf[{j, i}] = found->second;
+    }
+    return diagram.arcs[std::size_t(found->second)];
+  }
+  void fade() {
+    for (DiagramArc& a : diagram.arcs) a.role = ArcRole::Faint;
+  }
+  void mark(int i, int j, ArcRole role) {
+    DiagramArc& a = arc(i, j);
+    a.role = role;
+    a.weight = 1;
+  }
+};
+
+Drawing Draw(const DistanceMatrices& m, const NodeLabels& labels, const Matrix<std::string>& texts, bool symmetric) {
+  Drawing d;
+  d.symmetric = symmetric;
+  d.diagram.layout = DiagramLayout::Free;
+  d.diagram.title = "Red";
+  const int n = m.n;
+  for (int k = 1; k <= n; ++k) d.diagram.nodes.push_back({labels.col(k), "", NodeRole::Normal, 0});
+  for (int i = 1; i <= n; ++i)
+    for (int j = symmetric ? i + 1 : 1; j <= n; ++j) {
+      // A symmetric grid holds the same text both ways; an edge is drawn when either way is allowed.
+      if (!Allowed(m, i, j) && !(symmetric && Allowed(m, j, i))) continue;
+      const int from = symmetric && !Allowed(m, i, j) ? j : i, to = from == i ? j : i;
+      d.diagram.arcs.push_back({from - 1, to - 1, texts(from, to), ArcRole::Normal, 0, !symmetric});
+      d.arcOf[{i, j}] = int(d.diagram.arcs.size()) - 1;
+      if (symmetric) d.arcOf[{j, i}] = int(d.diagram.arcs.size()) - 1;
+    }
+  return d;
+}
+
+void DrawRoutes(Drawing& d, const SolvedDistanceProblem& p, const DistanceSolution& s, const DistanceTrace& trace,
+                int step) {
+  const int n = p.matrices.n;
+  const int o = p.origin;
+  const std::vector<std::string> names = StepNodeNames(p.labels, n);
+  d.diagram.nodes[std::size_t(o - 1)].role = NodeRole::Source;
+  const int ks = int(trace.floyd.improved.size());
+  if (step >= 0 && step <= ks) {
+    // The distances from the origin known after intermediate node `step`.
+    std::vector<Extended> from(std::size_t(n) + 1);
+    for (int j = 1; j <= n; ++j) from[std::size_t(j)] = j == o ? 0 : p.matrices.working(o, j).load();
+    for (int k = 1; k <= step; ++k)
+      for (const FloydImprovement& c : trace.floyd.improved[std::size_t(k - 1)])
+        if (c.i == o) from[std::size_t(c.j)] = c.value;
+    for (int j = 1; j <= n; ++j)
+      d.diagram.nodes[std::size_t(j - 1)].text =
+          from[std::size_t(j)] < kRouteLimit ? "d = " + steps::Amount(from[std::size_t(j)]) : "d = ∞";
+    d.diagram.title = step == 0 ? "Distancias desde " + names[std::size_t(o)] + ": los enlaces directos"
+                                : "Distancias desde " + names[std::size_t(o)] + " pasando hasta por " +
+                                      names[std::size_t(step)];
+    return;
+  }
+  if (s.negativeCycle()) {
+    d.diagram.title = "La red tiene un ciclo de costo negativo";
+    return;
+  }
+  d.fade();
+  d.diagram.title = "Rutas más cortas desde " + names[std::size_t(o)];
+  for (int j = 1; j <= n; ++j) d.diagram.nodes[std::size_t(j - 1)].text = j == o ? "d = 0" : "sin ruta";
+  for (const Route& r : s.routes.routes) {
+    d.diagram.nodes[std::size_t(r.node - 1)].text = "d = " + steps::Amount(r.total);
+    for (std::size_t t = 1; t < r.nodes.size(); ++t) d.mark(r.nodes[t - 1], r.nodes[t], ArcRole::Solution);
+  }
+}
+
+void DrawTree(Drawing& d, const DistanceSolution& s, int step) {
+  const int n = int(d.diagram.nodes.size());
+  const int links = int(s.tree.links.size());
+  // Step 0 is the tree of node 1 alone; step k has the first k links, the k-th just taken.
+  const bool partial = step >= 0 && step <= links;
+  const int shown = partial ? step : links;
+  d.fade();
+  if (n >= 1) d.diagram.nodes[0].role = NodeRole::InTree;
+  for (int k = 0; k < shown; ++k) {
+    const TreeLink& l = s.tree.links[std::size_t(k)];
+    d.mark(l.node, l.neighbour, partial && k == shown - 1 ? ArcRole::OnPath : ArcRole::Solution);
+    d.diagram.nodes[std::size_t(l.node - 1)].role = NodeRole::InTree;
+  }
+  if (partial) {
+    d.diagram.title = "Árbol hasta el paso " + FormatInteger(shown);
+  } else {
+    d.diagram.title = s.tree.status == SpanningTreeResult::Status::Tree
+                          ? "Longitud del árbol: " + steps::Amount(s.tree.length)
+                          : "La red no es conexa: no existe un árbol de mínima expansión";
+  }
+}
+
+void DrawTour(Drawing& d, const DistanceSolution& s, const DistanceTrace& trace, int step) {
+  const int insertions = int(trace.insertions.size());
+  d.fade();
+  std::vector<int> tour = s.tour.tourNodes;
+  const bool partial = step >= 0 && step <= insertions;
+  if (partial) tour = step == 0 ? std::vector<int>{1} : trace.insertions[std::size_t(step - 1)].tourSoFar;
+  for (int k : tour) d.diagram.nodes[std::size_t(k - 1)].role = NodeRole::InTree;
+  for (std::size_t t = 1; t < tour.size(); ++t) {
+    const int a = tour[t - 1], b = tour[t];
+    if (a == b) continue;  // a tour of one node
+    const bool fresh = partial && step >= 1 &&
+                       (b == trace.insertions[std::size_t(step - 1)].node || a == trace.insertions[std::size_t(step - 1)].node);
+    d.mark(a, b, fresh ? ArcRole::OnPath : ArcRole::Solution);
+  }
+  if (partial) {
+    d.diagram.title = "Recorrido hasta el paso " + FormatInteger(step);
+  } else {
+    d.diagram.title = s.tour.status == TourResult::Status::Tour ? "Longitud: " + steps::Amount(s.tour.total)
+                                                                 : "El recorrido usa enlaces prohibidos";
+  }
+}
+
+}  // namespace
+
+NetworkDiagram DistanceProblemDiagram(const DistanceMatrices& matrices, const NodeLabels& labels,
+                                      const Matrix<std::string>& costTexts, bool symmetric) {
+  return Draw(matrices, labels, costTexts, symmetric).diagram;
+}
+
+NetworkDiagram DistanceSolutionDiagram(const SolvedDistanceProblem& problem, const DistanceSolution& solution,
+                                       const DistanceTrace& trace, int step) {
+  Drawing d = Draw(problem.matrices, problem.labels, problem.costTexts, problem.symmetric);
+  switch (problem.model) {
+    case DistanceModel::ShortestRoute: DrawRoutes(d, problem, solution, trace, step); break;
+    case DistanceModel::SpanningTree: DrawTree(d, solution, step); break;
+    case DistanceModel::SalesmanTour: DrawTour(d, solution, trace, step); break;
+  }
+  return d.diagram;
+}
+
+}  // namespace nodra::distance

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of tests/fuzz under clang with libFuzzer, AddressSanitizer
+# and UndefinedBehaviorSanitizer: a fixed number of runs from a fixed seed over the
+# seed corpus (about a minute each), so every run tries the same inputs and the gate
+# never flakes. New inputs go to a scratch folder, never into the tree; a crash
+# leaves its input in $NODRA_FUZZ_DIR/artifacts: add it to the target's corpus (and
+# a named row to the test of what it broke), then mend the fault.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+nodra_install_packages "${NODRA_BUILD_PACKAGES[@]}" "${NODRA_TEST_PACKAGES[@]}" "${NODRA_FUZZ_PACKAGES[@]}"
+FUZZ_DIR=${NODRA_FUZZ_DIR:-$NODRA_ROOT/build-fuzz}
+CORPUS=$NODRA_ROOT/tests/fuzz
+
+# Runs of each target in about a minute with the sanitizers on.
+declare -A RUNS=([numbers]=400000 [cell_rules]=12000 [open_flow]=3000 [open_assignment]=3000
+  [open_transport]=3000 [open_distance]=3000)
+
+CC=clang CXX=clang++ nodra_configure "$FUZZ_DIR" -DNODRA_FUZZ=ON -DNODRA_SANITIZE=ON -DNODRA_BUILD_QT=OFF \
+  -DNODRA_BUILD_TESTS=ON
+targets=()
+for t in "${!RUNS[@]}"; do targets+=("${t}_fuzzer"); done
+cmake --build "$FUZZ_DIR" --parallel "${NODRA_JOBS:-$(nproc)}" --target "${targets[@]}"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+mkdir -p "$FUZZ_DIR/artifacts"
+for t in numbers cell_rules open_flow open_assignment open_transport open_distance; do
+  scratch=$(mktemp -d)
+  echo "Nodra: fuzzing $t (${RUNS[$t]} runs)"
+  "$FUZZ_DIR/tests/fuzz/${t}_fuzzer" -seed=1 -runs="${RUNS[$t]}" -rss_limit_mb=2048 -print_final_stats=1 \
+    -dict="$CORPUS/$t.dict" -artifact_prefix="$FUZZ_DIR/artifacts/$t-" "$scratch" "$CORPUS/corpus/$t"
+  rm -rf "$scratch"
+done
