@@ -1,6 +1,8 @@
 #include "assignment/assignment_steps.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <set>
@@ -53,7 +55,15 @@ struct Context {
   bool forbidden(int i, int j) const { return !typed.allowed(i, j); }
 };
 
-std::string Number(Extended x) { return FormatNumber(x); }
+// A working value as the tables show it: a whole number in full, any other to the
+// eleven significant digits a stored real surely holds, so that 72.2 - 39.9 reads
+// 32.3 and not the 32.2999999999302 of its binary form.
+std::string Number(Extended x) {
+  if (x == std::trunc(x) && std::fabs(x) < 1e15L) return FormatNumber(x);
+  char text[64];
+  const std::to_chars_result r = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 11);
+  return FormatNumber(ParseNumber(std::string_view(text, std::size_t(r.ptr - text))).value);
+}
 
 // "A", "A y B", "A, B y C".
 std::string JoinNames(const std::vector<std::string>& names) {
@@ -303,14 +313,21 @@ Step CoveringStepBody(const Context& c, const StepRef& ref) {
   if (!rows.empty() && !columns.empty()) lines += "; ";
   if (!columns.empty()) lines += (columns.size() == 1 ? "columna " : "columnas ") + JoinNames(columns);
   s.blocks.push_back(StepBlock::Key(lines));
-  s.blocks.push_back(StepBlock::Of(SquareTable(
+  StepTable covered = SquareTable(
       c, "Ceros marcados, tachados y líneas de cobertura", [&](int i, int j) { return Number(before(i, j)); },
       [&](int i, int j) {
         const Mark m = MarkOf(marks, i, j);
         if (m != Mark::None) return MarkRole(m);
         if (cover.uncovered(i, j)) return Extended(before(i, j)) == h ? CellRole::Chosen : BaseRole(c, i, j);
         return CellRole::Covered;
-      })));
+      });
+  // The headings of the covering lines show them even where every element of a
+  // line is a marked zero.
+  for (int k = 1; k <= c.n; ++k) {
+    if (!cover.rowLabelled(k)) covered.rows[std::size_t(k)][0].role = CellRole::Covered;
+    if (cover.columnLabelled(k)) covered.rows[0][std::size_t(k)].role = CellRole::Covered;
+  }
+  s.blocks.push_back(StepBlock::Of(std::move(covered)));
   s.blocks.push_back(StepBlock::Key("Menor elemento no cubierto: " + Number(h)));
   s.blocks.push_back(StepBlock::Sentence("Se resta " + Number(h) +
                                          " de cada elemento no cubierto y se suma a cada elemento cubierto por dos "

@@ -9,12 +9,35 @@ namespace {
 const std::string kNone;
 }
 
+std::size_t UndoHistory::SizeOf(const State& state) {
+  std::size_t bytes = sizeof(ProblemSnapshot) + state->cells.size();
+  for (const std::string& line : state->comment) bytes += sizeof(line) + line.size();
+  for (const std::string& field : state->fields) bytes += sizeof(field) + field.size();
+  return bytes;
+}
+
+void UndoHistory::push(std::deque<Step>& steps, Step step) {
+  bytes_ += SizeOf(step.state);
+  steps.push_back(std::move(step));
+}
+
+void UndoHistory::trim() {
+  auto dropOldest = [this](std::deque<Step>& steps) {
+    bytes_ -= SizeOf(steps.front().state);
+    steps.pop_front();
+  };
+  while (undo_.size() > depth_) dropOldest(undo_);
+  // Over the budget: the oldest steps go first, the newest stays.
+  while (bytes_ > budget_ && undo_.size() + redo_.size() > 1) dropOldest(undo_.empty() ? redo_ : undo_);
+}
+
 void UndoHistory::record(std::string action, State before, std::string mergeKey) {
   if (!mergeKey.empty() && mergeKey == openKey_ && !undo_.empty()) return;
   openKey_ = std::move(mergeKey);
+  for (const Step& step : redo_) bytes_ -= SizeOf(step.state);
   redo_.clear();
-  undo_.push_back({std::move(action), std::move(before)});
-  while (undo_.size() > depth_) undo_.pop_front();
+  push(undo_, {std::move(action), std::move(before)});
+  trim();
 }
 
 const std::string& UndoHistory::undoAction() const { return undo_.empty() ? kNone : undo_.back().action; }
@@ -25,8 +48,10 @@ UndoHistory::State UndoHistory::undo(State current) {
   assert(canUndo());
   Step step = std::move(undo_.back());
   undo_.pop_back();
+  bytes_ -= SizeOf(step.state);
   openKey_.clear();
-  redo_.push_back({step.action, std::move(current)});
+  push(redo_, {step.action, std::move(current)});
+  trim();
   return step.state;
 }
 
@@ -34,8 +59,10 @@ UndoHistory::State UndoHistory::redo(State current) {
   assert(canRedo());
   Step step = std::move(redo_.back());
   redo_.pop_back();
+  bytes_ -= SizeOf(step.state);
   openKey_.clear();
-  undo_.push_back({step.action, std::move(current)});
+  push(undo_, {step.action, std::move(current)});
+  trim();
   return step.state;
 }
 

@@ -4,6 +4,7 @@
 // action, which the Edición menu shows ("Deshacer escritura en la celda").
 // Keystrokes into one cell or field make one step: a step recorded with the same
 // merge key as the step before it adds nothing. At most `depth` steps are kept,
+// and at most about `budget` bytes of snapshots (a grid of long texts is large),
 // the oldest dropped first; an empty history holds nothing.
 //
 //   UndoHistory history;
@@ -22,7 +23,8 @@ class UndoHistory {
  public:
   using State = std::shared_ptr<const ProblemSnapshot>;
 
-  explicit UndoHistory(std::size_t depth = 100) : depth_(depth) {}
+  explicit UndoHistory(std::size_t depth = 100, std::size_t budget = std::size_t(16) << 20)
+      : depth_(depth), budget_(budget) {}
 
   // A new step named `action`; `before` is the problem as it was. Empties the
   // redo list, unless the step continues the previous one (same non-empty key).
@@ -46,7 +48,13 @@ class UndoHistory {
     State state;
   };
 
+  void push(std::deque<Step>& steps, Step step);
+  void trim();
+  static std::size_t SizeOf(const State& state);
+
   std::size_t depth_;
+  std::size_t budget_;
+  std::size_t bytes_ = 0;  // of the snapshots of both lists
   std::deque<Step> undo_;
   std::deque<Step> redo_;
   std::string openKey_;

@@ -108,6 +108,9 @@ TEST(AssignmentSteps, ThreeByThreeTakesOneCoveringStep) {
   EXPECT_EQ(WithRole(marked, CellRole::Chosen), (std::vector<std::pair<int, int>>{{2, 1}}));
   EXPECT_EQ(WithRole(marked, CellRole::Covered), (std::vector<std::pair<int, int>>{}))
       << "every covered element of this matrix is a marked zero";
+  EXPECT_EQ(marked.rows[3][0].role, CellRole::Covered) << "the heading of the covered row Serv 3";
+  EXPECT_EQ(marked.rows[0][2].role, CellRole::Covered) << "the heading of the covered column Tarea 2";
+  EXPECT_EQ(marked.rows[1][0].role, CellRole::Heading);
   EXPECT_EQ(Cells(*Table(cover, "Matriz después del ajuste")), "1,0,1/0,0,4/0,1,0");
 
   const Step optimal = d.step(4);
@@ -132,9 +135,10 @@ TEST(AssignmentSteps, FourByFourTakesTwoCoveringSteps) {
   EXPECT_EQ(Cells(*Table(first, "Matriz después del ajuste")), "0,4,1,2/0,3,0,4/2,0,1,0/1,3,0,4");
   EXPECT_TRUE(HasLine(second, "Líneas de cobertura (3): fila Serv 3; columnas Tarea 1 y Tarea 3"));
   EXPECT_TRUE(HasLine(second, "Menor elemento no cubierto: 2"));
-  const StepTable& assignment = *Table(d.step(5), "Ceros marcados: la asignación");
+  const Step optimal = d.step(5);
+  const StepTable& assignment = *Table(optimal, "Ceros marcados: la asignación");
   EXPECT_EQ(WithRole(assignment, CellRole::Starred), (std::vector<std::pair<int, int>>{{1, 4}, {2, 1}, {3, 2}, {4, 3}}));
-  EXPECT_TRUE(HasLine(d.step(5), "Costo total: 49"));
+  EXPECT_TRUE(HasLine(optimal, "Costo total: 49"));
 }
 
 TEST(AssignmentSteps, StalledStarringShowsItsExchangePathCellByCell) {

@@ -40,6 +40,29 @@ TEST(UndoHistory, KeepsTheNewestStepsMergesKeystrokesAndRedoesInOrder) {
   EXPECT_EQ(history.undo(now)->comment[0], "x");
 }
 
+TEST(UndoHistory, GridsOfLongTextsAreKeptWithinTheBudget) {
+  // Every cell at its 255 characters: about 660 kB a snapshot.
+  auto large = [](char c) {
+    auto s = std::make_shared<ProblemSnapshot>();
+    s->cells = std::string(std::size_t(kProblemCells * kProblemCells) * 256, c);
+    return UndoHistory::State(s);
+  };
+  UndoHistory history(100, std::size_t(4) << 20);
+  for (char c = 'a'; c < 'a' + 30; ++c) history.record("pegado", large(c));
+  int kept = 0;
+  UndoHistory::State now = large('z');
+  char oldest = 0;
+  while (history.canUndo()) {
+    now = history.undo(now);
+    oldest = now->cells[0];
+    ++kept;
+  }
+  EXPECT_GE(kept, 4);
+  EXPECT_LE(kept, 6);
+  EXPECT_EQ(oldest, char('a' + 30 - kept));  // the newest were kept
+  EXPECT_TRUE(history.canRedo());
+}
+
 TEST(ProblemSnapshot, CellsComeBackExactlyWhateverTheirLength) {
   auto text = [](int c, int r) {
     if (c == 3 && r == 4) return std::string(255, 'x');          // 255 bytes: the long form

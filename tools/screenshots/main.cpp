@@ -1,7 +1,7 @@
 // nodra_screenshots FOLDER: writes a picture of every window, as a student sees it,
 // into FOLDER (main_window.png, about_box.png, one per problem window, a scrolled
 // 20-node flow grid, the worked transportation example solved, the steps window
-// of a flow network, help pages, a message box, the question about characters a
+// of a flow network, the steps and the network of the 3 x 3 assignment, help pages, a message box, the question about characters a
 // file cannot hold, a save dialog). Ends with status 1 when a window does not
 // reach the state its picture shows.
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "assignment/assignment_window.h"
 #include "app/startup.h"
 #include "flow/flow_window.h"
 #include "workspace/steps_window.h"
@@ -141,6 +142,26 @@ void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesk
   camera.save(binding.widgetOf(diagram), QStringLiteral("flujo_red_paso"));
   steps.close();
   camera.save(binding.widgetOf(diagram), QStringLiteral("flujo_red"));
+
+  // The 3 x 3 assignment example solved, and its steps window at the covering step
+  // and at the dual prices; then its network.
+  main.botasign1Click();
+  auto& assignment = static_cast<nodra::Tasignacion1&>(*app.forms().back());
+  assignment.ntareas.setText("3");
+  assignment.nserv.setText("3");
+  const char* const costs[3][3] = {{"4", "1", "3"}, {"2", "0", "5"}, {"3", "2", "2"}};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) assignment.costos.setCell(j + 1, i + 1, costs[i][j]);
+  assignment.calcularClick();
+  if (assignment.valor.caption() != "       5") camera.fail("the assignment example did not solve to 5");
+  assignment.Pasos1Click();
+  auto& assignmentSteps = static_cast<nodra::Tpasos&>(*app.forms().back());
+  assignmentSteps.lista.setItemIndex(3);
+  camera.save(binding.widgetOf(assignmentSteps), QStringLiteral("pasos_asignacion"));
+  assignmentSteps.UltimoClick();
+  camera.save(binding.widgetOf(assignmentSteps), QStringLiteral("pasos_asignacion_precios"));
+  assignment.Red1Click();
+  camera.save(binding.widgetOf(*app.forms().back()), QStringLiteral("red_asignacion"));
 
   ui::qt::HelpViewer help;
   help.show();
