@@ -59,6 +59,21 @@ class DrawCommandTest : public ::testing::Test {
   fs::path folder;
 };
 
+TEST_F(DrawCommandTest, WritesTheSolvedNetworkAsSvgPngOrPdf) {
+  const std::string flow = flowFile();
+  ASSERT_EQ(draw("'" + flow + "' -o '" + path("red.svg") + "'"), 0);
+  const std::string svg = Contents(path("red.svg"));
+  ASSERT_NE(svg.find("<svg"), std::string::npos);
+  for (const char* text : {">A<", ">C<", ">E<", "2/2", "Flujo"}) EXPECT_NE(svg.find(text), std::string::npos) << text;
+  ASSERT_EQ(draw("'" + flow + "' -o '" + path("red.png") + "'"), 0);
+  EXPECT_EQ(Contents(path("red.png")).substr(0, 8), "\x89PNG\r\n\x1a\n");
+  ASSERT_EQ(draw("'" + flow + "' -o '" + path("red.pdf") + "'"), 0);
+  EXPECT_EQ(Contents(path("red.pdf")).substr(0, 5), "%PDF-");
+  std::string err;
+  EXPECT_EQ(draw("'" + flow + "' -o '" + path("no/existe/red.svg") + "'", &err), 1);
+  EXPECT_NE(err.find("No se pudo escribir"), std::string::npos) << err;
+}
+
 TEST_F(DrawCommandTest, ExitCodesOfWhatCannotBeDrawn) {
   const std::string flow = flowFile();
   std::string err;
