@@ -71,6 +71,7 @@ Tdistancia::Tdistancia() : ProblemWindow(distance::DistanceWindowSettings()), co
   Memo2.setBounds(370, 228, 254, 198);
   Memo2.setWrapColumns(0);
   Memo2.setVerticalScrollBar(true);
+  growing.push_back(&Memo2);  // an enlarged window gives the report room
   Memo2.setLines(std::vector<std::string>(distance::kResultLineCount));
   activeControl = &nnodos;
   tabOrder = {&nnodos, &edicion, &costos, &matriz, &modelo, &Memo1, &Memo2};
@@ -216,7 +217,9 @@ StepsDocument Tdistancia::stepsDocument() {
   return distance::BuildDistanceSteps(*solved_, solution, std::move(trace));
 }
 
-void Tdistancia::ExportarTexto1Click() {
+void Tdistancia::ExportarTexto1Click() { saveExport(exportReport()); }
+
+TextReport Tdistancia::exportReport() {
   TextReport report;
   distance::WriteDistanceReport(
       report, {ModelOf(modelo.itemIndex()),
@@ -224,7 +227,7 @@ void Tdistancia::ExportarTexto1Click() {
                {costos.colCount(), costos.rowCount(), [this](int col, int row) { return costos.cell(col, row); }},
                symmetricSelected(),
                Memo2.lines()});
-  saveExport(report);
+  return report;
 }
 
 void Tdistancia::storeFields(ProblemRecord& record) const {

@@ -54,6 +54,7 @@ Tflujo::Tflujo() : ProblemWindow(flow::FlowWindowSettings()), capacidad(dataGrid
   Memo1.setLines({std::begin(kDefaultComment), std::end(kDefaultComment)});
   Memo2.setBounds(386, 226, 240, 196);
   Memo2.setVerticalScrollBar(true);
+  growing.push_back(&Memo2);  // an enlarged window gives the report room
   activeControl = &nnodos;
   tabOrder = {&nnodos, &edicion, &capacidad, &Memo1, &Memo2};
   FormCreate();
@@ -124,13 +125,15 @@ void Tflujo::applyView(const flow::MaxFlowView& view) {
   Memo2.repaint();
 }
 
-void Tflujo::ExportarTexto1Click() {
+void Tflujo::ExportarTexto1Click() { saveExport(exportReport()); }
+
+TextReport Tflujo::exportReport() {
   TextReport report;
   flow::WriteMaxFlowExport(report, {Memo1.lines(),
                                     {capacidad.colCount(), capacidad.rowCount(),
                                      [this](int col, int row) { return capacidad.cell(col, row); }},
                                     Memo2.lines()});
-  saveExport(report);
+  return report;
 }
 
 void Tflujo::storeFields(ProblemRecord& record) const { record.texts = {nnodos.text()}; }

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "transport/costs_cell_rules.h"
+#include "transport/transport_diagram.h"
 #include "transport/transport_export.h"
 #include "transport/transport_generator.h"
 #include "transport/transport_input.h"
@@ -173,7 +174,19 @@ StepsDocument Ttransporte::stepsDocument() {
   return transport::BuildTransportSteps(solved_, solution, std::make_shared<const transport::TransportTrace>(std::move(trace)));
 }
 
-void Ttransporte::ExportarTexto1Click() {
+NetworkDiagram Ttransporte::networkDiagram(int step) {
+  if (!solved_)
+    return transport::TypedTransportDiagram(
+        [this](int col, int row) -> const std::string& { return costos.cell(col, row); }, costos.rowCount() - 2,
+        costos.colCount() - 2);
+  transport::TransportTrace trace;
+  const transport::TransportSolution solution = transport::SolveTransport(solved_->problem, {}, &trace);
+  return transport::SolvedTransportDiagram(*solved_, solution, trace, step);
+}
+
+void Ttransporte::ExportarTexto1Click() { saveExport(exportReport()); }
+
+TextReport Ttransporte::exportReport() {
   TextReport report;
   transport::WriteTransportReport(
       report, {commentLines(),
@@ -182,7 +195,7 @@ void Ttransporte::ExportarTexto1Click() {
                {solucion.colCount(), solucion.rowCount(),
                 [this](int col, int row) { return solucion.cell(col, row); }},
                valor.caption()});
-  saveExport(report);
+  return report;
 }
 
 void Ttransporte::storeFields(ProblemRecord& record) const {

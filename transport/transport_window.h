@@ -20,6 +20,7 @@ class Ttransporte : public ObjectiveSolutionWindow {
   void Nuevo1Click() override;
   void calcularClick() override;
   void ExportarTexto1Click() override;
+  TextReport exportReport() override;
   void norigenesChange();
   void ndestinosChange();
   // The size checks, run when a field loses the focus; then the grid's scroll bars.
@@ -29,6 +30,8 @@ class Ttransporte : public ObjectiveSolutionWindow {
 
   // The steps of the last Calculate, solved again with a trace.
   StepsDocument stepsDocument() override;
+  // The grid as typed before a Calculate; after one, its problem at the step shown.
+  NetworkDiagram networkDiagram(int step) override;
 
   ui::StringGrid& costos;
   ui::Label label1{this, "label1"};
