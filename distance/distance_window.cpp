@@ -71,6 +71,7 @@ Tdistancia::Tdistancia() : ProblemWindow(distance::DistanceWindowSettings()), co
   Memo2.setBounds(370, 228, 254, 198);
   Memo2.setWrapColumns(0);
   Memo2.setVerticalScrollBar(true);
+  growing.push_back(&Memo2);  // an enlarged window gives the report room
   Memo2.setLines(std::vector<std::string>(distance::kResultLineCount));
   activeControl = &nnodos;
   tabOrder = {&nnodos, &edicion, &costos, &matriz, &modelo, &Memo1, &Memo2};

@@ -54,6 +54,7 @@ Tflujo::Tflujo() : ProblemWindow(flow::FlowWindowSettings()), capacidad(dataGrid
   Memo1.setLines({std::begin(kDefaultComment), std::end(kDefaultComment)});
   Memo2.setBounds(386, 226, 240, 196);
   Memo2.setVerticalScrollBar(true);
+  growing.push_back(&Memo2);  // an enlarged window gives the report room
   activeControl = &nnodos;
   tabOrder = {&nnodos, &edicion, &capacidad, &Memo1, &Memo2};
   FormCreate();

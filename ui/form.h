@@ -35,6 +35,10 @@ class Form : public Container {
   BitBtn* cancelButton = nullptr;
   // The control that has the focus when the window opens.
   Control* activeControl = nullptr;
+  // The controls that take the room a sizeable window gains beyond its designed
+  // client size; the others keep their place beside and below them (see
+  // ui/growth.h). None: the window's controls keep their bounds.
+  std::vector<const Control*> growing;
   // The controls the Tab key walks through first, in this order; the others follow
   // in their order of creation.
   std::vector<Control*> tabOrder;

@@ -14,6 +14,7 @@
 #include "ui/file_dialog.h"
 #include "ui/form.h"
 #include "ui/group_box.h"
+#include "ui/growth.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/list_box.h"

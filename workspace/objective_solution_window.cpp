@@ -18,6 +18,7 @@ ObjectiveSolutionWindow::ObjectiveSolutionWindow(const ProblemWindowSettings& se
   solucion.options = ui::goFixedVertLine | ui::goFixedHorzLine | ui::goVertLine | ui::goHorzLine |
                      ui::goRangeSelect | ui::goRowSizing | ui::goColSizing;
   solucion.setBounds(8, solutionTop, 348, solutionHeight);
+  growing.push_back(&solucion);  // an enlarged window gives it room, as to the data grid
 
   RadioGroup1.setCaption("Objetivo de la Optimización");
   RadioGroup1.setBounds(364, 256, 260, 50);

@@ -49,6 +49,8 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
     t.button.setHint(t.hint);
     left += kButtonSize;
   }
+  // An enlarged window gives its extra room to the grids and the report.
+  growing.push_back(&grid_);
   grid_.onPasteBlock = [this](int col, int row, const std::string& text) { pasteBlock(col, row, text); };
   SpeedButton2.onClick = [this] { Nuevo1Click(); };
   SpeedButton1.onClick = [this] { Abrir1Click(); };

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "flow/flow_window.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/support/sample_steps.h"
 #include "ui/qt/form_window.h"
@@ -181,6 +182,7 @@ TEST(StepsSpeed, OpensInUnder100msAndShowsAStepInUnder30msAt50Nodes) {
   QApplication::processEvents();
   const double open = CpuMilliseconds() - start;
   EXPECT_LT(open, 100) << "opening took " << open << " ms";
+  ::testing::Test::RecordProperty("open_ms", std::to_string(open));
   EXPECT_EQ(problem.built, 1) << "only the step shown is built";
   Tpasos* steps = nullptr;
   for (const auto& form : bound.app.forms())
@@ -195,7 +197,40 @@ TEST(StepsSpeed, OpensInUnder100msAndShowsAStepInUnder30msAt50Nodes) {
   }
   std::sort(times.begin(), times.end());
   EXPECT_LT(times[3], 30) << "a step took " << times[3] << " ms (median of 7)";
+  ::testing::Test::RecordProperty("step_ms", std::to_string(times[3]));
   EXPECT_EQ(problem.built, 8);
+}
+
+// The same budget with the steps the flow window gives for a dense 50-node network.
+TEST(StepsSpeed, AFiftyNodeFlowNetworkOpensAndWalksWithinTheBudget) {
+  nodra_test::BoundApplication bound;
+  auto& flow = bound.app.createForm<nodra::Tflujo>();
+  flow.nnodos.setText("50");
+  for (int r = 1; r <= 50; ++r)
+    for (int c = 1; c <= 50; ++c)
+      if (r != c && (r * 7 + c * 3) % 4 != 0) flow.capacidad.setCell(c, r, std::to_string((r * c) % 9 + 1));
+  flow.calcularClick();
+  double start = CpuMilliseconds();
+  flow.Pasos1Click();
+  QApplication::processEvents();
+  const double open = CpuMilliseconds() - start;
+  EXPECT_LT(open, 100) << "opening took " << open << " ms";
+  ::testing::Test::RecordProperty("open_ms", std::to_string(open));
+  Tpasos* steps = nullptr;
+  for (const auto& form : bound.app.forms())
+    if (auto* s = dynamic_cast<Tpasos*>(form.get())) steps = s;
+  ASSERT_NE(steps, nullptr);
+  ASSERT_GT(steps->lista.count(), 8u);
+  std::vector<double> times;
+  for (int k = 0; k < 7; ++k) {
+    start = CpuMilliseconds();
+    steps->pressKey("Right");
+    QApplication::processEvents();
+    times.push_back(CpuMilliseconds() - start);
+  }
+  std::sort(times.begin(), times.end());
+  EXPECT_LT(times[3], 30) << "a step took " << times[3] << " ms (median of 7)";
+  ::testing::Test::RecordProperty("step_ms", std::to_string(times[3]));
 }
 
 TEST_F(StepsOnScreen, Screenshot) {

@@ -1,7 +1,9 @@
 // nodra_screenshots FOLDER: writes a picture of every window, as a student sees it,
 // into FOLDER (main_window.png, about_box.png, one per problem window, a scrolled
-// 20-node flow grid, the worked transportation example solved, the steps window
-// of a flow network, the steps and the network of the 3 x 3 assignment, help pages, a message box, the question about characters a
+// 20-node flow grid, each problem window enlarged, the worked transportation
+// example solved, the steps window of a flow network, the steps and the network
+// of the 3 x 3 assignment, help pages, a message box and one with a long
+// caption, the question about characters a
 // file cannot hold, a save dialog). Ends with status 1 when a window does not
 // reach the state its picture shows.
 #include <QApplication>
@@ -105,6 +107,14 @@ void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesk
     ui::Form& form = *app.forms()[i];
     camera.save(binding.widgetOf(form), QString::fromStdString(form.name()));
   }
+  // The same windows enlarged: the grids and the report take the room.
+  for (std::size_t i = before; i < app.forms().size(); ++i) {
+    ui::Form& form = *app.forms()[i];
+    QWidget* window = binding.widgetOf(form);
+    window->resize(window->size() + QSize(240, 160));
+    camera.save(window, QString::fromStdString(form.name()) + QStringLiteral("_ampliada"));
+    window->resize(window->size() - QSize(240, 160));
+  }
 
   // A grid larger than its window, scrolled: the labels stay in place.
   main.botonfluClick();
@@ -173,6 +183,8 @@ void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesk
 
   camera.grabNextDialog(QStringLiteral("message_box"));
   desktop.messageBox("Floating point overflow", "Nodra", ui::MessageButtons::Ok, ui::MessageIcon::Stop);
+  camera.grabNextDialog(QStringLiteral("no_solution_box"));
+  desktop.messageBox("Este problema es infactible", "No hay solución", ui::MessageButtons::Ok, ui::MessageIcon::None);
   camera.grabNextDialog(QStringLiteral("lost_characters"));
   desktop.messageBox(nodra::LostCharactersQuestion(nodra::CharactersWithoutWindows1252("Łódź → Gdańsk, Ω")),
                      nodra::kLostCharactersCaption, ui::MessageButtons::OkCancel, ui::MessageIcon::Warning);

@@ -25,6 +25,7 @@
 
 #include "ui/qt/diagram_export.h"
 #include "ui/qt/diagram_widget.h"
+#include "ui/growth.h"
 #include "ui/qt/dialog_frame.h"
 #include "ui/qt/event_hook.h"
 #include "ui/qt/file_drop.h"
@@ -62,9 +63,7 @@ void SetTextColour(QWidget& widget, const Color& colour) {
 }
 
 // What every control shares: place, visibility, enabled state, hint, font.
-void SyncControl(const Control& control, QWidget& widget, bool withFont) {
-  const Rect& b = control.bounds();
-  const QRect place(b.left, b.top, b.width, b.height);
+void SyncControl(const Control& control, QWidget& widget, bool withFont, const QRect& place) {
   if (widget.geometry() != place) widget.setGeometry(place);
   if (widget.isEnabled() != control.enabled()) widget.setEnabled(control.enabled());
   const QString tip = ToQt(control.hint());
@@ -134,7 +133,16 @@ FormWindow::FormWindow(Form& form) : form_(form) {
   window_->setWindowIcon(PictureIcon("nodra"));
   window_->setAttribute(Qt::WA_DeleteOnClose, false);
 
+  grows_ = !form.growing.empty() && form.borderStyle == BorderStyle::Sizeable;
   buildChildren(form, client_);
+  if (grows_) {
+    new EventHook(client_, [this](QEvent* event) {
+      if (event->type() == QEvent::Resize) relayout();
+      return false;
+    });
+    // The others' places follow the growing controls' bounds.
+    for (const Control* control : form.growing) watch(const_cast<Control*>(control)->changed, [this] { relayout(); });
+  }
   for (std::size_t i = 1; i < form.tabOrder.size(); ++i) {
     QWidget* before = widgetFor(*form.tabOrder[i - 1]);
     QWidget* after = widgetFor(*form.tabOrder[i]);
@@ -325,11 +333,37 @@ void FormWindow::buildChildren(const Container& container, QWidget* parent) {
   for (Component* child : container.children()) buildComponent(*child, parent);
 }
 
+QRect FormWindow::placeOf(const Control& control, const QWidget& widget) const {
+  Rect b = control.bounds();
+  if (grows_ && control.parent() == &form_) {
+    const int designedWidth = form_.clientWidth() > 0 ? form_.clientWidth() : form_.width();
+    const int designedHeight = form_.clientHeight() > 0 ? form_.clientHeight() : form_.height();
+    const int extraWidth = client_->width() - designedWidth, extraHeight = client_->height() - designedHeight;
+    if (extraWidth > 0 || extraHeight > 0) b = Grown(b, GrowthOf(control, form_.growing), extraWidth, extraHeight);
+  }
+  QRect place(b.left, b.top, b.width, b.height);
+  // A grid's frame lies around its cells: the cells get the whole designed width
+  // and height, so a grid sized for its columns shows them all without a scroll bar.
+  if (auto* view = dynamic_cast<const GridView*>(&widget)) {
+    const int frame = view->frameWidth();
+    place.adjust(-frame, -frame, frame, frame);
+  }
+  return place;
+}
+
+void FormWindow::relayout() {
+  for (const auto& [component, widget] : widgets_)
+    if (auto* control = dynamic_cast<const Control*>(component); control && control->parent() == &form_) {
+      const QRect place = placeOf(*control, *widget);
+      if (widget->geometry() != place) widget->setGeometry(place);
+    }
+}
+
 void FormWindow::watchControl(Control& control, QWidget* widget, std::function<void()> syncKind) {
   widget->setObjectName(ToQt(control.name()));
   widgets_[&control] = widget;
-  auto sync = [&control, widget, syncKind] {
-    SyncControl(control, *widget, TakesComponentFont(widget));
+  auto sync = [this, &control, widget, syncKind] {
+    SyncControl(control, *widget, TakesComponentFont(widget), placeOf(control, *widget));
     if (syncKind) syncKind();
   };
   watch(control.changed, sync);

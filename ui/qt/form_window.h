@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ui/growth.h"
 #include "ui/toolkit.h"
 
 class QAbstractButton;
@@ -48,6 +49,11 @@ class FormWindow : public QObject {
   template <class... Args>
   void watch(Signal<Args...>& signal, std::type_identity_t<std::function<void(Args...)>> slot);
   void watchControl(Control& control, QWidget* widget, std::function<void()> syncKind);
+  // Where a control's widget goes: its bounds, moved and grown by its share of the
+  // room the window has gained (for a grid, with its frame around them).
+  QRect placeOf(const Control& control, const QWidget& widget) const;
+  // Every widget placed again after the window's size changed.
+  void relayout();
 
   void buildMenu(QMenuBar& bar);
   void addMenuItems(QMenu* menu, QMenuBar* bar, const std::vector<MenuItem*>& items);
@@ -88,6 +94,7 @@ class FormWindow : public QObject {
   QWidget* client_ = nullptr;
   std::vector<std::function<void()>> disconnects_;
   std::unordered_map<const Component*, QWidget*> widgets_;
+  bool grows_ = false;  // the window gives the room it gains to its growing controls
   std::unordered_map<const MenuItem*, QAction*> actions_;
   std::vector<QKeySequence> menuMnemonics_;
   std::vector<QKeySequence> claimedKeys_;

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/qt/qt_text.h"
 
@@ -13,6 +14,23 @@ namespace {
 constexpr const char* kTypingProperty = "nodraTyping";
 
 }  // namespace
+
+QRect GridDelegate::HeadingTextArea(const QRect& cell) { return cell.adjusted(3, 0, -2, 0); }
+
+QFont GridDelegate::HeadingFont(const QFont& cellFont, const QString& text, int width) {
+  QFont font = cellFont;
+  font.setBold(true);
+  const int smallest = std::max(9, font.pixelSize() - 2);
+  while (font.pixelSize() > smallest && QFontMetrics(font).horizontalAdvance(text) > width)
+    font.setPixelSize(font.pixelSize() - 1);
+  return font;
+}
+
+bool GridDelegate::headingElided(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const QString text = index.data(Qt::DisplayRole).toString();
+  const int width = HeadingTextArea(option.rect).width();
+  return QFontMetrics(HeadingFont(option.font, text, width)).horizontalAdvance(text) > width;
+}
 
 GridDelegate::GridDelegate(StringGridModel& model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
 
@@ -31,13 +49,12 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   painter->setPen(palette.color(QPalette::Active, QPalette::Mid));
   painter->drawLine(r.bottomLeft(), r.bottomRight());
   painter->drawLine(r.topRight(), r.bottomRight());
-  // Labels are bold when they fit so; a longer one keeps the normal weight
-  // rather than lose its last letters.
-  const QString text = index.data(Qt::DisplayRole).toString();
-  const QRect textArea = r.adjusted(3, 0, -2, 0);
-  QFont font = option.font;
-  font.setBold(true);
-  if (QFontMetrics(font).horizontalAdvance(text) > textArea.width()) font.setBold(false);
+  // Labels are bold, a pixel or two smaller where that makes them fit; one still
+  // too long for its cell ends in "…" (the view shows it whole as a tooltip).
+  const QRect textArea = HeadingTextArea(r);
+  const QString whole = index.data(Qt::DisplayRole).toString();
+  const QFont font = HeadingFont(option.font, whole, textArea.width());
+  const QString text = QFontMetrics(font).elidedText(whole, Qt::ElideRight, textArea.width());
   painter->setFont(font);
   painter->setPen(palette.color(QPalette::Active, QPalette::ButtonText));
   painter->setClipRect(r);

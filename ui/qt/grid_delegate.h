@@ -23,6 +23,14 @@ class GridDelegate : public QStyledItemDelegate {
   // The editor's keys are the grid's to interpret (see GridView::editorKey).
   bool eventFilter(QObject*, QEvent*) override { return false; }
 
+  // A label cell's text too wide for the cell, so painted shortened.
+  bool headingElided(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+  // The bold font of a label: the cell's size, or up to two pixels smaller where
+  // that makes `text` fit `width`.
+  static QFont HeadingFont(const QFont& cellFont, const QString& text, int width);
+  // Where a label's text goes inside its cell.
+  static QRect HeadingTextArea(const QRect& cell);
+
   std::function<void(QLineEdit*)> onEditorCreated;
 
  private:

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QToolTip>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -275,6 +276,30 @@ void GridView::keyPressEvent(QKeyEvent* event) {
   }
   if (event->matches(QKeySequence::Paste) && pasteClipboard()) return;
   QTableView::keyPressEvent(event);
+}
+
+bool GridView::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    // A label shortened to fit its cell shows whole in a tooltip. The label bands
+    // lie over the table: the band under the point says which label is there.
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QPoint at = help->pos();
+    const bool labelRows = at.y() < bandExtent(Qt::Vertical), labelCols = at.x() < bandExtent(Qt::Horizontal);
+    QTableView* shown = this;
+    if (labelRows || labelCols) shown = labelRows && labelCols ? cornerBand_ : labelRows ? topBand_ : leftBand_;
+    const QModelIndex index = shown->indexAt(at);
+    if (index.isValid() && model_->isFixed(index.row(), index.column())) {
+      QStyleOptionViewItem option;
+      option.initFrom(this);
+      option.font = font();
+      option.rect = shown->visualRect(index);
+      if (delegate_->headingElided(option, index)) {
+        QToolTip::showText(help->globalPos(), index.data(Qt::DisplayRole).toString(), viewport());
+        return true;
+      }
+    }
+  }
+  return QTableView::viewportEvent(event);
 }
 
 void GridView::contextMenuEvent(QContextMenuEvent* event) { showContextMenu(event->globalPos(), nullptr); }

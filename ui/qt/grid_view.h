@@ -4,6 +4,7 @@
 // with the cell editor always open on the current cell. Every keystroke in the
 // editor reaches StringGrid::editCell; a text the window's rule writes back into
 // that cell shows in the editor at once.
+#include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTableView>
@@ -15,7 +16,6 @@
 
 class QFrame;
 class QHeaderView;
-class QLineEdit;
 
 namespace ui::qt {
 
@@ -42,6 +42,7 @@ class GridView : public QTableView {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,5 +1,6 @@
 #include "ui/qt/help_viewer.h"
 
+#include <QShortcut>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -56,6 +57,9 @@ HelpViewer::HelpViewer() {
   layout->addWidget(tools);
   layout->addWidget(browser_);
   resize(680, 560);
+  // Esc closes the viewer, as it closes a dialog.
+  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { this->close(); });
+  close->setContext(Qt::WindowShortcut);
 }
 
 void HelpViewer::showTopic(int context) {

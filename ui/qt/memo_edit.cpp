@@ -1,7 +1,11 @@
 #include "ui/qt/memo_edit.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -25,6 +29,20 @@ MemoEdit::MemoEdit(Memo& memo, QWidget* parent) : QTextEdit(parent), memo_(memo)
     memo_.dblClick();
     return true;
   });
+}
+
+void MemoEdit::contextMenuEvent(QContextMenuEvent* event) {
+  // Copiar takes the selected text, or with nothing selected the whole text: a
+  // report goes to another program in one step.
+  QMenu* menu = createStandardContextMenu(event->pos());
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (!textCursor().hasSelection())
+    if (QAction* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"))) {
+      copy->setEnabled(!toPlainText().isEmpty());
+      disconnect(copy, &QAction::triggered, nullptr, nullptr);
+      connect(copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(toPlainText()); });
+    }
+  menu->popup(event->globalPos());
 }
 
 void MemoEdit::userEdited() {

@@ -15,6 +15,9 @@ class MemoEdit : public QTextEdit {
   MemoEdit(Memo& memo, QWidget* parent);
   void sync();
 
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
  private:
   void userEdited();
   std::vector<std::string> shownLines() const;

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "ui/qt/form_window.h"
+#include "ui/qt/qt_desktop_services.h"
 
 namespace ui::qt {
 
@@ -23,10 +24,13 @@ QtBinding::QtBinding(Application& app) : app_(app) {
     if (form->visible()) ensureWindow(*form).show();
   }
   qApp->installEventFilter(this);
+  // A dialog raised while no window is active goes over the window last active.
+  QtDesktopServices::setWindowOfCommand([this] { return lastActive_.data(); });
 }
 
 QtBinding::~QtBinding() {
   qApp->removeEventFilter(this);
+  QtDesktopServices::setWindowOfCommand(nullptr);
   app_.formCreated.disconnect(createdConnection_);
   for (auto& [form, id] : shownConnections_) form->shown.disconnect(id);
   windows_.clear();
@@ -59,6 +63,9 @@ QWidget* QtBinding::widgetOf(const Component& component) const {
 }
 
 bool QtBinding::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowActivate)
+    for (const auto& [form, window] : windows_)
+      if (window->window() == watched) lastActive_ = window->window();
   // A text field asks to keep keys such as Ctrl+C for itself (ShortcutOverride);
   // the window's own keys are refused to it here, so the shortcut runs instead.
   // A menu key whose item is disabled reaches the field as a key press: eaten, so

@@ -11,12 +11,13 @@
 //
 // The binding must be destroyed before the application and its forms.
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <memory>
 #include <unordered_map>
 
 #include "ui/application.h"
 
-class QWidget;
 
 namespace ui::qt {
 
@@ -49,6 +50,7 @@ class QtBinding : public QObject {
   std::size_t createdConnection_ = 0;
   std::vector<std::pair<Form*, std::size_t>> shownConnections_;
   std::unordered_map<const Form*, std::unique_ptr<FormWindow>> windows_;
+  QPointer<QWidget> lastActive_;
 };
 
 }  // namespace ui::qt

@@ -7,7 +7,10 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QInputDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <functional>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -24,11 +27,27 @@ namespace ui::qt {
 
 namespace {
 
-// The window a dialog opens over. The windows first catch up with the changes the
-// running command has made, so that what shows behind the dialog is current.
+// The window of the command now running, set by the binding (see
+// QtDesktopServices::setWindowOfCommand).
+std::function<QWidget*()> g_windowOfCommand;
+
+// The window a dialog opens over, centred: the active window, or while none is
+// active (a file dialog or an input query has just closed) the window of the
+// command. The windows first catch up with the changes the running command has
+// made, so that what shows behind the dialog is current.
 QWidget* DialogParent() {
   DeliverAfterEvent();
-  return QApplication::activeWindow();
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return g_windowOfCommand ? g_windowOfCommand() : nullptr;
+}
+
+// A message box at least as wide as its caption, which the frame would cut.
+void FitCaption(QMessageBox& box, const QString& caption) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const int width = box.fontMetrics().horizontalAdvance(caption) + 120;  // the frame's buttons and margins
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
+                grid->columnCount());
 }
 
 QMessageBox::Icon QtIcon(MessageIcon icon) {
@@ -54,6 +73,8 @@ QMessageBox::StandardButtons QtButtons(MessageButtons buttons) {
 }  // namespace
 
 QtDesktopServices::QtDesktopServices() = default;
+
+void QtDesktopServices::setWindowOfCommand(std::function<QWidget*()> window) { g_windowOfCommand = std::move(window); }
 QtDesktopServices::~QtDesktopServices() = default;
 
 MessageResult QtDesktopServices::messageBox(const std::string& text, const std::string& caption,
@@ -61,6 +82,7 @@ MessageResult QtDesktopServices::messageBox(const std::string& text, const std::
   QMessageBox box(QtIcon(icon), ToQt(caption), ToQt(text), QtButtons(buttons), DialogParent());
   box.setObjectName(QStringLiteral("NodraMessageBox"));
   box.setTextFormat(Qt::PlainText);
+  FitCaption(box, ToQt(caption));
   if (QAbstractButton* discard = box.button(QMessageBox::Discard)) {
     // Qt names the button after the desktop ("Descartar", "Cerrar sin guardar"); the
     // question about unsaved changes always offers Guardar, No guardar, Cancelar, in

@@ -2,6 +2,7 @@
 // The desktop services on a real desktop: Qt's message boxes, its own (not the
 // platform's) file dialogs, so that they speak Spanish with Qt's translations,
 // the one-line input dialog and Nodra's help viewer.
+#include <functional>
 #include <memory>
 
 #include "ui/desktop_services.h"
@@ -30,6 +31,10 @@ class QtDesktopServices : public DesktopServices {
   void setSetting(const std::string& key, const std::string& value) override;
   bool printHtml(const std::string& html, const std::string& title) override;
   std::string pdfFromHtml(const std::string& html, const std::string& title) override;
+
+  // Where a dialog goes when no window is active: over the window `window` names
+  // (the binding gives the window last active).
+  static void setWindowOfCommand(std::function<QWidget*()> window);
 
   // The viewer, once help was asked for (for tests and screenshots).
   HelpViewer* helpViewer() const { return help_.get(); }
