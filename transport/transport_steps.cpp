@@ -270,33 +270,41 @@ struct StepPlace {
   int pivot = 0;  // Pivot: the pivot's index in its run
 };
 
+std::vector<StepPlace> PlacesOf(const TransportTrace& trace) {
+  std::vector<StepPlace> places{{StepPlace::Table}, {StepPlace::Corner}};
+  for (int r = 0; r < int(trace.runs.size()); ++r) {
+    if (r > 0) places.push_back({StepPlace::Exact, r});
+    for (int k = 0; k < int(trace.runs[std::size_t(r)].pivots.size()); ++k) places.push_back({StepPlace::Pivot, r, k});
+  }
+  places.push_back({StepPlace::Final});
+  return places;
+}
+
+std::string TitleOf(const StepPlace& place, int iteration, TransportStatus status) {
+  switch (place.kind) {
+    case StepPlace::Table: return "Tabla de transporte";
+    case StepPlace::Corner: return "Solución inicial (esquina noroeste)";
+    case StepPlace::Exact: return "El método sigue con números exactos";
+    case StepPlace::Pivot: return "Iteración " + std::to_string(iteration);
+    case StepPlace::Final: return status == TransportStatus::Infeasible ? "Sin solución factible" : "Solución óptima";
+  }
+  return "";
+}
+
+// The titles of the places, iterations counted through the runs.
+std::vector<std::string> TitlesOf(const std::vector<StepPlace>& places, TransportStatus status) {
+  std::vector<std::string> titles;
+  int iteration = 0;
+  for (const StepPlace& place : places)
+    titles.push_back(TitleOf(place, place.kind == StepPlace::Pivot ? ++iteration : 0, status));
+  return titles;
+}
+
 class TransportStepsBuilder {
  public:
   TransportStepsBuilder(std::shared_ptr<const SolvedTransportProblem> problem,
                         std::shared_ptr<const TransportSolution> solution, std::shared_ptr<const TransportTrace> trace)
       : p_(std::move(problem)), solution_(std::move(solution)), trace_(std::move(trace)) {}
-
-  std::vector<StepPlace> places() const {
-    std::vector<StepPlace> places{{StepPlace::Table}, {StepPlace::Corner}};
-    for (int r = 0; r < int(trace_->runs.size()); ++r) {
-      if (r > 0) places.push_back({StepPlace::Exact, r});
-      for (int k = 0; k < int(trace_->runs[std::size_t(r)].pivots.size()); ++k) places.push_back({StepPlace::Pivot, r, k});
-    }
-    places.push_back({StepPlace::Final});
-    return places;
-  }
-
-  std::string title(const StepPlace& place, int iteration) const {
-    switch (place.kind) {
-      case StepPlace::Table: return "Tabla de transporte";
-      case StepPlace::Corner: return "Solución inicial (esquina noroeste)";
-      case StepPlace::Exact: return "El método sigue con números exactos";
-      case StepPlace::Pivot: return "Iteración " + std::to_string(iteration);
-      case StepPlace::Final:
-        return solution_->status == TransportStatus::Infeasible ? "Sin solución factible" : "Solución óptima";
-    }
-    return "";
-  }
 
   Step build(const StepPlace& place, const std::string& title) const {
     Step step{title, {}};
@@ -581,14 +589,32 @@ Total TotalOf(const SolvedTransportProblem& p, const MethodRun& run, const Table
   return total;
 }
 
+StepView ViewOfStep(const TransportTrace& trace, TransportStatus status, int step) {
+  const std::vector<StepPlace> places = PlacesOf(trace);
+  StepView view;
+  if (step < 0 || step >= int(places.size())) step = int(places.size()) - 1;
+  const StepPlace& place = places[std::size_t(step)];
+  view.title = TitlesOf(places, status)[std::size_t(step)];
+  switch (place.kind) {
+    case StepPlace::Table: break;
+    case StepPlace::Corner: view.run = &trace.runs.front(); break;
+    case StepPlace::Exact: view.run = &trace.runs[std::size_t(place.run)]; break;
+    case StepPlace::Pivot:
+      view.run = &trace.runs[std::size_t(place.run)];
+      view.pivots = place.pivot;
+      view.pivot = &view.run->pivots[std::size_t(place.pivot)];
+      break;
+    case StepPlace::Final: view.final = true; break;
+  }
+  return view;
+}
+
 StepsDocument BuildTransportSteps(std::shared_ptr<const SolvedTransportProblem> problem,
                                   std::shared_ptr<const TransportSolution> solution,
                                   std::shared_ptr<const TransportTrace> trace) {
+  const std::vector<StepPlace> places = PlacesOf(*trace);
+  const std::vector<std::string> titles = TitlesOf(places, solution->status);
   auto builder = std::make_shared<TransportStepsBuilder>(std::move(problem), std::move(solution), std::move(trace));
-  std::vector<StepPlace> places = builder->places();
-  std::vector<std::string> titles;
-  int iteration = 0;
-  for (const StepPlace& place : places) titles.push_back(builder->title(place, place.kind == StepPlace::Pivot ? ++iteration : 0));
   return StepsDocument("Problema de transporte", titles,
                        [builder, places, titles](int k) { return builder->build(places.at(std::size_t(k)), titles.at(std::size_t(k))); });
 }

@@ -60,6 +60,17 @@ struct Total {
 };
 Total TotalOf(const SolvedTransportProblem& problem, const MethodRun& run, const Tableau& t);
 
+// What step `step` of the document shows of the method; -1 (and the last step) the
+// solution.
+struct StepView {
+  const MethodRun* run = nullptr;      // the run whose tableau is shown; none: the table as read, the solution
+  int pivots = 0;                      // that run's pivots made before the step
+  const PivotRecord* pivot = nullptr;  // the pivot the step makes
+  bool final = false;                  // the solution (or why there is none)
+  std::string title;                   // the step's title
+};
+StepView ViewOfStep(const TransportTrace& trace, TransportStatus status, int step);
+
 StepsDocument BuildTransportSteps(std::shared_ptr<const SolvedTransportProblem> problem,
                                   std::shared_ptr<const TransportSolution> solution,
                                   std::shared_ptr<const TransportTrace> trace);

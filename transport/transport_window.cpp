@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "transport/costs_cell_rules.h"
+#include "transport/transport_diagram.h"
 #include "transport/transport_export.h"
 #include "transport/transport_generator.h"
 #include "transport/transport_input.h"
@@ -171,6 +172,16 @@ StepsDocument Ttransporte::stepsDocument() {
   auto solution =
       std::make_shared<const transport::TransportSolution>(transport::SolveTransport(solved_->problem, {}, &trace));
   return transport::BuildTransportSteps(solved_, solution, std::make_shared<const transport::TransportTrace>(std::move(trace)));
+}
+
+NetworkDiagram Ttransporte::networkDiagram(int step) {
+  if (!solved_)
+    return transport::TypedTransportDiagram(
+        [this](int col, int row) -> const std::string& { return costos.cell(col, row); }, costos.rowCount() - 2,
+        costos.colCount() - 2);
+  transport::TransportTrace trace;
+  const transport::TransportSolution solution = transport::SolveTransport(solved_->problem, {}, &trace);
+  return transport::SolvedTransportDiagram(*solved_, solution, trace, step);
 }
 
 void Ttransporte::ExportarTexto1Click() {

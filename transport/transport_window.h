@@ -29,6 +29,8 @@ class Ttransporte : public ObjectiveSolutionWindow {
 
   // The steps of the last Calculate, solved again with a trace.
   StepsDocument stepsDocument() override;
+  // The grid as typed before a Calculate; after one, its problem at the step shown.
+  NetworkDiagram networkDiagram(int step) override;
 
   ui::StringGrid& costos;
   ui::Label label1{this, "label1"};

@@ -238,6 +238,22 @@ TEST_F(TransportWindowTest, StepsShowTheLastCalculation) {
   EXPECT_FALSE(w.stepsDocument().message().empty());
 }
 
+TEST_F(TransportWindowTest, TheDiagramFollowsTheGridThenShowsTheCalculation) {
+  auto& w = app.createForm<Ttransporte>();
+  TypeProblem(w, kExampleSupplies, kExampleDemands, kExampleCosts);
+  NetworkDiagram typed = w.networkDiagram(-1);
+  ASSERT_EQ(typed.nodes.size(), 7u);
+  EXPECT_EQ(typed.arcs.size(), 12u);
+  EXPECT_EQ(typed.arcs[0].text, "3");
+  w.costos.setCell(2, 2, "x");  // a later change of the grid shows at once
+  EXPECT_EQ(w.networkDiagram(-1).arcs.size(), 11u);
+  w.costos.setCell(2, 2, "3");
+  w.calcular.click();
+  const NetworkDiagram solved = w.networkDiagram(-1);
+  EXPECT_EQ(solved.title, "Costo total: 205");
+  EXPECT_EQ(w.networkDiagram(2).title, "Iteración 1");
+}
+
 TEST_F(TransportWindowTest, MovingAnOriginRowCarriesItsSupplyLabelAndCosts) {
   auto& w = app.createForm<Ttransporte>();
   TypeProblem(w, kExampleSupplies, kExampleDemands, kExampleCosts);
