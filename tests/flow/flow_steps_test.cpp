@@ -49,6 +49,7 @@ const StepTable& TableOf(const Step& step, const std::string& caption) {
     if (b.kind == StepBlock::Kind::Table && b.table.caption == caption) return b.table;
   throw std::runtime_error("no table " + caption);
 }
+const StepTable& TableOf(const Step&& step, const std::string& caption) = delete;  // would dangle
 // The cell of node `from`'s row and node `to`'s column of a node table.
 const StepCell& ArcCell(const StepTable& table, char from, char to) {
   return table.rows.at(std::size_t(from - 'A' + 1)).at(std::size_t(to - 'A' + 1));
@@ -160,7 +161,8 @@ TEST(FlowSteps, NettingIsSaidWhereItHappens) {
     if (Prose(doc.step(k)).find("entre B y C se resta 1 en cada sentido") != std::string::npos) ++told;
   EXPECT_EQ(told, 1);
   // The last step's flows are the report's: netted.
-  const StepTable& final = TableOf(doc.step(doc.stepCount() - 1), "Flujo máximo");
+  const Step last = doc.step(doc.stepCount() - 1);
+  const StepTable& final = TableOf(last, "Flujo máximo");
   EXPECT_EQ(ArcCell(final, 'C', 'B').text, "2");
   EXPECT_EQ(ArcCell(final, 'B', 'C').text, "");
 }

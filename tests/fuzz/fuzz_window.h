@@ -4,6 +4,7 @@
 // files; durability is not what they look for), and a reader of the input's bytes.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -46,7 +47,8 @@ class Bytes {
   int below(int n) { return n > 0 ? byte() % n : 0; }
   // A text of up to `max` bytes, its length first.
   std::string text(std::size_t max) {
-    const std::size_t length = std::min<std::size_t>(byte() % (max + 1), size_ - std::min(at_, size_));
+    const std::size_t wanted = byte() % (max + 1);  // read first: it moves `at_`
+    const std::size_t length = std::min(wanted, size_ - std::min(at_, size_));
     std::string t(reinterpret_cast<const char*>(data_ + at_), length);
     at_ += length;
     return t;

@@ -18,7 +18,6 @@
 #include "assignment/assignment_window.h"
 #include "app/startup.h"
 #include "flow/flow_window.h"
-#include "workspace/steps_window.h"
 #include "transport/transport_window.h"
 #include "ui/application.h"
 #include "ui/string_grid.h"
@@ -27,6 +26,7 @@
 #include "ui/qt/qt_binding.h"
 #include "ui/qt/qt_desktop_services.h"
 #include "workspace/lost_characters.h"
+#include "workspace/steps_window.h"
 
 namespace {
 
