@@ -53,10 +53,19 @@ QString Usage(const QCommandLineParser& parser) {
 
 }  // namespace
 
+// A mode that paints (--dibujo) needs fonts and images but no display.
+bool WantsPainting(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--dibujo") == 0) return true;
+  return false;
+}
+
 int RunNodra(int argc, char** argv) {
   const bool windows = WantsWindows(argc, argv);
-  std::unique_ptr<QCoreApplication> qt =
-      windows ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+  const bool painting = !windows && WantsPainting(argc, argv);
+  if (painting) qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::unique_ptr<QCoreApplication> qt = windows || painting ? std::make_unique<QApplication>(argc, argv)
+                                                             : std::make_unique<QCoreApplication>(argc, argv);
   // Qt adopts the user's locale for the whole C library; number conversions
   // follow only the decimal symbol read below, in the windows and outside them.
   std::setlocale(LC_NUMERIC, "C");
@@ -137,6 +146,7 @@ int RunNodra(int argc, char** argv) {
   if (chosen->maxFiles >= 0 && files.size() > chosen->maxFiles)
     return usageError(QStringLiteral("%1 lleva un solo archivo.").arg(modeName));
   if (chosen->needsWidgets && !windows) return usageError(QStringLiteral("Este modo necesita una pantalla."));
+  if (chosen->needsPainting && !painting) return usageError(QStringLiteral("Este modo no puede dibujar aquí."));
 
   // The output never replaces one of the problems it is made from.
   if (parser.isSet(output))

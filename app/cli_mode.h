@@ -8,6 +8,7 @@
 //   nodra [ARCHIVO...]
 //   nodra --pasos ARCHIVO [--html] [-o SALIDA] [--origen N]
 //   nodra --resolver ARCHIVO... [-o SALIDA] [--origen N]
+//   nodra --dibujo ARCHIVO -o SALIDA.svg|.png|.pdf [--origen N]
 //   nodra --generar TIPO [opciones] -o ARCHIVO
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -39,6 +40,9 @@ struct Mode {
   int minFiles = 1;
   int maxFiles = -1;  // -1: any number
   bool needsWidgets = false;
+  // Paints pictures (fonts, images) off screen: a GUI application on the
+  // offscreen platform, so that no display is needed.
+  bool needsPainting = false;
   std::function<int(const Request&)> run;
 
 };
@@ -50,6 +54,7 @@ Mode WindowsMode();
 Mode StepsMode();
 Mode SolveMode();
 Mode GenerateMode();
+Mode DrawMode();
 
 // The whole program: parses the arguments and runs the mode chosen. Exit status
 // 0 done, 1 could not (the reason on standard error), 2 a usage error.

@@ -45,6 +45,7 @@ DiagramWindow::DiagramWindow(ProblemWindow& problem)
   todos.setBounds(left + 12, 4, 200, 17);
   todos.setHint("Dibuja también los arcos que no llevan nada en la solución");
   red.setBounds(0, kButton + 2, clientWidth(), clientHeight() - kButton - 2);
+  growing.push_back(&red);  // an enlarged window gives the picture all the room
 
   acercar.onClick = [this] { red.zoomIn(); };
   alejar.onClick = [this] { red.zoomOut(); };

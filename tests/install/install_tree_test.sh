@@ -31,6 +31,7 @@ for kind in flow assignment transport distance; do
 done
 need share/doc/nodra/copyright
 need share/doc/nodra/changelog.Debian.gz
+need share/man/man1/nodra.1.gz
 
 desktop=$root/share/applications/$id.desktop
 need share/applications/$id.desktop

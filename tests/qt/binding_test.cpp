@@ -418,17 +418,10 @@ TEST(QtDesktop, TheOpenDialogReturnsATypedNameOfAMissingFile) {
   nodra_test::TestQtApplication();
   ui::qt::QtDesktopServices desktop;
   const QString missing = QDir(QDir::tempPath()).filePath(QStringLiteral("nodra-no-existe"));
-  QTimer::singleShot(200, [missing] {
-    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-      if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
-        QTest::keyClicks(name, missing);
-        QTest::keyClick(name, Qt::Key_Return);
-      }
-    }
-  });
-  // A dialog that refuses the name stays open behind its own message; these end
-  // both (and die with the test when not needed).
-  QTimer closeMessage, closeDialog;
+  // A dialog that refuses the name stays open behind its own message; the timers
+  // end both (and die with the test when not needed). They start once the name is
+  // typed, so that a slow machine opening the dialog late does not end it early.
+  QTimer closeMessage, closeDialog, typeName;
   for (QTimer* t : {&closeMessage, &closeDialog}) t->setSingleShot(true);
   QObject::connect(&closeMessage, &QTimer::timeout, [] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->close();
@@ -436,8 +429,18 @@ TEST(QtDesktop, TheOpenDialogReturnsATypedNameOfAMissingFile) {
   QObject::connect(&closeDialog, &QTimer::timeout, [] {
     if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dialog->reject();
   });
-  closeMessage.start(600);
-  closeDialog.start(1000);
+  QObject::connect(&typeName, &QTimer::timeout, [&, missing] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;  // not open yet: look again
+    typeName.stop();
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+      QTest::keyClicks(name, missing);
+      QTest::keyClick(name, Qt::Key_Return);
+    }
+    closeMessage.start(400);
+    closeDialog.start(800);
+  });
+  typeName.start(50);
   ui::FileDialogOptions options;
   options.filter = "Flujos|*.flu|Todos los archivos|*.*";
   options.defaultExt = "flu";

@@ -1,6 +1,8 @@
 #include "ui/qt/diagram_widget.h"
 
 #include <QKeyEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -21,11 +23,31 @@ DiagramWidget::DiagramWidget(QWidget* parent) : QGraphicsView(parent), scene_(th
 }
 
 void DiagramWidget::zoomBy(double factor) {
+  autoFit_ = false;
   const double next = std::clamp(zoom() * factor, kMinZoom, kMaxZoom);
   scale(next / zoom(), next / zoom());
 }
 
 void DiagramWidget::fitToWindow() {
+  autoFit_ = true;
+  fit();
+}
+
+void DiagramWidget::pictureChanged() {
+  if (autoFit_) fit();
+}
+
+void DiagramWidget::resizeEvent(QResizeEvent* event) {
+  QGraphicsView::resizeEvent(event);
+  if (autoFit_) fit();
+}
+
+void DiagramWidget::showEvent(QShowEvent* event) {
+  QGraphicsView::showEvent(event);
+  if (autoFit_) fit();
+}
+
+void DiagramWidget::fit() {
   resetTransform();
   const QRectF picture = scene_.pictureRect();
   if (picture.isEmpty()) return;

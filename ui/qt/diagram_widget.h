@@ -14,15 +14,24 @@ class DiagramWidget : public QGraphicsView {
 
   DiagramScene& diagramScene() { return scene_; }
   void zoomBy(double factor);
+  // Fits the picture to the window, now and whenever the window changes size or a
+  // new layout is drawn, until the user zooms.
   void fitToWindow();
+  // Called after the scene drew a new picture.
+  void pictureChanged();
   double zoom() const { return transform().m11(); }
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  void fit();
+
   DiagramScene scene_;
+  bool autoFit_ = true;
 };
 
 }  // namespace ui::qt

@@ -416,13 +416,10 @@ QWidget* FormWindow::buildDiagramView(DiagramView& view, QWidget* parent) {
     return FromQt(WriteDiagramPicture(alive->diagramScene(), ToQt(path)));
   };
   disconnects_.push_back([&view] { view.exporter = nullptr; });
-  watchControl(view, widget, [&view, widget, fitted = false]() mutable {
-    const bool firstNodes = widget->diagramScene().diagram().nodes.empty();
+  watchControl(view, widget, [&view, widget] {
     widget->diagramScene().setShowFaint(view.showFaint());
     widget->diagramScene().showDiagram(view.diagram());
-    // The first picture, and a network laid out afresh, fill the window.
-    if (!fitted || firstNodes) widget->fitToWindow();
-    fitted = true;
+    widget->pictureChanged();
   });
   return widget;
 }
