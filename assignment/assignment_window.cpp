@@ -168,7 +168,9 @@ NetworkDiagram Tasignacion1::networkDiagram(int step) {
                                             shown ? &*shown : nullptr);
 }
 
-void Tasignacion1::ExportarTexto1Click() {
+void Tasignacion1::ExportarTexto1Click() { saveExport(exportReport()); }
+
+TextReport Tasignacion1::exportReport() {
   TextReport report;
   assignment::WriteAssignmentReport(
       report, {commentLines(),
@@ -177,7 +179,7 @@ void Tasignacion1::ExportarTexto1Click() {
                {solucion.colCount(), solucion.rowCount(),
                 [this](int col, int row) { return solucion.cell(col, row); }},
                valor.caption()});
-  saveExport(report);
+  return report;
 }
 
 void Tasignacion1::storeFields(ProblemRecord& record) const {

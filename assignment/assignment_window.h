@@ -20,6 +20,7 @@ class Tasignacion1 : public ObjectiveSolutionWindow {
   void Nuevo1Click() override;
   void calcularClick() override;
   void ExportarTexto1Click() override;
+  TextReport exportReport() override;
   void ntareasChange();
   void nservChange();
   // The size checks, run when a field loses the focus.

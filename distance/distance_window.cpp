@@ -217,7 +217,9 @@ StepsDocument Tdistancia::stepsDocument() {
   return distance::BuildDistanceSteps(*solved_, solution, std::move(trace));
 }
 
-void Tdistancia::ExportarTexto1Click() {
+void Tdistancia::ExportarTexto1Click() { saveExport(exportReport()); }
+
+TextReport Tdistancia::exportReport() {
   TextReport report;
   distance::WriteDistanceReport(
       report, {ModelOf(modelo.itemIndex()),
@@ -225,7 +227,7 @@ void Tdistancia::ExportarTexto1Click() {
                {costos.colCount(), costos.rowCount(), [this](int col, int row) { return costos.cell(col, row); }},
                symmetricSelected(),
                Memo2.lines()});
-  saveExport(report);
+  return report;
 }
 
 void Tdistancia::storeFields(ProblemRecord& record) const {

@@ -21,6 +21,7 @@ class Tdistancia : public ProblemWindow {
   void Nuevo1Click() override;
   void calcularClick() override;
   void ExportarTexto1Click() override;
+  TextReport exportReport() override;
   void BitBtn1Click() { close(); }
   void nnodosChange();
   // The size check, run when the field gains and when it loses the focus.

@@ -125,13 +125,15 @@ void Tflujo::applyView(const flow::MaxFlowView& view) {
   Memo2.repaint();
 }
 
-void Tflujo::ExportarTexto1Click() {
+void Tflujo::ExportarTexto1Click() { saveExport(exportReport()); }
+
+TextReport Tflujo::exportReport() {
   TextReport report;
   flow::WriteMaxFlowExport(report, {Memo1.lines(),
                                     {capacidad.colCount(), capacidad.rowCount(),
                                      [this](int col, int row) { return capacidad.cell(col, row); }},
                                     Memo2.lines()});
-  saveExport(report);
+  return report;
 }
 
 void Tflujo::storeFields(ProblemRecord& record) const { record.texts = {nnodos.text()}; }

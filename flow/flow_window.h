@@ -19,6 +19,7 @@ class Tflujo : public ProblemWindow {
   void Nuevo1Click() override;
   void calcularClick() override;
   void ExportarTexto1Click() override;
+  TextReport exportReport() override;
   void nnodosChange();
   void capacidadSetEditText(int col, int row, const std::string& value);
   StepsDocument stepsDocument() override;

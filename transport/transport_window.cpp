@@ -184,7 +184,9 @@ NetworkDiagram Ttransporte::networkDiagram(int step) {
   return transport::SolvedTransportDiagram(*solved_, solution, trace, step);
 }
 
-void Ttransporte::ExportarTexto1Click() {
+void Ttransporte::ExportarTexto1Click() { saveExport(exportReport()); }
+
+TextReport Ttransporte::exportReport() {
   TextReport report;
   transport::WriteTransportReport(
       report, {commentLines(),
@@ -193,7 +195,7 @@ void Ttransporte::ExportarTexto1Click() {
                {solucion.colCount(), solucion.rowCount(),
                 [this](int col, int row) { return solucion.cell(col, row); }},
                valor.caption()});
-  saveExport(report);
+  return report;
 }
 
 void Ttransporte::storeFields(ProblemRecord& record) const {

@@ -20,6 +20,7 @@ class Ttransporte : public ObjectiveSolutionWindow {
   void Nuevo1Click() override;
   void calcularClick() override;
   void ExportarTexto1Click() override;
+  TextReport exportReport() override;
   void norigenesChange();
   void ndestinosChange();
   // The size checks, run when a field loses the focus; then the grid's scroll bars.

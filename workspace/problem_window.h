@@ -54,6 +54,12 @@ class ProblemWindow : public ui::Form {
   virtual void Nuevo1Click() = 0;
   virtual void calcularClick() = 0;
   virtual void ExportarTexto1Click() = 0;
+  // What Exportar Texto writes, as the window stands.
+  virtual TextReport exportReport() = 0;
+  // Archivo > Imprimir... (Ctrl+P) and Exportar PDF...: the problem and its report
+  // (what the text export holds) laid out as a page, the grid as a table.
+  void Imprimir1Click();
+  void ExportarPDF1Click();
   void Abrir1Click();
   void Guardar1Click();
   // Opens `path` in this window as Abrir does after its dialog (one undo step);
@@ -229,6 +235,8 @@ class ProblemWindow : public ui::Form {
   ui::MenuItem RecientesNinguno{Recientes1, "RecientesNinguno", "(ninguno)"};
   ui::MenuItem Guardar1{Archivo1, "Guardar1", "&Guardar"};
   ui::MenuItem ExportarTexto1{Archivo1, "ExportarTexto1", "&Exportar Texto"};
+  ui::MenuItem ExportarPDF1{Archivo1, "ExportarPDF1", "Exportar &PDF..."};
+  ui::MenuItem Imprimir1{Archivo1, "Imprimir1", "&Imprimir..."};
   ui::MenuItem ProblemaAleatorio1{Archivo1, "ProblemaAleatorio1", "Problema a&leatorio..."};
   ui::MenuItem Salir1{Archivo1, "Salir1", "&Salir"};
   ui::MenuItem Terminar1{Archivo1, "Terminar1", "&Terminar Nodra"};
@@ -248,10 +256,13 @@ class ProblemWindow : public ui::Form {
   ui::FileDialog abrir{this, "abrir", ui::FileDialog::Kind::Open};
   ui::FileDialog SaveDialog1{this, "SaveDialog1", ui::FileDialog::Kind::Save};
   ui::FileDialog exportar{this, "exportar", ui::FileDialog::Kind::Save};
+  ui::FileDialog exportarPDF{this, "exportarPDF", ui::FileDialog::Kind::Save};
 
  private:
   // Recent files, drops, the folder the dialogs start in, the desktop's keys.
   void setUpFileCommands();
+  // The title of a printed page: the caption, and the file's name once it has one.
+  std::string printTitle() const;
   void refreshRecentFiles();
   // Closing: a changed problem asks whether to save it first.
   bool askToSaveChanges();

@@ -7,6 +7,7 @@
 #include "workspace/file_io.h"
 #include "workspace/messages.h"
 #include "workspace/problem_file_opener.h"
+#include "workspace/print_page.h"
 #include "workspace/problem_window.h"
 #include "workspace/recent_files.h"
 
@@ -20,6 +21,14 @@ void ProblemWindow::setUpFileCommands() {
   Recientes1.hint = "Abre uno de los últimos problemas abiertos o guardados";
   Terminar1.hint = "Cierra Nodra (pregunta antes por los problemas cambiados)";
   Terminar1.onClick = [this] { TerminarClick(); };
+  Imprimir1.shortcut = "Ctrl+P";
+  Imprimir1.hint = "Imprime el problema y su informe";
+  Imprimir1.onClick = [this] { Imprimir1Click(); };
+  ExportarPDF1.hint = "Guarda el problema y su informe como documento PDF";
+  ExportarPDF1.onClick = [this] { ExportarPDF1Click(); };
+  exportarPDF.options.filter = "Documento PDF|*.pdf";
+  exportarPDF.options.defaultExt = "pdf";
+  exportarPDF.options.overwritePrompt = true;
   RecientesNinguno.enabled = false;
   for (int k = 0; k < kRecentFiles; ++k) {
     auto item = std::make_unique<ui::MenuItem>(Recientes1, "Reciente" + std::to_string(k + 1), "");
@@ -74,6 +83,29 @@ void ProblemWindow::openRecentFile(std::size_t k) {
     openFile(files[k]);
   else
     OpenInWindowOfItsKind(files[k]);
+}
+
+std::string ProblemWindow::printTitle() const {
+  return fileName_.empty() ? caption() : caption() + " - " + std::filesystem::path(fileName_).filename().string();
+}
+
+void ProblemWindow::Imprimir1Click() {
+  const std::string title = printTitle();
+  ui::Application::current().desktop().printHtml(PrintPageHtml(title, exportReport().text()), title);
+}
+
+void ProblemWindow::ExportarPDF1Click() {
+  exportarPDF.options.folder = LastFolder();
+  if (!exportarPDF.execute()) return;
+  const std::string title = printTitle();
+  const std::string pdf = ui::Application::current().desktop().pdfFromHtml(
+      PrintPageHtml(title, exportReport().text()), title);
+  if (pdf.empty()) {
+    ShowMessage("No se pudo preparar el documento PDF");
+    return;
+  }
+  SaveFileAtomically(exportarPDF.fileName(), pdf);
+  RememberFolderOf(exportarPDF.fileName());
 }
 
 void ProblemWindow::TerminarClick() {

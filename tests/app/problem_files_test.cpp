@@ -134,6 +134,36 @@ TEST_F(ProblemFilesTest, DialogsStartInTheFolderLastUsed) {
   EXPECT_EQ(desktop.fileDialogs[1].options.folder, folder.string());
 }
 
+TEST_F(ProblemFilesTest, PrintAndPdfLayOutTheTextExportWithTheGridAsATable) {
+  const std::string file = saved<Ttransporte>("envio.trp", [](Ttransporte& w) {
+    w.norigenes.setText("2");
+    w.ndestinos.setText("2");
+    for (auto [col, row, text] : {std::tuple{0, 2, "5"}, {0, 3, "5"}, {2, 0, "4"}, {3, 0, "6"}, {2, 2, "1"},
+                                  {3, 2, "2"}, {2, 3, "3"}, {3, 3, "1"}})
+      w.costos.setCell(col, row, text);
+  });
+  auto& w = app.createForm<Ttransporte>();
+  ASSERT_TRUE(w.openFile(file));
+  w.Imprimir1Click();
+  ASSERT_EQ(desktop.printed.size(), 1u);
+  EXPECT_EQ(desktop.printed[0].title, w.caption() + " - envio.trp");
+  const std::string& html = desktop.printed[0].html;
+  // The grid's cells are table cells, its labels headings, and the result follows.
+  EXPECT_NE(html.find("<table"), std::string::npos);
+  EXPECT_NE(html.find(">Demanda<"), std::string::npos);
+  EXPECT_NE(html.find(">Oferta<"), std::string::npos);
+  EXPECT_NE(html.find(w.valor.caption().substr(w.valor.caption().find_first_not_of(' '))), std::string::npos);
+
+  desktop.fileAnswers.push_back(path("envio.pdf"));
+  w.ExportarPDF1Click();
+  ASSERT_EQ(desktop.pdfRequests.size(), 1u);
+  EXPECT_EQ(desktop.pdfRequests[0].html, html);
+  std::ifstream pdf(path("envio.pdf"), std::ios::binary);
+  std::string head(5, '\0');
+  pdf.read(head.data(), 5);
+  EXPECT_EQ(head, "%PDF-");
+}
+
 TEST_F(ProblemFilesTest, CtrlQInAProblemWindowQuitsNodra) {
   auto& w = app.createForm<Tflujo>();
   w.show();

@@ -26,10 +26,16 @@ constexpr double kSlowdown = 10;  // instrumented builds run several times slowe
 constexpr double kSlowdown = 1;
 #endif
 
+// The fastest of three runs: a busy machine (other tests running beside this one)
+// slows a run down, never speeds it up.
 double Milliseconds(const std::function<void()>& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  double best = 1e300;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
 }
 
 bool Allowed(const DistanceMatrices& m, int i, int j) { return m.working(i, j).load() < kRouteLimit; }

@@ -75,6 +75,7 @@ class SampleStepsWindow : public ProblemWindow {
     noteCalculated();
   }
   void ExportarTexto1Click() override {}
+  TextReport exportReport() override { return {}; }
   StepsDocument stepsDocument() override { return SampleSteps(nullptr, steps_); }
 
   ui::Edit nnodos{this, "nnodos"};
