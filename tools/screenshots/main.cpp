@@ -17,6 +17,7 @@
 #include "app/main_window.h"
 #include "assignment/assignment_window.h"
 #include "app/startup.h"
+#include "distance/distance_window.h"
 #include "flow/flow_window.h"
 #include "transport/transport_window.h"
 #include "ui/application.h"
@@ -131,6 +132,8 @@ void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesk
   transport.calcularClick();
   if (transport.valor.caption() != "     205") camera.fail("the transportation example did not solve to 205");
   camera.save(binding.widgetOf(transport), QStringLiteral("transporte_resuelto"));
+  transport.Red1Click();
+  camera.save(binding.widgetOf(*app.forms().back()), QStringLiteral("red_transporte"));
 
   // The five-node flow network solved, and its steps window at the first
   // augmenting path.
@@ -172,6 +175,20 @@ void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesk
   camera.save(binding.widgetOf(assignmentSteps), QStringLiteral("pasos_asignacion_precios"));
   assignment.Red1Click();
   camera.save(binding.widgetOf(*app.forms().back()), QStringLiteral("red_asignacion"));
+
+  // The five-node salesman example (tour A B D E C A of length 21) and its network.
+  main.botondistClick();
+  auto& tour = static_cast<nodra::Tdistancia&>(*app.forms().back());
+  tour.modelo.setItemIndex(2);
+  const int links[][3] = {{1, 2, 2}, {1, 3, 9}, {1, 4, 10}, {1, 5, 7}, {2, 3, 6},
+                          {2, 4, 4}, {2, 5, 3}, {3, 4, 8}, {3, 5, 5}, {4, 5, 1}};
+  for (const auto& l : links) {
+    tour.costos.setCell(l[1], l[0], std::to_string(l[2]));
+    tour.costos.setCell(l[0], l[1], std::to_string(l[2]));
+  }
+  tour.calcularClick();
+  tour.Red1Click();
+  camera.save(binding.widgetOf(*app.forms().back()), QStringLiteral("red_distancia"));
 
   ui::qt::HelpViewer help;
   help.show();
