@@ -14,53 +14,51 @@
 #include <vector>
 
 #include "assignment/assignment_input.h"
+#include "support/text_grid.h"
 
 namespace nodra::assignment::testing {
 
 // The data cells of a cost grid (server rows, task columns) with the default labels
-// of a new window around them.
+// of a new window around them, in the shared text grid.
 struct CostTable {
   int servers = 0;
   int tasks = 0;
-  std::vector<std::string> cells;  // servers x tasks, row-major, 0-based
+  nodra::testing::TextGrid grid;
 
-  std::string& at(int server, int task) { return cells[std::size_t(server * tasks + task)]; }
-  const std::string& at(int server, int task) const {
-    return cells[std::size_t(server * tasks + task)];
+  // servers x tasks cells, all empty, inside the labels "Tarea j" and "Serv i" a new
+  // window shows in every heading.
+  void resize(int serverCount, int taskCount) {
+    servers = serverCount;
+    tasks = taskCount;
+    for (int k = 1; k < nodra::testing::TextGrid::kCells; ++k) {
+      grid.set(k, 0, "Tarea " + std::to_string(k));
+      grid.set(0, k, "Serv " + std::to_string(k));
+    }
   }
+  const std::string& at(int server, int task) const { return grid.cell(task + 1, server + 1); }
+  void set(int server, int task, std::string text) { grid.set(task + 1, server + 1, std::move(text)); }
 
   // The grid's cell (column, row) from 0: "" in the corner, "Tarea j", "Serv i".
-  std::string cell(int col, int row) const {
-    if (row == 0 && col == 0) return "";
-    if (row == 0) return "Tarea " + std::to_string(col);
-    if (col == 0) return "Serv " + std::to_string(row);
-    return at(row - 1, col - 1);
-  }
-  CellText cellText() const {
-    return [this](int col, int row) { return cell(col, row); };
-  }
+  std::string cell(int col, int row) const { return grid.cell(col, row); }
+  CellText cellText() const { return grid.reader(); }
 };
 
 // "4,1,3/2,0,5/3,2,2": rows separated by "/", cells by ",", written as typed.
 inline CostTable ParseTable(const std::string& text) {
-  CostTable t;
-  std::stringstream rows(text);
+  std::vector<std::vector<std::string>> rows;
+  std::stringstream lines(text);
   std::string row;
-  while (std::getline(rows, row, '/')) {
+  while (std::getline(lines, row, '/')) {
     std::stringstream cells(row);
     std::string cell;
-    int count = 0;
-    while (std::getline(cells, cell, ',')) {
-      t.cells.push_back(cell);
-      ++count;
-    }
-    if (row.empty() || row.back() == ',') {  // a trailing empty cell
-      t.cells.push_back("");
-      ++count;
-    }
-    t.tasks = count;
-    ++t.servers;
+    rows.emplace_back();
+    while (std::getline(cells, cell, ',')) rows.back().push_back(cell);
+    if (row.empty() || row.back() == ',') rows.back().push_back("");  // a trailing empty cell
   }
+  CostTable t;
+  t.resize(int(rows.size()), rows.empty() ? 0 : int(rows.back().size()));
+  for (int i = 0; i < t.servers; ++i)
+    for (int j = 0; j < int(rows[std::size_t(i)].size()); ++j) t.set(i, j, rows[std::size_t(i)][std::size_t(j)]);
   return t;
 }
 
@@ -94,11 +92,12 @@ struct InstanceShape {
 // can hold, a negative number.
 inline RandomInstance MakeInstance(const InstanceShape& shape, std::mt19937_64& rng) {
   RandomInstance r;
-  r.table.servers = r.numeric.servers = shape.servers;
-  r.table.tasks = r.numeric.tasks = shape.tasks;
+  r.table.resize(shape.servers, shape.tasks);
+  r.numeric.servers = shape.servers;
+  r.numeric.tasks = shape.tasks;
   r.numeric.objective = shape.objective;
   const std::size_t count = std::size_t(shape.servers) * std::size_t(shape.tasks);
-  r.table.cells.resize(count);
+  const auto cellOf = [&](std::size_t k) { return std::pair{int(k) / shape.tasks, int(k) % shape.tasks}; };
   r.numeric.value.resize(count);
   r.numeric.forbidden.resize(count);
   std::uniform_real_distribution<double> unit(0, 1);
@@ -106,7 +105,7 @@ inline RandomInstance MakeInstance(const InstanceShape& shape, std::mt19937_64& 
   for (std::size_t k = 0; k < count; ++k) {
     if (unit(rng) < shape.forbiddenShare) {
       r.numeric.forbidden[k] = true;
-      r.table.cells[k] = kForbiddenTexts[rng() % std::size(kForbiddenTexts)];
+      r.table.set(cellOf(k).first, cellOf(k).second, kForbiddenTexts[rng() % std::size(kForbiddenTexts)]);
       continue;
     }
     char text[32];
@@ -120,7 +119,7 @@ inline RandomInstance MakeInstance(const InstanceShape& shape, std::mt19937_64& 
       std::snprintf(text, sizeof text, "%lld", hundredths / 100);
     else
       std::snprintf(text, sizeof text, "%lld.%02lld", hundredths / 100, hundredths % 100);
-    r.table.cells[k] = text;
+    r.table.set(cellOf(k).first, cellOf(k).second, text);
     r.numeric.value[k] = (long double)hundredths / 100;
   }
   return r;
@@ -131,13 +130,14 @@ inline RandomInstance MakeInstance(const InstanceShape& shape, std::mt19937_64& 
 template <class Value>
 RandomInstance InstanceOf(int servers, int tasks, Objective objective, Value value) {
   RandomInstance r;
-  r.table.servers = r.numeric.servers = servers;
-  r.table.tasks = r.numeric.tasks = tasks;
+  r.table.resize(servers, tasks);
+  r.numeric.servers = servers;
+  r.numeric.tasks = tasks;
   r.numeric.objective = objective;
   for (int i = 1; i <= servers; ++i)
     for (int j = 1; j <= tasks; ++j) {
       const long long v = value(i, j);
-      r.table.cells.push_back(v < 0 ? "x" : std::to_string(v));
+      r.table.set(i - 1, j - 1, v < 0 ? "x" : std::to_string(v));
       r.numeric.value.push_back(v < 0 ? 0 : v);
       r.numeric.forbidden.push_back(v < 0);
     }
