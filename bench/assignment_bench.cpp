@@ -32,8 +32,9 @@ using PairValue = std::function<std::optional<long double>(int i, int j)>;
 
 RandomInstance FromValues(int n, Objective objective, const PairValue& value) {
   RandomInstance r;
-  r.table.servers = r.numeric.servers = n;
-  r.table.tasks = r.numeric.tasks = n;
+  r.table.resize(n, n);
+  r.numeric.servers = n;
+  r.numeric.tasks = n;
   r.numeric.objective = objective;
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) {
@@ -46,7 +47,7 @@ RandomInstance FromValues(int n, Objective objective, const PairValue& value) {
         while (t.back() == '0') t.pop_back();
         if (t.back() == '.') t.pop_back();
       }
-      r.table.cells.push_back(t);
+      r.table.set(i - 1, j - 1, t);
       r.numeric.value.push_back(v.value_or(0));
       r.numeric.forbidden.push_back(!v);
     }
