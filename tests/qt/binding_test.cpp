@@ -433,8 +433,10 @@ TEST(QtDesktop, TheOpenDialogReturnsATypedNameOfAMissingFile) {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;  // not open yet: look again
     typeName.stop();
+    // The name is put in whole, as a paste does: typed key by key, a slow machine
+    // lets the name's completion list open and take the Return.
     if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
-      QTest::keyClicks(name, missing);
+      name->setText(missing);
       QTest::keyClick(name, Qt::Key_Return);
     }
     closeMessage.start(400);
