@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTextEdit>
@@ -11,6 +14,7 @@
 
 #include "flow/flow_window.h"
 #include "tests/qt/qt_test_support.h"
+#include "ui/qt/editor_menu.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_desktop_services.h"
 
@@ -54,6 +58,52 @@ TEST(UndoKeysQtTest, CtrlZIsTheProblemsUndoInTheFieldsTheMemoAndTheCellEditor) {
   EXPECT_EQ(undo->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
   EXPECT_EQ(redo->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
                                                    QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+}
+
+// The right-click menus of the size field, the comment and the cell editor keep
+// their cut, copy and paste but offer no undo of their own.
+TEST(UndoKeysQtTest, TheEditorsRightClickMenusOfferNoUndoOfTheirOwn) {
+  nodra_test::BoundApplication bound;
+  auto& flow = bound.app.createForm<nodra::Tflujo>();
+  flow.show();
+  ASSERT_TRUE(nodra_test::BoundApplication::activate(bound.binding.widgetOf(flow)));
+  // What the menu shown offers, by the standard actions it has.
+  auto menuShown = [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QStringList names;
+    if (menu) {
+      const std::pair<QKeySequence::StandardKey, const char*> keys[] = {{QKeySequence::Undo, "edit-undo"},
+                                                                         {QKeySequence::Redo, "edit-redo"},
+                                                                         {QKeySequence::Copy, "edit-copy"},
+                                                                         {QKeySequence::Paste, "edit-paste"}};
+      for (const auto& [key, name] : keys)
+        if (ui::qt::StandardAction(*menu, key)) names << QLatin1String(name);
+      menu->close();
+    }
+    return names;
+  };
+  auto* field = qobject_cast<QLineEdit*>(bound.binding.widgetOf(flow.nnodos));
+  ASSERT_NE(field, nullptr);
+  Q_EMIT field->customContextMenuRequested(QPoint(3, 3));
+  QStringList names = menuShown();
+  EXPECT_TRUE(names.contains(QStringLiteral("edit-paste"))) << names.join(' ').toStdString();
+  EXPECT_FALSE(names.contains(QStringLiteral("edit-undo")));
+  EXPECT_FALSE(names.contains(QStringLiteral("edit-redo")));
+
+  auto* memo = qobject_cast<QTextEdit*>(bound.binding.widgetOf(flow.Memo1));
+  ASSERT_NE(memo, nullptr);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), memo->viewport()->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(memo->viewport(), &event);
+  names = menuShown();
+  EXPECT_TRUE(names.contains(QStringLiteral("edit-copy"))) << names.join(' ').toStdString();
+  EXPECT_FALSE(names.contains(QStringLiteral("edit-undo")));
+
+  QLineEdit* cell = bound.binding.widgetOf(flow.dataGrid())->findChild<QLineEdit*>();
+  ASSERT_NE(cell, nullptr) << "the cell editor is always open";
+  Q_EMIT cell->customContextMenuRequested(QPoint(3, 3));
+  names = menuShown();
+  EXPECT_TRUE(names.contains(QStringLiteral("edit-paste"))) << names.join(' ').toStdString();
+  EXPECT_FALSE(names.contains(QStringLiteral("edit-undo")));
 }
 
 }  // namespace

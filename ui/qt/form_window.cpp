@@ -27,6 +27,7 @@
 #include "ui/qt/diagram_widget.h"
 #include "ui/growth.h"
 #include "ui/qt/dialog_frame.h"
+#include "ui/qt/editor_menu.h"
 #include "ui/qt/event_hook.h"
 #include "ui/qt/file_drop.h"
 #include "ui/qt/grid_view.h"
@@ -432,6 +433,7 @@ QWidget* FormWindow::buildMemo(Memo& memo, QWidget* parent) {
 
 QWidget* FormWindow::buildEdit(Edit& field, QWidget* parent) {
   auto* line = new QLineEdit(parent);
+  UseMenuWithoutOwnUndo(*line);
   connect(line, &QLineEdit::textEdited, line, [&field](const QString& text) { field.setText(FromQt(text)); });
   new EventHook(line, [&field, inside = false](QEvent* event) mutable {
     if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;

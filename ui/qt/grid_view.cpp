@@ -17,6 +17,7 @@
 #include "ui/qt/band_view.h"
 #include "ui/qt/grid_delegate.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/editor_menu.h"
 
 namespace ui::qt {
 
@@ -309,8 +310,9 @@ void GridView::showContextMenu(QPoint globalPos, QLineEdit* editor) {
   // the grid's for the cells around it.
   QMenu* menu = editor ? editor->createStandardContextMenu() : new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  QAction* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"));
-  QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+  DropOwnUndo(*menu);
+  QAction* copy = editor ? StandardAction(*menu, QKeySequence::Copy) : nullptr;
+  QAction* paste = editor ? StandardAction(*menu, QKeySequence::Paste) : nullptr;
   if (!editor) {
     copy = menu->addAction(QStringLiteral("&Copiar"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));

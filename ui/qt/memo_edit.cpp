@@ -14,6 +14,7 @@
 #include "ui/qt/event_hook.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/editor_menu.h"
 
 namespace ui::qt {
 
@@ -36,6 +37,7 @@ void MemoEdit::contextMenuEvent(QContextMenuEvent* event) {
   // report goes to another program in one step.
   QMenu* menu = createStandardContextMenu(event->pos());
   menu->setAttribute(Qt::WA_DeleteOnClose);
+  DropOwnUndo(*menu);
   if (!textCursor().hasSelection())
     if (QAction* copy = menu->findChild<QAction*>(QStringLiteral("edit-copy"))) {
       copy->setEnabled(!toPlainText().isEmpty());
