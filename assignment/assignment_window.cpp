@@ -168,17 +168,10 @@ NetworkDiagram Tasignacion1::networkDiagram(int step) {
                                             shown ? &*shown : nullptr);
 }
 
-void Tasignacion1::ExportarTexto1Click() { saveExport(exportReport()); }
-
 TextReport Tasignacion1::exportReport() {
   TextReport report;
   assignment::WriteAssignmentReport(
-      report, {commentLines(),
-               objective(),
-               {costos.colCount(), costos.rowCount(), [this](int col, int row) { return costos.cell(col, row); }},
-               {solucion.colCount(), solucion.rowCount(),
-                [this](int col, int row) { return solucion.cell(col, row); }},
-               valor.caption()});
+      report, {commentLines(), objective(), GridTextsOf(costos), GridTextsOf(solucion), valor.caption()});
   return report;
 }
 

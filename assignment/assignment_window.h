@@ -19,7 +19,6 @@ class Tasignacion1 : public ObjectiveSolutionWindow {
   void FormCreate() override;
   void Nuevo1Click() override;
   void calcularClick() override;
-  void ExportarTexto1Click() override;
   TextReport exportReport() override;
   void ntareasChange();
   void nservChange();

@@ -217,14 +217,12 @@ StepsDocument Tdistancia::stepsDocument() {
   return distance::BuildDistanceSteps(*solved_, solution, std::move(trace));
 }
 
-void Tdistancia::ExportarTexto1Click() { saveExport(exportReport()); }
-
 TextReport Tdistancia::exportReport() {
   TextReport report;
   distance::WriteDistanceReport(
       report, {ModelOf(modelo.itemIndex()),
                Memo1.lines(),
-               {costos.colCount(), costos.rowCount(), [this](int col, int row) { return costos.cell(col, row); }},
+               GridTextsOf(costos),
                symmetricSelected(),
                Memo2.lines()});
   return report;

@@ -20,7 +20,6 @@ class Tdistancia : public ProblemWindow {
   void FormCreate() override;
   void Nuevo1Click() override;
   void calcularClick() override;
-  void ExportarTexto1Click() override;
   TextReport exportReport() override;
   void BitBtn1Click() { close(); }
   void nnodosChange();

@@ -125,14 +125,9 @@ void Tflujo::applyView(const flow::MaxFlowView& view) {
   Memo2.repaint();
 }
 
-void Tflujo::ExportarTexto1Click() { saveExport(exportReport()); }
-
 TextReport Tflujo::exportReport() {
   TextReport report;
-  flow::WriteMaxFlowExport(report, {Memo1.lines(),
-                                    {capacidad.colCount(), capacidad.rowCount(),
-                                     [this](int col, int row) { return capacidad.cell(col, row); }},
-                                    Memo2.lines()});
+  flow::WriteMaxFlowExport(report, {Memo1.lines(), GridTextsOf(capacidad), Memo2.lines()});
   return report;
 }
 

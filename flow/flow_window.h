@@ -18,7 +18,6 @@ class Tflujo : public ProblemWindow {
   void FormCreate() override;
   void Nuevo1Click() override;
   void calcularClick() override;
-  void ExportarTexto1Click() override;
   TextReport exportReport() override;
   void nnodosChange();
   void capacidadSetEditText(int col, int row, const std::string& value);

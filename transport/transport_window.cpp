@@ -184,17 +184,10 @@ NetworkDiagram Ttransporte::networkDiagram(int step) {
   return transport::SolvedTransportDiagram(*solved_, solution, trace, step);
 }
 
-void Ttransporte::ExportarTexto1Click() { saveExport(exportReport()); }
-
 TextReport Ttransporte::exportReport() {
   TextReport report;
   transport::WriteTransportReport(
-      report, {commentLines(),
-               objective(),
-               {costos.colCount(), costos.rowCount(), [this](int col, int row) { return costos.cell(col, row); }},
-               {solucion.colCount(), solucion.rowCount(),
-                [this](int col, int row) { return solucion.cell(col, row); }},
-               valor.caption()});
+      report, {commentLines(), objective(), GridTextsOf(costos), GridTextsOf(solucion), valor.caption()});
   return report;
 }
 

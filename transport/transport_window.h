@@ -19,7 +19,6 @@ class Ttransporte : public ObjectiveSolutionWindow {
   void FormCreate() override;
   void Nuevo1Click() override;
   void calcularClick() override;
-  void ExportarTexto1Click() override;
   TextReport exportReport() override;
   void norigenesChange();
   void ndestinosChange();

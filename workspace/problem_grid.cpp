@@ -61,4 +61,8 @@ void ApplyLabelEditing(ui::StringGrid& grid, bool editing, int fixedCount) {
   grid.setFixedRows(editing ? 0 : fixedCount);
 }
 
+GridTexts GridTextsOf(const ui::StringGrid& grid) {
+  return {grid.colCount(), grid.rowCount(), [&grid](int col, int row) { return grid.cell(col, row); }};
+}
+
 }  // namespace nodra

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/string_grid.h"
+#include "workspace/text_report.h"
 
 namespace nodra {
 
@@ -49,5 +50,8 @@ bool ApplySizeText(ui::StringGrid& grid, const std::string& text, const SizeRule
 // Label editing on: the label rows and columns become ordinary cells; off: the
 // first `fixedCount` rows and columns are headings again (the grid may refuse).
 void ApplyLabelEditing(ui::StringGrid& grid, bool editing, int fixedCount);
+
+// A grid as an export reads it: its counts now and its cells (the grid must outlive it).
+GridTexts GridTextsOf(const ui::StringGrid& grid);
 
 }  // namespace nodra

@@ -53,7 +53,8 @@ class ProblemWindow : public ui::Form {
   virtual void FormCreate() = 0;
   virtual void Nuevo1Click() = 0;
   virtual void calcularClick() = 0;
-  virtual void ExportarTexto1Click() = 0;
+  // Exportar Texto: what exportReport() gives, to the file the `exportar` dialog names.
+  virtual void ExportarTexto1Click() { saveExport(exportReport()); }
   // What Exportar Texto writes, as the window stands.
   virtual TextReport exportReport() = 0;
   // Archivo > Imprimir... (Ctrl+P) and Exportar PDF...: the problem and its report
