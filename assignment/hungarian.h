@@ -86,7 +86,6 @@ class HungarianMethod {
   Matrix<Real6> costs() const { return costs_.toMatrix(); }
 
  private:
-  void clearMarks();
   void starAt(int i, int j);
   void crossAt(int i, int j) { crossedOfRow_[std::size_t(i)] |= Bit(j); }
   // Labels as cover() does; with `exchange`, a labelled column without a star ends
@@ -105,9 +104,7 @@ class HungarianMethod {
   int exchanges_ = 0;
   std::vector<ExchangePath>* exchangeLog_ = nullptr;  // where label() records its exchanges
 
-  // Scratch of the starring and the labelling, kept to spare the allocations.
-  std::vector<LineSet> freeOfRow_, freeOfColumn_;
-  std::vector<int> freeCountOfRow_, freeCountOfColumn_;
+  // Scratch of the labelling, kept to spare the allocations.
   std::vector<int> labelledFrom_, pending_;
 };
 
