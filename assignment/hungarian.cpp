@@ -61,6 +61,7 @@ void HungarianMethod::run() {
 }
 
 void HungarianMethod::reduce() {
+  coverKnown_ = false;
   if (trace_) {
     trace_->rowReduction.assign(std::size_t(n_ + 1), 0);
     trace_->columnReduction.assign(std::size_t(n_ + 1), 0);
@@ -87,6 +88,7 @@ void HungarianMethod::starAt(int i, int j) {
   crossedOfRow_[std::size_t(i)] &= ~Bit(j);
   starOfRow_[std::size_t(i)] = j;
   starOfColumn_[std::size_t(j)] = i;
+  starredRows_ |= Bit(i);
 }
 
 namespace {
@@ -105,15 +107,22 @@ int StarGreedily(int n, const LineSet* zerosOfRow, const LineSet* zerosOfColumn,
   int stars = 0;
   for (;; ++stars) {
     // The row with the fewest free zeros, the lowest on a tie; a column only with
-    // strictly fewer. Then that line's highest-index free zero.
-    const auto [rowCount, rows] = Fewest(rowPlane, Planes, all & ~starredRows);
-    const auto [columnCount, columns] = Fewest(columnPlane, Planes, all & ~starredColumns);
+    // strictly fewer. Then that line's highest-index free zero. One free zero is
+    // the fewest there can be, and the most common.
     int i, j;
-    if (rowCount <= columnCount) {
-      if (rows == 0) break;
+    if (const LineSet rows = CountingOne(rowPlane, Planes, all & ~starredRows); rows != 0) {
       i = Lowest(rows), j = Highest(zerosOfRow[i] & ~starredColumns);
-    } else {
+    } else if (const LineSet columns = CountingOne(columnPlane, Planes, all & ~starredColumns); columns != 0) {
       j = Lowest(columns), i = Highest(zerosOfColumn[j] & ~starredRows);
+    } else {
+      const auto [rowCount, fewestRows] = Fewest(rowPlane, Planes, all & ~starredRows);
+      const auto [columnCount, fewestColumns] = Fewest(columnPlane, Planes, all & ~starredColumns);
+      if (rowCount <= columnCount) {
+        if (fewestRows == 0) break;
+        i = Lowest(fewestRows), j = Highest(zerosOfRow[i] & ~starredColumns);
+      } else {
+        j = Lowest(fewestColumns), i = Highest(zerosOfColumn[j] & ~starredRows);
+      }
     }
     // The star crosses the other free zeros of its column and of its row: the lines
     // they lie in lose one free zero each.
@@ -145,8 +154,12 @@ int HungarianMethod::star() {
   starCount_ = kStarring[planes](n_, zerosOfRow.data(), costs_.zerosOfColumns().data(), rowCounts.planes(),
                                  columnCounts.planes(), starOfRow_.data(), starOfColumn_.data());
   // Every zero is starred or crossed now.
-  for (int i = 1; i <= n_; ++i)
-    crossedOfRow_[std::size_t(i)] = zerosOfRow[std::size_t(i)] & ~Bit(starOfRow_[std::size_t(i)]);
+  starredRows_ = 0;
+  for (int i = 1; i <= n_; ++i) {
+    const int j = starOfRow_[std::size_t(i)];
+    crossedOfRow_[std::size_t(i)] = zerosOfRow[std::size_t(i)] & ~Bit(j);
+    starredRows_ |= LineSet(j != 0) << i;
+  }
   return starCount_;
 }
 
@@ -158,6 +171,7 @@ int HungarianMethod::star() {
 // one star more.
 bool HungarianMethod::label(bool exchange) {
   cover_ = {};
+  coverKnown_ = false;
   pending_.clear();
   for (int i = 1; i <= n_; ++i)
     if (starOfRow_[std::size_t(i)] == 0) cover_.labelledRows |= Bit(i), pending_.push_back(i);
@@ -196,22 +210,39 @@ bool HungarianMethod::label(bool exchange) {
   return true;
 }
 
-// The same labels as label(false), a whole front of rows at a time.
+// The same labels as label(false), a whole front of rows at a time. The labels of
+// the last cover stay labels while the stars are the same and the labelled rows
+// have kept their crossed zeros (an adjustment only adds zeros to those rows): the
+// labelling then goes on from them.
 const ZeroCover& HungarianMethod::cover() {
-  LineSet rows = 0;
-  for (int i = 1; i <= n_; ++i) rows |= LineSet(starOfRow_[std::size_t(i)] == 0) << i;
-  LineSet columns = 0;
-  for (LineSet front = rows; front != 0;) {
-    LineSet reached = 0;
-    ForEach(front, [&](int i) { reached |= crossedOfRow_[std::size_t(i)]; });
+  LineSet rows = cover_.labelledRows, columns = cover_.labelledColumns, reached = 0;
+  bool kept = coverKnown_ && starOfRow_ == coverStarOfRow_;
+  if (kept)
+    ForEach(rows, [&](int i) {
+      const LineSet crossed = crossedOfRow_[std::size_t(i)];
+      kept &= (coverCrossedOfRow_[std::size_t(i)] & ~crossed) == 0;
+      reached |= crossed;
+    });
+  if (!kept) {
+    rows = AllLines(n_) & ~starredRows_, columns = 0, reached = 0;
+    ForEach(rows, [&](int i) { reached |= crossedOfRow_[std::size_t(i)]; });
+  }
+  for (;;) {
     reached &= ~columns;
+    if (reached == 0) break;
     columns |= reached;
-    front = 0;
+    LineSet front = 0;
     ForEach(reached, [&](int j) { front |= Bit(starOfColumn_[std::size_t(j)]); });
     front &= ~rows & ~Bit(0);  // bit 0: a column without a star
+    if (front == 0) break;
     rows |= front;
+    reached = 0;
+    ForEach(front, [&](int i) { reached |= crossedOfRow_[std::size_t(i)]; });
   }
   cover_ = {rows, columns};
+  coverStarOfRow_ = starOfRow_;
+  coverCrossedOfRow_ = crossedOfRow_;
+  coverKnown_ = true;
   return cover_;
 }
 

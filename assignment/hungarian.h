@@ -97,9 +97,14 @@ class HungarianMethod {
   WorkingCosts costs_;
   HungarianTrace* trace_;
   std::vector<int> starOfRow_, starOfColumn_;  // 0: no star in that line
+  LineSet starredRows_ = 0;
   std::vector<LineSet> crossedOfRow_;
   int starCount_ = 0;
   ZeroCover cover_;
+  // The marks cover() labelled last, while coverKnown_.
+  std::vector<int> coverStarOfRow_;
+  std::vector<LineSet> coverCrossedOfRow_;
+  bool coverKnown_ = false;
   int coveringSteps_ = 0;
   int exchanges_ = 0;
   std::vector<ExchangePath>* exchangeLog_ = nullptr;  // where label() records its exchanges

@@ -37,6 +37,13 @@ inline void Decrement(LineSet* plane, int planes, LineSet lines) {
   }
 }
 
+// The lines of `among` whose count is exactly 1.
+inline LineSet CountingOne(const LineSet* plane, int planes, LineSet among) {
+  LineSet above = 0;
+  for (int b = 1; b < planes; ++b) above |= plane[b];
+  return among & plane[0] & ~above;
+}
+
 // The smallest count of the lines of `among` whose count is at least 1, and those
 // lines; {64, 0} when there are none. The planes from `planes` up must be empty.
 inline std::pair<int, LineSet> Fewest(const LineSet* plane, int planes, LineSet among) {

@@ -132,9 +132,10 @@ void WorkingCosts::addZeros(int i, LineSet columns) const {
 }
 
 void WorkingCosts::removeZeros(LineSet rows, LineSet columns) const {
-  ForEach(rows, [&](int i) {
+  LineSet reached = 0;  // the rows with a zero in those columns
+  ForEach(columns, [&](int j) { reached |= zerosOfColumn_[std::size_t(j)]; });
+  ForEach(rows & reached, [&](int i) {
     const LineSet gone = zerosOfRow_[std::size_t(i)] & columns;
-    if (gone == 0) return;
     zerosOfRow_[std::size_t(i)] &= ~gone;
     zeroCountOfRows_.add(i, -Count(gone));
     zeroCountOfColumns_.decrement(gone);
@@ -243,33 +244,42 @@ namespace {
   return m[0];
 }
 
-// least[j] := min(least[j], r[j] + d) for j = 1..n.
-[[gnu::target_clones("avx512f", "avx2", "default")]] void LowerTo(double* least, const double* r, double d, int n) {
-  for (int j = 1; j <= n; ++j) least[j] = std::min(least[j], r[j] + d);
+// least[j] := min(least[j], r[j] + d) for j = 1..n, eight at a time as above.
+[[gnu::target_clones("avx512f", "avx2", "default")]] void LowerTo(double* __restrict least,
+                                                                 const double* __restrict r, double d, int n) {
+  int j = 1;
+  for (; j + 7 <= n; j += 8)
+    for (int k = 0; k < 8; ++k) least[j + k] = std::min(least[j + k], r[j + k] + d);
+  for (; j <= n; ++j) least[j] = std::min(least[j], r[j] + d);
 }
 
 }  // namespace
 
 // The smallest element of the labelled rows over the unlabelled columns, from the
 // columns' least keys: the labelled rows not yet among leastRows_ lower them; a row
-// no longer labelled makes them built again.
+// no longer labelled makes them built again. A least key less its column's offset
+// is the smallest element of the column plus offsetsTotal_.
 double WorkingCosts::smallestUncoveredValue(LineSet labelledRows, LineSet labelledColumns) {
   constexpr double kOutOfReach = std::numeric_limits<double>::infinity();
   double* least = columnLeast_.data();
+  double* shift = columnShift_.data();
+  LineSet shiftsToSet = labelledColumns ^ shiftColumns_;
   if (!leastKnown_ || (leastRows_ & ~labelledRows) != 0) {
     std::fill(columnLeast_.begin(), columnLeast_.end(), kOutOfReach);
     leastRows_ = 0;
+    shiftsToSet = AllLines(n_);
     leastKnown_ = true;
   }
   ForEach(labelledRows & ~leastRows_,
           [&](int i) { LowerTo(least, row(i), offsetsTotal_ - rowOffset_[std::size_t(i)], n_); });
   leastRows_ = labelledRows;
-  // A least key less the column's offset and the total is the element itself.
-  double* shift = columnShift_.data();
-  for (int j = 1; j <= n_; ++j)
-    shift[j] = Has(labelledColumns, j) ? kOutOfReach : -(columnOffset_[std::size_t(j)] + offsetsTotal_);
-  const double h = SmallestShifted(least, shift, n_);
-  return std::min(h, NoneUncovered());
+  // Only the columns labelled since have changed their offsets.
+  ForEach(shiftsToSet, [&](int j) {
+    shift[j] = Has(labelledColumns, j) ? kOutOfReach : -columnOffset_[std::size_t(j)];
+  });
+  shiftColumns_ = labelledColumns;
+  leastUncovered_ = SmallestShifted(least, shift, n_);
+  return std::min(leastUncovered_ - offsetsTotal_, NoneUncovered());
 }
 
 // The adjustment as offsets, for integral elements: the smallest uncovered element
@@ -286,7 +296,7 @@ double WorkingCosts::adjustByOffsets(LineSet labelledRows, LineSet labelledColum
   const double* least = columnLeast_.data();
   const double* shift = columnShift_.data();
   ForEach(AllLines(n_) & ~labelledColumns, [&](int j) {
-    if (least[j] + shift[j] != h) return;
+    if (least[j] + shift[j] != leastUncovered_) return;
     ForEach(labelledRows, [&](int i) {
       if (leastKey(i, j) == least[j]) addZeros(i, Bit(j));
     });

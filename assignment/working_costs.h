@@ -108,6 +108,11 @@ class WorkingCosts {
   std::vector<double> columnLeast_;
   LineSet leastRows_ = 0;
   bool leastKnown_ = false;
+  // With it: columnShift_[j] is minus column j's offset, or out of reach for the
+  // columns of shiftColumns_ (labelled at the last search); leastUncovered_ the
+  // smallest columnLeast_[j] + columnShift_[j] that search found.
+  LineSet shiftColumns_ = 0;
+  double leastUncovered_ = 0;
 
   // Scratch of the adjustments, kept to spare the allocations.
   std::vector<double> columnShift_;
