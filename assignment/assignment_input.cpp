@@ -53,8 +53,8 @@ AssignmentReading ReadAssignment(int tasks, int servers, Objective objective, co
 
 AssignmentLabels ReadAssignmentLabels(int tasks, int servers, const CellText& cell) {
   AssignmentLabels labels;
-  for (int c = 0; c <= tasks; ++c) labels.taskRow.push_back(cell(c, 0));
-  for (int r = 0; r <= servers; ++r) labels.serverColumn.push_back(cell(0, r));
+  for (int c = 0; c <= tasks; ++c) labels.taskRow.emplace_back(cell(c, 0));
+  for (int r = 0; r <= servers; ++r) labels.serverColumn.emplace_back(cell(0, r));
   return labels;
 }
 

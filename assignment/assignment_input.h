@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "workspace/cell_texts.h"
 #include "workspace/matrix.h"
 #include "workspace/objective.h"
 #include "workspace/real6.h"
@@ -23,7 +24,7 @@ namespace nodra::assignment {
 
 // The text of the cost grid's cell at (column, row), counted from 0; row 0 and
 // column 0 hold the labels. Tasks are columns, servers are rows.
-using CellText = std::function<std::string(int col, int row)>;
+using CellText = CellTexts;
 
 // What a keystroke in the cost grid leaves in the edited cell.
 struct CellEdit {

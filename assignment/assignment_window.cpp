@@ -112,7 +112,7 @@ void Tasignacion1::calcularClick() {
   nservChange();
   const int tasks = costos.colCount() - 1;
   const int servers = costos.rowCount() - 1;
-  const assignment::CellText costCell = [this](int col, int row) { return costos.cell(col, row); };
+  const assignment::CellText costCell = [this](int col, int row) -> const std::string& { return costos.cell(col, row); };
 
   // A size typed beyond 50 may not have been checked yet: the field is still being
   // edited. The matrices hold no more than 50, so it is refused here as on leaving.
@@ -155,7 +155,7 @@ StepsDocument Tasignacion1::stepsDocument() {
 NetworkDiagram Tasignacion1::networkDiagram(int step) {
   if (!calculated_) {
     const int tasks = costos.colCount() - 1, servers = costos.rowCount() - 1;
-    const assignment::CellText cell = [this](int col, int row) { return costos.cell(col, row); };
+    const assignment::CellText cell = [this](int col, int row) -> const std::string& { return costos.cell(col, row); };
     const assignment::AssignmentReading read = assignment::ReadAssignment(tasks, servers, objective(), cell);
     if (read.refusal) return {};
     const int n = std::max(tasks, servers);

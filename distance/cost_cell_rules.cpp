@@ -38,8 +38,8 @@ std::vector<CellWrite> SymmetrizeGrid(const CellReader& cell) {
   std::vector<CellWrite> writes;
   for (int i = 1; i <= kMaxNodes; ++i) {
     for (int j = i + 1; j <= kMaxNodes; ++j) {
-      std::string below = cell(i, j);
-      if (cell(j, i) != below) writes.push_back({j, i, std::move(below)});
+      const std::string_view below = cell(i, j);
+      if (cell(j, i) != below) writes.push_back({j, i, std::string(below)});
     }
   }
   return writes;

@@ -11,15 +11,16 @@
 // "0", "x" or nothing; labels are mirrored (row k's label is column k's label); the
 // corner stays empty. With "Simétrica" the mirror cell across the diagonal gets the
 // same text.
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "workspace/cell_texts.h"
+
 namespace nodra::distance {
 
-// Reads the text of the grid cell (column, row); both count from 0.
-using CellReader = std::function<std::string(int col, int row)>;
+// Reads the text of the grid cell (column, row) in place; both count from 0.
+using CellReader = CellTexts;
 
 struct CellWrite {
   int col = 0;

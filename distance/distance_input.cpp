@@ -18,8 +18,8 @@ NodeCount ReadNodeCount(std::string_view text) {
 namespace {
 
 std::string CostTooLargeMessage(int col, int row, const CellReader& cell) {
-  return "El costo de la fila " + FormatInteger(row) + " (" + cell(0, row) + "), columna " +
-         FormatInteger(col) + " (" + cell(col, 0) +
+  return "El costo de la fila " + FormatInteger(row) + " (" + std::string(cell(0, row)) + "), columna " +
+         FormatInteger(col) + " (" + std::string(cell(col, 0)) +
          ") es demasiado grande: los costos deben ser menores que 1E29 en valor absoluto";
 }
 

@@ -106,7 +106,7 @@ void Tdistancia::costosSetEditText(int col, int row, const std::string& value) {
 void Tdistancia::matrizClick() {
   if (!symmetricSelected()) return;
   for (const distance::CellWrite& w :
-       distance::SymmetrizeGrid([this](int col, int row) { return costos.cell(col, row); }))
+       distance::SymmetrizeGrid([this](int col, int row) -> const std::string& { return costos.cell(col, row); }))
     costos.setCell(w.col, w.row, w.text);
 }
 
@@ -128,7 +128,7 @@ void Tdistancia::calcularClick() {
   }
   // The tree is computed from the grid as it shows after the switch.
   if (model == distance::DistanceModel::SpanningTree && !symmetricSelected()) switchToSymmetric();
-  auto cell = [this](int col, int row) { return costos.cell(col, row); };
+  auto cell = [this](int col, int row) -> const std::string& { return costos.cell(col, row); };
   distance::MatrixRead read = distance::ReadDistanceMatrix(count.n, cell);
   if (read.status != distance::MatrixRead::Status::Read) {
     ShowMessage(read.message);
@@ -187,7 +187,7 @@ NetworkDiagram Tdistancia::networkDiagram(int step) {
   // cannot be read.
   distance::NodeCount count = distance::ReadNodeCount(nnodos.text());
   if (!count.ok) return {};
-  auto cell = [this](int col, int row) { return costos.cell(col, row); };
+  auto cell = [this](int col, int row) -> const std::string& { return costos.cell(col, row); };
   try {
     distance::MatrixRead read = distance::ReadDistanceMatrix(count.n, cell);
     if (read.status != distance::MatrixRead::Status::Read) return {};

@@ -6,37 +6,21 @@
 //   CapacityCellEdit edit = CapacityCellEditRule(col, row, typedText);
 //   FlowRead read = ReadFlow(cells, {nnodos.text()});
 //   if (!read.problem) refuseSize(nnodos, read.refusal);
-#include <concepts>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 
 #include "flow/flow_report.h"
 #include "flow/max_flow.h"
+#include "workspace/cell_texts.h"
 #include "workspace/matrix.h"
 #include "workspace/real6.h"
 #include "workspace/size_check.h"
 
 namespace nodra::flow {
 
-// The texts of a grid's cells, addressed (column, row) from 0, read in place: the
-// grid keeps owning them. Only a source that returns a reference or a view is
-// accepted, so no view can outlive a copy made for it.
-class CellTexts {
- public:
-  template <class Source>
-    requires std::same_as<std::invoke_result_t<const Source&, int, int>, const std::string&> ||
-             std::same_as<std::invoke_result_t<const Source&, int, int>, std::string_view>
-  CellTexts(Source source) : read_(std::move(source)) {}  // NOLINT: implicit on purpose
-
-  std::string_view operator()(int col, int row) const { return read_(col, row); }
-
- private:
-  std::function<std::string_view(int, int)> read_;
-};
+using nodra::CellTexts;
 
 struct CellTextChange {
   int col = 0;

@@ -1,6 +1,8 @@
 #include "flow/flow_report.h"
 
 #include <cassert>
+#include <string>
+#include <utility>
 
 #include "workspace/numbers.h"
 #include "workspace/run_time_error.h"
@@ -17,12 +19,24 @@ MaxFlowView PresentMaxFlow(const MaxFlowResult& result, const FlowLabels& labels
 
   MaxFlowView view;
   std::vector<std::string>& lines = view.resultLines;
-  lines.push_back(CutBuiltText("Flujo Máximo = " + FormatNumber(total)));
+  std::string line = "Flujo Máximo = ";
+  AppendNumber(line, total);
+  lines.push_back(CutBuiltText(std::move(line)));
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j)
-      if (flow(i, j) > 0)
-        lines.push_back(CutBuiltText("De  " + labels.rows[std::size_t(i)] + " a " +
-                                     labels.columns[std::size_t(j)] + ":   " + FormatNumber(flow(i, j))));
+      if (flow(i, j) > 0) {
+        const std::string& from = labels.rows[std::size_t(i)];
+        const std::string& to = labels.columns[std::size_t(j)];
+        line.clear();
+        line.reserve(from.size() + to.size() + 48);  // the number's room included
+        line += "De  ";
+        line += from;
+        line += " a ";
+        line += to;
+        line += ":   ";
+        AppendNumber(line, flow(i, j));
+        lines.push_back(CutBuiltText(std::move(line)));
+      }
   return view;
 }
 

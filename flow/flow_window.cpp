@@ -1,6 +1,7 @@
 #include "flow/flow_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "flow/flow_diagram.h"
 #include "flow/flow_export.h"
@@ -120,8 +121,8 @@ flow::CellTexts Tflujo::capacityTexts() const {
   return [this](int col, int row) -> const std::string& { return capacidad.cell(col, row); };
 }
 
-void Tflujo::applyView(const flow::MaxFlowView& view) {
-  Memo2.setLines(view.resultLines);
+void Tflujo::applyView(flow::MaxFlowView view) {
+  Memo2.setLines(std::move(view.resultLines));
   Memo2.repaint();
 }
 

@@ -42,7 +42,7 @@ class Tflujo : public ProblemWindow {
   };
 
   flow::CellTexts capacityTexts() const;
-  void applyView(const flow::MaxFlowView& view);
+  void applyView(flow::MaxFlowView view);
 
   std::optional<Solved> solved_;
 };

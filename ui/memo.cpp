@@ -22,6 +22,8 @@ std::vector<std::size_t> CharStarts(const std::string& s) {
 }  // namespace
 
 std::vector<std::string> Memo::Wrap(const std::string& paragraph, int columns) {
+  // A character takes at least one byte: a paragraph of no more bytes fits.
+  if (columns <= 0 || paragraph.size() <= std::size_t(columns)) return {paragraph};
   std::vector<std::string> out;
   std::vector<std::size_t> starts = CharStarts(paragraph);
   std::size_t count = starts.size() - 1;
@@ -47,9 +49,16 @@ std::vector<std::string> Memo::Wrap(const std::string& paragraph, int columns) {
 }
 
 std::vector<std::string> Memo::wrapped(std::vector<std::string> paragraphs) const {
+  if (wrapColumns_ <= 0) return paragraphs;
   std::vector<std::string> out;
-  for (auto& p : paragraphs)
+  out.reserve(paragraphs.size());
+  for (auto& p : paragraphs) {
+    if (p.size() <= std::size_t(wrapColumns_)) {  // fits: moved, not copied
+      out.push_back(std::move(p));
+      continue;
+    }
     for (auto& l : Wrap(p, wrapColumns_)) out.push_back(std::move(l));
+  }
   return out;
 }
 

@@ -7,8 +7,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
+
+#include "workspace/leading_digits.h"
+#include "workspace/plain_decimal.h"
 
 namespace nodra {
 
@@ -81,37 +86,36 @@ Extended DecimalToExtended(const std::string& digits, long exponent) {
   return strtold_l(text.c_str(), nullptr, CLocale());
 }
 
-// The leading significant decimal digits of a finite, non-zero |x|, correctly
-// rounded to nearest, with the exponent X for which |x| = d1.d2d3... × 10^X.
-struct DecimalDigits {
-  std::string digits;
-  int exponent = 0;
-};
-
-DecimalDigits LeadingDigits(Extended x, int count) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*Le", count - 1, std::fabs(x));
-  // The radix character follows the C locale of the moment; read digits only.
-  DecimalDigits r;
-  const char* p = buffer;
-  for (; *p && *p != 'e'; ++p)
-    if (IsDigit(*p)) r.digits += *p;
-  if (*p == 'e') r.exponent = std::atoi(p + 1);
-  return r;
-}
-
 // Adds one unit in the last place of a digit string; returns true when the carry
-// runs out of the front (the digits are then "1000...", one longer).
-bool IncrementDigits(std::string& digits) {
-  for (std::size_t i = digits.size(); i-- > 0;) {
+// runs out of the front (the digits are then all "0").
+bool IncrementDigits(char* digits, std::size_t count) {
+  for (std::size_t i = count; i-- > 0;) {
     if (digits[i] != '9') {
       ++digits[i];
       return false;
     }
     digits[i] = '0';
   }
-  digits.insert(digits.begin(), '1');
   return true;
+}
+
+// The same on a string, which then grows to "1000...", one longer.
+void IncrementDigits(std::string& digits) {
+  if (IncrementDigits(digits.data(), digits.size())) digits.insert(digits.begin(), '1');
+}
+
+// Appends a decimal integer, "-" for negatives.
+void AppendInteger(std::string& text, int value) {
+  char buffer[12];
+  char* end = buffer + sizeof buffer;
+  char* p = end;
+  unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+  do {
+    *--p = char('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) *--p = '-';
+  text.append(p, std::size_t(end - p));
 }
 
 std::string NonFiniteText(Extended x) {
@@ -127,6 +131,16 @@ std::string& DecimalSymbolStorage() {
 }  // namespace
 
 NumberParse ParseNumber(std::string_view text) {
+  if (const std::optional<Extended> plain = ParsePlainDecimal(text)) {
+    NumberParse r;
+    r.ok = true;
+    r.value = *plain;
+    return r;
+  }
+  return ParseNumberInGeneral(text);
+}
+
+NumberParse ParseNumberInGeneral(std::string_view text) {
   std::size_t pos = SkipBlanks(text);
   if (pos == text.size()) return ParseFailure(pos);
 
@@ -201,44 +215,68 @@ IntegerParse ParseInteger(std::string_view text) {
 
 namespace {
 
-// The general format with the given decimal separator.
-std::string FormatGeneral(Extended x, const std::string& separator) {
-  if (x == 0) return "0";
-  if (!std::isfinite(x)) return NonFiniteText(x);
+// The general format with the given decimal separator, appended to `text`.
+void AppendGeneral(std::string& text, Extended x, std::string_view separator) {
+  if (x == 0) {
+    text += '0';
+    return;
+  }
+  if (!std::isfinite(x)) {
+    text += NonFiniteText(x);
+    return;
+  }
 
   // 18 digits rounded to nearest, then 15 rounded half up on the 16th.
-  DecimalDigits leading = LeadingDigits(x, 18);
-  std::string digits = leading.digits.substr(0, 15);
+  const LeadingDigits leading = LeadingDigitsOf(x);
+  char digits[15];
+  std::memcpy(digits, leading.digits.data(), sizeof digits);
   int exponent = leading.exponent + 1;  // |x| = 0.d1d2... × 10^exponent
-  if (leading.digits[15] >= '5' && IncrementDigits(digits)) {
-    digits.pop_back();
+  if (leading.digits[15] >= '5' && IncrementDigits(digits, sizeof digits)) {
+    digits[0] = '1';  // 99...9 rounded up: 10...0, one place higher
     ++exponent;
   }
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  const int k = int(digits.size());
+  int k = int(sizeof digits);
+  while (k > 1 && digits[k - 1] == '0') --k;
+  const std::string_view kept(digits, std::size_t(k));
 
-  std::string text = x < 0 ? "-" : "";
+  text.reserve(text.size() + separator.size() + 22);  // the longest: "-0.000" and 15 digits
+  if (x < 0) text += '-';
   if (exponent >= -3 && exponent <= 15) {
     if (exponent > 0) {
-      text += digits.substr(0, std::min(k, exponent));
+      text += kept.substr(0, std::size_t(std::min(k, exponent)));
       if (k < exponent) text.append(std::size_t(exponent - k), '0');
-      if (k > exponent) text += separator + digits.substr(std::size_t(exponent));
+      if (k > exponent) {
+        text += separator;
+        text += kept.substr(std::size_t(exponent));
+      }
     } else {
-      text += "0" + separator;
+      text += '0';
+      text += separator;
       text.append(std::size_t(-exponent), '0');
-      text += digits;
+      text += kept;
     }
   } else {
-    text += digits[0];
-    if (k > 1) text += separator + digits.substr(1);
-    text += "E" + std::to_string(exponent - 1);
+    text += kept[0];
+    if (k > 1) {
+      text += separator;
+      text += kept.substr(1);
+    }
+    text += 'E';
+    AppendInteger(text, exponent - 1);
   }
+}
+
+std::string FormatGeneral(Extended x, std::string_view separator) {
+  std::string text;
+  AppendGeneral(text, x, separator);
   return text;
 }
 
 }  // namespace
 
 std::string FormatNumber(Extended x) { return FormatGeneral(x, DecimalSymbol()); }
+
+void AppendNumber(std::string& text, Extended x) { AppendGeneral(text, x, DecimalSymbol()); }
 
 std::string FormatFixed(Extended x, int width, int decimals) {
   decimals = std::clamp(decimals, 0, 18);
@@ -254,13 +292,14 @@ std::string FormatFixed(Extended x, int width, int decimals) {
     // significant digits, the first dropped one rounding half away from zero.
     std::string digits;  // value = digits × 10^-decimals
     if (x != 0) {
-      DecimalDigits leading = LeadingDigits(x, 18);
+      const LeadingDigits leading = LeadingDigitsOf(x);
+      const std::string all(leading.digits.data(), leading.digits.size());
       const int kept = leading.exponent + 1 + decimals;  // digits at or above 10^-decimals
       if (kept >= 18) {
-        digits = leading.digits + std::string(std::size_t(kept - 18), '0');
+        digits = all + std::string(std::size_t(kept - 18), '0');
       } else if (kept >= 0) {
-        digits = leading.digits.substr(0, std::size_t(kept));
-        if (leading.digits[std::size_t(kept)] >= '5') IncrementDigits(digits);
+        digits = all.substr(0, std::size_t(kept));
+        if (all[std::size_t(kept)] >= '5') IncrementDigits(digits);
       }
     }
     std::size_t firstNonZero = digits.find_first_not_of('0');

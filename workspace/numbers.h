@@ -22,6 +22,11 @@ struct NumberParse {
 // point, whatever the locale), an optional exponent "E"/"e" in integer syntax.
 NumberParse ParseNumber(std::string_view text);
 
+// The same reading by the general route alone, every digit through the C library's
+// conversion; ParseNumber takes a quicker route for plain decimals and gives the
+// same result, bit for bit.
+NumberParse ParseNumberInGeneral(std::string_view text);
+
 struct IntegerParse {
   bool ok = false;
   std::int32_t value = 0;  // 0 on failure
@@ -35,6 +40,8 @@ inline std::int16_t LowWord(std::int32_t value) { return static_cast<std::int16_
 
 // General format, at most 15 significant digits, the user's decimal symbol.
 std::string FormatNumber(Extended x);
+// FormatNumber(x) appended to `text`, for lines built piece by piece.
+void AppendNumber(std::string& text, Extended x);
 
 // Fixed-point with exactly `decimals` decimals (0..18), right-aligned in `width`
 // characters, never cut; the point is always ".".

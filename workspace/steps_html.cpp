@@ -25,9 +25,9 @@ RoleLook LookOf(CellRole role) {
     case CellRole::LoopPlus: return {"#b7e4c7", "+ en el circuito"};
     case CellRole::LoopMinus: return {"#f7c6b0", "− en el circuito"};
     case CellRole::Leaving: return {"#e3b5e3", "sale de la base"};
-    case CellRole::Starred: return {"#ffe27a", "cero con asterisco"};
-    case CellRole::Crossed: return {"#d6e6f7", "cero primado"};
-    case CellRole::Covered: return {"#d4d4d4", "en una línea cubierta"};
+    case CellRole::Starred: return {"#ffe27a", "cero marcado"};
+    case CellRole::Crossed: return {"#d6e6f7", "cero tachado"};
+    case CellRole::Covered: return {"#d4d4d4", "cubierta por una línea"};
     case CellRole::Improved: return {"#bfe0a8", "mejorada"};
     case CellRole::Forbidden: return {"#f0f0f0", "prohibida"};
     case CellRole::Dummy: return {"#ececec", "ficticia"};

@@ -1,5 +1,7 @@
 #include "workspace/text.h"
 
+#include <utility>
+
 namespace nodra {
 
 namespace {
@@ -79,10 +81,24 @@ std::size_t CharCount(std::string_view utf8) {
   return count;
 }
 
-std::string CutChars(std::string_view utf8, std::size_t count) {
+namespace {
+
+// The byte length of the first `count` characters. Every character takes at least
+// one byte, so a text of no more bytes than that is whole.
+std::size_t CutLength(std::string_view utf8, std::size_t count) {
+  if (utf8.size() <= count) return utf8.size();
   std::size_t pos = 0;
   for (std::size_t n = 0; n < count && pos < utf8.size(); ++n) pos += DecodeUtf8Char(utf8, pos).length;
-  return std::string(utf8.substr(0, pos));
+  return pos;
+}
+
+}  // namespace
+
+std::string CutChars(std::string_view utf8, std::size_t count) { return std::string(utf8.substr(0, CutLength(utf8, count))); }
+
+std::string CutBuiltText(std::string&& text) {
+  text.resize(CutLength(text, kBuiltTextLimit));
+  return std::move(text);
 }
 
 }  // namespace nodra

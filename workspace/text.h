@@ -29,5 +29,7 @@ std::string CutChars(std::string_view utf8, std::size_t count);
 // Built texts (report lines, cell texts joined for export) hold at most 255 characters.
 inline constexpr std::size_t kBuiltTextLimit = 255;
 inline std::string CutBuiltText(std::string_view utf8) { return CutChars(utf8, kBuiltTextLimit); }
+// The same on a text built for the purpose, cut in place.
+std::string CutBuiltText(std::string&& text);
 
 }  // namespace nodra

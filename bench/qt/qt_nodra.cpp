@@ -2,17 +2,20 @@
 //   qt_nodra startup       first paint of the main window (prints "paint <wall ns>")
 //   qt_nodra memory N      the main window and N problem windows (the four kinds in
 //                          turn), all painted (prints "rss <kB>" and the window sizes)
-//   qt_nodra calculate     Calculate at the largest sizes with the repaint of its
-//                          results, in milliseconds
+//   qt_nodra calculate [C] Calculate at the largest sizes with the repaint of its
+//                          results, in milliseconds (only the cases whose names
+//                          start with C, when given) and what its repaint painted
 // The start-up is the program's own: the same calls in the same order as main().
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPaintEvent>
 #include <QWidget>
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -97,33 +100,68 @@ void ClearResults(nodra::ProblemWindow& window) {
       for (int c = 0; c < grid->colCount(); ++c)
         for (int r = 0; r < grid->rowCount(); ++r) grid->setCell(c, r, "");
     if (auto* memo = dynamic_cast<ui::Memo*>(child); memo && memo->name() == "Memo2") memo->setText("");
+    if (auto* value = dynamic_cast<ui::Label*>(child); value && value->name() == "valor") value->setCaption("");
   }
   QApplication::processEvents();
 }
+
+// What the repaint after a Calculate painted: paint events and their area, by the
+// class of the widget painted (a run that paints nothing is no measurement).
+class PaintTally : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (on && event->type() == QEvent::Paint && watched->isWidgetType()) {
+      const QRegion& region = static_cast<QPaintEvent*>(event)->region();
+      long long area = 0;
+      for (const QRect& r : region) area += 1LL * r.width() * r.height();
+      Entry& e = byClass[watched->metaObject()->className()];
+      ++e.events;
+      e.area += area;
+    }
+    return false;
+  }
+  struct Entry {
+    int events = 0;
+    long long area = 0;
+  };
+  bool on = false;
+  std::map<std::string, Entry> byClass;
+};
 
 struct Timing {
   double command = 0;  // the handler, with the notifications it sends
   double total = 0;    // and the processing of what it posted: the repaint
 };
 
+// One Calculate and the processing of what it posted. Kept a function of its own
+// so that a profiler can collect it alone (callgrind --toggle-collect=*CalculateOnce*).
+[[gnu::noinline]] Timing CalculateOnce(nodra::ProblemWindow& window) {
+  QElapsedTimer clock;
+  clock.start();
+  window.calcular.click();
+  Timing t;
+  t.command = clock.nsecsElapsed() / 1e6;
+  QApplication::processEvents();
+  t.total = clock.nsecsElapsed() / 1e6;
+  return t;
+}
+
 // Medians over `runs` runs.
 Timing TimeCalculate(nodra::ProblemWindow& window, int runs) {
   std::vector<double> command, total;
   for (int run = 0; run < runs; ++run) {
     ClearResults(window);
-    QElapsedTimer clock;
-    clock.start();
-    window.calcular.click();
-    command.push_back(clock.nsecsElapsed() / 1e6);
-    QApplication::processEvents();
-    total.push_back(clock.nsecsElapsed() / 1e6);
+    const Timing t = CalculateOnce(window);
+    command.push_back(t.command);
+    total.push_back(t.total);
   }
   std::sort(command.begin(), command.end());
   std::sort(total.begin(), total.end());
   return {command[command.size() / 2], total[total.size() / 2]};
 }
 
-void Calculate(ui::Application& app, nodra::TForm1& main) {
+// The cases whose names start with `only` (all when it is empty).
+void Calculate(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& main, const std::string& only) {
   struct Case {
     const char* name;
     std::function<void()> open;
@@ -158,6 +196,7 @@ void Calculate(ui::Application& app, nodra::TForm1& main) {
        }},
   };
   for (const Case& c : cases) {
+    if (std::string(c.name).rfind(only, 0) != 0) continue;
     const auto before = ProblemWindows(app);
     c.open();
     Settle();
@@ -170,6 +209,26 @@ void Calculate(ui::Application& app, nodra::TForm1& main) {
     const Timing t = TimeCalculate(*window, 21);
     std::printf("  %-58s %6.2f ms (command %5.2f ms, repaint %5.2f ms)\n", c.name, t.total, t.command,
                 t.total - t.command);
+    // One more run, to show what that repaint painted.
+    PaintTally tally;
+    qApp->installEventFilter(&tally);
+    ClearResults(*window);
+    tally.on = true;
+    CalculateOnce(*window);
+    tally.on = false;
+    qApp->removeEventFilter(&tally);
+    std::printf("    painted:");
+    for (const auto& [name, e] : tally.byClass) std::printf(" %s %dx %lld px;", name.c_str(), e.events, e.area);
+    std::printf("\n");
+    // NODRA_BENCH_SHOTS=folder: the window as that run left it, to compare builds.
+    // Then with the data grid scrolled, its label bands over the data.
+    if (const char* shots = std::getenv("NODRA_BENCH_SHOTS")) {
+      const QString name = QString::fromUtf8(shots) + "/" + QString::fromUtf8(c.name).section(' ', 0, 0);
+      binding.widgetOf(*window)->grab().save(name + ".png");
+      window->dataGrid().setCurrent(30, 30);
+      Settle();
+      binding.widgetOf(*window)->grab().save(name + "_desplazada.png");
+    }
     window->close();
     Settle();
   }
@@ -236,9 +295,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (mode == "calculate") {
-    Calculate(app, main);
+    Calculate(app, binding, main, argc > 2 ? argv[2] : "");
     return 0;
   }
-  std::fprintf(stderr, "usage: qt_nodra startup | memory N | calculate\n");
+  std::fprintf(stderr, "usage: qt_nodra startup | memory N | calculate [case]\n");
   return 2;
 }

@@ -44,7 +44,7 @@ TEST(AssignmentExport, WritesTheThreeByThreeExampleAfterCalculate) {
   TextReport report;
   WriteAssignmentReport(report, {DefaultComment(),
                                  Objective::Minimize,
-                                 {4, 4, costs.cellText()},
+                                 {4, 4, [&](int col, int row) { return costs.cell(col, row); }},
                                  {4, 4, [&](int col, int row) { return solution[{col, row}]; }},
                                  view.valueText});
   const std::string expected = assignment::testing::kThreeByThreeExport;
@@ -61,7 +61,7 @@ TEST(AssignmentExport, WritesWhatTheWindowShowsWithoutComputing) {
   TextReport report;
   WriteAssignmentReport(report, {{"Solo"},
                                  Objective::Maximize,
-                                 {3, 3, costs.cellText()},
+                                 {3, 3, [&](int col, int row) { return costs.cell(col, row); }},
                                  {3, 3, [&](int col, int row) { return solution[{col, row}]; }},
                                  ""});
   const std::string text = report.text();
@@ -80,7 +80,7 @@ TEST(AssignmentExport, AnObjectiveChosenAndACostTypedAfterTheCalculation) {
   TextReport report;
   WriteAssignmentReport(report, {{"Una línea"},
                                  Objective::Maximize,
-                                 {3, 3, costs.cellText()},
+                                 {3, 3, [&](int col, int row) { return costs.cell(col, row); }},
                                  {3, 3, [&](int col, int row) { return solution[{col, row}]; }},
                                  "       8"});
   const std::string expected =

@@ -84,9 +84,9 @@ TEST(AssignmentSizes, AcceptTwoToFiftyAndNameTheFirstFieldOutside) {
 
 TEST(AssignmentReading, RefusesASizeAboveFiftyBeforeReadingTheGrid) {
   int widest = 0;
-  const CellText counting = [&](int col, int row) {
+  const CellText counting = [&](int col, int row) -> std::string_view {
     widest = std::max({widest, col, row});
-    return std::string("0");
+    return "0";
   };
   const AssignmentReading tooManyTasks = ReadAssignment(51, 5, Objective::Minimize, counting);
   ASSERT_TRUE(tooManyTasks.refusal);
@@ -104,7 +104,7 @@ TEST(AssignmentReading, RefusesASizeAboveFiftyBeforeReadingTheGrid) {
 TEST(AssignmentReading, ReadsNumbersAndMarksEveryOtherCellForbidden) {
   const std::vector<std::vector<std::string>> grid = {
       {"", "A", "B", "C"}, {"S1", " 7", "x", ""}, {"S2", "2.5", "abc", "-3"}};
-  const CellText cell = [&](int col, int row) { return grid[std::size_t(row)][std::size_t(col)]; };
+  const CellText cell = [&](int col, int row) -> const std::string& { return grid[std::size_t(row)][std::size_t(col)]; };
   const AssignmentReading read = ReadAssignment(3, 2, Objective::Maximize, cell);
   ASSERT_FALSE(read.refusal);
   const AssignmentProblem& p = read.problem;

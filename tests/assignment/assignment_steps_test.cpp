@@ -221,10 +221,10 @@ TEST(AssignmentSteps, InfeasibleProblemNamesItsBlockingRows) {
 
 TEST(AssignmentSteps, EmptyAndRepeatedLabelsAreNamedByTheirPlace) {
   const testing::CostTable t = testing::ParseTable("4,1,3/2,0,5/3,2,2");
-  const CellText cell = [&](int col, int row) -> std::string {
+  const CellText cell = [&](int col, int row) -> std::string_view {
     if (row == 0 && col == 2) return "";     // an empty task label
     if (col == 0 && row >= 2) return "Ana";  // a label two servers share
-    return t.cell(col, row);
+    return t.grid.cell(col, row);
   };
   const Solved s = Steps(t, Objective::Minimize, cell);
   const Lines prices = Texts(s.document.step(s.document.stepCount() - 1));

@@ -58,7 +58,7 @@ TEST(ReadDistanceMatrix, NegativeCostReachesTheModelsWhenEveryCellParses) {
 TEST(ReadDistanceMatrix, ReadsOnlyTheNodeBlock) {
   TextGrid grid = TextGrid::Nodes();
   std::set<std::pair<int, int>> read;
-  auto reader = [&](int col, int row) {
+  auto reader = [&](int col, int row) -> const std::string& {
     read.insert({col, row});
     return grid.cell(col, row);
   };

@@ -7,10 +7,10 @@
 //   grid.link(1, 3, "x");                  // the cell of the pair (node 1, node 3)
 //   ReadSomething(grid.reader());
 #include <array>
-#include <functional>
 #include <string>
 #include <utility>
 
+#include "workspace/cell_texts.h"
 #include "workspace/problem_grid.h"
 
 namespace nodra::testing {
@@ -51,14 +51,11 @@ class TextGrid {
     for (const auto& w : writes) set(w.col, w.row, w.text);
   }
 
-  // The cells by value, as most readers take them.
-  std::function<std::string(int col, int row)> reader() const {
-    return [this](int col, int row) { return cell(col, row); };
-  }
-  // The cells in place, for readers that keep a reference.
+  // The cells in place, as the readers take them.
   auto inPlace() const {
     return [this](int col, int row) -> const std::string& { return cell(col, row); };
   }
+  CellTexts reader() const { return inPlace(); }
 
   bool operator==(const TextGrid&) const = default;
 

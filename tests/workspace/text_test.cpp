@@ -48,6 +48,9 @@ TEST(Utf8Text, BuiltTextsHoldAtMost255Characters) {
   EXPECT_EQ(CharCount(CutBuiltText(accents)), 255u);
   EXPECT_EQ(CutBuiltText(accents).size(), 510u);
   EXPECT_EQ(CutBuiltText(std::string(255, 'x')), std::string(255, 'x'));
+  // A text built for the line is cut in place, to the same characters.
+  EXPECT_EQ(CutBuiltText(std::string(accents)), CutBuiltText(accents));
+  EXPECT_EQ(CutBuiltText(std::string(256, 'x')), std::string(255, 'x'));
 }
 
 TEST(Utf8Text, EncodesAndDecodesCodePoints) {
