@@ -2,17 +2,26 @@
 //   qt_nodra startup       first paint of the main window (prints "paint <wall ns>")
 //   qt_nodra memory N      the main window and N problem windows (the four kinds in
 //                          turn), all painted (prints "rss <kB>" and the window sizes)
-//   qt_nodra calculate     Calculate at the largest sizes with the repaint of its
-//                          results, in milliseconds
+//   qt_nodra calculate [C] Calculate at the largest sizes with the repaint of its
+//                          results, in milliseconds (only the cases whose names
+//                          start with C, when given) and what its repaint painted;
+//                          then a keystroke in the data grid, likewise
+//   qt_nodra grab DIR      pictures of the main window and of each problem window,
+//                          empty and calculated (DIR/<name>.png), to compare what a
+//                          user sees before and after a change
 // The start-up is the program's own: the same calls in the same order as main().
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPaintEvent>
 #include <QWidget>
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +29,7 @@
 #include "app/startup.h"
 #include "bench_clock.h"
 #include "ui/application.h"
+#include "ui/qt/grid_view.h"
 #include "ui/qt/icons.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_binding.h"
@@ -57,14 +67,19 @@ T* Find(const ui::Container& container, const std::string& name) {
   return nullptr;
 }
 
-// The desktop of the calculate runs: a message box would wait for a user, so each
-// is reported and answered OK.
+// The desktop of the calculate and grab runs: a message box or a question would
+// wait for a user, so each message is reported and answered OK, each question
+// with its proposed answer.
 class ReportingDesktop : public ui::qt::QtDesktopServices {
  public:
   ui::MessageResult messageBox(const std::string& text, const std::string& caption, ui::MessageButtons,
                                ui::MessageIcon) override {
     std::fprintf(stderr, "message box %s: %s\n", caption.c_str(), text.c_str());
     return ui::MessageResult::Ok;
+  }
+  // A question (the origin of a shortest route) takes its proposed answer.
+  std::optional<std::string> inputQuery(const std::string&, const std::string&, const std::string& value) override {
+    return value;
   }
 };
 
@@ -97,33 +112,107 @@ void ClearResults(nodra::ProblemWindow& window) {
       for (int c = 0; c < grid->colCount(); ++c)
         for (int r = 0; r < grid->rowCount(); ++r) grid->setCell(c, r, "");
     if (auto* memo = dynamic_cast<ui::Memo*>(child); memo && memo->name() == "Memo2") memo->setText("");
+    if (auto* value = dynamic_cast<ui::Label*>(child); value && value->name() == "valor") value->setCaption("");
   }
   QApplication::processEvents();
 }
+
+// What the repaint after a Calculate painted: paint events and their area, by the
+// class of the widget painted (a run that paints nothing is no measurement).
+class PaintTally : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (on && event->type() == QEvent::Paint && watched->isWidgetType()) {
+      const QRegion& region = static_cast<QPaintEvent*>(event)->region();
+      long long area = 0;
+      for (const QRect& r : region) area += 1LL * r.width() * r.height();
+      Entry& e = byClass[watched->metaObject()->className()];
+      ++e.events;
+      e.area += area;
+    }
+    return false;
+  }
+  struct Entry {
+    int events = 0;
+    long long area = 0;
+  };
+  bool on = false;
+  std::map<std::string, Entry> byClass;
+};
 
 struct Timing {
   double command = 0;  // the handler, with the notifications it sends
   double total = 0;    // and the processing of what it posted: the repaint
 };
 
-// Medians over `runs` runs.
-Timing TimeCalculate(nodra::ProblemWindow& window, int runs) {
+// One Calculate and the processing of what it posted. Kept a function of its own
+// so that a profiler can collect it alone (callgrind --toggle-collect=*CalculateOnce*).
+[[gnu::noinline]] Timing CalculateOnce(nodra::ProblemWindow& window) {
+  QElapsedTimer clock;
+  clock.start();
+  window.calcular.click();
+  Timing t;
+  t.command = clock.nsecsElapsed() / 1e6;
+  QApplication::processEvents();
+  t.total = clock.nsecsElapsed() / 1e6;
+  return t;
+}
+
+// Medians over `runs` runs of `once`, each after `prepare`.
+template <class Prepare, class Once>
+Timing Median(int runs, Prepare prepare, Once once) {
   std::vector<double> command, total;
   for (int run = 0; run < runs; ++run) {
-    ClearResults(window);
-    QElapsedTimer clock;
-    clock.start();
-    window.calcular.click();
-    command.push_back(clock.nsecsElapsed() / 1e6);
-    QApplication::processEvents();
-    total.push_back(clock.nsecsElapsed() / 1e6);
+    prepare();
+    const Timing t = once();
+    command.push_back(t.command);
+    total.push_back(t.total);
   }
   std::sort(command.begin(), command.end());
   std::sort(total.begin(), total.end());
   return {command[command.size() / 2], total[total.size() / 2]};
 }
 
-void Calculate(ui::Application& app, nodra::TForm1& main) {
+// What one more run of `once` painted, as "class N x area px; ...".
+template <class Prepare, class Once>
+std::string Painted(Prepare prepare, Once once) {
+  PaintTally tally;
+  qApp->installEventFilter(&tally);
+  prepare();
+  tally.on = true;
+  once();
+  tally.on = false;
+  qApp->removeEventFilter(&tally);
+  std::string text;
+  for (const auto& [name, e] : tally.byClass)
+    text += " " + name + " " + std::to_string(e.events) + "x " + std::to_string(e.area) + " px;";
+  return text;
+}
+
+// A keystroke in the cell editor of the data grid and the processing of what it
+// posted (noinline for the profiler, as CalculateOnce).
+[[gnu::noinline]] Timing KeystrokeOnce(QWidget* editor, Qt::Key key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QElapsedTimer clock;
+  clock.start();
+  QApplication::sendEvent(editor, &press);
+  QApplication::sendEvent(editor, &release);
+  Timing t;
+  t.command = clock.nsecsElapsed() / 1e6;
+  QApplication::processEvents();
+  t.total = clock.nsecsElapsed() / 1e6;
+  return t;
+}
+
+void PrintTiming(const std::string& name, const Timing& t, const std::string& painted) {
+  std::printf("  %-58s %6.2f ms (command %5.2f ms, repaint %5.2f ms)\n", name.c_str(), t.total, t.command,
+              t.total - t.command);
+  std::printf("    painted:%s\n", painted.c_str());
+}
+
+// The cases whose names start with `only` (all when it is empty).
+void Calculate(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& main, const std::string& only) {
   struct Case {
     const char* name;
     std::function<void()> open;
@@ -158,6 +247,7 @@ void Calculate(ui::Application& app, nodra::TForm1& main) {
        }},
   };
   for (const Case& c : cases) {
+    if (std::string(c.name).rfind(only, 0) != 0) continue;
     const auto before = ProblemWindows(app);
     c.open();
     Settle();
@@ -167,9 +257,84 @@ void Calculate(ui::Application& app, nodra::TForm1& main) {
     if (!window) std::exit(1);
     c.fill(*window);
     Settle();
-    const Timing t = TimeCalculate(*window, 21);
-    std::printf("  %-58s %6.2f ms (command %5.2f ms, repaint %5.2f ms)\n", c.name, t.total, t.command,
-                t.total - t.command);
+    auto clear = [window] { ClearResults(*window); };
+    auto calculate = [window] { return CalculateOnce(*window); };
+    const Timing t = Median(21, clear, calculate);
+    PrintTiming(c.name, t, Painted(clear, calculate));
+    // A digit typed into the current cost and taken back, in turns: the edited
+    // cell and what the window's rule writes repaint, nothing else.
+    auto* grid = dynamic_cast<ui::qt::GridView*>(binding.widgetOf(window->dataGrid()));
+    if (!grid || !grid->cellEditor()) std::exit(1);
+    QWidget* editor = grid->cellEditor();
+    bool typed = false;
+    auto keystroke = [editor, &typed] {
+      typed = !typed;
+      return typed ? KeystrokeOnce(editor, Qt::Key_7, QStringLiteral("7")) : KeystrokeOnce(editor, Qt::Key_Backspace, QString());
+    };
+    const Timing k = Median(21, [] {}, keystroke);
+    PrintTiming(std::string("  a keystroke in its data grid"), k, Painted([] {}, keystroke));
+    // NODRA_BENCH_SHOTS=folder: the window as that run left it, to compare builds.
+    // Then with the data grid scrolled, its label bands over the data.
+    if (const char* shots = std::getenv("NODRA_BENCH_SHOTS")) {
+      const QString name = QString::fromUtf8(shots) + "/" + QString::fromUtf8(c.name).section(' ', 0, 0);
+      binding.widgetOf(*window)->grab().save(name + ".png");
+      window->dataGrid().setCurrent(30, 30);
+      Settle();
+      binding.widgetOf(*window)->grab().save(name + "_desplazada.png");
+    }
+    window->close();
+    Settle();
+  }
+}
+
+void SaveGrab(QWidget* widget, const std::string& path) {
+  if (!widget->grab().save(QString::fromStdString(path))) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    std::exit(1);
+  }
+}
+
+// Each kind of problem window, as it opens and after a Calculate of a small problem.
+void Grab(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& main, const std::string& folder) {
+  main.Timer1.enabled = false;
+  Settle();
+  SaveGrab(binding.widgetOf(main), folder + "/principal.png");
+  struct Kind {
+    const char* name;
+    void (nodra::TForm1::*open)();
+    const char* sizeField;
+  };
+  const Kind kinds[] = {{"asignacion", &nodra::TForm1::botasign1Click, "ntareas"},
+                        {"transporte", &nodra::TForm1::botransClick, "norigenes"},
+                        {"distancia", &nodra::TForm1::botondistClick, "nnodos"},
+                        {"flujo", &nodra::TForm1::botonfluClick, "nnodos"}};
+  for (const Kind& kind : kinds) {
+    const auto before = ProblemWindows(app);
+    (main.*kind.open)();
+    Settle();
+    nodra::ProblemWindow* window = nullptr;
+    for (nodra::ProblemWindow* w : ProblemWindows(app))
+      if (std::find(before.begin(), before.end(), w) == before.end()) window = w;
+    if (!window) std::exit(1);
+    SaveGrab(binding.widgetOf(*window), folder + "/" + kind.name + ".png");
+    if (Find<ui::Edit>(*window, "nserv")) SetField(*window, "nserv", "4");
+    if (Find<ui::Edit>(*window, "ndestinos")) SetField(*window, "ndestinos", "4");
+    SetField(*window, kind.sizeField, "4");
+    ui::StringGrid& grid = window->dataGrid();
+    const int first = std::string(kind.name) == "transporte" ? 2 : 1;
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j)
+        if (i != j || std::string(kind.name) == "asignacion" || std::string(kind.name) == "transporte")
+          grid.setCell(first + j, first + i, std::to_string((i * 7 + j * 3) % 9 + 1));
+    if (first == 2)
+      for (int k = 0; k < 4; ++k) {
+        grid.setCell(0, k + 2, "5");
+        grid.setCell(k + 2, 0, "5");
+      }
+    Settle();
+    window->calcular.click();
+    Settle();
+    SaveGrab(binding.widgetOf(*window), folder + "/" + kind.name + "_calculado.png");
     window->close();
     Settle();
   }
@@ -236,9 +401,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (mode == "calculate") {
-    Calculate(app, main);
+    Calculate(app, binding, main, argc > 2 ? argv[2] : "");
     return 0;
   }
-  std::fprintf(stderr, "usage: qt_nodra startup | memory N | calculate\n");
+  if (mode == "grab" && argc > 2) {
+    Grab(app, binding, main, argv[2]);
+    return 0;
+  }
+  std::fprintf(stderr, "usage: qt_nodra startup | memory N | calculate [case] | grab DIR\n");
   return 2;
 }

@@ -1,5 +1,5 @@
-// What the grid view repaints: a command's results arrive as one change, and a
-// keystroke repaints the edited cell, not the label bands.
+// What the grid view repaints: a command's results arrive as one change and repaint
+// only themselves, and a keystroke repaints the edited cell, not the label bands.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -13,6 +13,7 @@
 #include "ui/qt/event_hook.h"
 #include "ui/qt/grid_view.h"
 #include "ui/toolkit.h"
+#include "workspace/objective_solution_window.h"
 #include "workspace/problem_window.h"
 
 namespace {
@@ -137,6 +138,93 @@ TEST(ProblemGridRepaint, TypingAndMovingRepaintTheCellsConcernedAndNotTheLabelBa
         if (grid.cell(c, r) != before[i]) cells |= view->visualRect(view->model()->index(r, c));
     EXPECT_TRUE(cells.contains(tablePaints->boundingRect()))
         << tablePaints->boundingRect().width() << " x " << tablePaints->boundingRect().height();
+    window->close();
+  }
+}
+
+// Everything painted in one window from now on, in the window's coordinates.
+class WindowPaints : public QObject {
+ public:
+  explicit WindowPaints(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+  ~WindowPaints() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+      auto* widget = static_cast<QWidget*>(watched);
+      if (widget->window() == window_)
+        painted += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(window_, QPoint(0, 0)));
+    }
+    return false;
+  }
+  QRegion painted;
+
+ private:
+  QWidget* window_;
+};
+
+// A Calculate in the windows with a solution grid: its results reach the grid as
+// one change (the counts stay, so no rows or columns are inserted), and the
+// repaint covers the solution grid and the value, nothing else of the window (not
+// the data grid, not a scroll bar).
+TEST(ProblemGridRepaint, ACalculateRepaintsItsResultsOnceAndNothingElse) {
+  BoundApplication bound;
+  nodra::StartNodra(bound.app);
+  auto& main = static_cast<nodra::TForm1&>(*bound.app.mainForm());
+  main.Timer1.enabled = false;
+  struct Case {
+    void (nodra::TForm1::*open)();
+    const char* sizeFields[2];
+    int firstCost;  // the first data row and column of the cost grid
+  };
+  for (const Case& c : {Case{&nodra::TForm1::botasign1Click, {"ntareas", "nserv"}, 1},
+                        Case{&nodra::TForm1::botransClick, {"norigenes", "ndestinos"}, 2}}) {
+    (main.*c.open)();
+    auto* window = dynamic_cast<nodra::ObjectiveSolutionWindow*>(bound.app.forms().back().get());
+    ASSERT_NE(window, nullptr);
+    SCOPED_TRACE(window->name());
+    QWidget* frame = bound.binding.widgetOf(*window);
+    ASSERT_TRUE(BoundApplication::activate(frame));
+    for (const char* name : c.sizeFields)
+      for (ui::Component* child : window->children())
+        if (auto* field = dynamic_cast<ui::Edit*>(child); field && field->name() == name) {
+          field->setText("12");
+          field->exit();
+        }
+    ui::StringGrid& costs = window->dataGrid();
+    ASSERT_EQ(costs.colCount(), 12 + c.firstCost);
+    for (int i = c.firstCost; i < costs.rowCount(); ++i) {
+      if (c.firstCost == 2) costs.setCell(0, i, "10");  // supplies and demands
+      for (int j = c.firstCost; j < costs.colCount(); ++j) {
+        if (c.firstCost == 2) costs.setCell(j, 0, "10");
+        costs.setCell(j, i, std::to_string((7 * i + 13 * j) % 29 + 1));
+      }
+    }
+    window->calcular.click();
+    QTest::qWait(20);
+    // The results shown are cleared, so that the next Calculate writes them all.
+    ui::StringGrid& solution = window->solucion;
+    for (int col = 0; col < solution.colCount(); ++col)
+      for (int row = 0; row < solution.rowCount(); ++row) solution.setCell(col, row, "");
+    window->valor.setCaption("");
+    QTest::qWait(20);
+
+    auto* view = dynamic_cast<ui::qt::GridView*>(bound.binding.widgetOf(solution));
+    ASSERT_NE(view, nullptr);
+    QSignalSpy changes(view->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy rows(view->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy cols(view->model(), &QAbstractItemModel::columnsInserted);
+    WindowPaints paints(frame);
+    window->calcular.click();
+    QTest::qWait(20);
+
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(rows.count() + cols.count(), 0);
+    EXPECT_FALSE(window->valor.caption().empty());  // solved
+    const QWidget* value = bound.binding.widgetOf(window->valor);
+    const QRegion results = QRegion(QRect(view->mapTo(frame, QPoint(0, 0)), view->size())) +
+                            QRect(value->mapTo(frame, QPoint(0, 0)), value->size());
+    EXPECT_FALSE(paints.painted.isEmpty());
+    EXPECT_TRUE((paints.painted - results).isEmpty()) << (paints.painted - results).boundingRect().x() << ", "
+                                                     << (paints.painted - results).boundingRect().y();
     window->close();
   }
 }

@@ -1,6 +1,6 @@
 // How the problem windows look and grow on screen: at their default size no grid
-// needs a horizontal scroll bar; enlarged, the grids take the room; Esc closes the
-// help viewer; the report's menu copies it.
+// needs a horizontal scroll bar and no label is cut; enlarged, the grids take the
+// room; Esc closes the help viewer; the report's menu copies it.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -40,12 +40,24 @@ TEST(WindowLook, GridsShowEveryColumnAtTheDefaultSizeAndTakeTheRoomOfAnEnlargedW
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
     EXPECT_EQ(view->viewport()->width(), window->dataGrid().width());  // the frame lies around the cells
+    // A label shows its whole caption, also once the window has been laid out again.
+    auto expectLabelsWhole = [&] {
+      for (ui::Component* component : window->children()) {
+        auto* label = dynamic_cast<ui::Label*>(component);
+        QWidget* text = label ? bound.binding.widgetOf(*label) : nullptr;
+        if (text && label->visible() && !label->wordWrap()) {
+          EXPECT_GE(text->width(), text->sizeHint().width()) << label->name() << " is cut";
+        }
+      }
+    };
+    expectLabelsWhole();
 
     const QSize before = view->size();
     frame->resize(frame->size() + QSize(200, 120));
     QTest::qWait(20);
     EXPECT_GT(view->width(), before.width());
     EXPECT_GT(view->height(), before.height());
+    expectLabelsWhole();
     frame->resize(frame->size() - QSize(200, 120));
     QTest::qWait(20);
     EXPECT_EQ(view->size(), before);

@@ -25,6 +25,7 @@
 
 #include "ui/qt/diagram_export.h"
 #include "ui/qt/diagram_widget.h"
+#include "ui/dispatcher.h"
 #include "ui/growth.h"
 #include "ui/qt/dialog_frame.h"
 #include "ui/qt/editor_menu.h"
@@ -142,7 +143,7 @@ FormWindow::FormWindow(Form& form) : form_(form) {
       return false;
     });
     // The others' places follow the growing controls' bounds.
-    for (const Control* control : form.growing) watch(const_cast<Control*>(control)->changed, [this] { relayout(); });
+    for (const Control* control : form.growing) watch(const_cast<Control*>(control)->changed, [this] { relayoutLater(); });
   }
   for (std::size_t i = 1; i < form.tabOrder.size(); ++i) {
     QWidget* before = widgetFor(*form.tabOrder[i - 1]);
@@ -343,6 +344,14 @@ QRect FormWindow::placeOf(const Control& control, const QWidget& widget) const {
     if (extraWidth > 0 || extraHeight > 0) b = Grown(b, GrowthOf(control, form_.growing), extraWidth, extraHeight);
   }
   QRect place(b.left, b.top, b.width, b.height);
+  // A label grows to its text, as labels that size themselves do, so that no
+  // caption is cut.
+  const auto* label = dynamic_cast<const Label*>(&control);
+  if (const auto* text = qobject_cast<const QLabel*>(&widget); label && text) {
+    const QSize hint = text->sizeHint();
+    if (!label->wordWrap() && label->alignment() == Alignment::Left) place.setWidth(std::max(place.width(), hint.width()));
+    place.setHeight(std::max(place.height(), label->wordWrap() ? text->heightForWidth(place.width()) : hint.height()));
+  }
   // A grid's frame lies around its cells: the cells get the whole designed width
   // and height, so a grid sized for its columns shows them all without a scroll bar.
   if (auto* view = dynamic_cast<const GridView*>(&widget)) {
@@ -360,12 +369,23 @@ void FormWindow::relayout() {
     }
 }
 
-void FormWindow::watchControl(Control& control, QWidget* widget, std::function<void()> syncKind) {
+void FormWindow::relayoutLater() {
+  if (relayoutPending_) return;
+  relayoutPending_ = true;
+  AfterEvent([window = QPointer<FormWindow>(this)] {
+    if (!window) return;
+    window->relayoutPending_ = false;
+    window->relayout();
+  });
+}
+
+void FormWindow::watchControl(Control& control, QWidget* widget, std::function<void()> syncKind, bool kindFirst) {
   widget->setObjectName(ToQt(control.name()));
   widgets_[&control] = widget;
-  auto sync = [this, &control, widget, syncKind] {
+  auto sync = [this, &control, widget, syncKind, kindFirst] {
+    if (kindFirst && syncKind) syncKind();
     SyncControl(control, *widget, TakesComponentFont(widget), placeOf(control, *widget));
-    if (syncKind) syncKind();
+    if (!kindFirst && syncKind) syncKind();
   };
   watch(control.changed, sync);
   sync();
@@ -397,8 +417,8 @@ QWidget* FormWindow::buildComponent(Component& component, QWidget* parent) {
 QWidget* FormWindow::buildGrid(StringGrid& grid, QWidget* parent) {
   auto* view = new GridView(grid, parent);
   watch(grid.cellChanged, [view](int col, int row) { view->gridModel().cellChanged(col, row); });
-  watch(grid.layoutChanged, [view] { view->syncLayout(); });
-  watchControl(grid, view, [view] { view->syncState(); });
+  watch(grid.layoutChanged, [view] { view->syncLayoutLater(); });
+  watchControl(grid, view, [view] { view->syncStateLater(); });
   return view;
 }
 
@@ -498,18 +518,16 @@ QWidget* FormWindow::buildPanel(Panel& panel, QWidget* parent) {
 QWidget* FormWindow::buildLabel(Label& label, QWidget* parent) {
   auto* text = new QLabel(parent);
   text->setTextFormat(Qt::PlainText);
-  watchControl(label, text, [&label, text] {
-    text->setText(ToQt(label.caption()));
-    text->setAlignment(HorizontalAlignment(label.alignment()) | Qt::AlignTop);
-    text->setWordWrap(label.wordWrap());
-    // A label grows to its text, as labels that size themselves do, so that no
-    // caption is cut.
-    const QSize hint = text->sizeHint();
-    QSize size = text->size();
-    if (!label.wordWrap() && label.alignment() == Alignment::Left) size.setWidth(std::max(size.width(), hint.width()));
-    size.setHeight(std::max(size.height(), label.wordWrap() ? text->heightForWidth(size.width()) : hint.height()));
-    if (size != text->size()) text->resize(size);
-  });
+  // The caption first: the label's place grows to it (see placeOf), and is set
+  // once, so that an unchanged caption moves and repaints nothing.
+  watchControl(
+      label, text,
+      [&label, text] {
+        text->setText(ToQt(label.caption()));
+        text->setAlignment(HorizontalAlignment(label.alignment()) | Qt::AlignTop);
+        if (text->wordWrap() != label.wordWrap()) text->setWordWrap(label.wordWrap());  // repaints even when the same
+      },
+      true);
   return text;
 }
 

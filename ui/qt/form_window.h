@@ -48,12 +48,18 @@ class FormWindow : public QObject {
  private:
   template <class... Args>
   void watch(Signal<Args...>& signal, std::type_identity_t<std::function<void(Args...)>> slot);
-  void watchControl(Control& control, QWidget* widget, std::function<void()> syncKind);
+  // On every `changed` the widget is placed and `syncKind` re-reads what belongs
+  // to its kind; with `kindFirst` that comes first, for a widget whose place
+  // follows its contents (a label grows to its caption).
+  void watchControl(Control& control, QWidget* widget, std::function<void()> syncKind, bool kindFirst = false);
   // Where a control's widget goes: its bounds, moved and grown by its share of the
   // room the window has gained (for a grid, with its frame around them).
   QRect placeOf(const Control& control, const QWidget& widget) const;
   // Every widget placed again after the window's size changed.
   void relayout();
+  // The same once the command now running has ended: a command changes the
+  // growing controls' bounds many times.
+  void relayoutLater();
 
   void buildMenu(QMenuBar& bar);
   void addMenuItems(QMenu* menu, QMenuBar* bar, const std::vector<MenuItem*>& items);
@@ -95,6 +101,7 @@ class FormWindow : public QObject {
   std::vector<std::function<void()>> disconnects_;
   std::unordered_map<const Component*, QWidget*> widgets_;
   bool grows_ = false;  // the window gives the room it gains to its growing controls
+  bool relayoutPending_ = false;
   std::unordered_map<const MenuItem*, QAction*> actions_;
   std::vector<QKeySequence> menuMnemonics_;
   std::vector<QKeySequence> claimedKeys_;

@@ -52,14 +52,26 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   // Labels are bold, a pixel or two smaller where that makes them fit; one still
   // too long for its cell ends in "…" (the view shows it whole as a tooltip).
   const QRect textArea = HeadingTextArea(r);
-  const QString whole = index.data(Qt::DisplayRole).toString();
-  const QFont font = HeadingFont(option.font, whole, textArea.width());
-  const QString text = QFontMetrics(font).elidedText(whole, Qt::ElideRight, textArea.width());
-  painter->setFont(font);
+  const HeadingLook& look = headingLook(option.font, index.data(Qt::DisplayRole).toString(), textArea.width());
+  painter->setFont(look.font);
   painter->setPen(palette.color(QPalette::Active, QPalette::ButtonText));
   painter->setClipRect(r);
-  painter->drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+  painter->drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, look.text);
   painter->restore();
+}
+
+const GridDelegate::HeadingLook& GridDelegate::headingLook(const QFont& cellFont, const QString& text, int width) const {
+  // A grid shows a few hundred labels at most; a new font measures them anew.
+  constexpr qsizetype kMostLooks = 4096;
+  if (cellFont != looksFont_ || looks_.size() >= kMostLooks) {
+    looks_.clear();
+    looksFont_ = cellFont;
+  }
+  const QPair<QString, int> key(text, width);
+  auto found = looks_.constFind(key);
+  if (found != looks_.constEnd()) return *found;
+  const QFont font = HeadingFont(cellFont, text, width);
+  return *looks_.insert(key, {font, QFontMetrics(font).elidedText(text, Qt::ElideRight, width)});
 }
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {

@@ -2,6 +2,10 @@
 // Paints the label cells of a grid as headings and makes the line edit of its
 // cell editor. Every keystroke in that editor reaches StringGrid::editCell at
 // once; nothing is written back at commit.
+#include <QFont>
+#include <QHash>
+#include <QPair>
+#include <QString>
 #include <QStyledItemDelegate>
 #include <functional>
 
@@ -34,7 +38,17 @@ class GridDelegate : public QStyledItemDelegate {
   std::function<void(QLineEdit*)> onEditorCreated;
 
  private:
+  // How a label is painted: the font that fits it and its text shortened to that.
+  struct HeadingLook {
+    QFont font;
+    QString text;
+  };
+  // Measured once per text, width and font, not at every repaint.
+  const HeadingLook& headingLook(const QFont& cellFont, const QString& text, int width) const;
+
   StringGridModel& model_;
+  mutable QFont looksFont_;
+  mutable QHash<QPair<QString, int>, HeadingLook> looks_;
 };
 
 }  // namespace ui::qt

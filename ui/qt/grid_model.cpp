@@ -41,8 +41,9 @@ Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
   return f;
 }
 
-void StringGridModel::syncLayout() {
+bool StringGridModel::syncLayout() {
   const int rows = grid_.rowCount(), cols = grid_.colCount();
+  const bool reshaped = rows != rows_ || cols != cols_ || fixedRows_ != grid_.fixedRows() || fixedCols_ != grid_.fixedCols();
   if (rows > rows_) {
     beginInsertRows({}, rows_, rows - 1);
     rows_ = rows;
@@ -66,6 +67,7 @@ void StringGridModel::syncLayout() {
     fixedCols_ = grid_.fixedCols();
     if (rows_ > 0 && cols_ > 0) Q_EMIT dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
   }
+  return reshaped;
 }
 
 namespace {
@@ -74,8 +76,11 @@ constexpr std::size_t kSeparateCells = 8;
 }  // namespace
 
 void StringGridModel::cellChanged(int col, int row) {
-  if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return;
-  pending_ |= QRect(col, row, 1, 1);
+  // Checked against the counts when announced: a command may change them after
+  // the cell (the view follows them when the command ends).
+  if (col < 0 || row < 0) return;
+  // A command writes thousands of cells: each costs a few comparisons here.
+  if (!pending_.contains(col, row)) pending_ |= QRect(col, row, 1, 1);
   const QPoint cell(col, row);
   if (pendingCells_.size() <= kSeparateCells && std::find(pendingCells_.begin(), pendingCells_.end(), cell) == pendingCells_.end())
     pendingCells_.push_back(cell);
@@ -88,7 +93,7 @@ void StringGridModel::cellChanged(int col, int row) {
 
 void StringGridModel::announceChanges() {
   announcing_ = false;
-  const QRect changed = pending_ & QRect(0, 0, cols_, rows_);  // the counts may have shrunk since
+  const QRect changed = pending_ & QRect(0, 0, cols_, rows_);  // the cells the views know of
   std::vector<QPoint> cells;
   cells.swap(pendingCells_);
   pending_ = QRect();

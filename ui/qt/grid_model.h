@@ -24,8 +24,9 @@ class StringGridModel : public QAbstractTableModel {
   int fixedCols() const { return fixedCols_; }
   StringGrid& grid() const { return grid_; }
 
-  // Follows the grid's counts and fixed counts (after its layoutChanged).
-  void syncLayout();
+  // Follows the grid's counts and fixed counts (after its layoutChanged); true
+  // when one of them changed.
+  bool syncLayout();
   // One cell's text changed (the grid's cellChanged). The views learn of the cells
   // a command changes when it ends, in one change (see ui::AfterEvent); a few
   // cells far apart are announced one by one, so that only they are repainted.

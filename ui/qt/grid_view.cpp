@@ -10,10 +10,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <algorithm>
 #include <cstdlib>
 
+#include "ui/dispatcher.h"
 #include "ui/qt/band_view.h"
 #include "ui/qt/grid_delegate.h"
 #include "ui/qt/qt_text.h"
@@ -61,34 +63,77 @@ GridView::GridView(StringGrid& grid, QWidget* parent)
 }
 
 void GridView::syncLayout() {
-  model_->syncLayout();
-  applySectionSizes(*this);
-  for (BandView* band : bands()) applySectionSizes(*band);
-  layoutBands();
+  layoutPending_ = false;
+  // A grid whose counts and sizes stayed as they were keeps its geometry: nothing
+  // is laid out again, so nothing is repainted.
+  bool reshaped = model_->syncLayout();
+  reshaped = applySectionSizes(*this) || reshaped;
+  if (reshaped) {
+    for (BandView* band : bands()) applySectionSizes(*band);
+    layoutBands();
+  }
   syncState();
-  settleScroll();
+  settleScroll(reshaped);
 }
 
-void GridView::settleScroll() {
+void GridView::syncLayoutLater() { syncLater(layoutPending_); }
+void GridView::syncStateLater() { syncLater(statePending_); }
+
+void GridView::syncLater(bool& pending) {
+  pending = true;
+  if (syncScheduled_) return;
+  syncScheduled_ = true;
+  AfterEvent([view = QPointer<GridView>(this)] {
+    if (view) view->syncPending();
+  });
+}
+
+void GridView::syncPending() {
+  syncScheduled_ = false;
+  if (layoutPending_) syncLayout();  // the state with it
+  else if (statePending_) syncState();
+}
+
+void GridView::settleScroll(bool reshaped) {
   // The view scrolls only as far as the current cell needs: from the first data
   // column and row, so none is left hidden after the counts or the size change.
-  updateGeometries();
+  if (reshaped) updateGeometries();
+  const bool scrolled = horizontalScrollBar()->value() != 0 || verticalScrollBar()->value() != 0;
   horizontalScrollBar()->setValue(0);
   verticalScrollBar()->setValue(0);
-  if (currentIndex().isValid()) scrollTo(currentIndex());
+  // Scrolling to a cell repaints it, even one already in sight.
+  const QModelIndex current = currentIndex();
+  if (current.isValid() && (reshaped || scrolled || !inSight(current))) scrollTo(current);
 }
 
-void GridView::applySectionSizes(QTableView& view) const {
+bool GridView::inSight(const QModelIndex& index) const {
+  const QRect cell = visualRect(index);
+  return viewport()->rect().contains(cell) && cell.left() >= bandExtent(Qt::Horizontal) &&
+         cell.top() >= bandExtent(Qt::Vertical);
+}
+
+bool GridView::applySectionSizes(QTableView& view) const {
   // Uniform default sizes plus the few sections the grid sized otherwise: no
   // work per section beyond one comparison, whatever the counts.
   QHeaderView* columns = view.horizontalHeader();
   QHeaderView* rows = view.verticalHeader();
-  if (columns->defaultSectionSize() != grid_.defaultColWidth()) columns->setDefaultSectionSize(grid_.defaultColWidth());
-  if (rows->defaultSectionSize() != grid_.defaultRowHeight()) rows->setDefaultSectionSize(grid_.defaultRowHeight());
-  for (int c = 0, n = model_->columnCount(); c < n; ++c)
-    if (columns->sectionSize(c) != grid_.colWidth(c)) columns->resizeSection(c, grid_.colWidth(c));
-  for (int r = 0, n = model_->rowCount(); r < n; ++r)
-    if (rows->sectionSize(r) != grid_.rowHeight(r)) rows->resizeSection(r, grid_.rowHeight(r));
+  bool changed = false;
+  auto resize = [&changed](QHeaderView* header, int section, int size) {
+    if (header->sectionSize(section) == size) return;
+    header->resizeSection(section, size);
+    changed = true;
+  };
+  if (columns->defaultSectionSize() != grid_.defaultColWidth()) {
+    columns->setDefaultSectionSize(grid_.defaultColWidth());
+    changed = true;
+  }
+  if (rows->defaultSectionSize() != grid_.defaultRowHeight()) {
+    rows->setDefaultSectionSize(grid_.defaultRowHeight());
+    changed = true;
+  }
+  for (int c = 0, n = model_->columnCount(); c < n; ++c) resize(columns, c, grid_.colWidth(c));
+  for (int r = 0, n = model_->rowCount(); r < n; ++r) resize(rows, r, grid_.rowHeight(r));
+  return changed;
 }
 
 QModelIndex GridView::wantedCurrent() const {
@@ -101,8 +146,12 @@ QModelIndex GridView::wantedCurrent() const {
 void GridView::syncState() {
   auto policy = [](bool on) { return on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; };
   const ScrollBars bars = grid_.scrollBars();
-  setHorizontalScrollBarPolicy(policy(bars == ScrollBars::Horizontal || bars == ScrollBars::Both));
-  setVerticalScrollBarPolicy(policy(bars == ScrollBars::Vertical || bars == ScrollBars::Both));
+  // Setting a policy lays the scroll bars out again (and repaints them), even an
+  // unchanged one.
+  const Qt::ScrollBarPolicy across = policy(bars == ScrollBars::Horizontal || bars == ScrollBars::Both);
+  const Qt::ScrollBarPolicy down = policy(bars == ScrollBars::Vertical || bars == ScrollBars::Both);
+  if (horizontalScrollBarPolicy() != across) setHorizontalScrollBarPolicy(across);
+  if (verticalScrollBarPolicy() != down) setVerticalScrollBarPolicy(down);
   setShowGrid(grid_.hasOption(goVertLine) || grid_.hasOption(goHorzLine));
   // Blocks of cells are selected for copying, in a solution grid too.
   const SelectionMode selection = grid_.hasOption(goRangeSelect) ? ContiguousSelection : SingleSelection;
@@ -497,6 +546,18 @@ void GridView::resizeEvent(QResizeEvent* event) {
 void GridView::scrollContentsBy(int dx, int dy) {
   QTableView::scrollContentsBy(dx, dy);
   layoutBands();
+}
+
+void GridView::paintEvent(QPaintEvent* event) {
+  // The label bands lie over the table and paint its label cells themselves:
+  // what lies under them is not painted twice.
+  QRegion shown = event->region();
+  const QPoint origin = viewport()->geometry().topLeft();
+  for (BandView* band : bands())
+    if (band->isVisible()) shown -= band->geometry().translated(-origin);
+  if (shown.isEmpty()) return;
+  QPaintEvent visible(shown);
+  QTableView::paintEvent(&visible);
 }
 
 void GridView::layoutBands() {

@@ -34,6 +34,11 @@ class GridView : public QTableView {
   // Re-reads the grid: counts, fixed counts, sizes, scroll bars, current cell.
   void syncLayout();
   void syncState();
+  // The same once the command now running has ended (at once outside one), so
+  // that a command that sets the counts, sizes and current cell many times is
+  // followed once, with one repaint of what changed.
+  void syncLayoutLater();
+  void syncStateLater();
 
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
@@ -50,6 +55,7 @@ class GridView : public QTableView {
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void editorCreated(QLineEdit* editor);
@@ -68,8 +74,14 @@ class GridView : public QTableView {
   void moveCurrent(int dCol, int dRow);
   QModelIndex wantedCurrent() const;
   void placeEditor();
-  void settleScroll();
-  void applySectionSizes(QTableView& view) const;
+  void syncLater(bool& pending);
+  void syncPending();
+  // `reshaped`: the counts or sizes changed, so the scroll ranges are computed again.
+  void settleScroll(bool reshaped = true);
+  // A cell shown whole, clear of the label bands.
+  bool inSight(const QModelIndex& index) const;
+  // True when a section changed size.
+  bool applySectionSizes(QTableView& view) const;
   void layoutBands();
   // Horizontal means the columns, Vertical the rows.
   QHeaderView* sections(Qt::Orientation orientation) const;
@@ -99,6 +111,9 @@ class GridView : public QTableView {
   QPersistentModelIndex anchor_;  // where a selection made with Shift and the arrows started
   bool extending_ = false;
   bool syncing_ = false;
+  bool layoutPending_ = false;
+  bool statePending_ = false;
+  bool syncScheduled_ = false;
   // Sizing a column (Horizontal) or row by dragging its line in the label band.
   std::optional<Qt::Orientation> sizing_;
   int sizingIndex_ = -1;
