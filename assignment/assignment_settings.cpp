@@ -29,8 +29,7 @@ void FillAssignmentGridDefaults(ui::StringGrid& grid) {
     grid.setCell(0, k, "Serv " + FormatInteger(k));
     grid.setCell(k, 0, "Tarea " + FormatInteger(k));
   }
-  for (int c = 1; c <= 50; ++c)
-    for (int r = 1; r <= 50; ++r) grid.setCell(c, r, "0");
+  grid.fillBlock(1, 1, 50, 50, "0");
 }
 
 }  // namespace nodra::assignment

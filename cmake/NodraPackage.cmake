@@ -21,8 +21,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Qt finds its Spanish texts and the platform plugin at run time.
+# Qt finds its Spanish texts and the platform plugin at run time, and Nodra
+# loads Graphviz when it lays out its first diagram.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, ${NODRA_GRAPHVIZ_PACKAGE}")
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -34,8 +34,7 @@ void FillTransportGridDefaults(ui::StringGrid& grid) {
     grid.setCell(0, k, "0");
     grid.setCell(k, 0, "0");
   }
-  for (int c = 2; c <= 50; ++c)
-    for (int r = 2; r <= 50; ++r) grid.setCell(c, r, "0");
+  grid.fillBlock(2, 2, 50, 50, "0");
   grid.setCell(1, 0, "Demanda");
   grid.setCell(0, 1, "Oferta");
 }

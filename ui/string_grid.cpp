@@ -39,16 +39,20 @@ std::size_t LastCharStart(const std::string& s) {
 
 StringGrid::StringGrid(Container* parent, std::string name) : Control(parent, std::move(name)) {}
 
+const std::string& StringGrid::unwritten(int col, int row) const {
+  return fill_.holds(col, row) ? fill_.text : kEmpty;
+}
+
 const std::string& StringGrid::cell(int col, int row) const {
   auto it = cells_.find(key(col, row));
-  return it == cells_.end() ? kEmpty : it->second;
+  return it == cells_.end() ? unwritten(col, row) : it->second;
 }
 
 void StringGrid::setCell(int col, int row, std::string text) {
   text = CutUtf8(std::move(text), kCellLimit);
   auto it = cells_.find(key(col, row));
   if (it == cells_.end()) {
-    if (text.empty()) return;
+    if (text == unwritten(col, row)) return;
     cells_.emplace(key(col, row), std::move(text));
   } else {
     if (it->second == text) return;
@@ -63,6 +67,24 @@ void StringGrid::editCell(int col, int row, std::string text) {
     const std::string value = cell(col, row);
     RaiseEvent([&] { onSetEditText(col, row, value); });
   }
+}
+
+void StringGrid::fillBlock(int left, int top, int right, int bottom, const std::string& text) {
+  Fill fill{left, top, right, bottom, CutUtf8(text, kCellLimit)};
+  std::vector<std::pair<int, int>> changed;
+  for (int col = left; col <= right; ++col)
+    for (int row = top; row <= bottom; ++row)
+      if (cell(col, row) != fill.text) changed.emplace_back(col, row);
+  // The cells of the former block outside the new one keep its text as their own.
+  for (int col = fill_.left; col <= fill_.right; ++col)
+    for (int row = fill_.top; row <= fill_.bottom; ++row)
+      if (!fill.holds(col, row)) cells_.emplace(key(col, row), fill_.text);
+  for (auto it = cells_.begin(); it != cells_.end();) {
+    if (fill.holds(int(std::uint32_t(it->first >> 32)), int(std::uint32_t(it->first)))) it = cells_.erase(it);
+    else ++it;
+  }
+  fill_ = std::move(fill);
+  for (auto [col, row] : changed) cellChanged.emit(col, row);
 }
 
 void StringGrid::setColCount(int count) {
@@ -200,7 +222,11 @@ void StringGrid::moveRow(int from, int to) {
   const int lo = std::min(from, to), hi = std::max(from, to);
   auto inRange = [&](int row) { return row >= lo && row <= hi; };
 
-  // Only the stored cells move: the work follows the texts, not the counts.
+  // Only the stored cells move: the work follows the texts, not the counts. In the
+  // filled block's columns every cell of the range moves as a text of its own,
+  // so that a cell landing in the block or leaving it keeps what it showed.
+  for (int col = fill_.left; col <= fill_.right; ++col)
+    for (int row = lo; row <= hi; ++row) cells_.emplace(key(col, row), unwritten(col, row));
   std::unordered_map<std::uint64_t, std::string> before;
   for (auto it = cells_.begin(); it != cells_.end();) {
     if (inRange(int(std::uint32_t(it->first)))) {
@@ -211,21 +237,22 @@ void StringGrid::moveRow(int from, int to) {
     }
   }
   for (const auto& [k, text] : before) {
-    const int col = int(std::uint32_t(k >> 32)), row = int(std::uint32_t(k));
-    if (!text.empty()) cells_.emplace(key(col, MovedRow(row, from, to)), text);
+    const int col = int(std::uint32_t(k >> 32)), row = MovedRow(int(std::uint32_t(k)), from, to);
+    if (text != unwritten(col, row)) cells_.emplace(key(col, row), text);
   }
   // A cell of the range shows another text where it lost or gained one.
   std::vector<std::uint64_t> candidates;
   for (const auto& entry : before) candidates.push_back(entry.first);
-  for (const auto& [k, text] : before)
-    if (!text.empty()) candidates.push_back(key(int(std::uint32_t(k >> 32)), MovedRow(int(std::uint32_t(k)), from, to)));
+  for (const auto& entry : before)
+    candidates.push_back(key(int(std::uint32_t(entry.first >> 32)), MovedRow(int(std::uint32_t(entry.first)), from, to)));
   std::sort(candidates.begin(), candidates.end());
   candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
   std::vector<std::pair<int, int>> changed;
   for (std::uint64_t k : candidates) {
     auto was = before.find(k);
-    if ((was == before.end() ? kEmpty : was->second) != cell(int(std::uint32_t(k >> 32)), int(std::uint32_t(k))))
-      changed.emplace_back(int(std::uint32_t(k >> 32)), int(std::uint32_t(k)));
+    const int col = int(std::uint32_t(k >> 32)), row = int(std::uint32_t(k));
+    if ((was == before.end() ? unwritten(col, row) : was->second) != cell(col, row))
+      changed.emplace_back(col, row);
   }
 
   std::unordered_map<int, int> heights;

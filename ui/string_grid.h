@@ -40,6 +40,11 @@ class StringGrid : public Control {
   void setCell(int col, int row, std::string text);
   // The user's edit of a cell: stores the text and raises OnSetEditText.
   void editCell(int col, int row, std::string text);
+  // Fills every cell from (left, top) to (right, bottom), both included, with one
+  // text, as setCell on each of them would (raising cellChanged for each cell that
+  // now shows another text). The text is kept once for the whole block, not once
+  // per cell: a window's default contents cost no memory per cell.
+  void fillBlock(int left, int top, int right, int bottom, const std::string& text);
 
   int colCount() const { return colCount_; }
   int rowCount() const { return rowCount_; }
@@ -115,8 +120,17 @@ class StringGrid : public Control {
   static std::uint64_t key(int col, int row) {
     return (std::uint64_t(std::uint32_t(col)) << 32) | std::uint32_t(row);
   }
+  // The filled block: its cells without a text of their own show its text.
+  struct Fill {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    std::string text;
+    bool holds(int col, int row) const { return col >= left && col <= right && row >= top && row <= bottom; }
+  };
+  // What a cell without a text of its own shows.
+  const std::string& unwritten(int col, int row) const;
 
-  std::unordered_map<std::uint64_t, std::string> cells_;
+  std::unordered_map<std::uint64_t, std::string> cells_;  // the texts of their own
+  Fill fill_;
   std::unordered_map<int, int> colWidths_;
   std::unordered_map<int, int> rowHeights_;
   int colCount_ = 5;

@@ -36,8 +36,7 @@ void FillNodeGridDefaults(ui::StringGrid& grid) {
     grid.setCell(0, k, NodeLabel(k));
     grid.setCell(k, 0, NodeLabel(k));
   }
-  for (int c = 1; c <= 50; ++c)
-    for (int r = 1; r <= 50; ++r) grid.setCell(c, r, "0");
+  grid.fillBlock(1, 1, 50, 50, "0");
 }
 
 bool ApplySizeText(ui::StringGrid& grid, const std::string& text, const SizeRule& rule) {

@@ -2,7 +2,8 @@
 //   qt_bare startup W H [text]             first paint of one W x H window (with a
 //                                          line of text: the fonts loaded, as any
 //                                          window with text must)
-//   qt_bare memory WxH WxH ...             one window of each size, all painted
+//   qt_bare memory [text] WxH WxH ...      one window of each size, all painted (each
+//                                          with a line of text)
 // Prints "paint <wall ns>" or "rss <kB>".
 #include <QApplication>
 #include <QEvent>
@@ -50,12 +51,14 @@ int main(int argc, char** argv) {
     return app.exec();
   }
   if (argc >= 3 && std::string(argv[1]) == "memory") {
+    const bool text = std::string(argv[2]) == "text";
     std::vector<std::unique_ptr<Window>> windows;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = text ? 3 : 2; i < argc; ++i) {
       int width = 0, height = 0;
       if (std::sscanf(argv[i], "%dx%d", &width, &height) != 2) return 2;
       auto window = std::make_unique<Window>();
       window->resize(width, height);
+      if (text) (new QLabel(QStringLiteral("Asignación"), window.get()))->move(8, 8);
       window->show();
       windows.push_back(std::move(window));
     }
@@ -63,6 +66,6 @@ int main(int argc, char** argv) {
     std::printf("rss %ld\n", bench::ResidentKilobytes());
     return 0;
   }
-  std::fprintf(stderr, "usage: qt_bare startup W H | memory WxH...\n");
+  std::fprintf(stderr, "usage: qt_bare startup W H [text] | memory [text] WxH...\n");
   return 2;
 }

@@ -6,6 +6,9 @@
 //                          results, in milliseconds (only the cases whose names
 //                          start with C, when given) and what its repaint painted;
 //                          then a keystroke in the data grid, likewise
+//   qt_nodra grab DIR      pictures of the main window and of each problem window,
+//                          empty and calculated (DIR/<name>.png), to compare what a
+//                          user sees before and after a change
 // The start-up is the program's own: the same calls in the same order as main().
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,14 +68,19 @@ T* Find(const ui::Container& container, const std::string& name) {
   return nullptr;
 }
 
-// The desktop of the calculate runs: a message box would wait for a user, so each
-// is reported and answered OK.
+// The desktop of the calculate and grab runs: a message box or a question would
+// wait for a user, so each message is reported and answered OK, each question
+// with its proposed answer.
 class ReportingDesktop : public ui::qt::QtDesktopServices {
  public:
   ui::MessageResult messageBox(const std::string& text, const std::string& caption, ui::MessageButtons,
                                ui::MessageIcon) override {
     std::fprintf(stderr, "message box %s: %s\n", caption.c_str(), text.c_str());
     return ui::MessageResult::Ok;
+  }
+  // A question (the origin of a shortest route) takes its proposed answer.
+  std::optional<std::string> inputQuery(const std::string&, const std::string&, const std::string& value) override {
+    return value;
   }
 };
 
@@ -302,6 +311,59 @@ void Calculate(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& 
   }
 }
 
+void SaveGrab(QWidget* widget, const std::string& path) {
+  if (!widget->grab().save(QString::fromStdString(path))) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    std::exit(1);
+  }
+}
+
+// Each kind of problem window, as it opens and after a Calculate of a small problem.
+void Grab(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& main, const std::string& folder) {
+  main.Timer1.enabled = false;
+  Settle();
+  SaveGrab(binding.widgetOf(main), folder + "/principal.png");
+  struct Kind {
+    const char* name;
+    void (nodra::TForm1::*open)();
+    const char* sizeField;
+  };
+  const Kind kinds[] = {{"asignacion", &nodra::TForm1::botasign1Click, "ntareas"},
+                        {"transporte", &nodra::TForm1::botransClick, "norigenes"},
+                        {"distancia", &nodra::TForm1::botondistClick, "nnodos"},
+                        {"flujo", &nodra::TForm1::botonfluClick, "nnodos"}};
+  for (const Kind& kind : kinds) {
+    const auto before = ProblemWindows(app);
+    (main.*kind.open)();
+    Settle();
+    nodra::ProblemWindow* window = nullptr;
+    for (nodra::ProblemWindow* w : ProblemWindows(app))
+      if (std::find(before.begin(), before.end(), w) == before.end()) window = w;
+    if (!window) std::exit(1);
+    SaveGrab(binding.widgetOf(*window), folder + "/" + kind.name + ".png");
+    if (Find<ui::Edit>(*window, "nserv")) SetField(*window, "nserv", "4");
+    if (Find<ui::Edit>(*window, "ndestinos")) SetField(*window, "ndestinos", "4");
+    SetField(*window, kind.sizeField, "4");
+    ui::StringGrid& grid = window->dataGrid();
+    const int first = std::string(kind.name) == "transporte" ? 2 : 1;
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j)
+        if (i != j || std::string(kind.name) == "asignacion" || std::string(kind.name) == "transporte")
+          grid.setCell(first + j, first + i, std::to_string((i * 7 + j * 3) % 9 + 1));
+    if (first == 2)
+      for (int k = 0; k < 4; ++k) {
+        grid.setCell(0, k + 2, "5");
+        grid.setCell(k + 2, 0, "5");
+      }
+    Settle();
+    window->calcular.click();
+    Settle();
+    SaveGrab(binding.widgetOf(*window), folder + "/" + kind.name + "_calculado.png");
+    window->close();
+    Settle();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -366,6 +428,10 @@ int main(int argc, char** argv) {
     Calculate(app, binding, main, argc > 2 ? argv[2] : "");
     return 0;
   }
-  std::fprintf(stderr, "usage: qt_nodra startup | memory N | calculate [case]\n");
+  if (mode == "grab" && argc > 2) {
+    Grab(app, binding, main, argv[2]);
+    return 0;
+  }
+  std::fprintf(stderr, "usage: qt_nodra startup | memory N | calculate [case] | grab DIR\n");
   return 2;
 }

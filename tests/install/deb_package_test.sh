@@ -10,7 +10,7 @@ cpack -G DEB -B "$out" --config "$build/CPackConfig.cmake" >/dev/null
 deb=$(ls "$out"/nodra_*.deb)
 fail() { echo "FALLA: $*" >&2; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libstdc++6 qt6-qpa-plugins; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libstdc++6 qt6-qpa-plugins libgvc6; do
   [[ $depends == *"$lib"* ]] || fail "Depends no nombra $lib: $depends"
 done
 files=$(dpkg-deb -c "$deb")

@@ -1,10 +1,10 @@
 #include "ui/qt/diagram_layout.h"
 
-#include <graphviz/gvc.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
+
+#include "ui/qt/graphviz_library.h"
 
 namespace ui::qt {
 
@@ -13,16 +13,6 @@ namespace {
 constexpr double kColumnGap = 260;   // between the two columns of a bipartite diagram
 constexpr double kRowGap = 56;       // between the nodes of one column
 constexpr double kNodeInches = 0.55; // the size Graphviz reserves for a node
-
-// Graphviz keeps one context for the life of the program; its layout plugins
-// are loaded once.
-GVC_t* Context() {
-  static GVC_t* context = [] {
-    agseterr(AGMAX);  // placement problems are ours to handle, not to print
-    return gvContext();
-  }();
-  return context;
-}
 
 // cgraph takes char* for names and attribute values it never changes.
 char* Text(const char* s) { return const_cast<char*>(s); }
@@ -63,75 +53,77 @@ class GraphvizLayout {
  public:
   GraphvizLayout(const NetworkDiagram& d, const std::vector<QSizeF>& sizes,
                  const std::vector<std::optional<QPointF>>* known)
-      : d_(d) {
+      : d_(d), gv_(Graphviz()) {
+    if (!gv_) return;
+    const GraphvizLibrary& gv = *gv_;
     const bool layered = d.layout == DiagramLayout::Layered && !known;
-    graph_ = agopen(Text("red"), layered ? Agdirected : Agundirected, nullptr);
-    agattr(graph_, AGRAPH, Text("splines"), Text("false"));
-    agattr(graph_, AGNODE, Text("shape"), Text("ellipse"));
-    agattr(graph_, AGNODE, Text("fixedsize"), Text("true"));
+    graph_ = gv.agopen(Text("red"), layered ? *gv.directed : *gv.undirected, nullptr);
+    gv.agattr(graph_, AGRAPH, Text("splines"), Text("false"));
+    gv.agattr(graph_, AGNODE, Text("shape"), Text("ellipse"));
+    gv.agattr(graph_, AGNODE, Text("fixedsize"), Text("true"));
     const std::string size = std::to_string(kNodeInches);
-    agattr(graph_, AGNODE, Text("width"), Text(size.c_str()));
-    agattr(graph_, AGNODE, Text("height"), Text(size.c_str()));
-    agattr(graph_, AGNODE, Text("label"), Text(""));
-    agattr(graph_, AGNODE, Text("pos"), Text(""));
-    agattr(graph_, AGNODE, Text("pin"), Text("false"));
-    agattr(graph_, AGNODE, Text("rank"), Text(""));
+    gv.agattr(graph_, AGNODE, Text("width"), Text(size.c_str()));
+    gv.agattr(graph_, AGNODE, Text("height"), Text(size.c_str()));
+    gv.agattr(graph_, AGNODE, Text("label"), Text(""));
+    gv.agattr(graph_, AGNODE, Text("pos"), Text(""));
+    gv.agattr(graph_, AGNODE, Text("pin"), Text("false"));
+    gv.agattr(graph_, AGNODE, Text("rank"), Text(""));
     if (layered) {
-      agattr(graph_, AGRAPH, Text("rankdir"), Text("LR"));
-      agattr(graph_, AGRAPH, Text("nodesep"), Text("0.45"));
-      agattr(graph_, AGRAPH, Text("ranksep"), Text("0.9"));
+      gv.agattr(graph_, AGRAPH, Text("rankdir"), Text("LR"));
+      gv.agattr(graph_, AGRAPH, Text("nodesep"), Text("0.45"));
+      gv.agattr(graph_, AGRAPH, Text("ranksep"), Text("0.9"));
       // Crossing minimisation and network simplex stop early on dense networks.
-      agattr(graph_, AGRAPH, Text("mclimit"), Text("0.3"));
-      agattr(graph_, AGRAPH, Text("nslimit"), Text("0.3"));
+      gv.agattr(graph_, AGRAPH, Text("mclimit"), Text("0.3"));
+      gv.agattr(graph_, AGRAPH, Text("nslimit"), Text("0.3"));
     } else {
-      agattr(graph_, AGRAPH, Text("start"), Text("7"));  // the same picture every time
-      agattr(graph_, AGRAPH, Text("overlap"), Text("scale"));
-      agattr(graph_, AGRAPH, Text("sep"), Text("+14"));
-      agattr(graph_, AGEDGE, Text("len"), Text("1.4"));
-      agattr(graph_, AGRAPH, Text("inputscale"), Text("72"));  // kept positions are in points
+      gv.agattr(graph_, AGRAPH, Text("start"), Text("7"));  // the same picture every time
+      gv.agattr(graph_, AGRAPH, Text("overlap"), Text("scale"));
+      gv.agattr(graph_, AGRAPH, Text("sep"), Text("+14"));
+      gv.agattr(graph_, AGEDGE, Text("len"), Text("1.4"));
+      gv.agattr(graph_, AGRAPH, Text("inputscale"), Text("72"));  // kept positions are in points
     }
     for (std::size_t i = 0; i < d.nodes.size(); ++i) {
       const std::string name = "n" + std::to_string(i);
-      nodes_.push_back(agnode(graph_, Text(name.c_str()), 1));
+      nodes_.push_back(gv.agnode(graph_, Text(name.c_str()), 1));
       if (i < sizes.size()) {
         // Graphviz ends the arcs' routes on the outline of the node as drawn.
         const std::string w = std::to_string(sizes[i].width() / 72), h = std::to_string(sizes[i].height() / 72);
-        agset(nodes_.back(), Text("width"), Text(w.c_str()));
-        agset(nodes_.back(), Text("height"), Text(h.c_str()));
+        gv.agset(nodes_.back(), Text("width"), Text(w.c_str()));
+        gv.agset(nodes_.back(), Text("height"), Text(h.c_str()));
       }
       if (known && i < known->size() && (*known)[i]) {
         const QPointF c = *(*known)[i];
         // neato reads positions in points with y upwards; "!" pins the node.
         const std::string pos = std::to_string(c.x()) + "," + std::to_string(-c.y()) + "!";
-        agset(nodes_.back(), Text("pos"), Text(pos.c_str()));
+        gv.agset(nodes_.back(), Text("pos"), Text(pos.c_str()));
       }
     }
     if (layered && d.nodes.size() >= 2) {
-      agset(nodes_.front(), Text("rank"), Text("source"));
-      agset(nodes_.back(), Text("rank"), Text("sink"));
-      Agraph_t* first = agsubg(graph_, Text("primero"), 1);
-      agsafeset(first, Text("rank"), Text("source"), Text(""));
-      agsubnode(first, nodes_.front(), 1);
-      Agraph_t* last = agsubg(graph_, Text("ultimo"), 1);
-      agsafeset(last, Text("rank"), Text("sink"), Text(""));
-      agsubnode(last, nodes_.back(), 1);
+      gv.agset(nodes_.front(), Text("rank"), Text("source"));
+      gv.agset(nodes_.back(), Text("rank"), Text("sink"));
+      Agraph_t* first = gv.agsubg(graph_, Text("primero"), 1);
+      gv.agsafeset(first, Text("rank"), Text("source"), Text(""));
+      gv.agsubnode(first, nodes_.front(), 1);
+      Agraph_t* last = gv.agsubg(graph_, Text("ultimo"), 1);
+      gv.agsafeset(last, Text("rank"), Text("sink"), Text(""));
+      gv.agsubnode(last, nodes_.back(), 1);
     }
     edges_.assign(d.arcs.size(), nullptr);
     const std::vector<int> chosen = ArcsToLayOut(d);
     if (layered && chosen.size() <= std::size_t(kMaxRoutedArcs))
-      agset(graph_, Text("splines"), Text("true"));
+      gv.agset(graph_, Text("splines"), Text("true"));
     for (int k : chosen) {
       const DiagramArc& a = d.arcs[std::size_t(k)];
       if (a.from < 0 || a.to < 0 || a.from >= int(nodes_.size()) || a.to >= int(nodes_.size())) continue;
       const std::string name = "e" + std::to_string(k);
-      edges_[std::size_t(k)] = agedge(graph_, nodes_[std::size_t(a.from)], nodes_[std::size_t(a.to)],
+      edges_[std::size_t(k)] = gv.agedge(graph_, nodes_[std::size_t(a.from)], nodes_[std::size_t(a.to)],
                                       Text(name.c_str()), 1);
     }
-    laidOut_ = gvLayout(Context(), graph_, layered ? "dot" : "neato") == 0;
+    laidOut_ = gv.gvLayout(gv.context, graph_, layered ? "dot" : "neato") == 0;
   }
   ~GraphvizLayout() {
-    if (laidOut_) gvFreeLayout(Context(), graph_);
-    agclose(graph_);
+    if (laidOut_) gv_->gvFreeLayout(gv_->context, graph_);
+    if (graph_) gv_->agclose(graph_);
   }
   GraphvizLayout(const GraphvizLayout&) = delete;
   GraphvizLayout& operator=(const GraphvizLayout&) = delete;
@@ -181,6 +173,7 @@ class GraphvizLayout {
   }
 
   const NetworkDiagram& d_;
+  const GraphvizLibrary* gv_;
   Agraph_t* graph_ = nullptr;
   std::vector<Agnode_t*> nodes_;
   std::vector<Agedge_t*> edges_;

@@ -42,7 +42,7 @@ bool HasPicture(const std::string& name) { return Picture(name) != nullptr; }
 
 QSize PictureSize(const std::string& name) {
   const auto picture = Picture(name);
-  return picture ? picture->renderer.defaultSize() : QSize();
+  return picture ? picture->renderer().defaultSize() : QSize();
 }
 
 QPixmap PicturePixmap(const std::string& name, QSize size) {
@@ -54,7 +54,7 @@ QPixmap PicturePixmap(const std::string& name, QSize size) {
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
-  picture->renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  picture->renderer().render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
   return pixmap;
 }
 

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStyleFactory>
 #include <QTranslator>
 
 #include "ui/qt/missing_spanish_texts.h"
+#include "ui/qt/nodra_style.h"
 #include "ui/qt/qt_text.h"
 
 namespace ui::qt {
@@ -21,7 +21,7 @@ QFont DefaultFont() {
 }  // namespace
 
 void ApplyNodraLook(QApplication& app) {
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
+  app.setStyle(new NodraStyle);
   app.setFont(DefaultFont());
 }
 

@@ -20,7 +20,7 @@ QPixmap PictureIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::St
     drawn.fill(Qt::transparent);
     QPainter painter(&drawn);
     painter.setRenderHint(QPainter::Antialiasing);
-    picture_->renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    picture_->renderer().render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
     kept = drawn;
   } else {

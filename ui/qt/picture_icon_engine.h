@@ -10,11 +10,21 @@
 
 namespace ui::qt {
 
-// One drawing: its renderer and the pixmaps rendered from it so far.
-struct SharedPicture {
-  explicit SharedPicture(const QString& path) : renderer(path) {}
-  QSvgRenderer renderer;
+// One drawing: its renderer and the pixmaps rendered from it so far. The file is
+// read when the drawing is first rendered or measured: a window may carry
+// pictures it does not show yet (the main window's second pictures).
+class SharedPicture {
+ public:
+  explicit SharedPicture(QString path) : path_(std::move(path)) {}
+  QSvgRenderer& renderer() {
+    if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(path_);
+    return *renderer_;
+  }
   std::map<std::tuple<int, int, int>, QPixmap> pixmaps;  // by width, height and mode
+
+ private:
+  QString path_;
+  std::unique_ptr<QSvgRenderer> renderer_;
 };
 
 class PictureIconEngine : public QIconEngine {
