@@ -1,7 +1,6 @@
 #include "assignment/hungarian.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 
 #include "workspace/numbers.h"
@@ -9,40 +8,9 @@
 
 namespace nodra::assignment {
 
-namespace {
-
-// The lines grouped by their number of free zeros, so that the fewest is found at
-// once: a set of lines per count 1..63, and the set of counts that have lines.
-class LinesByCount {
- public:
-  void clear() { counts_ = 0; }
-  void add(int line, int count) {
-    if (count == 0) return;
-    if (!Has(counts_, count)) lines_[std::size_t(count)] = 0, counts_ |= Bit(count);
-    lines_[std::size_t(count)] |= Bit(line);
-  }
-  void remove(int line, int count) {
-    if (count == 0) return;
-    if ((lines_[std::size_t(count)] &= ~Bit(line)) == 0) counts_ &= ~Bit(count);
-  }
-  // The smallest count of a line with free zeros and the lowest such line; {0, 0}: none.
-  std::pair<int, int> fewest() const {
-    if (counts_ == 0) return {0, 0};
-    const int c = Lowest(counts_);
-    return {c, Lowest(lines_[std::size_t(c)])};
-  }
-
- private:
-  LineSet counts_ = 0;
-  std::array<LineSet, 64> lines_;
-};
-
-}  // namespace
-
 HungarianMethod::HungarianMethod(int n, const Matrix<Real6>& costs, HungarianTrace* trace)
     : n_(n), costs_(n, costs), trace_(trace), starOfRow_(std::size_t(n + 1)), starOfColumn_(std::size_t(n + 1)),
-      crossedOfRow_(std::size_t(n + 1)), freeOfRow_(std::size_t(n + 1)), freeOfColumn_(std::size_t(n + 1)),
-      freeCountOfRow_(std::size_t(n + 1)), freeCountOfColumn_(std::size_t(n + 1)),
+      crossedOfRow_(std::size_t(n + 1)),
       labelledFrom_(std::size_t(n + 1)) {
   assert(costs.rows() > n && costs.cols() > n);
   pending_.reserve(std::size_t(n));
@@ -93,6 +61,7 @@ void HungarianMethod::run() {
 }
 
 void HungarianMethod::reduce() {
+  coverKnown_ = false;
   if (trace_) {
     trace_->rowReduction.assign(std::size_t(n_ + 1), 0);
     trace_->columnReduction.assign(std::size_t(n_ + 1), 0);
@@ -115,64 +84,81 @@ void HungarianMethod::reduce() {
   }
 }
 
-void HungarianMethod::clearMarks() {
-  std::fill(starOfRow_.begin(), starOfRow_.end(), 0);
-  std::fill(starOfColumn_.begin(), starOfColumn_.end(), 0);
-  std::fill(crossedOfRow_.begin(), crossedOfRow_.end(), 0);
-  starCount_ = 0;
-}
-
 void HungarianMethod::starAt(int i, int j) {
   crossedOfRow_[std::size_t(i)] &= ~Bit(j);
   starOfRow_[std::size_t(i)] = j;
   starOfColumn_[std::size_t(j)] = i;
+  starredRows_ |= Bit(i);
 }
 
-int HungarianMethod::star() {
-  clearMarks();
-  freeOfRow_ = costs_.zerosOfRows();
-  freeOfColumn_ = costs_.zerosOfColumns();
-  freeCountOfRow_ = costs_.zeroCountOfRows();
-  freeCountOfColumn_ = costs_.zeroCountOfColumns();
-  LinesByCount rows, columns;
-  for (int k = 1; k <= n_; ++k) {
-    rows.add(k, freeCountOfRow_[std::size_t(k)]);
-    columns.add(k, freeCountOfColumn_[std::size_t(k)]);
-  }
-  for (;;) {
-    // The row with the fewest free zeros, the lowest on a tie; a column only with
-    // strictly fewer. Then that line's highest-index free zero.
-    const auto [rowCount, row] = rows.fewest();
-    const auto [columnCount, column] = columns.fewest();
-    if (rowCount == 0 && columnCount == 0) break;
-    int i, j;
-    if (rowCount != 0 && (columnCount == 0 || rowCount <= columnCount))
-      i = row, j = Highest(freeOfRow_[std::size_t(row)]);
-    else
-      j = column, i = Highest(freeOfColumn_[std::size_t(column)]);
+namespace {
 
-    // The star takes every free zero of its column and of its row: the others are
-    // crossed, and the lines they cross lose one free zero each.
-    starAt(i, j);
-    ++starCount_;
-    rows.remove(i, freeCountOfRow_[std::size_t(i)]);
-    columns.remove(j, freeCountOfColumn_[std::size_t(j)]);
-    ForEach(freeOfColumn_[std::size_t(j)] & ~Bit(i), [&](int r) {
-      crossAt(r, j);
-      int& count = freeCountOfRow_[std::size_t(r)];
-      rows.remove(r, count);
-      rows.add(r, --count);
-      freeOfRow_[std::size_t(r)] &= ~Bit(j);
-    });
-    ForEach(freeOfRow_[std::size_t(i)] & ~Bit(j), [&](int c) {
-      crossAt(i, c);
-      int& count = freeCountOfColumn_[std::size_t(c)];
-      columns.remove(c, count);
-      columns.add(c, --count);
-      freeOfColumn_[std::size_t(c)] &= ~Bit(i);
-    });
-    freeOfRow_[std::size_t(i)] = freeOfColumn_[std::size_t(j)] = 0;
-    freeCountOfRow_[std::size_t(i)] = freeCountOfColumn_[std::size_t(j)] = 0;
+// The greedy starring on counts of at most `Planes` planes, a constant so that the
+// planes stay in registers. A zero is free while neither its row nor its column
+// holds a star; the counts follow the free zeros of the lines without a star.
+template <int Planes>
+int StarGreedily(int n, const LineSet* zerosOfRow, const LineSet* zerosOfColumn, const CountPlanes& rowCounts,
+                 const CountPlanes& columnCounts, int* starOfRow, int* starOfColumn) {
+  LineSet rowPlane[Planes], columnPlane[Planes];
+  std::copy_n(rowCounts.begin(), Planes, rowPlane);
+  std::copy_n(columnCounts.begin(), Planes, columnPlane);
+  const LineSet all = AllLines(n);
+  LineSet starredRows = 0, starredColumns = 0;
+  int stars = 0;
+  for (;; ++stars) {
+    // The row with the fewest free zeros, the lowest on a tie; a column only with
+    // strictly fewer. Then that line's highest-index free zero. One free zero is
+    // the fewest there can be, and the most common.
+    int i, j;
+    if (const LineSet rows = CountingOne(rowPlane, Planes, all & ~starredRows); rows != 0) {
+      i = Lowest(rows), j = Highest(zerosOfRow[i] & ~starredColumns);
+    } else if (const LineSet columns = CountingOne(columnPlane, Planes, all & ~starredColumns); columns != 0) {
+      j = Lowest(columns), i = Highest(zerosOfColumn[j] & ~starredRows);
+    } else {
+      const auto [rowCount, fewestRows] = Fewest(rowPlane, Planes, all & ~starredRows);
+      const auto [columnCount, fewestColumns] = Fewest(columnPlane, Planes, all & ~starredColumns);
+      if (rowCount <= columnCount) {
+        if (fewestRows == 0) break;
+        i = Lowest(fewestRows), j = Highest(zerosOfRow[i] & ~starredColumns);
+      } else {
+        j = Lowest(fewestColumns), i = Highest(zerosOfColumn[j] & ~starredRows);
+      }
+    }
+    // The star crosses the other free zeros of its column and of its row: the lines
+    // they lie in lose one free zero each.
+    const LineSet crossedRows = zerosOfColumn[j] & ~starredRows & ~Bit(i);
+    const LineSet crossedColumns = zerosOfRow[i] & ~starredColumns & ~Bit(j);
+    starredRows |= Bit(i);
+    starredColumns |= Bit(j);
+    starOfRow[i] = j;
+    starOfColumn[j] = i;
+    Decrement(rowPlane, Planes, crossedRows);
+    Decrement(columnPlane, Planes, crossedColumns);
+  }
+  return stars;
+}
+
+using Starring = int (*)(int, const LineSet*, const LineSet*, const CountPlanes&, const CountPlanes&, int*, int*);
+constexpr Starring kStarring[kPlanes + 1] = {StarGreedily<1>, StarGreedily<1>, StarGreedily<2>, StarGreedily<3>,
+                                             StarGreedily<4>, StarGreedily<5>, StarGreedily<6>};
+
+}  // namespace
+
+int HungarianMethod::star() {
+  std::fill(starOfRow_.begin(), starOfRow_.end(), 0);
+  std::fill(starOfColumn_.begin(), starOfColumn_.end(), 0);
+  const std::vector<LineSet>& zerosOfRow = costs_.zerosOfRows();
+  const SlicedCounts& rowCounts = costs_.zeroCountOfRows();
+  const SlicedCounts& columnCounts = costs_.zeroCountOfColumns();
+  const int planes = std::max(rowCounts.planesInUse(), columnCounts.planesInUse());
+  starCount_ = kStarring[planes](n_, zerosOfRow.data(), costs_.zerosOfColumns().data(), rowCounts.planes(),
+                                 columnCounts.planes(), starOfRow_.data(), starOfColumn_.data());
+  // Every zero is starred or crossed now.
+  starredRows_ = 0;
+  for (int i = 1; i <= n_; ++i) {
+    const int j = starOfRow_[std::size_t(i)];
+    crossedOfRow_[std::size_t(i)] = zerosOfRow[std::size_t(i)] & ~Bit(j);
+    starredRows_ |= LineSet(j != 0) << i;
   }
   return starCount_;
 }
@@ -185,6 +171,7 @@ int HungarianMethod::star() {
 // one star more.
 bool HungarianMethod::label(bool exchange) {
   cover_ = {};
+  coverKnown_ = false;
   pending_.clear();
   for (int i = 1; i <= n_; ++i)
     if (starOfRow_[std::size_t(i)] == 0) cover_.labelledRows |= Bit(i), pending_.push_back(i);
@@ -223,8 +210,39 @@ bool HungarianMethod::label(bool exchange) {
   return true;
 }
 
+// The same labels as label(false), a whole front of rows at a time. The labels of
+// the last cover stay labels while the stars are the same and the labelled rows
+// have kept their crossed zeros (an adjustment only adds zeros to those rows): the
+// labelling then goes on from them.
 const ZeroCover& HungarianMethod::cover() {
-  label(false);
+  LineSet rows = cover_.labelledRows, columns = cover_.labelledColumns, reached = 0;
+  bool kept = coverKnown_ && starOfRow_ == coverStarOfRow_;
+  if (kept)
+    ForEach(rows, [&](int i) {
+      const LineSet crossed = crossedOfRow_[std::size_t(i)];
+      kept &= (coverCrossedOfRow_[std::size_t(i)] & ~crossed) == 0;
+      reached |= crossed;
+    });
+  if (!kept) {
+    rows = AllLines(n_) & ~starredRows_, columns = 0, reached = 0;
+    ForEach(rows, [&](int i) { reached |= crossedOfRow_[std::size_t(i)]; });
+  }
+  for (;;) {
+    reached &= ~columns;
+    if (reached == 0) break;
+    columns |= reached;
+    LineSet front = 0;
+    ForEach(reached, [&](int j) { front |= Bit(starOfColumn_[std::size_t(j)]); });
+    front &= ~rows & ~Bit(0);  // bit 0: a column without a star
+    if (front == 0) break;
+    rows |= front;
+    reached = 0;
+    ForEach(front, [&](int i) { reached |= crossedOfRow_[std::size_t(i)]; });
+  }
+  cover_ = {rows, columns};
+  coverStarOfRow_ = starOfRow_;
+  coverCrossedOfRow_ = crossedOfRow_;
+  coverKnown_ = true;
   return cover_;
 }
 

@@ -86,7 +86,6 @@ class HungarianMethod {
   Matrix<Real6> costs() const { return costs_.toMatrix(); }
 
  private:
-  void clearMarks();
   void starAt(int i, int j);
   void crossAt(int i, int j) { crossedOfRow_[std::size_t(i)] |= Bit(j); }
   // Labels as cover() does; with `exchange`, a labelled column without a star ends
@@ -98,16 +97,19 @@ class HungarianMethod {
   WorkingCosts costs_;
   HungarianTrace* trace_;
   std::vector<int> starOfRow_, starOfColumn_;  // 0: no star in that line
+  LineSet starredRows_ = 0;
   std::vector<LineSet> crossedOfRow_;
   int starCount_ = 0;
   ZeroCover cover_;
+  // The marks cover() labelled last, while coverKnown_.
+  std::vector<int> coverStarOfRow_;
+  std::vector<LineSet> coverCrossedOfRow_;
+  bool coverKnown_ = false;
   int coveringSteps_ = 0;
   int exchanges_ = 0;
   std::vector<ExchangePath>* exchangeLog_ = nullptr;  // where label() records its exchanges
 
-  // Scratch of the starring and the labelling, kept to spare the allocations.
-  std::vector<LineSet> freeOfRow_, freeOfColumn_;
-  std::vector<int> freeCountOfRow_, freeCountOfColumn_;
+  // Scratch of the labelling, kept to spare the allocations.
   std::vector<int> labelledFrom_, pending_;
 };
 

@@ -35,8 +35,7 @@ int FractionDigits(double v) {
 WorkingCosts::WorkingCosts(int n, const Matrix<Real6>& costs)
     : n_(n), cost_(std::size_t(n + 1) * std::size_t(n + 1)), rowOffset_(std::size_t(n + 1)),
       columnOffset_(std::size_t(n + 1)), zerosOfRow_(std::size_t(n + 1)), zerosOfColumn_(std::size_t(n + 1)),
-      zeroCountOfRow_(std::size_t(n + 1)), zeroCountOfColumn_(std::size_t(n + 1)),
-      columnShift_(std::size_t(n + 1)), rowSmallest_(std::size_t(n + 1)) {
+      columnLeast_(std::size_t(n + 1)), columnShift_(std::size_t(n + 1)) {
   if (n < 1 || n > 63) throw std::invalid_argument("assignment square sizes lie in 1..63");
   uncoveredColumns_.reserve(std::size_t(n));
   labelledColumns_.reserve(std::size_t(n));
@@ -62,6 +61,7 @@ WorkingCosts::WorkingCosts(int n, const Matrix<Real6>& costs)
 // units of the costs.
 void WorkingCosts::leaveIntegralPath() {
   foldOffsets();
+  leastKnown_ = false;
   if (unscale_ != 1)
     for (double& v : cost_) v *= unscale_;
   unscale_ = 1;
@@ -83,6 +83,7 @@ void WorkingCosts::subtractFromLine(double* first, std::size_t stride, double m)
   }
   zerosKnown_ = false;
   largestKnown_ = false;
+  leastKnown_ = false;
 }
 
 void WorkingCosts::subtractFromRow(int i, double m) { subtractFromLine(row(i) + 1, 1, m / unscale_); }
@@ -99,19 +100,19 @@ const std::vector<LineSet>& WorkingCosts::zerosOfColumns() const {
   if (!zerosKnown_) findZeros();
   return zerosOfColumn_;
 }
-const std::vector<int>& WorkingCosts::zeroCountOfRows() const {
+const SlicedCounts& WorkingCosts::zeroCountOfRows() const {
   if (!zerosKnown_) findZeros();
-  return zeroCountOfRow_;
+  return zeroCountOfRows_;
 }
-const std::vector<int>& WorkingCosts::zeroCountOfColumns() const {
+const SlicedCounts& WorkingCosts::zeroCountOfColumns() const {
   if (!zerosKnown_) findZeros();
-  return zeroCountOfColumn_;
+  return zeroCountOfColumns_;
 }
 
 void WorkingCosts::findZeros() const {
   std::fill(zerosOfColumn_.begin(), zerosOfColumn_.end(), 0);
-  std::fill(zeroCountOfRow_.begin(), zeroCountOfRow_.end(), 0);
-  std::fill(zeroCountOfColumn_.begin(), zeroCountOfColumn_.end(), 0);
+  zeroCountOfRows_ = SlicedCounts();
+  zeroCountOfColumns_ = SlicedCounts();
   for (int i = 1; i <= n_; ++i) {
     LineSet zeros = 0;
     for (int j = 1; j <= n_; ++j) zeros |= LineSet(scaled(i, j) == 0) << j;
@@ -124,22 +125,21 @@ void WorkingCosts::findZeros() const {
 void WorkingCosts::addZeros(int i, LineSet columns) const {
   columns &= ~zerosOfRow_[std::size_t(i)];
   zerosOfRow_[std::size_t(i)] |= columns;
-  zeroCountOfRow_[std::size_t(i)] += Count(columns);
-  ForEach(columns, [&](int j) {
-    zerosOfColumn_[std::size_t(j)] |= Bit(i);
-    ++zeroCountOfColumn_[std::size_t(j)];
-  });
+  if (columns == 0) return;
+  zeroCountOfRows_.add(i, Count(columns));
+  zeroCountOfColumns_.increment(columns);
+  ForEach(columns, [&](int j) { zerosOfColumn_[std::size_t(j)] |= Bit(i); });
 }
 
 void WorkingCosts::removeZeros(LineSet rows, LineSet columns) const {
-  ForEach(rows, [&](int i) {
+  LineSet reached = 0;  // the rows with a zero in those columns
+  ForEach(columns, [&](int j) { reached |= zerosOfColumn_[std::size_t(j)]; });
+  ForEach(rows & reached, [&](int i) {
     const LineSet gone = zerosOfRow_[std::size_t(i)] & columns;
     zerosOfRow_[std::size_t(i)] &= ~gone;
-    zeroCountOfRow_[std::size_t(i)] -= Count(gone);
-    ForEach(gone, [&](int j) {
-      zerosOfColumn_[std::size_t(j)] &= ~Bit(i);
-      --zeroCountOfColumn_[std::size_t(j)];
-    });
+    zeroCountOfRows_.add(i, -Count(gone));
+    zeroCountOfColumns_.decrement(gone);
+    ForEach(gone, [&](int j) { zerosOfColumn_[std::size_t(j)] &= ~Bit(i); });
   });
 }
 
@@ -157,6 +157,7 @@ void WorkingCosts::foldOffsets() {
   std::fill(rowOffset_.begin(), rowOffset_.end(), 0.0);
   std::fill(columnOffset_.begin(), columnOffset_.end(), 0.0);
   offsetsTotal_ = 0;
+  leastKnown_ = false;
 }
 
 double WorkingCosts::adjustUncovered(LineSet labelledRows, LineSet labelledColumns) {
@@ -193,6 +194,7 @@ namespace {
 
 // The adjustment written into every element; runs without offsets.
 double WorkingCosts::adjustElements(LineSet labelledRows, LineSet labelledColumns) {
+  leastKnown_ = false;
   const LineSet all = AllLines(n_);
   uncoveredColumns_.clear();
   labelledColumns_.clear();
@@ -242,26 +244,47 @@ namespace {
   return m[0];
 }
 
-}  // namespace
-
-// The smallest element of the labelled rows over the unlabelled columns, each row's
-// smallest in rowSmallest_. The labelled columns are shifted out of reach.
-double WorkingCosts::smallestUncoveredValue(LineSet labelledRows, LineSet labelledColumns) {
-  constexpr double kOutOfReach = std::numeric_limits<double>::infinity();
-  double* shift = columnShift_.data();
-  for (int j = 1; j <= n_; ++j) shift[j] = Has(labelledColumns, j) ? kOutOfReach : -columnOffset_[std::size_t(j)];
-  double h = NoneUncovered();
-  ForEach(labelledRows, [&](int i) {
-    const double smallest = SmallestShifted(row(i), shift, n_) - rowOffset_[std::size_t(i)];
-    rowSmallest_[std::size_t(i)] = smallest;
-    if (smallest < h) h = smallest;
-  });
-  return h;
+// least[j] := min(least[j], r[j] + d) for j = 1..n, eight at a time as above.
+[[gnu::target_clones("avx512f", "avx2", "default")]] void LowerTo(double* __restrict least,
+                                                                 const double* __restrict r, double d, int n) {
+  int j = 1;
+  for (; j + 7 <= n; j += 8)
+    for (int k = 0; k < 8; ++k) least[j + k] = std::min(least[j + k], r[j + k] + d);
+  for (; j <= n; ++j) least[j] = std::min(least[j], r[j] + d);
 }
 
-// The adjustment as offsets, for integral elements: a scan of the uncovered
-// elements for h, one of the rows that reach h for the new zeros, then O(n) for the
-// offsets.
+}  // namespace
+
+// The smallest element of the labelled rows over the unlabelled columns, from the
+// columns' least keys: the labelled rows not yet among leastRows_ lower them; a row
+// no longer labelled makes them built again. A least key less its column's offset
+// is the smallest element of the column plus offsetsTotal_.
+double WorkingCosts::smallestUncoveredValue(LineSet labelledRows, LineSet labelledColumns) {
+  constexpr double kOutOfReach = std::numeric_limits<double>::infinity();
+  double* least = columnLeast_.data();
+  double* shift = columnShift_.data();
+  LineSet shiftsToSet = labelledColumns ^ shiftColumns_;
+  if (!leastKnown_ || (leastRows_ & ~labelledRows) != 0) {
+    std::fill(columnLeast_.begin(), columnLeast_.end(), kOutOfReach);
+    leastRows_ = 0;
+    shiftsToSet = AllLines(n_);
+    leastKnown_ = true;
+  }
+  ForEach(labelledRows & ~leastRows_,
+          [&](int i) { LowerTo(least, row(i), offsetsTotal_ - rowOffset_[std::size_t(i)], n_); });
+  leastRows_ = labelledRows;
+  // Only the columns labelled since have changed their offsets.
+  ForEach(shiftsToSet, [&](int j) {
+    shift[j] = Has(labelledColumns, j) ? kOutOfReach : -columnOffset_[std::size_t(j)];
+  });
+  shiftColumns_ = labelledColumns;
+  leastUncovered_ = SmallestShifted(least, shift, n_);
+  return std::min(leastUncovered_ - offsetsTotal_, NoneUncovered());
+}
+
+// The adjustment as offsets, for integral elements: the smallest uncovered element
+// from the columns' least keys, the new zeros in the columns that reach it, then
+// O(n) for the offsets.
 double WorkingCosts::adjustByOffsets(LineSet labelledRows, LineSet labelledColumns) {
   const double h = smallestUncoveredValue(labelledRows, labelledColumns);
   // Only while every element stays an integer below the bound, the offsets hold the
@@ -270,14 +293,13 @@ double WorkingCosts::adjustByOffsets(LineSet labelledRows, LineSet labelledColum
     foldOffsets();
     return adjustElements(labelledRows, labelledColumns);
   }
+  const double* least = columnLeast_.data();
   const double* shift = columnShift_.data();
-  ForEach(labelledRows, [&](int i) {
-    if (rowSmallest_[std::size_t(i)] != h) return;
-    const double* r = row(i);
-    const double target = h + rowOffset_[std::size_t(i)];
-    LineSet newZeros = 0;
-    for (int j = 1; j <= n_; ++j) newZeros |= LineSet(r[j] + shift[j] == target) << j;
-    addZeros(i, newZeros);
+  ForEach(AllLines(n_) & ~labelledColumns, [&](int j) {
+    if (least[j] + shift[j] != leastUncovered_) return;
+    ForEach(labelledRows, [&](int i) {
+      if (leastKey(i, j) == least[j]) addZeros(i, Bit(j));
+    });
   });
   if (h > 0) removeZeros(AllLines(n_) & ~labelledRows, labelledColumns);
   // The labelled rows lose h, the labelled columns gain it. The offsets stay below

@@ -14,11 +14,15 @@
 //   double h = w.adjustUncovered(rows, cols);  // labelled rows, labelled columns
 //   Matrix<Real6> now = w.toMatrix();
 //
-// Each operation is O(n^2) or less; an adjustment of integral elements O(n) plus one
-// scan of the uncovered elements and one of the rows that reach the smallest.
+// Each operation is O(n^2) or less. An adjustment of integral elements is O(n) plus
+// O(n) for every row labelled since the one before: every column keeps the least of
+// its elements over the labelled rows, which an adjustment leaves as it is as long as
+// those rows stay labelled (they lose h, as every uncovered element does); only when
+// a row leaves the labelled ones are the columns' least elements built again.
 #include <vector>
 
 #include "assignment/line_set.h"
+#include "assignment/sliced_counts.h"
 #include "workspace/matrix.h"
 #include "workspace/real6.h"
 
@@ -42,8 +46,8 @@ class WorkingCosts {
   // The zeros (elements exactly 0) of each line, and how many.
   const std::vector<LineSet>& zerosOfRows() const;
   const std::vector<LineSet>& zerosOfColumns() const;
-  const std::vector<int>& zeroCountOfRows() const;
-  const std::vector<int>& zeroCountOfColumns() const;
+  const SlicedCounts& zeroCountOfRows() const;
+  const SlicedCounts& zeroCountOfColumns() const;
 
   // h := the smallest element where a labelled row meets an unlabelled column (the
   // uncovered elements; kHugeValue when there are none); subtracts h from
@@ -71,6 +75,7 @@ class WorkingCosts {
   double adjustElements(LineSet labelledRows, LineSet labelledColumns);
   double adjustByOffsets(LineSet labelledRows, LineSet labelledColumns);
   double smallestUncoveredValue(LineSet labelledRows, LineSet labelledColumns);
+  double leastKey(int i, int j) const { return at(i, j) - rowOffset_[std::size_t(i)] + offsetsTotal_; }
 
   // While every element is an integer below this bound in magnitude, the sums the
   // method forms stay below 2^40, where a stored real holds every integer: a stored
@@ -93,10 +98,24 @@ class WorkingCosts {
   // The zeros, built at the first query after the reductions and kept up to date.
   mutable bool zerosKnown_ = false;
   mutable std::vector<LineSet> zerosOfRow_, zerosOfColumn_;
-  mutable std::vector<int> zeroCountOfRow_, zeroCountOfColumn_;
+  mutable SlicedCounts zeroCountOfRows_, zeroCountOfColumns_;
+
+  // Of the integral path: columnLeast_[j] is the least leastKey(i, j), the element
+  // (i, j) plus offsetsTotal_ and column j's offset, over the rows i of leastRows_.
+  // An adjustment that labels all those rows keeps every key, since the row loses
+  // what the total gains. Known only while leastKnown_; writing the elements, or
+  // folding the offsets into them, forgets it.
+  std::vector<double> columnLeast_;
+  LineSet leastRows_ = 0;
+  bool leastKnown_ = false;
+  // With it: columnShift_[j] is minus column j's offset, or out of reach for the
+  // columns of shiftColumns_ (labelled at the last search); leastUncovered_ the
+  // smallest columnLeast_[j] + columnShift_[j] that search found.
+  LineSet shiftColumns_ = 0;
+  double leastUncovered_ = 0;
 
   // Scratch of the adjustments, kept to spare the allocations.
-  std::vector<double> columnShift_, rowSmallest_;
+  std::vector<double> columnShift_;
   std::vector<int> uncoveredColumns_, labelledColumns_;
 };
 

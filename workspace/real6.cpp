@@ -1,9 +1,12 @@
 #include "workspace/real6.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 
 namespace nodra {
+
+static_assert(std::endian::native == std::endian::little, "the layouts below are read byte 0 first");
 
 namespace {
 
@@ -47,10 +50,12 @@ struct Rounded {
 };
 
 Rounded RoundTo40Bits(Extended x) {
-  if (std::isnan(x)) throw RunTimeError(kInvalidFloatingPointOperation);
-  if (std::isinf(x)) throw RunTimeError(kFloatingPointOverflow);
-  if (x == 0 || std::fabs(x) < kReal6Min) return {};
   ExtendedBits bits = Decompose(x);
+  if (bits.exponent == 16384) {  // the largest exponent field: infinities and NaNs
+    if (std::isnan(x)) throw RunTimeError(kInvalidFloatingPointOperation);
+    throw RunTimeError(kFloatingPointOverflow);
+  }
+  if (bits.exponent < -128) return {};  // below kReal6Min = 2^-128, zero included
   Rounded r{false, bits.significand >> 24, bits.exponent, bits.negative};
   if ((bits.significand >> 23) & 1u) ++r.kept;
   if (r.kept >> 40) {
@@ -63,13 +68,13 @@ Rounded RoundTo40Bits(Extended x) {
 
 }  // namespace
 
+// The six bytes as the low 48 bits of an integer, byte 0 lowest (x86 order).
 Real6::Real6(Extended x) {
   const Rounded r = RoundTo40Bits(x);
   if (r.zero) return;  // all bytes zero
-  std::uint64_t fraction = r.kept & ((std::uint64_t{1} << 39) - 1);
-  for (int i = 0; i < 5; ++i) bytes_[1 + i] = static_cast<std::uint8_t>(fraction >> (8 * i));
-  bytes_[0] = static_cast<std::uint8_t>(r.exponent + 129);
-  if (r.negative) bytes_[5] |= 0x80u;
+  const std::uint64_t fraction = r.kept & ((std::uint64_t{1} << 39) - 1);
+  const std::uint64_t packed = std::uint64_t(r.exponent + 129) | fraction << 8 | std::uint64_t(r.negative) << 47;
+  std::memcpy(bytes_.data(), &packed, bytes_.size());
 }
 
 Extended RoundToReal6(Extended x) {
@@ -78,12 +83,12 @@ Extended RoundToReal6(Extended x) {
 }
 
 Extended Real6::load() const {
-  if (bytes_[0] == 0) return 0.0L;
-  std::uint64_t fraction = 0;
-  for (int i = 0; i < 5; ++i) fraction |= std::uint64_t{bytes_[1 + i]} << (8 * i);
-  fraction &= (std::uint64_t{1} << 39) - 1;
-  std::uint64_t significand = (std::uint64_t{1} << 63) | (fraction << 24);
-  return Compose(significand, int(bytes_[0]) - 129, (bytes_[5] & 0x80u) != 0);
+  std::uint64_t packed = 0;
+  std::memcpy(&packed, bytes_.data(), bytes_.size());
+  const auto exponent = int(packed & 0xFFu);
+  if (exponent == 0) return 0.0L;
+  const std::uint64_t fraction = (packed >> 8) & ((std::uint64_t{1} << 39) - 1);
+  return Compose((std::uint64_t{1} << 63) | (fraction << 24), exponent - 129, (packed >> 47) & 1u);
 }
 
 }  // namespace nodra

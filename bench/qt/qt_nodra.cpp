@@ -1,7 +1,9 @@
 // Nodra's real windows, measured the way run_qt_bench.py compares them with qt_bare:
 //   qt_nodra startup       first paint of the main window (prints "paint <wall ns>")
 //   qt_nodra memory N      the main window and N problem windows (the four kinds in
-//                          turn), all painted (prints "rss <kB>" and the window sizes)
+//                          turn), all painted (prints "rss <kB>" and the window
+//                          sizes); then with them closed ("closed <kB>") and with N
+//                          opened again ("reopened <kB>")
 //   qt_nodra calculate [C] Calculate at the largest sizes with the repaint of its
 //                          results, in milliseconds (only the cases whose names
 //                          start with C, when given) and what its repaint painted;
@@ -410,11 +412,14 @@ int main(int argc, char** argv) {
     const int n = argc > 2 ? std::atoi(argv[2]) : 20;
     void (nodra::TForm1::*open[])() = {&nodra::TForm1::botasign1Click, &nodra::TForm1::botransClick,
                                        &nodra::TForm1::botondistClick, &nodra::TForm1::botonfluClick};
-    for (int i = 0; i < n; ++i) {
-      (main.*open[i % 4])();
-      Settle();
-    }
-    for (int round = 0; round < 20; ++round) QApplication::processEvents();
+    auto openAll = [&] {
+      for (int i = 0; i < n; ++i) {
+        (main.*open[i % 4])();
+        Settle();
+      }
+      for (int round = 0; round < 20; ++round) QApplication::processEvents();
+    };
+    openAll();
     std::printf("rss %ld\n", bench::ResidentKilobytes());
     QWidget* mainWidget = binding.widgetOf(main);
     std::printf("size %dx%d\n", mainWidget->width(), mainWidget->height());
@@ -422,6 +427,12 @@ int main(int argc, char** argv) {
       QWidget* widget = binding.widgetOf(*w);
       std::printf("size %dx%d\n", widget->width(), widget->height());
     }
+    // Closed windows give their memory back: as many opened again take no more.
+    for (nodra::ProblemWindow* w : ProblemWindows(app)) w->close();
+    for (int round = 0; round < 20; ++round) QApplication::processEvents();
+    std::printf("closed %ld\n", bench::ResidentKilobytes());
+    openAll();
+    std::printf("reopened %ld\n", bench::ResidentKilobytes());
     return 0;
   }
   if (mode == "calculate") {

@@ -45,6 +45,71 @@ std::vector<bool> LabelledColumns(const ZeroCover& c, int n) {
   return flags;
 }
 
+// The starring as the rule reads, on the bare zeros: while a line has free zeros
+// (neither starred nor crossed), the row with the fewest (the lowest on a tie), or a
+// column with strictly fewer, stars its highest-index free zero; the other free
+// zeros of that zero's column and row are crossed.
+Matrix<Mark> StarringByTheRule(int n, const Matrix<Real6>& costs) {
+  Matrix<Mark> marks(n + 1, n + 1, Mark::None);
+  std::vector<bool> starredRow(std::size_t(n + 1)), starredColumn(std::size_t(n + 1));
+  auto isFree = [&](int i, int j) {
+    return Extended(costs(i, j)) == 0 && marks(i, j) == Mark::None && !starredRow[std::size_t(i)] &&
+           !starredColumn[std::size_t(j)];
+  };
+  for (;;) {
+    int best = n + 1, line = 0;
+    bool row = true;
+    for (int i = 1; i <= n; ++i) {
+      int count = 0;
+      for (int j = 1; j <= n; ++j) count += isFree(i, j);
+      if (count > 0 && count < best) best = count, line = i;
+    }
+    for (int j = 1; j <= n; ++j) {
+      int count = 0;
+      for (int i = 1; i <= n; ++i) count += isFree(i, j);
+      if (count > 0 && count < best) best = count, line = j, row = false;
+    }
+    if (line == 0) return marks;
+    int i = line, j = line;
+    if (row)
+      for (j = n; !isFree(i, j); --j) {
+      }
+    else
+      for (i = n; !isFree(i, j); --i) {
+      }
+    for (int k = 1; k <= n; ++k) {
+      if (isFree(k, j)) marks(k, j) = Mark::Crossed;
+      if (isFree(i, k)) marks(i, k) = Mark::Crossed;
+    }
+    marks(i, j) = Mark::Starred;
+    starredRow[std::size_t(i)] = starredColumn[std::size_t(j)] = true;
+  }
+}
+
+// The labels as the rule reads, from the marks: the rows without a star, then, until
+// nothing changes, the columns of crossed zeros in labelled rows and the rows of
+// stars in labelled columns.
+ZeroCover LabelsByTheRule(const Matrix<Mark>& marks) {
+  const int n = marks.rows() - 1;
+  ZeroCover c;
+  for (int i = 1; i <= n; ++i) {
+    bool starred = false;
+    for (int j = 1; j <= n; ++j) starred |= marks(i, j) == Mark::Starred;
+    if (!starred) c.labelledRows |= Bit(i);
+  }
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) {
+        if (c.rowLabelled(i) && marks(i, j) == Mark::Crossed && !c.columnLabelled(j))
+          c.labelledColumns |= Bit(j), changed = true;
+        if (c.columnLabelled(j) && marks(i, j) == Mark::Starred && !c.rowLabelled(i))
+          c.labelledRows |= Bit(i), changed = true;
+      }
+  }
+  return c;
+}
+
 struct SolverCase {
   const char* name;
   const char* costs;
@@ -165,6 +230,25 @@ TEST(SolverSteps, StarringChoosesLinesAndZerosByTheTieRules) {
   }
 }
 
+// The starring follows its rule on zeros of every density, up to the largest square
+// and the largest number of zeros a line can hold.
+TEST(SolverSteps, StarringFollowsTheRuleOnGeneratedZeros) {
+  std::mt19937_64 rng(41);
+  for (int round = 0; round < 400; ++round) {
+    const int n = round < 3 ? 63 : 1 + int(rng() % 63);
+    const int percent = round < 3 ? 100 - 40 * round : 1 + int(rng() % 100);  // chance of a zero
+    Matrix<Real6> costs(n + 1, n + 1);
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) costs(i, j) = Extended(int(rng() % 100) < percent ? 0 : 1 + int(rng() % 3));
+    SCOPED_TRACE("round " + std::to_string(round) + ", n " + std::to_string(n));
+    HungarianMethod m(n, costs);
+    m.star();
+    const Matrix<Mark> expected = StarringByTheRule(n, costs);
+    ASSERT_EQ(m.marks(), expected);
+    ASSERT_EQ(m.cover(), LabelsByTheRule(expected));
+  }
+}
+
 // The method carries what one phase leaves for the next: the zeros of every line,
 // adjustments of integral costs kept as offsets, the switch to rounded sums when
 // integers grow too large. Each phase must nevertheless give what it gives on the
@@ -228,6 +312,7 @@ TEST(SolverSteps, EveryPhaseGivesWhatItGivesOnTheBareMatrix) {
       ASSERT_EQ(fresh.marks(), m.marks());
       if (stars == n) break;
       const ZeroCover labels = m.cover();
+      ASSERT_EQ(labels, LabelsByTheRule(m.marks()));
       const bool noGain = Count(labels.labelledColumns) >= Count(labels.labelledRows);
       if ((m.stalled() || (noGain && steps >= n * n)) && m.completeStars() == n) break;
       const ZeroCover cover = m.cover();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "workspace/real6.h"
 
@@ -24,6 +25,27 @@ TEST(Real6Store, RangeLimits) {
   EXPECT_THROW(Real6(0x1p127L), RunTimeError);
   EXPECT_THROW(Real6(0x1.ffffffffffp126L), RunTimeError);  // rounds up to 2^127
   EXPECT_EQ(Real6(kReal6Max).load(), kReal6Max);
+  // Below the smallest Real6, down to the extended denormals and the signed zero: all bytes zero.
+  for (Extended tiny : {0x1.fffffffffffffffep-129L, -0x1p-200L, 0x1p-16445L, -0.0L})
+    EXPECT_EQ(Real6(tiny).bytes(), Real6::Bytes{}) << std::hexfloat << tiny;
+}
+
+TEST(Real6Store, NonFiniteValuesEndTheCommand) {
+  const struct {
+    Extended x;
+    const char* message;
+  } cases[] = {{std::numeric_limits<Extended>::quiet_NaN(), kInvalidFloatingPointOperation},
+               {std::numeric_limits<Extended>::infinity(), kFloatingPointOverflow},
+               {-std::numeric_limits<Extended>::infinity(), kFloatingPointOverflow}};
+  for (const auto& c : cases) {
+    try {
+      Real6 stored(c.x);
+      ADD_FAILURE() << "stored " << c.x;
+    } catch (const RunTimeError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+    EXPECT_THROW(RoundToReal6(c.x), RunTimeError);
+  }
 }
 
 }  // namespace
