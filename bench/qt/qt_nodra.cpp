@@ -29,6 +29,7 @@
 
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "distance/distance_window.h"
 #include "bench_clock.h"
 #include "ui/application.h"
 #include "ui/qt/grid_view.h"
@@ -219,7 +220,24 @@ void Calculate(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& 
     const char* name;
     std::function<void()> open;
     std::function<void(nodra::ProblemWindow&)> fill;
+    std::function<void(nodra::ProblemWindow&)> beforeEach = nullptr;  // what each Calculate asks, answered
   };
+  // A distance problem of 50 nodes: costs 1..90 off the diagonal, equal both ways
+  // for a symmetric matrix.
+  auto distances = [](int model, bool symmetric) {
+    return [model, symmetric](nodra::ProblemWindow& w) {
+      auto& d = dynamic_cast<nodra::Tdistancia&>(w);
+      d.matriz.setItemIndex(symmetric ? 0 : 1);
+      d.modelo.setItemIndex(model);
+      SetField(w, "nnodos", "50");
+      for (int i = 1; i <= 50; ++i)
+        for (int j = 1; j <= 50; ++j) {
+          const int a = symmetric ? std::min(i, j) : i, b = symmetric ? std::max(i, j) : j;
+          if (i != j) w.dataGrid().setCell(j, i, std::to_string((a * 7 + b * 13) % 90 + 1));
+        }
+    };
+  };
+  auto originOne = [](nodra::ProblemWindow& w) { dynamic_cast<nodra::Tdistancia&>(w).setOriginAnswer("1"); };
   const Case cases[] = {
       {"asignacion 50 x 50, costos i*j + 0.5", [&] { main.botasign1Click(); },
        [](nodra::ProblemWindow& w) {
@@ -247,6 +265,9 @@ void Calculate(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& 
              if (i != j && (i * 31 + j * 17) % 5 == 0)
                w.dataGrid().setCell(j, i, std::to_string((i * j) % 90 + 1) + "." + std::to_string(10 + (i + j) % 90));
        }},
+      {"distancia 50 nodos, rutas mas cortas desde el nodo 1", [&] { main.botondistClick(); }, distances(0, false),
+       originOne},
+      {"distancia 50 nodos simetrica, arbol de expansion minima", [&] { main.botondistClick(); }, distances(1, true)},
   };
   for (const Case& c : cases) {
     if (std::string(c.name).rfind(only, 0) != 0) continue;
@@ -259,7 +280,10 @@ void Calculate(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& 
     if (!window) std::exit(1);
     c.fill(*window);
     Settle();
-    auto clear = [window] { ClearResults(*window); };
+    auto clear = [window, &c] {
+      ClearResults(*window);
+      if (c.beforeEach) c.beforeEach(*window);
+    };
     auto calculate = [window] { return CalculateOnce(*window); };
     const Timing t = Median(21, clear, calculate);
     PrintTiming(c.name, t, Painted(clear, calculate));

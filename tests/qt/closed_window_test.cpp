@@ -33,7 +33,7 @@ struct ClosedWindow : ::testing::Test {
 
 TEST_F(ClosedWindow, LetsGoOfItsWidgetsAndHistoryAndItsStepsWindowKeepsItsSteps) {
   ASSERT_NE(steps(), nullptr);
-  const int stepCount = problem.stepsDocument().stepCount();
+  const int stepCount = steps()->document().stepCount();
   ASSERT_GT(stepCount, 0);
   ASSERT_TRUE(problem.Deshacer1.enabled);  // the size typed is one step
   QPointer<QWidget> window = bound.binding.widgetOf(problem);
@@ -50,7 +50,7 @@ TEST_F(ClosedWindow, LetsGoOfItsWidgetsAndHistoryAndItsStepsWindowKeepsItsSteps)
   EXPECT_FALSE(problem.Deshacer1.enabled);
 
   EXPECT_TRUE(bound.binding.widgetOf(*steps())->isVisible());
-  EXPECT_EQ(problem.stepsDocument().stepCount(), stepCount);
+  EXPECT_EQ(steps()->document().stepCount(), stepCount);
 }
 
 }  // namespace
