@@ -1,5 +1,6 @@
 #include "transport/transport_input.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "workspace/numbers.h"
@@ -102,13 +103,13 @@ void PrepareWorkingCosts(TransportProblem& problem) {
   if (!problem.anyForbidden) return;
   // The forbidden routes are the grid's "x" cells, not the negative costs: a negative
   // cost loaded from a file is an ordinary, very cheap route.
-  Real6 largest = 0;
+  Extended largest = 0;  // a stored value, or 0
+  for (int i = 1; i <= m; ++i)
+    for (int j = 1; j <= n; ++j) largest = std::max(largest, G(i, j).load());
+  const Real6 forbiddenCost = largest + 100;
   for (int i = 1; i <= m; ++i)
     for (int j = 1; j <= n; ++j)
-      if (G(i, j) > largest) largest = G(i, j);
-  for (int i = 1; i <= m; ++i)
-    for (int j = 1; j <= n; ++j)
-      if (problem.forbidden(i, j)) G(i, j) = largest + 100;
+      if (problem.forbidden(i, j)) G(i, j) = forbiddenCost;
 }
 
 TransportInput ReadTransport(const CellReader& cell, int rowCount, int colCount, Objective objective) {

@@ -21,6 +21,7 @@ TransportView PresentTransport(const TransportSolution& solution, const CellRead
     shown.infeasible = true;
     return shown;
   }
+  shown.cells.reserve(std::size_t(solution.n + solution.m + solution.m * solution.n));
   for (int j = 1; j <= solution.n; ++j) shown.cells.push_back({j, 0, costos(RouteCol(j), 1)});
   for (int i = 1; i <= solution.m; ++i) shown.cells.push_back({0, i, costos(1, RouteRow(i))});
   for (int i = 1; i <= solution.m; ++i)

@@ -64,6 +64,10 @@ class Form : public Container {
   // OnCloseQuery's answer, true when there is none; a run-time error in it keeps
   // the window open.
   bool mayClose();
+  // The window is closed for good and never shown again: the backend lets go of
+  // what showed it (its widgets and their pictures). A later show() would build
+  // them anew.
+  void release() { released.emit(); }
   // The window became the active one.
   void activate();
   // F1: the topic of the window's help context; the help index when it is 0.
@@ -79,6 +83,8 @@ class Form : public Container {
 
   // Raised by show(): the backend creates the window if needed and raises it.
   Signal<> shown;
+  // Raised by release().
+  Signal<> released;
 
  private:
   std::string caption_;

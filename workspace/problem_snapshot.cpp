@@ -8,6 +8,7 @@ namespace nodra {
 // characters, up to 4 bytes each) 255 and two more bytes.
 std::string PackCells(const std::function<const std::string&(int col, int row)>& cell) {
   std::string packed;
+  packed.reserve(std::size_t(kProblemCells) * kProblemCells * 2);  // room for one-character texts
   for (int c = 0; c < kProblemCells; ++c)
     for (int r = 0; r < kProblemCells; ++r) {
       const std::string& text = cell(c, r);

@@ -26,8 +26,13 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
   setClientSize(settings.width - 8, settings.height - 46);
   helpContext = settings.helpContext;
   menu = &MainMenu1;
-  // Closing hides the window for good; the main window comes back in front.
+  // Closing hides the window for good; the main window comes back in front. What
+  // only the window used goes with it: its undo history and its widgets (the steps
+  // and diagram windows it opened keep what they show).
   onClose = [this] {
+    history_ = UndoHistory();
+    refreshEditMenu();
+    release();
     ui::Form* main = ui::Application::current().mainForm();
     if (main && main != this && main->visible()) main->show();
   };

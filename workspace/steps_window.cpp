@@ -81,7 +81,11 @@ Tpasos::Tpasos(ProblemWindow& problem) : ui::Form("pasos"), problem_(problem) {
   activeControl = &lista;
   onActivate = [this] { refresh(); };
   // The diagram shows the final solution again once the steps are closed.
-  onClose = [this] { problem_.showStep(-1); };
+  onClose = [this] {
+    problem_.showStep(-1);
+    document_ = StepsDocument();
+    documentHeld_ = false;
+  };
   problem_.calculated.connect([this] {
     if (visible()) refresh();
   });
@@ -91,9 +95,12 @@ void Tpasos::refresh() {
   setCaption("Pasos: " + problem_.caption());
   if (problem_.calculationCount() != documentCalculation_) {
     documentCalculation_ = problem_.calculationCount();
-    document_ = problem_.calculatedRevision() ? problem_.stepsDocument()
-                                              : StepsDocument::Message(problem_.caption(), kCalculateHint);
+    document_ = build();
+    documentHeld_ = true;
     showDocument();
+  } else if (!documentHeld_) {
+    document_ = build();  // the same Calculate: the same steps, shown as they were
+    documentHeld_ = true;
   }
   const bool changed = problem_.changedSinceCalculate();
   if (!problem_.calculatedRevision())
@@ -103,6 +110,11 @@ void Tpasos::refresh() {
   else
     aviso.setCaption(document_.empty() ? "" : StepCountText(document_.stepCount()));
   Calcular.setVisible(changed);
+}
+
+StepsDocument Tpasos::build() const {
+  return problem_.calculatedRevision() ? problem_.stepsDocument()
+                                       : StepsDocument::Message(problem_.caption(), kCalculateHint);
 }
 
 void Tpasos::showDocument() {

@@ -35,6 +35,8 @@ class Tpasos : public ui::Form {
   // last Calculate and, after a new Calculate, its steps (keeping the step shown
   // where the new document has it).
   void refresh();
+  // Closing lets go of the document (the trace its steps are built from, large
+  // for a large problem); showing the window again builds the same one again.
 
   void listaChange();
   void PrimeroClick() { lista.setItemIndex(0); }
@@ -65,8 +67,12 @@ class Tpasos : public ui::Form {
   void updateButtons();
 
   ProblemWindow& problem_;
+  // The steps of the problem window's last Calculate (or what says there are none).
+  StepsDocument build() const;
+
   StepsDocument document_;
   int documentCalculation_ = -1;  // the calculation count the document comes from
+  bool documentHeld_ = false;     // false once closing let go of it
 };
 
 // The steps window of `problem` (created on first use), read again and in front.

@@ -1,7 +1,9 @@
 // Nodra's real windows, measured the way run_qt_bench.py compares them with qt_bare:
 //   qt_nodra startup       first paint of the main window (prints "paint <wall ns>")
 //   qt_nodra memory N      the main window and N problem windows (the four kinds in
-//                          turn), all painted (prints "rss <kB>" and the window sizes)
+//                          turn), all painted (prints "rss <kB>" and the window
+//                          sizes); then with them closed ("closed <kB>") and with N
+//                          opened again ("reopened <kB>")
 //   qt_nodra calculate [C] Calculate at the largest sizes with the repaint of its
 //                          results, in milliseconds (only the cases whose names
 //                          start with C, when given) and what its repaint painted;
@@ -27,6 +29,7 @@
 
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "distance/distance_window.h"
 #include "bench_clock.h"
 #include "ui/application.h"
 #include "ui/qt/grid_view.h"
@@ -217,7 +220,24 @@ void Calculate(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& 
     const char* name;
     std::function<void()> open;
     std::function<void(nodra::ProblemWindow&)> fill;
+    std::function<void(nodra::ProblemWindow&)> beforeEach = nullptr;  // what each Calculate asks, answered
   };
+  // A distance problem of 50 nodes: costs 1..90 off the diagonal, equal both ways
+  // for a symmetric matrix.
+  auto distances = [](int model, bool symmetric) {
+    return [model, symmetric](nodra::ProblemWindow& w) {
+      auto& d = dynamic_cast<nodra::Tdistancia&>(w);
+      d.matriz.setItemIndex(symmetric ? 0 : 1);
+      d.modelo.setItemIndex(model);
+      SetField(w, "nnodos", "50");
+      for (int i = 1; i <= 50; ++i)
+        for (int j = 1; j <= 50; ++j) {
+          const int a = symmetric ? std::min(i, j) : i, b = symmetric ? std::max(i, j) : j;
+          if (i != j) w.dataGrid().setCell(j, i, std::to_string((a * 7 + b * 13) % 90 + 1));
+        }
+    };
+  };
+  auto originOne = [](nodra::ProblemWindow& w) { dynamic_cast<nodra::Tdistancia&>(w).setOriginAnswer("1"); };
   const Case cases[] = {
       {"asignacion 50 x 50, costos i*j + 0.5", [&] { main.botasign1Click(); },
        [](nodra::ProblemWindow& w) {
@@ -245,6 +265,9 @@ void Calculate(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& 
              if (i != j && (i * 31 + j * 17) % 5 == 0)
                w.dataGrid().setCell(j, i, std::to_string((i * j) % 90 + 1) + "." + std::to_string(10 + (i + j) % 90));
        }},
+      {"distancia 50 nodos, rutas mas cortas desde el nodo 1", [&] { main.botondistClick(); }, distances(0, false),
+       originOne},
+      {"distancia 50 nodos simetrica, arbol de expansion minima", [&] { main.botondistClick(); }, distances(1, true)},
   };
   for (const Case& c : cases) {
     if (std::string(c.name).rfind(only, 0) != 0) continue;
@@ -257,7 +280,10 @@ void Calculate(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& 
     if (!window) std::exit(1);
     c.fill(*window);
     Settle();
-    auto clear = [window] { ClearResults(*window); };
+    auto clear = [window, &c] {
+      ClearResults(*window);
+      if (c.beforeEach) c.beforeEach(*window);
+    };
     auto calculate = [window] { return CalculateOnce(*window); };
     const Timing t = Median(21, clear, calculate);
     PrintTiming(c.name, t, Painted(clear, calculate));
@@ -386,11 +412,14 @@ int main(int argc, char** argv) {
     const int n = argc > 2 ? std::atoi(argv[2]) : 20;
     void (nodra::TForm1::*open[])() = {&nodra::TForm1::botasign1Click, &nodra::TForm1::botransClick,
                                        &nodra::TForm1::botondistClick, &nodra::TForm1::botonfluClick};
-    for (int i = 0; i < n; ++i) {
-      (main.*open[i % 4])();
-      Settle();
-    }
-    for (int round = 0; round < 20; ++round) QApplication::processEvents();
+    auto openAll = [&] {
+      for (int i = 0; i < n; ++i) {
+        (main.*open[i % 4])();
+        Settle();
+      }
+      for (int round = 0; round < 20; ++round) QApplication::processEvents();
+    };
+    openAll();
     std::printf("rss %ld\n", bench::ResidentKilobytes());
     QWidget* mainWidget = binding.widgetOf(main);
     std::printf("size %dx%d\n", mainWidget->width(), mainWidget->height());
@@ -398,6 +427,12 @@ int main(int argc, char** argv) {
       QWidget* widget = binding.widgetOf(*w);
       std::printf("size %dx%d\n", widget->width(), widget->height());
     }
+    // Closed windows give their memory back: as many opened again take no more.
+    for (nodra::ProblemWindow* w : ProblemWindows(app)) w->close();
+    for (int round = 0; round < 20; ++round) QApplication::processEvents();
+    std::printf("closed %ld\n", bench::ResidentKilobytes());
+    openAll();
+    std::printf("reopened %ld\n", bench::ResidentKilobytes());
     return 0;
   }
   if (mode == "calculate") {

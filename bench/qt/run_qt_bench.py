@@ -46,6 +46,10 @@ def main():
     rss = int(out[0].split()[1])
     sizes = [line.split()[1] for line in out[1:] if line.startswith("size")]
     problems = len(sizes) - 1
+    closed = int(next(line for line in out if line.startswith("closed")).split()[1])
+    reopened = int(next(line for line in out if line.startswith("reopened")).split()[1])
+    print(f"the {problems} problem windows closed: {closed / 1024:.1f} MB; {problems} opened again: "
+          f"{reopened / 1024:.1f} MB (closed windows give their memory back)")
     for label, args in (("with one label each", ["text"]), ("without text", [])):
         bare_rss = int(run(["qt_bare", "memory"] + args + sizes).split()[1])
         extra = (rss - bare_rss) / 1024

@@ -6,9 +6,11 @@
 #include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTextEdit>
 
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "distance/distance_window.h"
 #include "tests/qt/qt_test_support.h"
 #include "ui/qt/event_hook.h"
 #include "ui/qt/grid_view.h"
@@ -227,6 +229,37 @@ TEST(ProblemGridRepaint, ACalculateRepaintsItsResultsOnceAndNothingElse) {
                                                      << (paints.painted - results).boundingRect().y();
     window->close();
   }
+}
+
+// A Calculate that empties its report and then writes it lays the report's text
+// out once, when the command ends.
+TEST(ProblemGridRepaint, ACalculateWritesItsReportIntoTheMemoOnce) {
+  BoundApplication bound;
+  nodra::StartNodra(bound.app);
+  auto& main = static_cast<nodra::TForm1&>(*bound.app.mainForm());
+  main.Timer1.enabled = false;
+  main.botondistClick();
+  auto* window = dynamic_cast<nodra::Tdistancia*>(bound.app.forms().back().get());
+  ASSERT_NE(window, nullptr);
+  window->nnodos.setText("6");
+  window->nnodos.exit();
+  for (int i = 1; i <= 6; ++i)
+    for (int j = 1; j <= 6; ++j)
+      if (i != j) window->costos.setCell(j, i, std::to_string((i * 7 + j * 13) % 9 + 1));
+  auto* report = dynamic_cast<QTextEdit*>(bound.binding.widgetOf(window->Memo2));
+  ASSERT_NE(report, nullptr);
+  window->setOriginAnswer("1");
+  window->calcular.click();
+  const QString first = report->toPlainText();
+  window->costos.setCell(2, 1, "1");  // the next report differs
+  QSignalSpy texts(report, &QTextEdit::textChanged);
+  window->setOriginAnswer("1");
+  window->calcular.click();
+  EXPECT_NE(report->toPlainText(), first);
+  EXPECT_EQ(texts.count(), 1);
+  EXPECT_EQ(report->toPlainText().toStdString(), window->Memo2.text());
+  EXPECT_NE(window->Memo2.text().find_first_not_of(" \n"), std::string::npos);  // solved
+  window->close();
 }
 
 }  // namespace

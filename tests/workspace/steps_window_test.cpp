@@ -136,6 +136,25 @@ TEST_F(StepsWindowTest, AChangeAfterTheCalculateIsToldAndANewCalculateKeepsTheSt
   EXPECT_EQ(steps.caption(), "Pasos: flujo 2");
 }
 
+TEST_F(StepsWindowTest, ClosedItLetsGoOfItsStepsAndShownAgainItHasTheSameOnesWhereItWas) {
+  window.nnodos.setText("4");
+  window.calcularClick();
+  window.Pasos1Click();
+  Tpasos& steps = StepsOf(app);
+  steps.lista.setItemIndex(2);
+  const std::string shown = steps.paso.html();
+  const std::string page = WriteStepsHtml(steps.document());
+  steps.Cerrar.click();
+  EXPECT_EQ(steps.document().stepCount(), 0) << "the steps' trace goes with the window";
+
+  window.Pasos1Click();
+  EXPECT_EQ(WriteStepsHtml(steps.document()), page);
+  EXPECT_EQ(steps.lista.itemIndex(), 2);
+  EXPECT_EQ(steps.paso.html(), shown);
+  EXPECT_EQ(steps.aviso.caption(), "4 pasos del último cálculo.");
+  EXPECT_EQ(window.calculations, 1) << "showing the steps again calculates nothing";
+}
+
 TEST_F(StepsWindowTest, ExportWritesTheWholeDocumentAsHtmlOrPdfByTheNameAndPrintSendsIt) {
   window.calcularClick();
   window.Pasos1Click();

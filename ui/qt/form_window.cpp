@@ -447,7 +447,7 @@ QWidget* FormWindow::buildDiagramView(DiagramView& view, QWidget* parent) {
 
 QWidget* FormWindow::buildMemo(Memo& memo, QWidget* parent) {
   auto* edit = new MemoEdit(memo, parent);
-  watchControl(memo, edit, [edit] { edit->sync(); });
+  watchControl(memo, edit, [edit] { edit->syncLater(); });
   return edit;
 }
 

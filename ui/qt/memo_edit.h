@@ -14,6 +14,9 @@ class MemoEdit : public QTextEdit {
  public:
   MemoEdit(Memo& memo, QWidget* parent);
   void sync();
+  // The same once the command now running has ended (at once outside one): a
+  // command that empties the memo and then writes it lays the text out once.
+  void syncLater();
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -27,6 +30,7 @@ class MemoEdit : public QTextEdit {
   Memo& memo_;
   bool updating_ = false;
   bool fromUser_ = false;
+  bool syncPending_ = false;
 };
 
 }  // namespace ui::qt

@@ -33,11 +33,16 @@ QtBinding::~QtBinding() {
   QtDesktopServices::setWindowOfCommand(nullptr);
   app_.formCreated.disconnect(createdConnection_);
   for (auto& [form, id] : shownConnections_) form->shown.disconnect(id);
+  for (auto& [form, id] : releasedConnections_) form->released.disconnect(id);
   windows_.clear();
 }
 
 void QtBinding::adopt(Form& form) {
   shownConnections_.emplace_back(&form, form.shown.connect([this, &form] { ensureWindow(form).show(); }));
+  // The window goes once the event that closed it is done with it.
+  releasedConnections_.emplace_back(&form, form.released.connect([this, &form] {
+    QMetaObject::invokeMethod(this, [this, &form] { windows_.erase(&form); }, Qt::QueuedConnection);
+  }));
 }
 
 FormWindow& QtBinding::ensureWindow(Form& form) {

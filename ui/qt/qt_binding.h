@@ -49,6 +49,7 @@ class QtBinding : public QObject {
   Application& app_;
   std::size_t createdConnection_ = 0;
   std::vector<std::pair<Form*, std::size_t>> shownConnections_;
+  std::vector<std::pair<Form*, std::size_t>> releasedConnections_;
   std::unordered_map<const Form*, std::unique_ptr<FormWindow>> windows_;
   QPointer<QWidget> lastActive_;
 };
