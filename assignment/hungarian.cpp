@@ -164,13 +164,12 @@ int HungarianMethod::star() {
   return starCount_;
 }
 
-// The two labelling passes repeated until no row is added reach the same labels as
-// labelling in any order: the rows without a star, the columns of crossed zeros in
-// labelled rows, the rows of stars in labelled columns. When `exchange` is set and
-// a labelled column has no star, the labels that reached it form a path alternating
-// crossed and starred zeros from a row without a star; exchanging its marks gives
-// one star more.
-bool HungarianMethod::label(bool exchange) {
+// Labelling in any order reaches the same labels: the rows without a star, the
+// columns of crossed zeros in labelled rows, the rows of stars in labelled columns.
+// Here the rows are taken from a stack, so that when a labelled column has no star,
+// the labels that reached it form a path alternating crossed and starred zeros from
+// a row without a star; exchanging its marks gives one star more.
+bool HungarianMethod::exchangeAlongPath() {
   cover_ = {};
   coverKnown_ = false;
   pending_.clear();
@@ -187,7 +186,7 @@ bool HungarianMethod::label(bool exchange) {
       labelledFrom_[std::size_t(j)] = i;  // the row whose crossed zero labelled column j
       const int holder = starOfColumn_[std::size_t(j)];
       if (holder == 0) {
-        if (exchange) freeColumn = j;
+        freeColumn = j;
       } else if (!cover_.rowLabelled(holder)) {
         cover_.labelledRows |= Bit(holder);
         pending_.push_back(holder);
@@ -211,7 +210,7 @@ bool HungarianMethod::label(bool exchange) {
   return true;
 }
 
-// The same labels as label(false), a whole front of rows at a time. The labels of
+// The labels found a whole front of rows at a time. The labels of
 // the last cover stay labels while the stars are the same and the labelled rows
 // have kept their crossed zeros (an adjustment only adds zeros to those rows): the
 // labelling then goes on from them.
@@ -248,7 +247,7 @@ const ZeroCover& HungarianMethod::cover() {
 }
 
 int HungarianMethod::completeStars() {
-  while (label(true)) {
+  while (exchangeAlongPath()) {
   }
   return starCount_;
 }

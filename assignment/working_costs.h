@@ -16,9 +16,9 @@
 //
 // Each operation is O(n^2) or less. An adjustment of integral elements is O(n) plus
 // O(n) for every row labelled since the one before: every column keeps the least of
-// its elements over the labelled rows, which an adjustment leaves as it is as long as
-// those rows stay labelled (they lose h, as every uncovered element does); only when
-// a row leaves the labelled ones are the columns' least elements built again.
+// its elements over the labelled rows, each counted with all the amounts adjusted so
+// far, so that an adjustment that keeps those rows labelled leaves it unchanged;
+// only when a row is no longer labelled are the columns' least elements built again.
 #include <vector>
 
 #include "assignment/line_set.h"
@@ -111,11 +111,11 @@ class WorkingCosts {
   // With it: columnShift_[j] is minus column j's offset, or out of reach for the
   // columns of shiftColumns_ (labelled at the last search); leastUncovered_ the
   // smallest columnLeast_[j] + columnShift_[j] that search found.
+  std::vector<double> columnShift_;
   LineSet shiftColumns_ = 0;
   double leastUncovered_ = 0;
 
   // Scratch of the adjustments, kept to spare the allocations.
-  std::vector<double> columnShift_;
   std::vector<int> uncoveredColumns_, labelledColumns_;
 };
 
