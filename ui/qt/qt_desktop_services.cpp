@@ -169,12 +169,14 @@ void PrintDocument(const std::string& html, QPagedPaintDevice& device) {
 // The print module's entry, loaded on the first call; nullptr when it is missing.
 NodraPrintEntry PrintEntry() {
   static const NodraPrintEntry entry = [] {
-    const QStringList places = {
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/nodra/" NODRA_PRINT_MODULE_FILE)),
-        QStringLiteral(NODRA_INSTALL_PRINT_MODULE), QStringLiteral(NODRA_BUILD_PRINT_MODULE)};
-    for (const QString& place : places)
-      if (void* module = QFileInfo::exists(place) ? dlopen(QFile::encodeName(place).constData(), RTLD_NOW | RTLD_LOCAL) : nullptr)
+    const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/nodra/");
+    const QStringList places = {QDir::cleanPath(besideProgram + QStringLiteral(NODRA_PRINT_MODULE_FILE)),
+                                QStringLiteral(NODRA_INSTALL_PRINT_MODULE), QStringLiteral(NODRA_BUILD_PRINT_MODULE)};
+    for (const QString& place : places) {
+      if (!QFileInfo::exists(place)) continue;
+      if (void* module = dlopen(QFile::encodeName(place).constData(), RTLD_NOW | RTLD_LOCAL))
         if (void* found = dlsym(module, kNodraPrintEntryName)) return reinterpret_cast<NodraPrintEntry>(found);
+    }
     return NodraPrintEntry(nullptr);
   }();
   return entry;
@@ -184,8 +186,15 @@ NodraPrintEntry PrintEntry() {
 
 bool QtDesktopServices::printHtml(const std::string& html, const std::string& title) {
   const NodraPrintEntry print = PrintEntry();
-  if (!print) return false;
-  auto layOut = [](QPagedPaintDevice& device, void* document) { PrintDocument(*static_cast<const std::string*>(document), device); };
+  if (!print) {
+    // An incomplete installation: said, rather than taken for a cancelled dialog.
+    messageBox("No se puede imprimir: falta el módulo de impresión de Nodra (" NODRA_PRINT_MODULE_FILE ").",
+               "Nodra", MessageButtons::Ok, MessageIcon::Stop);
+    return false;
+  }
+  auto layOut = [](QPagedPaintDevice& device, void* document) {
+    PrintDocument(*static_cast<const std::string*>(document), device);
+  };
   return print(title.c_str(), DialogParent(), layOut, const_cast<std::string*>(&html)) == 1;
 }
 
