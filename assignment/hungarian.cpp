@@ -95,17 +95,18 @@ namespace {
 
 // The greedy starring on counts of at most `Planes` planes, a constant so that the
 // planes stay in registers. A zero is free while neither its row nor its column
-// holds a star; the counts follow the free zeros of the lines without a star.
+// holds a star; the counts follow the free zeros of the lines without a star. Writes
+// the stars, and the crossed zeros of the starred rows (every other zero of theirs);
+// returns the starred rows.
 template <int Planes>
-int StarGreedily(int n, const LineSet* zerosOfRow, const LineSet* zerosOfColumn, const CountPlanes& rowCounts,
-                 const CountPlanes& columnCounts, int* starOfRow, int* starOfColumn) {
+LineSet StarGreedily(int n, const LineSet* zerosOfRow, const LineSet* zerosOfColumn, const CountPlanes& rowCounts,
+                     const CountPlanes& columnCounts, int* starOfRow, int* starOfColumn, LineSet* crossedOfRow) {
   LineSet rowPlane[Planes], columnPlane[Planes];
   std::copy_n(rowCounts.begin(), Planes, rowPlane);
   std::copy_n(columnCounts.begin(), Planes, columnPlane);
   const LineSet all = AllLines(n);
   LineSet starredRows = 0, starredColumns = 0;
-  int stars = 0;
-  for (;; ++stars) {
+  for (;;) {
     // The row with the fewest free zeros, the lowest on a tie; a column only with
     // strictly fewer. Then that line's highest-index free zero. One free zero is
     // the fewest there can be, and the most common.
@@ -132,13 +133,15 @@ int StarGreedily(int n, const LineSet* zerosOfRow, const LineSet* zerosOfColumn,
     starredColumns |= Bit(j);
     starOfRow[i] = j;
     starOfColumn[j] = i;
+    crossedOfRow[i] = zerosOfRow[i] & ~Bit(j);
     Decrement(rowPlane, Planes, crossedRows);
     Decrement(columnPlane, Planes, crossedColumns);
   }
-  return stars;
+  return starredRows;
 }
 
-using Starring = int (*)(int, const LineSet*, const LineSet*, const CountPlanes&, const CountPlanes&, int*, int*);
+using Starring = LineSet (*)(int, const LineSet*, const LineSet*, const CountPlanes&, const CountPlanes&, int*, int*,
+                             LineSet*);
 constexpr Starring kStarring[kPlanes + 1] = {StarGreedily<1>, StarGreedily<1>, StarGreedily<2>, StarGreedily<3>,
                                              StarGreedily<4>, StarGreedily<5>, StarGreedily<6>};
 
@@ -151,15 +154,13 @@ int HungarianMethod::star() {
   const SlicedCounts& rowCounts = costs_.zeroCountOfRows();
   const SlicedCounts& columnCounts = costs_.zeroCountOfColumns();
   const int planes = std::max(rowCounts.planesInUse(), columnCounts.planesInUse());
-  starCount_ = kStarring[planes](n_, zerosOfRow.data(), costs_.zerosOfColumns().data(), rowCounts.planes(),
-                                 columnCounts.planes(), starOfRow_.data(), starOfColumn_.data());
-  // Every zero is starred or crossed now.
-  starredRows_ = 0;
-  for (int i = 1; i <= n_; ++i) {
-    const int j = starOfRow_[std::size_t(i)];
-    crossedOfRow_[std::size_t(i)] = zerosOfRow[std::size_t(i)] & ~Bit(j);
-    starredRows_ |= LineSet(j != 0) << i;
-  }
+  // Every zero is starred or crossed at the end: the rows without a star keep all
+  // theirs crossed.
+  std::copy(zerosOfRow.begin(), zerosOfRow.end(), crossedOfRow_.begin());
+  starredRows_ = kStarring[planes](n_, zerosOfRow.data(), costs_.zerosOfColumns().data(), rowCounts.planes(),
+                                   columnCounts.planes(), starOfRow_.data(), starOfColumn_.data(),
+                                   crossedOfRow_.data());
+  starCount_ = Count(starredRows_);
   return starCount_;
 }
 

@@ -75,7 +75,6 @@ class WorkingCosts {
   double adjustElements(LineSet labelledRows, LineSet labelledColumns);
   double adjustByOffsets(LineSet labelledRows, LineSet labelledColumns);
   double smallestUncoveredValue(LineSet labelledRows, LineSet labelledColumns);
-  double leastKey(int i, int j) const { return at(i, j) - rowOffset_[std::size_t(i)] + offsetsTotal_; }
 
   // While every element is an integer below this bound in magnitude, the sums the
   // method forms stay below 2^40, where a stored real holds every integer: a stored
@@ -100,8 +99,9 @@ class WorkingCosts {
   mutable std::vector<LineSet> zerosOfRow_, zerosOfColumn_;
   mutable SlicedCounts zeroCountOfRows_, zeroCountOfColumns_;
 
-  // Of the integral path: columnLeast_[j] is the least leastKey(i, j), the element
-  // (i, j) plus offsetsTotal_ and column j's offset, over the rows i of leastRows_.
+  // Of the integral path: columnLeast_[j] is the least key of column j over the rows
+  // i of leastRows_, the key being at(i, j) - rowOffset_[i] + offsetsTotal_: the
+  // element (i, j) plus offsetsTotal_ and column j's offset.
   // An adjustment that labels all those rows keeps every key, since the row loses
   // what the total gains. Known only while leastKnown_; writing the elements, or
   // folding the offsets into them, forgets it.

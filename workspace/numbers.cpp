@@ -131,7 +131,11 @@ std::string& DecimalSymbolStorage() {
 }  // namespace
 
 NumberParse ParseNumber(std::string_view text) {
-  if (const std::optional<Extended> plain = ParsePlainDecimal(text)) {
+  // A text that cannot begin a number (an empty cell, the forbidden mark "x") goes
+  // straight to the general reading, which refuses it at once.
+  const bool mayBeNumber = !text.empty() && (IsDigit(text[0]) || text[0] == ' ' || text[0] == '+' ||
+                                             text[0] == '-' || text[0] == '.');
+  if (const std::optional<Extended> plain = mayBeNumber ? ParsePlainDecimal(text) : std::nullopt) {
     NumberParse r;
     r.ok = true;
     r.value = *plain;

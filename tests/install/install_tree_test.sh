@@ -16,6 +16,7 @@ need() { [ -f "$root/$1" ] || fail "falta $1"; }
 
 need bin/nodra
 [ -x "$root/bin/nodra" ] || fail "bin/nodra no es ejecutable"
+need lib/nodra/libnodra_print.so  # printing, loaded when Nodra first prints
 for page in index 50 100 200 300 400; do need share/nodra/help/$page.html; done
 need share/icons/hicolor/scalable/apps/$id.svg
 for size in 16 22 24 32 48 64 128 256; do

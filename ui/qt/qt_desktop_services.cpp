@@ -1,7 +1,10 @@
 #include "ui/qt/qt_desktop_services.h"
 
+#include <dlfcn.h>
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,14 +16,13 @@
 #include <functional>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QTextDocument>
 
 #include "ui/dispatcher.h"
 #include "ui/qt/file_filter.h"
 #include "ui/qt/help_viewer.h"
+#include "ui/qt/print_module.h"
 #include "ui/qt/qt_text.h"
 
 namespace ui::qt {
@@ -164,16 +166,36 @@ void PrintDocument(const std::string& html, QPagedPaintDevice& device) {
   document.print(&device);
 }
 
+// The print module's entry, loaded on the first call; nullptr when it is missing.
+NodraPrintEntry PrintEntry() {
+  static const NodraPrintEntry entry = [] {
+    const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/nodra/");
+    const QStringList places = {QDir::cleanPath(besideProgram + QStringLiteral(NODRA_PRINT_MODULE_FILE)),
+                                QStringLiteral(NODRA_INSTALL_PRINT_MODULE), QStringLiteral(NODRA_BUILD_PRINT_MODULE)};
+    for (const QString& place : places) {
+      if (!QFileInfo::exists(place)) continue;
+      if (void* module = dlopen(QFile::encodeName(place).constData(), RTLD_NOW | RTLD_LOCAL))
+        if (void* found = dlsym(module, kNodraPrintEntryName)) return reinterpret_cast<NodraPrintEntry>(found);
+    }
+    return NodraPrintEntry(nullptr);
+  }();
+  return entry;
+}
+
 }  // namespace
 
 bool QtDesktopServices::printHtml(const std::string& html, const std::string& title) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(ToQt(title));
-  QPrintDialog dialog(&printer, DialogParent());
-  dialog.setObjectName(QStringLiteral("NodraPrintDialog"));
-  if (dialog.exec() != QDialog::Accepted) return false;
-  PrintDocument(html, printer);
-  return true;
+  const NodraPrintEntry print = PrintEntry();
+  if (!print) {
+    // An incomplete installation: said, rather than taken for a cancelled dialog.
+    messageBox("No se puede imprimir: falta el módulo de impresión de Nodra (" NODRA_PRINT_MODULE_FILE ").",
+               "Nodra", MessageButtons::Ok, MessageIcon::Stop);
+    return false;
+  }
+  auto layOut = [](QPagedPaintDevice& device, void* document) {
+    PrintDocument(*static_cast<const std::string*>(document), device);
+  };
+  return print(title.c_str(), DialogParent(), layOut, const_cast<std::string*>(&html)) == 1;
 }
 
 std::string QtDesktopServices::pdfFromHtml(const std::string& html, const std::string& title) {
