@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assignment/real6_as_double.h"
 
 namespace nodra::assignment {
 
@@ -25,7 +26,7 @@ void PenalizeForbidden(Objective objective, int n, const Matrix<Real6>& enteredC
     Real6 m = 0.0L;
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= n; ++j)
-        if (Extended(workCosts(i, j)) > Extended(m)) m = workCosts(i, j);
+        if (Real6ToDouble(workCosts(i, j)) > Real6ToDouble(m)) m = workCosts(i, j);
     const Real6 penalty = m + 100.0L;
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= n; ++j)
@@ -45,7 +46,7 @@ void BenefitsToCosts(int n, Matrix<Real6>& workCosts) {
   Real6 m = 0.0L;
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j)
-      if (Extended(workCosts(i, j)) > Extended(m)) m = workCosts(i, j);
+      if (Real6ToDouble(workCosts(i, j)) > Real6ToDouble(m)) m = workCosts(i, j);
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) workCosts(i, j) = m - workCosts(i, j);
 }

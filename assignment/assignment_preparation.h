@@ -25,9 +25,11 @@ struct PreparedAssignment {
   bool hasForbidden = false;
 };
 
-// A pair is forbidden when its entered value is below 0.
+// A pair is forbidden when its entered value is below 0: read from the stored
+// bytes, a sign on a value that is not 0.
 inline bool IsForbidden(const Matrix<Real6>& enteredCosts, int i, int j) {
-  return Extended(enteredCosts(i, j)) < 0;
+  const Real6::Bytes& b = enteredCosts(i, j).bytes();
+  return b[0] != 0 && (b[5] & 0x80) != 0;
 }
 
 // Stores the problem's values as reals in the square, the dummies 0; the work costs

@@ -2,6 +2,7 @@
 
 #include "assignment/assignment_preparation.h"
 #include "assignment/hungarian.h"
+#include "assignment/real6_as_double.h"
 
 namespace nodra::assignment {
 
@@ -25,11 +26,11 @@ bool UsesForbiddenPair(int n, const std::vector<int>& taskOf, const Matrix<Real6
 
 Matrix<Real6> DominatingPenaltyCosts(Objective objective, int n, const Matrix<Real6>& enteredCosts) {
   bool anyAllowed = false;
-  Extended low = 0, high = 0;
+  double low = 0, high = 0;  // stored values, exactly
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) {
       if (IsForbidden(enteredCosts, i, j)) continue;
-      const Extended v = enteredCosts(i, j);
+      const double v = Real6ToDouble(enteredCosts(i, j));
       if (!anyAllowed || v < low) low = v;
       if (!anyAllowed || v > high) high = v;
       anyAllowed = true;
@@ -38,7 +39,7 @@ Matrix<Real6> DominatingPenaltyCosts(Objective objective, int n, const Matrix<Re
   // forbidden pair alone costs twice that and one more. When that penalty would not
   // fit in a stored real, every cost is halved until it does: halving is exact, so
   // the totals keep their order.
-  const Real6 spread = high - low;
+  const Real6 spread = Extended(high) - Extended(low);
   Extended scale = 1;
   while (2.0L * n * Extended(spread) * scale + 1.0L > kReal6Max / 2) scale /= 2;
   const Real6 penalty = 2.0L * n * Extended(spread) * scale + 1.0L;
@@ -48,9 +49,9 @@ Matrix<Real6> DominatingPenaltyCosts(Objective objective, int n, const Matrix<Re
       if (IsForbidden(enteredCosts, i, j))
         costs(i, j) = penalty;
       else if (objective == Objective::Minimize)
-        costs(i, j) = (Extended(enteredCosts(i, j)) - low) * scale;
+        costs(i, j) = (Extended(enteredCosts(i, j)) - Extended(low)) * scale;
       else
-        costs(i, j) = (high - Extended(enteredCosts(i, j))) * scale;
+        costs(i, j) = (Extended(high) - Extended(enteredCosts(i, j))) * scale;
     }
   return costs;
 }

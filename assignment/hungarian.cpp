@@ -95,17 +95,18 @@ namespace {
 
 // The greedy starring on counts of at most `Planes` planes, a constant so that the
 // planes stay in registers. A zero is free while neither its row nor its column
-// holds a star; the counts follow the free zeros of the lines without a star.
+// holds a star; the counts follow the free zeros of the lines without a star. Writes
+// the stars, and the crossed zeros of the starred rows (every other zero of theirs);
+// returns the starred rows.
 template <int Planes>
-int StarGreedily(int n, const LineSet* zerosOfRow, const LineSet* zerosOfColumn, const CountPlanes& rowCounts,
-                 const CountPlanes& columnCounts, int* starOfRow, int* starOfColumn) {
+LineSet StarGreedily(int n, const LineSet* zerosOfRow, const LineSet* zerosOfColumn, const CountPlanes& rowCounts,
+                     const CountPlanes& columnCounts, int* starOfRow, int* starOfColumn, LineSet* crossedOfRow) {
   LineSet rowPlane[Planes], columnPlane[Planes];
   std::copy_n(rowCounts.begin(), Planes, rowPlane);
   std::copy_n(columnCounts.begin(), Planes, columnPlane);
   const LineSet all = AllLines(n);
   LineSet starredRows = 0, starredColumns = 0;
-  int stars = 0;
-  for (;; ++stars) {
+  for (;;) {
     // The row with the fewest free zeros, the lowest on a tie; a column only with
     // strictly fewer. Then that line's highest-index free zero. One free zero is
     // the fewest there can be, and the most common.
@@ -132,13 +133,15 @@ int StarGreedily(int n, const LineSet* zerosOfRow, const LineSet* zerosOfColumn,
     starredColumns |= Bit(j);
     starOfRow[i] = j;
     starOfColumn[j] = i;
+    crossedOfRow[i] = zerosOfRow[i] & ~Bit(j);
     Decrement(rowPlane, Planes, crossedRows);
     Decrement(columnPlane, Planes, crossedColumns);
   }
-  return stars;
+  return starredRows;
 }
 
-using Starring = int (*)(int, const LineSet*, const LineSet*, const CountPlanes&, const CountPlanes&, int*, int*);
+using Starring = LineSet (*)(int, const LineSet*, const LineSet*, const CountPlanes&, const CountPlanes&, int*, int*,
+                             LineSet*);
 constexpr Starring kStarring[kPlanes + 1] = {StarGreedily<1>, StarGreedily<1>, StarGreedily<2>, StarGreedily<3>,
                                              StarGreedily<4>, StarGreedily<5>, StarGreedily<6>};
 
@@ -151,25 +154,22 @@ int HungarianMethod::star() {
   const SlicedCounts& rowCounts = costs_.zeroCountOfRows();
   const SlicedCounts& columnCounts = costs_.zeroCountOfColumns();
   const int planes = std::max(rowCounts.planesInUse(), columnCounts.planesInUse());
-  starCount_ = kStarring[planes](n_, zerosOfRow.data(), costs_.zerosOfColumns().data(), rowCounts.planes(),
-                                 columnCounts.planes(), starOfRow_.data(), starOfColumn_.data());
-  // Every zero is starred or crossed now.
-  starredRows_ = 0;
-  for (int i = 1; i <= n_; ++i) {
-    const int j = starOfRow_[std::size_t(i)];
-    crossedOfRow_[std::size_t(i)] = zerosOfRow[std::size_t(i)] & ~Bit(j);
-    starredRows_ |= LineSet(j != 0) << i;
-  }
+  // Every zero is starred or crossed at the end: the rows without a star keep all
+  // theirs crossed.
+  std::copy(zerosOfRow.begin(), zerosOfRow.end(), crossedOfRow_.begin());
+  starredRows_ = kStarring[planes](n_, zerosOfRow.data(), costs_.zerosOfColumns().data(), rowCounts.planes(),
+                                   columnCounts.planes(), starOfRow_.data(), starOfColumn_.data(),
+                                   crossedOfRow_.data());
+  starCount_ = Count(starredRows_);
   return starCount_;
 }
 
-// The two labelling passes repeated until no row is added reach the same labels as
-// labelling in any order: the rows without a star, the columns of crossed zeros in
-// labelled rows, the rows of stars in labelled columns. When `exchange` is set and
-// a labelled column has no star, the labels that reached it form a path alternating
-// crossed and starred zeros from a row without a star; exchanging its marks gives
-// one star more.
-bool HungarianMethod::label(bool exchange) {
+// Labelling in any order reaches the same labels: the rows without a star, the
+// columns of crossed zeros in labelled rows, the rows of stars in labelled columns.
+// Here the rows are taken from a stack, so that when a labelled column has no star,
+// the labels that reached it form a path alternating crossed and starred zeros from
+// a row without a star; exchanging its marks gives one star more.
+bool HungarianMethod::exchangeAlongPath() {
   cover_ = {};
   coverKnown_ = false;
   pending_.clear();
@@ -186,7 +186,7 @@ bool HungarianMethod::label(bool exchange) {
       labelledFrom_[std::size_t(j)] = i;  // the row whose crossed zero labelled column j
       const int holder = starOfColumn_[std::size_t(j)];
       if (holder == 0) {
-        if (exchange) freeColumn = j;
+        freeColumn = j;
       } else if (!cover_.rowLabelled(holder)) {
         cover_.labelledRows |= Bit(holder);
         pending_.push_back(holder);
@@ -210,7 +210,7 @@ bool HungarianMethod::label(bool exchange) {
   return true;
 }
 
-// The same labels as label(false), a whole front of rows at a time. The labels of
+// The labels found a whole front of rows at a time. The labels of
 // the last cover stay labels while the stars are the same and the labelled rows
 // have kept their crossed zeros (an adjustment only adds zeros to those rows): the
 // labelling then goes on from them.
@@ -247,7 +247,7 @@ const ZeroCover& HungarianMethod::cover() {
 }
 
 int HungarianMethod::completeStars() {
-  while (label(true)) {
+  while (exchangeAlongPath()) {
   }
   return starCount_;
 }

@@ -14,9 +14,12 @@
 //   method.run();                           // or reduce(), star(), cover(), adjust(), ...
 //   int task = method.starInRow(i);         // server i takes that task
 //
-// Running time: O(n^2) per starring, labelling and adjustment, plus O(n^2) per star
-// gained by an exchange (at most n/2 per starring: greedy starring finds at least
-// half of what fits). An adjustment with fewer than n covering lines raises the
+// Running time: a starring takes a few word operations per star (the free zeros of
+// every line are counted bit-sliced), a labelling O(n) of them (it goes on from the
+// last labels while the stars stay), an adjustment O(n^2) where the elements must be
+// rounded and otherwise O(n) plus O(n) per row labelled since the last one (see
+// working_costs.h); plus O(n^2) per star gained by an exchange (at most n/2 per
+// starring: greedy starring finds at least half of what fits). An adjustment with fewer than n covering lines raises the
 // reduced total by h times the excess of labelled rows over labelled columns; after
 // n^2 adjustments only such ones are taken (an exchange comes first otherwise). The
 // number of adjustments depends on the costs, in practice a few per missing star;
@@ -88,9 +91,10 @@ class HungarianMethod {
  private:
   void starAt(int i, int j);
   void crossAt(int i, int j) { crossedOfRow_[std::size_t(i)] |= Bit(j); }
-  // Labels as cover() does; with `exchange`, a labelled column without a star ends
-  // the labelling and the path that reached it is exchanged. Returns whether one was.
-  bool label(bool exchange);
+  // Labels as cover() does, until a labelled column has no star: then the path
+  // that reached it is exchanged. Returns whether one was; otherwise the labels
+  // are those of cover().
+  bool exchangeAlongPath();
   StarredZeros starredZeros() const;
 
   int n_;
@@ -107,7 +111,7 @@ class HungarianMethod {
   bool coverKnown_ = false;
   int coveringSteps_ = 0;
   int exchanges_ = 0;
-  std::vector<ExchangePath>* exchangeLog_ = nullptr;  // where label() records its exchanges
+  std::vector<ExchangePath>* exchangeLog_ = nullptr;  // where the exchanges are recorded
 
   // Scratch of the labelling, kept to spare the allocations.
   std::vector<int> labelledFrom_, pending_;

@@ -28,8 +28,10 @@ inline void Increment(LineSet* plane, int planes, LineSet lines) {
   }
 }
 
-// Every line of `lines` counts one less (none may be at 0).
+// Every line of `lines` counts one less (none may be at 0). Unrolled, so that with a
+// constant number of planes the planes stay in registers.
 inline void Decrement(LineSet* plane, int planes, LineSet lines) {
+#pragma GCC unroll 6
   for (int b = 0; b < planes && lines != 0; ++b) {
     const LineSet borrow = ~plane[b] & lines;
     plane[b] ^= lines;
@@ -40,6 +42,7 @@ inline void Decrement(LineSet* plane, int planes, LineSet lines) {
 // The lines of `among` whose count is exactly 1.
 inline LineSet CountingOne(const LineSet* plane, int planes, LineSet among) {
   LineSet above = 0;
+#pragma GCC unroll 6
   for (int b = 1; b < planes; ++b) above |= plane[b];
   return among & plane[0] & ~above;
 }

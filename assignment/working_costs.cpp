@@ -297,8 +297,13 @@ double WorkingCosts::adjustByOffsets(LineSet labelledRows, LineSet labelledColum
   const double* shift = columnShift_.data();
   ForEach(AllLines(n_) & ~labelledColumns, [&](int j) {
     if (least[j] + shift[j] != leastUncovered_) return;
+    // The rows whose key reaches the least: at(i, j) - rowOffset_[i] equals it less
+    // the total (both sides exact).
+    const double reach = least[j] - offsetsTotal_;
+    const double* column = cost_.data() + j;
+    const std::size_t stride = std::size_t(n_ + 1);
     ForEach(labelledRows, [&](int i) {
-      if (leastKey(i, j) == least[j]) addZeros(i, Bit(j));
+      if (column[std::size_t(i) * stride] - rowOffset_[std::size_t(i)] == reach) addZeros(i, Bit(j));
     });
   });
   if (h > 0) removeZeros(AllLines(n_) & ~labelledRows, labelledColumns);

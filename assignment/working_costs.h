@@ -16,9 +16,9 @@
 //
 // Each operation is O(n^2) or less. An adjustment of integral elements is O(n) plus
 // O(n) for every row labelled since the one before: every column keeps the least of
-// its elements over the labelled rows, which an adjustment leaves as it is as long as
-// those rows stay labelled (they lose h, as every uncovered element does); only when
-// a row leaves the labelled ones are the columns' least elements built again.
+// its elements over the labelled rows, each counted with all the amounts adjusted so
+// far, so that an adjustment that keeps those rows labelled leaves it unchanged;
+// only when a row is no longer labelled are the columns' least elements built again.
 #include <vector>
 
 #include "assignment/line_set.h"
@@ -75,7 +75,6 @@ class WorkingCosts {
   double adjustElements(LineSet labelledRows, LineSet labelledColumns);
   double adjustByOffsets(LineSet labelledRows, LineSet labelledColumns);
   double smallestUncoveredValue(LineSet labelledRows, LineSet labelledColumns);
-  double leastKey(int i, int j) const { return at(i, j) - rowOffset_[std::size_t(i)] + offsetsTotal_; }
 
   // While every element is an integer below this bound in magnitude, the sums the
   // method forms stay below 2^40, where a stored real holds every integer: a stored
@@ -100,8 +99,9 @@ class WorkingCosts {
   mutable std::vector<LineSet> zerosOfRow_, zerosOfColumn_;
   mutable SlicedCounts zeroCountOfRows_, zeroCountOfColumns_;
 
-  // Of the integral path: columnLeast_[j] is the least leastKey(i, j), the element
-  // (i, j) plus offsetsTotal_ and column j's offset, over the rows i of leastRows_.
+  // Of the integral path: columnLeast_[j] is the least key of column j over the rows
+  // i of leastRows_, the key being at(i, j) - rowOffset_[i] + offsetsTotal_: the
+  // element (i, j) plus offsetsTotal_ and column j's offset.
   // An adjustment that labels all those rows keeps every key, since the row loses
   // what the total gains. Known only while leastKnown_; writing the elements, or
   // folding the offsets into them, forgets it.
@@ -111,11 +111,11 @@ class WorkingCosts {
   // With it: columnShift_[j] is minus column j's offset, or out of reach for the
   // columns of shiftColumns_ (labelled at the last search); leastUncovered_ the
   // smallest columnLeast_[j] + columnShift_[j] that search found.
+  std::vector<double> columnShift_;
   LineSet shiftColumns_ = 0;
   double leastUncovered_ = 0;
 
   // Scratch of the adjustments, kept to spare the allocations.
-  std::vector<double> columnShift_;
   std::vector<int> uncoveredColumns_, labelledColumns_;
 };
 

@@ -14,9 +14,14 @@ ResultMemo RoutesReport(const ShortestRoutesResult& routes, const NodeLabels& la
   int line = 3;
   for (const Route& route : routes.routes) {
     std::string text;
-    for (std::size_t s = 0; s + 1 < route.nodes.size(); ++s) text += labels.col(route.nodes[s]) + "-";
-    text += labels.col(route.node) + ";  Costo total: " + FormatNumber(route.total);
-    memo.write(line++, text);
+    for (std::size_t s = 0; s + 1 < route.nodes.size(); ++s) {
+      text += labels.col(route.nodes[s]);
+      text += '-';
+    }
+    text += labels.col(route.node);
+    text += ";  Costo total: ";
+    AppendNumber(text, route.total);
+    memo.write(line++, std::move(text));
   }
   return memo;
 }

@@ -1,6 +1,7 @@
 #include "distance/result_memo.h"
 
 #include <cassert>
+#include <utility>
 
 #include "workspace/text.h"
 
@@ -9,6 +10,11 @@ namespace nodra::distance {
 void ResultMemo::write(int index, std::string_view text) {
   assert(index >= 0 && index < kLineCount);
   lines_[std::size_t(index)] = CutBuiltText(text);
+}
+
+void ResultMemo::write(int index, std::string&& text) {
+  assert(index >= 0 && index < kLineCount);
+  lines_[std::size_t(index)] = CutBuiltText(std::move(text));
 }
 
 const std::string& ResultMemo::line(int index) const {

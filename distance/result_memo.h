@@ -20,6 +20,9 @@ class ResultMemo {
 
   // Replaces line `index` (0..54) by `text`, cut at 255 characters.
   void write(int index, std::string_view text);
+  // The same for a text built for the line: cut in place, not copied.
+  void write(int index, std::string&& text);
+  void write(int index, const char* text) { write(index, std::string_view(text)); }
   const std::string& line(int index) const;
   const std::array<std::string, kLineCount>& lines() const { return lines_; }
 

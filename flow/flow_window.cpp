@@ -90,9 +90,9 @@ void Tflujo::calcularClick() {
   }
   const flow::MaxFlowResult result = flow::SolveMaxFlow(*read.problem);
   endLabelEditing();
-  const flow::FlowLabels labels = flow::ReadFlowLabels(read.problem->n, cells);
+  flow::FlowLabels labels = flow::ReadFlowLabels(read.problem->n, cells);
   applyView(flow::PresentMaxFlow(result, labels));
-  solved_ = Solved{std::move(*read.problem), labels};
+  solved_ = Solved{std::move(*read.problem), std::move(labels)};
   noteCalculated();
 }
 

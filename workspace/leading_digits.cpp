@@ -34,6 +34,16 @@ std::optional<Extended> Scaled(Extended magnitude, int exponent) {
                     : magnitude / kExactPowersOfTen[std::size_t(-power)];
 }
 
+// The nine decimal digits of a value below 10^9, leading zeros included, two at a time.
+void WriteNineDigits(char* out, std::uint32_t value) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  for (int i = 7; i >= 1; i -= 2, value /= 100) std::memcpy(out + i, kPairs + 2 * (value % 100), 2);
+  out[0] = char('0' + value);
+}
+
 }  // namespace
 
 LeadingDigits LeadingDigitsByLibrary(Extended x) {
@@ -74,7 +84,8 @@ std::optional<LeadingDigits> LeadingDigitsByScaling(Extended x) {
   if (whole < kLowest18 || whole >= kBeyond18) return std::nullopt;
 
   LeadingDigits r;
-  for (std::size_t i = r.digits.size(); i-- > 0; whole /= 10) r.digits[i] = char('0' + whole % 10);
+  WriteNineDigits(r.digits.data(), std::uint32_t(whole / 1000000000));
+  WriteNineDigits(r.digits.data() + 9, std::uint32_t(whole % 1000000000));
   r.exponent = exponent;
   return r;
 }

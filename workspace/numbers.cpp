@@ -243,7 +243,6 @@ void AppendGeneral(std::string& text, Extended x, std::string_view separator) {
   while (k > 1 && digits[k - 1] == '0') --k;
   const std::string_view kept(digits, std::size_t(k));
 
-  text.reserve(text.size() + separator.size() + 22);  // the longest: "-0.000" and 15 digits
   if (x < 0) text += '-';
   if (exponent >= -3 && exponent <= 15) {
     if (exponent > 0) {

@@ -29,33 +29,31 @@ std::optional<Extended> ParsePlainDecimal(std::string_view text) {
   bool negative = false;
   if (pos < size && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
 
-  // The digits from the first to the last non-zero one make `significand`; `scale`
-  // is the power of ten of its last digit.
+  // The digits from the first non-zero one on make `significand`, up to 19 of them;
+  // beyond those only zeros may follow, which scale an integer part up and leave a
+  // fraction as it is. `scale` is the power of ten of the significand's last digit.
   std::uint64_t significand = 0;
   int significantDigits = 0;
-  int pendingZeros = 0;  // zeros after the last non-zero digit, not yet taken in
-  auto takeDigit = [&](char c) {
-    if (c == '0') {
-      if (significantDigits > 0) ++pendingZeros;
-      return true;
+  int scale = 0;
+  auto takeDigits = [&](int fractionStep) {
+    for (unsigned digit; pos < size && (digit = unsigned(text[pos] - '0')) <= 9; ++pos) {
+      if (significantDigits < kMaxSignificantDigits) {
+        significand = significand * 10 + digit;  // below 10^19: no wrap
+        significantDigits += significand != 0;
+        scale -= fractionStep;
+      } else if (digit != 0) {
+        return false;
+      } else {
+        scale += 1 - fractionStep;
+      }
     }
-    const int added = pendingZeros + 1;
-    if (significantDigits + added > kMaxSignificantDigits) return false;
-    significand = significand * kIntegerPowers[std::size_t(added)] + std::uint64_t(c - '0');
-    significantDigits += added;
-    pendingZeros = 0;
     return true;
   };
   const std::size_t mantissaStart = pos;
-  for (; pos < size && IsDigit(text[pos]); ++pos)
-    if (!takeDigit(text[pos])) return std::nullopt;
-  int scale = pendingZeros;  // the integer part's trailing zeros
+  if (!takeDigits(0)) return std::nullopt;
   if (pos < size && text[pos] == '.') {
     ++pos;
-    for (int place = 1; pos < size && IsDigit(text[pos]); ++pos, ++place) {
-      if (!takeDigit(text[pos])) return std::nullopt;
-      if (text[pos] != '0') scale = -place;
-    }
+    if (!takeDigits(1)) return std::nullopt;
   }
   if (pos == mantissaStart) return std::nullopt;
 
@@ -77,6 +75,12 @@ std::optional<Extended> ParsePlainDecimal(std::string_view text) {
   Extended value = 0;
   if (significand != 0) {
     int power = scale + exponent;
+    // Trailing zeros the significand took in give back their places when needed.
+    while (power < -kMaxExactPowerOfTen && significand % 10 == 0) {
+      significand /= 10;
+      --significantDigits;
+      ++power;
+    }
     // A power just above the exact ones moves into the significand while it fits.
     if (power > kMaxExactPowerOfTen) {
       const int moved = power - kMaxExactPowerOfTen;

@@ -214,6 +214,13 @@ void PrintTiming(const std::string& name, const Timing& t, const std::string& pa
   std::printf("    painted:%s\n", painted.c_str());
 }
 
+void SaveGrab(QWidget* widget, const std::string& path) {
+  if (!widget->grab().save(QString::fromStdString(path))) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    std::exit(1);
+  }
+}
+
 // The cases whose names start with `only` (all when it is empty).
 void Calculate(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& main, const std::string& only) {
   struct Case {
@@ -292,6 +299,8 @@ void Calculate(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& 
     auto* grid = dynamic_cast<ui::qt::GridView*>(binding.widgetOf(window->dataGrid()));
     if (!grid || !grid->cellEditor()) std::exit(1);
     QWidget* editor = grid->cellEditor();
+    ui::StringGrid& data = window->dataGrid();
+    const std::string typedOver = data.cell(data.col(), data.row());
     bool typed = false;
     auto keystroke = [editor, &typed] {
       typed = !typed;
@@ -299,26 +308,23 @@ void Calculate(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& 
     };
     const Timing k = Median(21, [] {}, keystroke);
     PrintTiming(std::string("  a keystroke in its data grid"), k, Painted([] {}, keystroke));
-    // NODRA_BENCH_SHOTS=folder: the window as that run left it, to compare builds.
-    // Then with the data grid scrolled, its label bands over the data.
+    data.setCell(data.col(), data.row(), typedOver);
+    Settle();
+    // NODRA_BENCH_SHOTS=folder: the window as these runs left it, as the grab mode
+    // saves the small problems; then with the data grid scrolled, its label bands
+    // over the data.
     if (const char* shots = std::getenv("NODRA_BENCH_SHOTS")) {
-      const QString name = QString::fromUtf8(shots) + "/" + QString::fromUtf8(c.name).section(' ', 0, 0);
-      binding.widgetOf(*window)->grab().save(name + ".png");
+      const std::string name = std::string(shots) + "/" + QString::fromUtf8(c.name).section(',', 0, 0).replace(' ', '_').toStdString();
+      SaveGrab(binding.widgetOf(*window), name + ".png");
       window->dataGrid().setCurrent(30, 30);
       Settle();
-      binding.widgetOf(*window)->grab().save(name + "_desplazada.png");
+      SaveGrab(binding.widgetOf(*window), name + "_desplazada.png");
     }
     window->close();
     Settle();
   }
 }
 
-void SaveGrab(QWidget* widget, const std::string& path) {
-  if (!widget->grab().save(QString::fromStdString(path))) {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    std::exit(1);
-  }
-}
 
 // Each kind of problem window, as it opens and after a Calculate of a small problem.
 void Grab(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& main, const std::string& folder) {

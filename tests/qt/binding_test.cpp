@@ -342,6 +342,34 @@ TEST_F(BindingTest, HugeGridStaysResponsive) {
   EXPECT_LT(clock.elapsed(), 5000);
 }
 
+// A label grows to show its whole caption in its own font: when it is first
+// shown, when the caption changes and when the font does.
+TEST(LabelBinding, ALabelShowsItsWholeCaptionInItsOwnFont) {
+  struct LabelForm : ui::Form {
+    LabelForm() : ui::Form("labels") {
+      setClientSize(300, 100);
+      value.setBounds(8, 8, 20, 12);
+      value.setFont({"", 16, true, false, ui::kBlack});
+      value.setCaption("Cantidad de servidores:");
+    }
+    ui::Label value{this, "value"};
+  };
+  BoundApplication bound;
+  auto& form = bound.app.createForm<LabelForm>();
+  form.show();
+  QWidget* text = bound.binding.widgetOf(form.value);
+  ASSERT_NE(text, nullptr);
+  auto expectWhole = [&](const char* when) {
+    EXPECT_GE(text->width(), text->sizeHint().width()) << when;
+    EXPECT_GE(text->height(), text->sizeHint().height()) << when;
+  };
+  expectWhole("shown");
+  form.value.setCaption("Cantidad de servidores y de tareas:");
+  expectWhole("new caption");
+  form.value.setFont({"", 22, true, false, ui::kBlack});
+  expectWhole("new font");
+}
+
 TEST(FileFilter, PairsBecomeQtNameFilters) {
   struct Case {
     const char* filter;

@@ -64,16 +64,18 @@ void SetTextColour(QWidget& widget, const Color& colour) {
   widget.setPalette(palette);
 }
 
+void SyncFont(const Control& control, QWidget& widget) {
+  const QFont font = WidgetFont(control.font());
+  if (widget.font() != font) widget.setFont(font);
+}
+
 // What every control shares: place, visibility, enabled state, hint, font.
 void SyncControl(const Control& control, QWidget& widget, bool withFont, const QRect& place) {
   if (widget.geometry() != place) widget.setGeometry(place);
   if (widget.isEnabled() != control.enabled()) widget.setEnabled(control.enabled());
   const QString tip = ToQt(control.hint());
   if (widget.toolTip() != tip) widget.setToolTip(tip);
-  if (withFont) {
-    const QFont font = WidgetFont(control.font());
-    if (widget.font() != font) widget.setFont(font);
-  }
+  if (withFont) SyncFont(control, widget);
   SetTextColour(widget, control.font().color);
   if (widget.isHidden() == control.visible()) widget.setVisible(control.visible());
 }
@@ -383,8 +385,12 @@ void FormWindow::watchControl(Control& control, QWidget* widget, std::function<v
   widget->setObjectName(ToQt(control.name()));
   widgets_[&control] = widget;
   auto sync = [this, &control, widget, syncKind, kindFirst] {
-    if (kindFirst && syncKind) syncKind();
-    SyncControl(control, *widget, TakesComponentFont(widget), placeOf(control, *widget));
+    const bool withFont = TakesComponentFont(widget);
+    if (kindFirst) {
+      if (withFont) SyncFont(control, *widget);  // the place follows the contents in this font
+      if (syncKind) syncKind();
+    }
+    SyncControl(control, *widget, withFont, placeOf(control, *widget));
     if (!kindFirst && syncKind) syncKind();
   };
   watch(control.changed, sync);
