@@ -9,4 +9,6 @@ BUILD_DIR=${NODRA_BUILD_DIR:-$NODRA_ROOT/build-tests}
 nodra_build "$BUILD_DIR" -DNODRA_BUILD_TESTS=ON -DNODRA_BUILD_BENCH=ON \
   -DNODRA_SANITIZE="${NODRA_SANITIZE:-OFF}"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "${NODRA_JOBS:-$(nproc)}"
+# A test that hangs fails after ten minutes (the slowest takes a few seconds, also
+# under the sanitizers) instead of holding the run for ctest's default 25.
+ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 600 --parallel "${NODRA_JOBS:-$(nproc)}"
