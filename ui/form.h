@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/container.h"
+#include "ui/growth.h"
 #include "ui/signal.h"
 
 namespace ui {
@@ -39,6 +40,9 @@ class Form : public Container {
   // client size; the others keep their place beside and below them (see
   // ui/growth.h). None: the window's controls keep their bounds.
   std::vector<const Control*> growing;
+  // Controls whose share of that room is given outright, like a control anchored
+  // to the window's edges: a window laid out by hand names them all here.
+  std::vector<std::pair<const Control*, Growth>> anchored;
   // The controls the Tab key walks through first, in this order; the others follow
   // in their order of creation.
   std::vector<Control*> tabOrder;

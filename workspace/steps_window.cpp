@@ -29,7 +29,6 @@ std::string StepCountText(int n) { return n == 1 ? "1 paso del último cálculo.
 Tpasos::Tpasos(ProblemWindow& problem) : ui::Form("pasos"), problem_(problem) {
   setBounds(0, 0, 808, 578);
   setClientSize(800, 532);
-  borderStyle = ui::BorderStyle::Single;
   helpContext = kStepsHelpContext;
   cancelButton = &Cerrar;
 
@@ -69,6 +68,12 @@ Tpasos::Tpasos(ProblemWindow& problem) : ui::Form("pasos"), problem_(problem) {
     b.button.onClick = [this, click = b.click] { (this->*click)(); };
   }
   Cerrar.kind = ui::BitBtnKind::Cancel;
+  // Enlarged, the step takes the room; the list grows down beside it, the step
+  // buttons stay under the list and the others at the right.
+  anchored = {{&Calcular, ui::kToTheRight},   {&lista, ui::kTaller},          {&paso, ui::kWiderAndTaller},
+              {&Primero, ui::kToTheBottom},   {&Anterior, ui::kToTheBottom},  {&Siguiente, ui::kToTheBottom},
+              {&Ultimo, ui::kToTheBottom},    {&ExportarPasos, ui::kToTheCorner}, {&Imprimir, ui::kToTheCorner},
+              {&Cerrar, ui::kToTheCorner}};
 
   keyCommands = {{"Home", [this] { PrimeroClick(); }},     {"PgUp", [this] { AnteriorClick(); }},
                  {"Left", [this] { AnteriorClick(); }},    {"PgDown", [this] { SiguienteClick(); }},

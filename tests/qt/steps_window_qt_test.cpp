@@ -115,6 +115,31 @@ TEST_F(StepsOnScreen, KeysWalkTheStepsFromTheListTheViewAndTheButtons) {
   EXPECT_EQ(problem.calculations, 1);
 }
 
+TEST_F(StepsOnScreen, EnlargedTheStepTakesTheRoomAndTheButtonsKeepToTheEdges) {
+  problem.calcularClick();
+  problem.Pasos1Click();
+  ASSERT_NE(steps(), nullptr);
+  QWidget* window = bound.binding.widgetOf(*steps());
+  auto place = [&](const ui::Component& c) { return widget(c)->geometry(); };
+  const QRect step = place(steps()->paso), list = place(steps()->lista), first = place(steps()->Primero),
+              close = place(steps()->Cerrar), print = place(steps()->Imprimir);
+  const QSize grow(300, 200);
+  window->resize(window->size() + grow);
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(place(steps()->paso).size(), step.size() + grow);
+  EXPECT_EQ(place(steps()->paso).topLeft(), step.topLeft());
+  EXPECT_EQ(place(steps()->lista).size(), list.size() + QSize(0, grow.height()));
+  EXPECT_EQ(place(steps()->Primero).topLeft(), first.topLeft() + QPoint(0, grow.height()));
+  EXPECT_EQ(place(steps()->Cerrar).topLeft(), close.topLeft() + QPoint(grow.width(), grow.height()));
+  EXPECT_EQ(place(steps()->Imprimir).topLeft(), print.topLeft() + QPoint(grow.width(), grow.height()));
+
+  // It does not shrink below its designed size.
+  window->resize(window->size() - grow - grow);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(place(steps()->paso), step);
+}
+
 TEST_F(StepsOnScreen, PdfExportIsPagesOfTheWholeDocument) {
   ui::qt::QtDesktopServices desktop;
   const std::string pdf = desktop.pdfFromHtml(nodra::WriteStepsHtml(nodra::testing::SampleSteps()), "Flujo máximo");

@@ -173,6 +173,11 @@ void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesk
   camera.save(binding.widgetOf(assignmentSteps), QStringLiteral("pasos_asignacion"));
   assignmentSteps.UltimoClick();
   camera.save(binding.widgetOf(assignmentSteps), QStringLiteral("pasos_asignacion_precios"));
+  // Enlarged: the step takes the room, the buttons keep to the bottom edge.
+  QWidget* stepsWindow = binding.widgetOf(assignmentSteps);
+  stepsWindow->resize(stepsWindow->size() + QSize(320, 200));
+  camera.save(stepsWindow, QStringLiteral("pasos_ampliada"));
+  stepsWindow->resize(stepsWindow->size() - QSize(320, 200));
   assignment.Red1Click();
   camera.save(binding.widgetOf(*app.forms().back()), QStringLiteral("red_asignacion"));
 

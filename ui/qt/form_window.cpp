@@ -137,7 +137,7 @@ FormWindow::FormWindow(Form& form) : form_(form) {
   window_->setWindowIcon(PictureIcon("nodra"));
   window_->setAttribute(Qt::WA_DeleteOnClose, false);
 
-  grows_ = !form.growing.empty() && form.borderStyle == BorderStyle::Sizeable;
+  grows_ = (!form.growing.empty() || !form.anchored.empty()) && form.borderStyle == BorderStyle::Sizeable;
   buildChildren(form, client_);
   if (grows_) {
     new EventHook(client_, [this](QEvent* event) {
@@ -337,13 +337,19 @@ void FormWindow::buildChildren(const Container& container, QWidget* parent) {
   for (Component* child : container.children()) buildComponent(*child, parent);
 }
 
+Growth FormWindow::growthOf(const Control& control) const {
+  for (const auto& [anchored, growth] : form_.anchored)
+    if (anchored == &control) return growth;
+  return GrowthOf(control, form_.growing);
+}
+
 QRect FormWindow::placeOf(const Control& control, const QWidget& widget) const {
   Rect b = control.bounds();
   if (grows_ && control.parent() == &form_) {
     const int designedWidth = form_.clientWidth() > 0 ? form_.clientWidth() : form_.width();
     const int designedHeight = form_.clientHeight() > 0 ? form_.clientHeight() : form_.height();
     const int extraWidth = client_->width() - designedWidth, extraHeight = client_->height() - designedHeight;
-    if (extraWidth > 0 || extraHeight > 0) b = Grown(b, GrowthOf(control, form_.growing), extraWidth, extraHeight);
+    if (extraWidth > 0 || extraHeight > 0) b = Grown(b, growthOf(control), extraWidth, extraHeight);
   }
   QRect place(b.left, b.top, b.width, b.height);
   // A label grows to its text, as labels that size themselves do, so that no

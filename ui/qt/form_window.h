@@ -52,6 +52,8 @@ class FormWindow : public QObject {
   // to its kind; with `kindFirst` that comes first, for a widget whose place
   // follows its contents (a label grows to its caption).
   void watchControl(Control& control, QWidget* widget, std::function<void()> syncKind, bool kindFirst = false);
+  // Its share of the room the window gains: given outright, or from the growing controls.
+  Growth growthOf(const Control& control) const;
   // Where a control's widget goes: its bounds, moved and grown by its share of the
   // room the window has gained (for a grid, with its frame around them).
   QRect placeOf(const Control& control, const QWidget& widget) const;
