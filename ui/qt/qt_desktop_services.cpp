@@ -167,11 +167,18 @@ void PrintDocument(const std::string& html, QPagedPaintDevice& device) {
 }
 
 // The print module's entry, loaded on the first call; nullptr when it is missing.
+// The build folder's module is for a program that runs from the build folder: an
+// installed program never loads code from where it happened to be built (often a
+// folder others can write to).
 NodraPrintEntry PrintEntry() {
   static const NodraPrintEntry entry = [] {
-    const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/nodra/");
-    const QStringList places = {QDir::cleanPath(besideProgram + QStringLiteral(NODRA_PRINT_MODULE_FILE)),
-                                QStringLiteral(NODRA_INSTALL_PRINT_MODULE), QStringLiteral(NODRA_BUILD_PRINT_MODULE)};
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString besideProgram = programDir + QStringLiteral("/../lib/nodra/");
+    QStringList places = {QDir::cleanPath(besideProgram + QStringLiteral(NODRA_PRINT_MODULE_FILE)),
+                          QStringLiteral(NODRA_INSTALL_PRINT_MODULE)};
+    const QString buildRoot = QDir::cleanPath(QStringLiteral(NODRA_BUILD_ROOT)) + QLatin1Char('/');
+    if ((QDir::cleanPath(programDir) + QLatin1Char('/')).startsWith(buildRoot))
+      places << QStringLiteral(NODRA_BUILD_PRINT_MODULE);
     for (const QString& place : places) {
       if (!QFileInfo::exists(place)) continue;
       if (void* module = dlopen(QFile::encodeName(place).constData(), RTLD_NOW | RTLD_LOCAL))
