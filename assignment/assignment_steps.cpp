@@ -16,6 +16,7 @@
 #include "assignment/hungarian.h"
 #include "assignment/line_names.h"
 #include "assignment/hungarian_trace.h"
+#include "workspace/name_list.h"
 #include "workspace/numbers.h"
 
 namespace nodra::assignment {
@@ -63,16 +64,6 @@ std::string Number(Extended x) {
   char text[64];
   const std::to_chars_result r = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 11);
   return FormatNumber(ParseNumber(std::string_view(text, std::size_t(r.ptr - text))).value);
-}
-
-// "A", "A y B", "A, B y C".
-std::string JoinNames(const std::vector<std::string>& names) {
-  std::string text;
-  for (std::size_t k = 0; k < names.size(); ++k) {
-    if (k > 0) text += k + 1 == names.size() ? " y " : ", ";
-    text += names[k];
-  }
-  return text;
 }
 
 std::string Plural(std::size_t count, const char* one, const char* many) {

@@ -7,6 +7,7 @@
 #include "transport/blocking_set.h"
 #include "transport/stored_real.h"
 #include "transport/typed_decimals.h"
+#include "workspace/name_list.h"
 #include "workspace/numbers.h"
 #include "workspace/reserved_values.h"
 
@@ -254,15 +255,6 @@ std::vector<std::string> Names(const SolvedTransportProblem& p, const std::vecto
   return names;
 }
 
-std::string Listed(const std::vector<std::string>& names) {
-  std::string out;
-  for (std::size_t k = 0; k < names.size(); ++k) {
-    if (k > 0) out += k + 1 == names.size() ? " y " : ", ";
-    out += names[k];
-  }
-  return out;
-}
-
 // What step k of the list shows.
 struct StepPlace {
   enum Kind { Table, Corner, Pivot, Exact, Final } kind;
@@ -430,8 +422,8 @@ class TransportStepsBuilder {
       step.blocks.push_back(StepBlock::Sentence(
           "Toda distribución envía mercadería por alguna ruta prohibida, así que el problema no tiene solución."));
       if (b.found) {
-        const std::string members = Listed(Names(p, b.members, b.origins));
-        const std::string partners = Listed(Names(p, b.partners, !b.origins));
+        const std::string members = JoinNames(Names(p, b.members, b.origins));
+        const std::string partners = JoinNames(Names(p, b.partners, !b.origins));
         const bool one = b.members.size() == 1;
         const std::string who = b.origins ? (one ? "El origen " : "Los orígenes ") : (one ? "El destino " : "Los destinos ");
         const std::string verb = b.origins ? (one ? " ofrece " : " ofrecen ") : (one ? " pide " : " piden ");

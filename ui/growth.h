@@ -22,7 +22,6 @@ struct Growth {
 };
 
 // The growths of a control anchored to the window's edges.
-inline constexpr Growth kStays{};                      // left and top
 inline constexpr Growth kToTheRight{1, 0, 0, 0};       // right and top
 inline constexpr Growth kToTheBottom{0, 0, 1, 0};      // left and bottom
 inline constexpr Growth kToTheCorner{1, 0, 1, 0};      // right and bottom

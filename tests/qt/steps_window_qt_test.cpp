@@ -30,16 +30,19 @@ namespace {
 using nodra::Tpasos;
 using nodra::testing::SampleStepsWindow;
 
+// The steps window the application has opened, if any.
+Tpasos* StepsWindowOf(ui::Application& app) {
+  for (const auto& form : app.forms())
+    if (auto* s = dynamic_cast<Tpasos*>(form.get())) return s;
+  return nullptr;
+}
+
 struct StepsOnScreen : ::testing::Test {
   StepsOnScreen() {
     problem.show();
     problem.nnodos.setText("4");
   }
-  Tpasos* steps() {
-    for (const auto& form : bound.app.forms())
-      if (auto* s = dynamic_cast<Tpasos*>(form.get())) return s;
-    return nullptr;
-  }
+  Tpasos* steps() { return StepsWindowOf(bound.app); }
   QWidget* widget(const ui::Component& c) { return bound.binding.widgetOf(c); }
 
   nodra_test::BoundApplication bound;
@@ -204,31 +207,35 @@ double CpuMilliseconds() {
   return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+// The median processor time of seven steps forward with →, each with its repaint.
+double MedianStepMilliseconds(Tpasos& steps) {
+  std::vector<double> times;
+  for (int k = 0; k < 7; ++k) {
+    const double start = CpuMilliseconds();
+    steps.pressKey("Right");
+    QApplication::processEvents();
+    times.push_back(CpuMilliseconds() - start);
+  }
+  std::sort(times.begin(), times.end());
+  return times[3];
+}
+
 TEST(StepsSpeed, OpensInUnder100msAndShowsAStepInUnder30msAt50Nodes) {
   nodra_test::BoundApplication bound;
   auto& problem = bound.app.createForm<LargeWindow>();
   problem.calcularClick();
-  double start = CpuMilliseconds();
+  const double start = CpuMilliseconds();
   problem.Pasos1Click();
   QApplication::processEvents();
   const double open = CpuMilliseconds() - start;
   EXPECT_LT(open, 100 * kSlowdown) << "opening took " << open << " ms";
   ::testing::Test::RecordProperty("open_ms", std::to_string(open));
   EXPECT_EQ(problem.built, 1) << "only the step shown is built";
-  Tpasos* steps = nullptr;
-  for (const auto& form : bound.app.forms())
-    if (auto* s = dynamic_cast<Tpasos*>(form.get())) steps = s;
+  Tpasos* steps = StepsWindowOf(bound.app);
   ASSERT_NE(steps, nullptr);
-  std::vector<double> times;
-  for (int k = 0; k < 7; ++k) {
-    start = CpuMilliseconds();
-    steps->pressKey("Right");
-    QApplication::processEvents();
-    times.push_back(CpuMilliseconds() - start);
-  }
-  std::sort(times.begin(), times.end());
-  EXPECT_LT(times[3], 30 * kSlowdown) << "a step took " << times[3] << " ms (median of 7)";
-  ::testing::Test::RecordProperty("step_ms", std::to_string(times[3]));
+  const double step = MedianStepMilliseconds(*steps);
+  EXPECT_LT(step, 30 * kSlowdown) << "a step took " << step << " ms (median of 7)";
+  ::testing::Test::RecordProperty("step_ms", std::to_string(step));
   EXPECT_EQ(problem.built, 8);
 }
 
@@ -241,27 +248,18 @@ TEST(StepsSpeed, AFiftyNodeFlowNetworkOpensAndWalksWithinTheBudget) {
     for (int c = 1; c <= 50; ++c)
       if (r != c && (r * 7 + c * 3) % 4 != 0) flow.capacidad.setCell(c, r, std::to_string((r * c) % 9 + 1));
   flow.calcularClick();
-  double start = CpuMilliseconds();
+  const double start = CpuMilliseconds();
   flow.Pasos1Click();
   QApplication::processEvents();
   const double open = CpuMilliseconds() - start;
   EXPECT_LT(open, 100 * kSlowdown) << "opening took " << open << " ms";
   ::testing::Test::RecordProperty("open_ms", std::to_string(open));
-  Tpasos* steps = nullptr;
-  for (const auto& form : bound.app.forms())
-    if (auto* s = dynamic_cast<Tpasos*>(form.get())) steps = s;
+  Tpasos* steps = StepsWindowOf(bound.app);
   ASSERT_NE(steps, nullptr);
   ASSERT_GT(steps->lista.count(), 8u);
-  std::vector<double> times;
-  for (int k = 0; k < 7; ++k) {
-    start = CpuMilliseconds();
-    steps->pressKey("Right");
-    QApplication::processEvents();
-    times.push_back(CpuMilliseconds() - start);
-  }
-  std::sort(times.begin(), times.end());
-  EXPECT_LT(times[3], 30 * kSlowdown) << "a step took " << times[3] << " ms (median of 7)";
-  ::testing::Test::RecordProperty("step_ms", std::to_string(times[3]));
+  const double step = MedianStepMilliseconds(*steps);
+  EXPECT_LT(step, 30 * kSlowdown) << "a step took " << step << " ms (median of 7)";
+  ::testing::Test::RecordProperty("step_ms", std::to_string(step));
 }
 
 TEST_F(StepsOnScreen, Screenshot) {

@@ -25,7 +25,7 @@
 
 #include "ui/qt/diagram_export.h"
 #include "ui/qt/diagram_widget.h"
-#include "ui/dispatcher.h"
+#include "ui/qt/once_after_event.h"
 #include "ui/growth.h"
 #include "ui/qt/dialog_frame.h"
 #include "ui/qt/editor_menu.h"
@@ -378,13 +378,7 @@ void FormWindow::relayout() {
 }
 
 void FormWindow::relayoutLater() {
-  if (relayoutPending_) return;
-  relayoutPending_ = true;
-  AfterEvent([window = QPointer<FormWindow>(this)] {
-    if (!window) return;
-    window->relayoutPending_ = false;
-    window->relayout();
-  });
+  OnceAfterEvent(this, &FormWindow::relayoutPending_, &FormWindow::relayout);
 }
 
 void FormWindow::watchControl(Control& control, QWidget* widget, std::function<void()> syncKind, bool kindFirst) {

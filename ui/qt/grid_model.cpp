@@ -1,10 +1,9 @@
 #include "ui/qt/grid_model.h"
 
 #include <QFont>
-#include <QPointer>
 #include <algorithm>
 
-#include "ui/dispatcher.h"
+#include "ui/qt/once_after_event.h"
 
 #include "ui/qt/qt_text.h"
 
@@ -84,15 +83,10 @@ void StringGridModel::cellChanged(int col, int row) {
   const QPoint cell(col, row);
   if (pendingCells_.size() <= kSeparateCells && std::find(pendingCells_.begin(), pendingCells_.end(), cell) == pendingCells_.end())
     pendingCells_.push_back(cell);
-  if (announcing_) return;
-  announcing_ = true;
-  AfterEvent([model = QPointer<StringGridModel>(this)] {
-    if (model) model->announceChanges();
-  });
+  OnceAfterEvent(this, &StringGridModel::announcing_, &StringGridModel::announceChanges);
 }
 
 void StringGridModel::announceChanges() {
-  announcing_ = false;
   const QRect changed = pending_ & QRect(0, 0, cols_, rows_);  // the cells the views know of
   std::vector<QPoint> cells;
   cells.swap(pendingCells_);

@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "ui/dispatcher.h"
+#include "ui/qt/once_after_event.h"
 #include "ui/qt/band_view.h"
 #include "ui/qt/grid_delegate.h"
 #include "ui/qt/qt_text.h"
@@ -81,15 +82,10 @@ void GridView::syncStateLater() { syncLater(statePending_); }
 
 void GridView::syncLater(bool& pending) {
   pending = true;
-  if (syncScheduled_) return;
-  syncScheduled_ = true;
-  AfterEvent([view = QPointer<GridView>(this)] {
-    if (view) view->syncPending();
-  });
+  OnceAfterEvent(this, &GridView::syncScheduled_, &GridView::syncPending);
 }
 
 void GridView::syncPending() {
-  syncScheduled_ = false;
   if (layoutPending_) syncLayout();  // the state with it
   else if (statePending_) syncState();
 }

@@ -6,13 +6,12 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <utility>
 
-#include "ui/dispatcher.h"
+#include "ui/qt/once_after_event.h"
 #include "ui/qt/event_hook.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_text.h"
@@ -56,16 +55,9 @@ void MemoEdit::userEdited() {
   fromUser_ = false;
 }
 
-void MemoEdit::syncLater() {
-  if (syncPending_) return;
-  syncPending_ = true;
-  AfterEvent([edit = QPointer<MemoEdit>(this)] {
-    if (edit) edit->sync();
-  });
-}
+void MemoEdit::syncLater() { OnceAfterEvent(this, &MemoEdit::syncPending_, &MemoEdit::sync); }
 
 void MemoEdit::sync() {
-  syncPending_ = false;
   if (isReadOnly() != memo_.readOnly()) setReadOnly(memo_.readOnly());
   setVerticalScrollBarPolicy(memo_.verticalScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   if (memo_.wrapColumns() > 0) {
