@@ -84,15 +84,22 @@ bool TreeShipments(const std::vector<std::pair<int, int>>& basis, const std::vec
                    const std::vector<Amount>& demand, int m, int n, Matrix<Amount>& X) {
   if (int(basis.size()) != m + n - 1) return false;
   // Nodes: rows 1..m, columns m + 1..m + n; each route joins its row and its column.
-  std::vector<std::vector<int>> routesAt(std::size_t(m + n + 1));
-  for (int k = 0; k < int(basis.size()); ++k) {
-    routesAt[basis[k].first].push_back(k);
-    routesAt[m + basis[k].second].push_back(k);
+  // The routes at a node: routes[from[node] .. from[node + 1]).
+  std::vector<int> from(std::size_t(m + n + 2));
+  for (auto [i, j] : basis) ++from[std::size_t(i) + 1], ++from[std::size_t(m + j) + 1];
+  for (int node = 1; node <= m + n; ++node) from[std::size_t(node) + 1] += from[std::size_t(node)];
+  std::vector<int> routes(2 * basis.size());
+  {
+    std::vector<int> next(from.begin(), from.end() - 1);
+    for (int k = 0; k < int(basis.size()); ++k) {
+      routes[std::size_t(next[std::size_t(basis[k].first)]++)] = k;
+      routes[std::size_t(next[std::size_t(m + basis[k].second)]++)] = k;
+    }
   }
   std::vector<int> degree(std::size_t(m + n + 1));
   std::vector<int> leaves;
   for (int node = 1; node <= m + n; ++node) {
-    degree[node] = int(routesAt[node].size());
+    degree[node] = from[std::size_t(node) + 1] - from[std::size_t(node)];
     if (degree[node] == 0) return false;
     if (degree[node] == 1) leaves.push_back(node);
   }
@@ -105,8 +112,8 @@ bool TreeShipments(const std::vector<std::pair<int, int>>& basis, const std::vec
     leaves.pop_back();
     if (degree[leaf] != 1) continue;
     int route = -1;
-    for (int k : routesAt[leaf])
-      if (!settled[k]) route = k;
+    for (int r = from[std::size_t(leaf)]; r < from[std::size_t(leaf) + 1]; ++r)
+      if (!settled[std::size_t(routes[std::size_t(r)])]) route = routes[std::size_t(r)];
     auto [i, j] = basis[std::size_t(route)];
     Amount x = leaf <= m ? a[i] : b[j];
     X(i, j) = x;
@@ -174,8 +181,10 @@ class SteppingStone {
   SteppingStone(const Matrix<Cost>& G, Matrix<Amount>& X, int m, int n)
       : G_(G), X_(X), m_(m), n_(n), inBasis_(m + 1, n + 1), screenCost_(std::size_t(m) * std::size_t(n)),
         pot_(std::size_t(m + n + 1)), screenPot_(std::size_t(m + n + 1)), parent_(std::size_t(m + n + 1)),
-        depth_(std::size_t(m + n + 1)), adjacent_(std::size_t(m + n + 1)), rowBest_(std::size_t(m + 1)),
-        zobrist_(std::size_t(m + 1) * std::size_t(n + 1)) {
+        depth_(std::size_t(m + n + 1)), degree_(std::size_t(m + n + 1)), stride_(std::max(m, n)),
+        adjacent_(std::size_t(m + n + 1) * std::size_t(std::max(m, n))), rowBest_(std::size_t(m + 1)) {
+    stack_.reserve(std::size_t(m + n));
+    changed_.reserve(std::size_t(m + n));
     if constexpr (kHasTiers) {
       // A forbidden unit weighs more than twice any number a reduced cost can reach
       // (a potential adds at most m + n - 1 costs), so the weighted screen orders
@@ -190,13 +199,6 @@ class SteppingStone {
         screenCost_[index(i, j)] = screen(G(i, j));
         largestCost_ = std::max(largestCost_, std::fabs(screenCost_[index(i, j)]));
       }
-    std::uint64_t state = 0x9E3779B97F4A7C15ull;  // splitmix64: fixed, so hashes repeat between runs
-    for (std::uint64_t& key : zobrist_) {
-      std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-      z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-      key = z ^ (z >> 31);
-    }
   }
 
   TestOutcome test() {
@@ -306,7 +308,16 @@ class SteppingStone {
     if ((inBasis_(i, j) != 0) == basic) return;
     inBasis_(i, j) = basic;
     basisSize_ += basic ? 1 : -1;
-    hash_ ^= zobrist_[std::size_t(i) * std::size_t(n_ + 1) + std::size_t(j)];
+    hash_ ^= RouteKey(std::uint64_t(i) * std::uint64_t(n_ + 1) + std::uint64_t(j));
+  }
+
+  // A fixed random key for each route (splitmix64 of its place), so that hashes repeat
+  // between runs.
+  static std::uint64_t RouteKey(std::uint64_t place) {
+    std::uint64_t z = 0x9E3779B97F4A7C15ull * (place + 1);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
   }
 
   void findBasis() {
@@ -316,18 +327,21 @@ class SteppingStone {
     basisFound_ = true;
   }
 
+  std::size_t slot(int node, int k) const { return std::size_t(node) * std::size_t(stride_) + std::size_t(k); }
+
   void link(int a, int b) {
-    adjacent_[std::size_t(a)].push_back(b);
-    adjacent_[std::size_t(b)].push_back(a);
+    adjacent_[slot(a, degree_[std::size_t(a)]++)] = b;
+    adjacent_[slot(b, degree_[std::size_t(b)]++)] = a;
   }
   void unlink(int a, int b) {
-    auto drop = [](std::vector<int>& list, int x) {
-      auto it = std::find(list.begin(), list.end(), x);
-      *it = list.back();
-      list.pop_back();
+    auto drop = [this](int node, int x) {
+      int* list = adjacent_.data() + slot(node, 0);
+      int& last = degree_[std::size_t(node)];
+      *std::find(list, list + last, x) = list[last - 1];
+      --last;
     };
-    drop(adjacent_[std::size_t(a)], b);
-    drop(adjacent_[std::size_t(b)], a);
+    drop(a, b);
+    drop(b, a);
   }
 
   // The potential of `node` from its parent's, along their route, stored.
@@ -336,6 +350,7 @@ class SteppingStone {
     const int i = row ? node : from, j = (row ? from : node) - m_;
     pot_[std::size_t(node)] = StoredDifference(G_(i, j), pot_[std::size_t(from)]);
     screenPot_[std::size_t(node)] = screen(pot_[std::size_t(node)]);
+    largestPot_ = std::max(largestPot_, std::fabs(screenPot_[std::size_t(node)]));
     parent_[std::size_t(node)] = from;
     depth_[std::size_t(node)] = depth_[std::size_t(from)] + 1;
     changed_.push_back(node);
@@ -347,7 +362,9 @@ class SteppingStone {
     while (!stack_.empty()) {
       auto [node, up] = stack_.back();
       stack_.pop_back();
-      for (int next : adjacent_[std::size_t(node)]) {
+      const int* list = adjacent_.data() + slot(node, 0);
+      for (int k = 0, degree = degree_[std::size_t(node)]; k < degree; ++k) {
+        const int next = list[k];
         if (next == up) continue;
         potentialFrom(next, node);
         stack_.push_back({next, node});
@@ -356,13 +373,14 @@ class SteppingStone {
   }
 
   bool buildTree() {
-    for (auto& list : adjacent_) list.clear();
+    std::fill(degree_.begin(), degree_.end(), 0);
     for (int i = 1; i <= m_; ++i)
       for (int j = 1; j <= n_; ++j)
         if (inBasis_(i, j)) link(i, m_ + j);
     changed_.assign(1, 1);
     pot_[1] = Cost{};
     screenPot_[1] = 0;
+    largestPot_ = 0;
     parent_[1] = 0;
     depth_[1] = 0;
     walkDown(1, 0);
@@ -381,16 +399,16 @@ class SteppingStone {
   void chooseEntering() {
     best_ = Cost{};
     ie_ = je_ = 0;
-    double largestPot = 0;
-    for (int k = 1; k <= m_ + n_; ++k) largestPot = std::max(largestPot, std::fabs(screenPot_[std::size_t(k)]));
     // Far above the double rounding of the screen (a few units of 2^-52) and the store
     // of the reduced cost (2^-40 of it), relative to the magnitudes involved; the
-    // absolute term covers stores near the smallest Real6.
-    const double margin = (2 * largestPot + largestCost_) * 0x1p-36 + 0x1p-120;
+    // absolute term covers stores near the smallest Real6. The largest potential is
+    // the largest since the tree was built: a wider margin only confirms more routes.
+    const double margin = (2 * largestPot_ + largestCost_) * 0x1p-36 + 0x1p-120;
     const double* v = screenPot_.data() + m_;  // v[j], j from 1
     double top = -HUGE_VAL;
     for (int i = 1; i <= m_; ++i) {
-      const double rowTop = LargestScreened(screenPot_[std::size_t(i)], v + 1, screenCost_.data() + index(i, 1), n_);
+      const double ui = screenPot_[std::size_t(i)];
+      const double rowTop = LargestScreened(ui, v + 1, screenCost_.data() + index(i, 1), n_);
       rowBest_[std::size_t(i)] = rowTop;
       top = std::max(top, rowTop);
     }
@@ -446,14 +464,17 @@ class SteppingStone {
   std::vector<double> screenCost_;
   double tierWeight_ = 0;
   double largestCost_ = 0;
+  double largestPot_ = 0;
   std::vector<Cost> pot_;
   std::vector<double> screenPot_;
   std::vector<int> parent_, depth_;
-  std::vector<std::vector<int>> adjacent_;
+  // The tree's neighbours of each node, in place: a row has at most n, a column m.
+  std::vector<int> degree_;
+  int stride_;
+  std::vector<int> adjacent_;
   std::vector<std::pair<int, int>> stack_;
   std::vector<int> changed_;
   std::vector<double> rowBest_;
-  std::vector<std::uint64_t> zobrist_;
   std::uint64_t hash_ = 0;
   int ie_ = 0, je_ = 0;
   Cost best_{};

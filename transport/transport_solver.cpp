@@ -250,8 +250,18 @@ ExactRun RunExactMethod(const TransportProblem& p, const std::vector<std::pair<i
   }
   run.shipments = Matrix<Extended>(m + 1, n + 1);
   for (int i = 1; i <= m; ++i)
-    for (int j = 1; j <= n; ++j) run.shipments(i, j) = AmountValue(X(i, j), amounts.exponent);
+    for (int j = 1; j <= n; ++j)
+      if (X(i, j).value != 0) run.shipments(i, j) = AmountValue(X(i, j), amounts.exponent);
   return run;
+}
+
+// Whether the plan FinishPlan makes of X ships over a forbidden route: one that
+// keeps a thousandth once rounded.
+bool ShipsOverForbidden(const Matrix<StoredReal>& X, const TransportProblem& p) {
+  for (int i = 1; i <= p.m; ++i)
+    for (int j = 1; j <= p.n; ++j)
+      if (p.forbidden(i, j) && X(i, j).exact() != 0 && RoundHalfEven(Extended(X(i, j)) * 1000) > 0) return true;
+  return false;
 }
 
 Matrix<Extended> Loaded(const Matrix<StoredReal>& X) {
@@ -273,8 +283,8 @@ TransportSolution SolveTransport(const TransportProblem& problem, SolveLimits li
   StoredRun stored = RunStoredMethod(problem, cap, trace ? &trace->runs.back() : nullptr);
   solution.pivots = stored.pivots;
   if (stored.fault == ExactReason::None) {
-    FinishedPlan plan = FinishPlan(Loaded(stored.X), problem);
-    if (!plan.infeasible) {
+    if (!ShipsOverForbidden(stored.X, problem)) {
+      FinishedPlan plan = FinishPlan(Loaded(stored.X), problem);
       solution.thousandths = std::move(plan.thousandths);
       solution.X = std::move(plan.X);
       solution.value = plan.value;

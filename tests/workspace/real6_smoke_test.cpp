@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "workspace/real6.h"
 
@@ -28,6 +29,30 @@ TEST(Real6Store, RangeLimits) {
   // Below the smallest Real6, down to the extended denormals and the signed zero: all bytes zero.
   for (Extended tiny : {0x1.fffffffffffffffep-129L, -0x1p-200L, 0x1p-16445L, -0.0L})
     EXPECT_EQ(Real6(tiny).bytes(), Real6::Bytes{}) << std::hexfloat << tiny;
+}
+
+// Every six-byte pattern with a non-zero exponent byte loads as sign, 1.fraction and
+// 2^(exponent - 129), and stores back to the same bytes.
+TEST(Real6Store, EveryPatternLoadsItsValueAndStoresBack) {
+  std::mt19937_64 rng(6);
+  for (int t = 0; t < 200000; ++t) {
+    const std::uint64_t bits = rng();
+    Real6::Bytes b;
+    for (int k = 0; k < 6; ++k) b[std::size_t(k)] = std::uint8_t(bits >> (8 * k));
+    if (t < 256) b[0] = std::uint8_t(t);  // every exponent, zero and both ends among them
+    const Real6 r = Real6::fromBytes(b);
+    if (b[0] == 0) {
+      EXPECT_EQ(r.load(), 0.0L);
+      continue;
+    }
+    std::uint64_t fraction = 0;
+    for (int k = 5; k >= 1; --k) fraction = fraction << 8 | b[std::size_t(k)];
+    const bool negative = (fraction >> 39) & 1u;
+    fraction &= (std::uint64_t{1} << 39) - 1;
+    const Extended expected = std::ldexp(Extended((std::uint64_t{1} << 39) | fraction), int(b[0]) - 129 - 39);
+    ASSERT_EQ(r.load(), negative ? -expected : expected) << t;
+    ASSERT_EQ(Real6(r.load()).bytes(), b) << t;
+  }
 }
 
 TEST(Real6Store, NonFiniteValuesEndTheCommand) {
