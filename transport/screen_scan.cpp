@@ -1,5 +1,7 @@
 #include "transport/screen_scan.h"
 
+#include <cstddef>
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -17,12 +19,24 @@ double Scalar(double u, const double* v, const double* g, int from, int n, doubl
 }
 
 #if defined(__x86_64__)
-__attribute__((target("avx2"))) double Avx2(double u, const double* v, const double* g, int n) {
+__attribute__((target("avx2"))) inline __m256d Screened(__m256d u, const double* v, const double* g) {
+  return _mm256_sub_pd(_mm256_add_pd(u, _mm256_loadu_pd(v)), _mm256_loadu_pd(g));
+}
+
+// Four accumulators, so that the maxima of a row do not wait on each other.
+__attribute__((target("avx2"))) double Avx2Row(double u, const double* v, const double* g, int n) {
   const __m256d uu = _mm256_set1_pd(u);
-  __m256d top = _mm256_set1_pd(-__builtin_huge_val());
+  const __m256d none = _mm256_set1_pd(-__builtin_huge_val());
+  __m256d a = none, b = none, c = none, d = none;
   int j = 0;
-  for (; j + 4 <= n; j += 4)
-    top = _mm256_max_pd(top, _mm256_sub_pd(_mm256_add_pd(uu, _mm256_loadu_pd(v + j)), _mm256_loadu_pd(g + j)));
+  for (; j + 16 <= n; j += 16) {
+    a = _mm256_max_pd(a, Screened(uu, v + j, g + j));
+    b = _mm256_max_pd(b, Screened(uu, v + j + 4, g + j + 4));
+    c = _mm256_max_pd(c, Screened(uu, v + j + 8, g + j + 8));
+    d = _mm256_max_pd(d, Screened(uu, v + j + 12, g + j + 12));
+  }
+  for (; j + 4 <= n; j += 4) a = _mm256_max_pd(a, Screened(uu, v + j, g + j));
+  const __m256d top = _mm256_max_pd(_mm256_max_pd(a, b), _mm256_max_pd(c, d));
   alignas(32) double lanes[4];
   _mm256_store_pd(lanes, top);
   double best = lanes[0];
@@ -30,7 +44,18 @@ __attribute__((target("avx2"))) double Avx2(double u, const double* v, const dou
   return Scalar(u, v, g, j, n, best);
 }
 
-double Sse2(double u, const double* v, const double* g, int n) {
+__attribute__((target("avx2"))) double Avx2Rows(const double* u, const double* v, const double* g, int m, int n,
+                                                double* rowTop) {
+  double top = -__builtin_huge_val();
+  for (int i = 1; i <= m; ++i) {
+    const double row = Avx2Row(u[i], v + 1, g + std::size_t(i - 1) * std::size_t(n), n);
+    rowTop[i] = row;
+    top = row > top ? row : top;
+  }
+  return top;
+}
+
+double Sse2Row(double u, const double* v, const double* g, int n) {
   const __m128d uu = _mm_set1_pd(u);
   __m128d top = _mm_set1_pd(-__builtin_huge_val());
   int j = 0;
@@ -44,14 +69,27 @@ double Sse2(double u, const double* v, const double* g, int n) {
 const bool kHasAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
-}  // namespace
-
-double LargestScreened(double u, const double* v, const double* g, int n) {
+double PortableRow(double u, const double* v, const double* g, int n) {
 #if defined(__x86_64__)
-  return kHasAvx2 ? Avx2(u, v, g, n) : Sse2(u, v, g, n);
+  return Sse2Row(u, v, g, n);
 #else
   return Scalar(u, v, g, 0, n, -__builtin_huge_val());
 #endif
+}
+
+}  // namespace
+
+double LargestScreenedRows(const double* u, const double* v, const double* g, int m, int n, double* rowTop) {
+#if defined(__x86_64__)
+  if (kHasAvx2) return Avx2Rows(u, v, g, m, n, rowTop);
+#endif
+  double top = -__builtin_huge_val();
+  for (int i = 1; i <= m; ++i) {
+    const double row = PortableRow(u[i], v + 1, g + std::size_t(i - 1) * std::size_t(n), n);
+    rowTop[i] = row;
+    top = row > top ? row : top;
+  }
+  return top;
 }
 
 }  // namespace nodra::transport

@@ -1,11 +1,14 @@
 #pragma once
 // The inner loop of the entering-route scan: the largest screened reduced cost
-// (u + v[j]) - g[j] of one row, in double, with the widest vector unit the processor
-// has. Every lane computes exactly what the scalar expression computes.
+// (u[i] + v[j]) - g[i][j] of every row, in double, with the widest vector unit the
+// processor has. Every lane computes exactly what the scalar expression computes;
+// a largest value does not depend on the order it is taken in.
 //
-//   double top = LargestScreened(u[i], v + 1, g + rowStart, n);
+//   double top = LargestScreenedRows(u, v, g, m, n, rowTop);  // u, v, rowTop from 1
 namespace nodra::transport {
 
-double LargestScreened(double u, const double* v, const double* g, int n);
+// u[1..m], v[1..n], g row-major (row i at (i - 1) n); writes rowTop[1..m] and returns
+// the largest of them (-infinity when m is 0).
+double LargestScreenedRows(const double* u, const double* v, const double* g, int m, int n, double* rowTop);
 
 }  // namespace nodra::transport

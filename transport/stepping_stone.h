@@ -405,13 +405,7 @@ class SteppingStone {
     // the largest since the tree was built: a wider margin only confirms more routes.
     const double margin = (2 * largestPot_ + largestCost_) * 0x1p-36 + 0x1p-120;
     const double* v = screenPot_.data() + m_;  // v[j], j from 1
-    double top = -HUGE_VAL;
-    for (int i = 1; i <= m_; ++i) {
-      const double ui = screenPot_[std::size_t(i)];
-      const double rowTop = LargestScreened(ui, v + 1, screenCost_.data() + index(i, 1), n_);
-      rowBest_[std::size_t(i)] = rowTop;
-      top = std::max(top, rowTop);
-    }
+    const double top = LargestScreenedRows(screenPot_.data(), v, screenCost_.data(), m_, n_, rowBest_.data());
     const double floor = std::max(top - 2 * margin, -margin);
     for (int i = 1; i <= m_; ++i) {
       if (!(rowBest_[std::size_t(i)] >= floor)) continue;
