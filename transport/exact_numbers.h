@@ -56,7 +56,11 @@ struct ExactCost {
 inline bool IsPositive(const ExactCost& c) { return c.forbidden > 0 || (c.forbidden == 0 && c.value > 0); }
 // For the scan of reduced costs: the forbidden units exactly, the value near.
 inline std::int64_t ScreenTier(const ExactCost& c) { return c.forbidden; }
-inline double ScreenValue(const ExactCost& c) { return double(c.value); }
+// A value that fits 64 bits converts in one instruction, to the same double.
+inline double ScreenValue(const ExactCost& c) {
+  const auto small = static_cast<std::int64_t>(c.value);
+  return small == c.value ? double(small) : double(c.value);
+}
 
 // The exponent e for which every value is an integer multiple of 2^e and the largest
 // stays below 2^topBits; values finer than that are rounded to it.

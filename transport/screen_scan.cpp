@@ -55,6 +55,20 @@ __attribute__((target("avx2"))) double Avx2Rows(const double* u, const double* v
   return top;
 }
 
+__attribute__((target("avx2"))) int Avx2Columns(double u, const double* v, const double* g, int n, double floor,
+                                                int* columns) {
+  const __m256d uu = _mm256_set1_pd(u);
+  const __m256d low = _mm256_set1_pd(floor);
+  int count = 0, j = 0;
+  for (; j + 4 <= n; j += 4) {
+    unsigned mask = unsigned(_mm256_movemask_pd(_mm256_cmp_pd(Screened(uu, v + j, g + j), low, _CMP_GE_OQ)));
+    for (; mask != 0; mask &= mask - 1) columns[count++] = j + __builtin_ctz(mask) + 1;
+  }
+  for (; j < n; ++j)
+    if ((u + v[j]) - g[j] >= floor) columns[count++] = j + 1;
+  return count;
+}
+
 double Sse2Row(double u, const double* v, const double* g, int n) {
   const __m128d uu = _mm_set1_pd(u);
   __m128d top = _mm_set1_pd(-__builtin_huge_val());
@@ -90,6 +104,17 @@ double LargestScreenedRows(const double* u, const double* v, const double* g, in
     top = row > top ? row : top;
   }
   return top;
+}
+
+int ColumnsAtLeast(double u, const double* v, const double* g, int n, double floor, int* columns) {
+  ++v;  // v[0] is column 1, as g[0]
+#if defined(__x86_64__)
+  if (kHasAvx2) return Avx2Columns(u, v, g, n, floor, columns);
+#endif
+  int count = 0;
+  for (int j = 0; j < n; ++j)
+    if ((u + v[j]) - g[j] >= floor) columns[count++] = j + 1;
+  return count;
 }
 
 }  // namespace nodra::transport

@@ -184,6 +184,7 @@ class SteppingStone {
         depth_(std::size_t(m + n + 1)), degree_(std::size_t(m + n + 1)), stride_(std::max(m, n)),
         adjacent_(std::size_t(m + n + 1) * std::size_t(std::max(m, n))), rowBest_(std::size_t(m + 1)) {
     stack_.reserve(std::size_t(m + n));
+    candidates_.resize(std::size_t(std::max(n, 0)));
     changed_.reserve(std::size_t(m + n));
     if constexpr (kHasTiers) {
       // A forbidden unit weighs more than twice any number a reduced cost can reach
@@ -409,10 +410,9 @@ class SteppingStone {
     const double floor = std::max(top - 2 * margin, -margin);
     for (int i = 1; i <= m_; ++i) {
       if (!(rowBest_[std::size_t(i)] >= floor)) continue;
-      const double ui = screenPot_[std::size_t(i)];
-      const double* g = screenCost_.data() + index(i, 1) - 1;
-      for (int j = 1; j <= n_; ++j)
-        if ((ui + v[j]) - g[j] >= floor) confirm(i, j);
+      const int count = ColumnsAtLeast(screenPot_[std::size_t(i)], v, screenCost_.data() + index(i, 1), n_, floor,
+                                       candidates_.data());
+      for (int k = 0; k < count; ++k) confirm(i, candidates_[std::size_t(k)]);
     }
   }
 
@@ -469,6 +469,7 @@ class SteppingStone {
   std::vector<std::pair<int, int>> stack_;
   std::vector<int> changed_;
   std::vector<double> rowBest_;
+  std::vector<int> candidates_;  // the columns of one row within the margin
   std::uint64_t hash_ = 0;
   int ie_ = 0, je_ = 0;
   Cost best_{};

@@ -2,6 +2,7 @@
 // every length around the vector widths, with ties, signed zeros and infinities.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -41,6 +42,25 @@ TEST(ScreenScan, EveryRowGetsTheLargestScalarValue) {
       }
     }
   }
+}
+
+TEST(ScreenScan, TheColumnsAtLeastAFloorComeInOrder) {
+  std::mt19937_64 rng(36);
+  std::uniform_int_distribution<int> small(-3, 3);
+  for (int n = 0; n <= 21; ++n)
+    for (int t = 0; t < 20; ++t) {
+      const double u = small(rng), floor = small(rng);
+      std::vector<double> v(std::size_t(n) + 1);
+      std::vector<double> g(static_cast<std::size_t>(n));
+      for (int j = 1; j <= n; ++j) v[std::size_t(j)] = small(rng);
+      for (double& x : g) x = small(rng);
+      std::vector<int> expected, got(std::size_t(n) + 1, -1);
+      for (int j = 1; j <= n; ++j)
+        if ((u + v[std::size_t(j)]) - g[std::size_t(j - 1)] >= floor) expected.push_back(j);
+      const int count = ColumnsAtLeast(u, v.data(), g.data(), n, floor, got.data());
+      got.resize(std::size_t(count));
+      ASSERT_EQ(got, expected) << "n " << n << " try " << t;
+    }
 }
 
 TEST(ScreenScan, NoRowsGiveMinusInfinity) {
