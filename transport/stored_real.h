@@ -64,14 +64,24 @@ class StoredReal {
 inline bool IsPositive(const StoredReal& x) { return x.exact() > 0; }
 inline double ScreenValue(const StoredReal& x) { return x.exact(); }
 
+// Whether x + y is exact in double, for two Real6 values: two 40-bit significands
+// whose exponents differ by 12 or less need at most 53 bits; else Knuth's two-sum
+// tells (its rounding error is zero exactly when the sum is exact).
+inline bool SumIsExact(double x, double y, double sum) {
+  const int ex = int((std::bit_cast<std::uint64_t>(x) >> 52) & 0x7FFu);
+  const int ey = int((std::bit_cast<std::uint64_t>(y) >> 52) & 0x7FFu);
+  if (unsigned(ex - ey + 12) <= 24u && ex != 0 && ey != 0) return true;
+  const double back = sum - x;
+  return (x - (sum - back)) + (y - back) == 0;
+}
+
 // a + b stored: when the sum is exact in double (no bit lost, which Extended would
 // then not lose either) it is cut to 40 bits here, the next bit rounding half up in
 // magnitude, as a store does; else it goes the Extended way.
 inline StoredReal StoredSum(StoredReal a, StoredReal b) {
   const double x = a.exact(), y = b.exact();
   const double sum = x + y;
-  const double back = sum - x;
-  const bool exact = (x - (sum - back)) + (y - back) == 0;
+  const bool exact = SumIsExact(x, y, sum);
   if (exact && sum == 0) return StoredReal::OfStored(0.0);
   if (exact) {
     const auto bits = std::bit_cast<std::uint64_t>(sum);
