@@ -44,16 +44,15 @@ __attribute__((target("avx2"))) double Avx2Row(double u, const double* v, const 
   return Scalar(u, v, g, j, n, best);
 }
 
-__attribute__((target("avx2"))) double Avx2Largest(const double* x, int n) {
-  __m256d a = _mm256_set1_pd(-__builtin_huge_val());
-  int j = 0;
-  for (; j + 4 <= n; j += 4) a = _mm256_max_pd(a, _mm256_loadu_pd(x + j));
-  alignas(32) double lanes[4];
-  _mm256_store_pd(lanes, a);
-  double best = lanes[0];
-  for (double lane : lanes) best = lane > best ? lane : best;
-  for (; j < n; ++j) best = x[j] > best ? x[j] : best;
-  return best;
+__attribute__((target("avx2"))) double Avx2Rows(const double* u, const double* v, const double* g, int m, int n,
+                                                double* rowTop) {
+  double top = -__builtin_huge_val();
+  for (int i = 1; i <= m; ++i) {
+    const double row = Avx2Row(u[i], v + 1, g + std::size_t(i - 1) * std::size_t(n), n);
+    rowTop[i] = row;
+    top = row > top ? row : top;
+  }
+  return top;
 }
 
 __attribute__((target("avx2"))) int Avx2Columns(double u, const double* v, const double* g, int n, double floor,
@@ -94,23 +93,21 @@ double PortableRow(double u, const double* v, const double* g, int n) {
 
 }  // namespace
 
-double LargestScreened(double u, const double* v, const double* g, int n) {
+double LargestScreenedRows(const double* u, const double* v, const double* g, int m, int n, double* rowTop) {
 #if defined(__x86_64__)
-  if (kHasAvx2) return Avx2Row(u, v, g, n);
+  if (kHasAvx2) return Avx2Rows(u, v, g, m, n, rowTop);
 #endif
-  return PortableRow(u, v, g, n);
-}
-
-double Largest(const double* x, int n) {
-#if defined(__x86_64__)
-  if (kHasAvx2) return Avx2Largest(x, n);
-#endif
-  double best = -__builtin_huge_val();
-  for (int j = 0; j < n; ++j) best = x[j] > best ? x[j] : best;
-  return best;
+  double top = -__builtin_huge_val();
+  for (int i = 1; i <= m; ++i) {
+    const double row = PortableRow(u[i], v + 1, g + std::size_t(i - 1) * std::size_t(n), n);
+    rowTop[i] = row;
+    top = row > top ? row : top;
+  }
+  return top;
 }
 
 int ColumnsAtLeast(double u, const double* v, const double* g, int n, double floor, int* columns) {
+  ++v;  // v[0] is column 1, as g[0]
 #if defined(__x86_64__)
   if (kHasAvx2) return Avx2Columns(u, v, g, n, floor, columns);
 #endif

@@ -182,8 +182,7 @@ class SteppingStone {
       : G_(G), X_(X), m_(m), n_(n), inBasis_(m + 1, n + 1), screenCost_(std::size_t(m) * std::size_t(n)),
         pot_(std::size_t(m + n + 1)), screenPot_(std::size_t(m + n + 1)), parent_(std::size_t(m + n + 1)),
         depth_(std::size_t(m + n + 1)), degree_(std::size_t(m + n + 1)), stride_(std::max(m, n)),
-        adjacent_(std::size_t(m + n + 1) * std::size_t(std::max(m, n))), rowBest_(std::size_t(m + 1)),
-        rowLeast_(std::size_t(m + 1)), rowBound_(std::size_t(m + 1)) {
+        adjacent_(std::size_t(m + n + 1) * std::size_t(std::max(m, n))), rowBest_(std::size_t(m + 1)) {
     stack_.reserve(std::size_t(m + n));
     candidates_.resize(std::size_t(std::max(n, 0)));
     changed_.reserve(std::size_t(m + n));
@@ -201,10 +200,6 @@ class SteppingStone {
         screenCost_[index(i, j)] = screen(G(i, j));
         largestCost_ = std::max(largestCost_, std::fabs(screenCost_[index(i, j)]));
       }
-    for (int i = 1; i <= m; ++i) {
-      const double* row = screenCost_.data() + index(i, 1);
-      rowLeast_[std::size_t(i)] = n > 0 ? *std::min_element(row, row + n) : HUGE_VAL;
-    }
   }
 
   TestOutcome test() {
@@ -410,33 +405,9 @@ class SteppingStone {
     // absolute term covers stores near the smallest Real6. The largest potential is
     // the largest since the tree was built: a wider margin only confirms more routes.
     const double margin = (2 * largestPot_ + largestCost_) * 0x1p-36 + 0x1p-120;
-    const double* v = screenPot_.data() + m_ + 1;  // v[0] is column 1
-    // A route is a candidate from `floor` up: within twice the margin of the largest
-    // screened value and above minus the margin. A row whose bound (u + the largest v)
-    // less its least cost is below the floor so far has none (a store rounds
-    // monotonically, so no screened value of the row exceeds that bound): it is not
-    // scanned, and the floor only rises.
-    // The row of the largest bound goes first, to raise the floor early.
-    const double largestV = Largest(v, n_);
-    int first = 1;
-    for (int i = 1; i <= m_; ++i) {
-      rowBound_[std::size_t(i)] = (screenPot_[std::size_t(i)] + largestV) - rowLeast_[std::size_t(i)];
-      if (rowBound_[std::size_t(i)] > rowBound_[std::size_t(first)]) first = i;
-    }
-    double top = -HUGE_VAL, floor = -margin;
-    auto scan = [&](int i) {
-      if (rowBound_[std::size_t(i)] < floor) {
-        rowBest_[std::size_t(i)] = -HUGE_VAL;
-        return;
-      }
-      const double rowTop = LargestScreened(screenPot_[std::size_t(i)], v, screenCost_.data() + index(i, 1), n_);
-      rowBest_[std::size_t(i)] = rowTop;
-      top = std::max(top, rowTop);
-      floor = std::max(top - 2 * margin, -margin);
-    };
-    if (m_ > 0) scan(first);
-    for (int i = 1; i <= m_; ++i)
-      if (i != first) scan(i);
+    const double* v = screenPot_.data() + m_;  // v[j], j from 1
+    const double top = LargestScreenedRows(screenPot_.data(), v, screenCost_.data(), m_, n_, rowBest_.data());
+    const double floor = std::max(top - 2 * margin, -margin);
     for (int i = 1; i <= m_; ++i) {
       if (!(rowBest_[std::size_t(i)] >= floor)) continue;
       const int count = ColumnsAtLeast(screenPot_[std::size_t(i)], v, screenCost_.data() + index(i, 1), n_, floor,
@@ -498,8 +469,6 @@ class SteppingStone {
   std::vector<std::pair<int, int>> stack_;
   std::vector<int> changed_;
   std::vector<double> rowBest_;
-  std::vector<double> rowLeast_;  // the least screened cost of each row
-  std::vector<double> rowBound_;  // no screened value of the row is above it
   std::vector<int> candidates_;  // the columns of one row within the margin
   std::uint64_t hash_ = 0;
   int ie_ = 0, je_ = 0;
