@@ -44,10 +44,47 @@ __attribute__((target("avx2"))) double Avx2Row(double u, const double* v, const 
   return Scalar(u, v, g, j, n, best);
 }
 
+__attribute__((target("avx2"))) double LargestLane(__m256d x) {
+  alignas(32) double lanes[4];
+  _mm256_store_pd(lanes, x);
+  double best = lanes[0];
+  for (double lane : lanes) best = lane > best ? lane : best;
+  return best;
+}
+
+// Four rows at a time: each load of v serves the four, and their maxima do not wait
+// on each other.
+__attribute__((target("avx2"))) void Avx2FourRows(const double* u, const double* v, const double* g, int n,
+                                                  double* rowTop) {
+  const std::size_t stride = std::size_t(n);
+  const __m256d u0 = _mm256_set1_pd(u[0]), u1 = _mm256_set1_pd(u[1]), u2 = _mm256_set1_pd(u[2]),
+                u3 = _mm256_set1_pd(u[3]);
+  const double *g0 = g, *g1 = g + stride, *g2 = g + 2 * stride, *g3 = g + 3 * stride;
+  const __m256d none = _mm256_set1_pd(-__builtin_huge_val());
+  __m256d a = none, b = none, c = none, d = none;
+  int j = 0;
+  for (; j + 4 <= n; j += 4) {
+    const __m256d vj = _mm256_loadu_pd(v + j);
+    a = _mm256_max_pd(a, _mm256_sub_pd(_mm256_add_pd(u0, vj), _mm256_loadu_pd(g0 + j)));
+    b = _mm256_max_pd(b, _mm256_sub_pd(_mm256_add_pd(u1, vj), _mm256_loadu_pd(g1 + j)));
+    c = _mm256_max_pd(c, _mm256_sub_pd(_mm256_add_pd(u2, vj), _mm256_loadu_pd(g2 + j)));
+    d = _mm256_max_pd(d, _mm256_sub_pd(_mm256_add_pd(u3, vj), _mm256_loadu_pd(g3 + j)));
+  }
+  rowTop[0] = Scalar(u[0], v, g0, j, n, LargestLane(a));
+  rowTop[1] = Scalar(u[1], v, g1, j, n, LargestLane(b));
+  rowTop[2] = Scalar(u[2], v, g2, j, n, LargestLane(c));
+  rowTop[3] = Scalar(u[3], v, g3, j, n, LargestLane(d));
+}
+
 __attribute__((target("avx2"))) double Avx2Rows(const double* u, const double* v, const double* g, int m, int n,
                                                 double* rowTop) {
   double top = -__builtin_huge_val();
-  for (int i = 1; i <= m; ++i) {
+  int i = 1;
+  for (; i + 4 <= m + 1; i += 4) {
+    Avx2FourRows(u + i, v + 1, g + std::size_t(i - 1) * std::size_t(n), n, rowTop + i);
+    for (int k = i; k < i + 4; ++k) top = rowTop[k] > top ? rowTop[k] : top;
+  }
+  for (; i <= m; ++i) {
     const double row = Avx2Row(u[i], v + 1, g + std::size_t(i - 1) * std::size_t(n), n);
     rowTop[i] = row;
     top = row > top ? row : top;
