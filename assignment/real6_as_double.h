@@ -37,16 +37,7 @@ inline double StoreAsReal6(double x) {
 
 // A Real6 value as the double of the same value, and back (exact both ways; the
 // double must hold a Real6 value).
-inline double Real6ToDouble(const Real6& r) {
-  const Real6::Bytes& b = r.bytes();
-  if (b[0] == 0) return 0.0;
-  std::uint64_t fraction = 0;
-  for (int i = 0; i < 5; ++i) fraction |= std::uint64_t{b[std::size_t(1 + i)]} << (8 * i);
-  fraction &= (std::uint64_t{1} << 39) - 1;
-  const std::uint64_t sign = std::uint64_t(b[5] >> 7) << 63;
-  const std::uint64_t exponent = std::uint64_t(int(b[0]) - 129 + 1023) << 52;
-  return std::bit_cast<double>(sign | exponent | (fraction << 13));
-}
+inline double Real6ToDouble(const Real6& r) { return r.asDouble(); }
 
 inline Real6 DoubleToReal6(double x) {
   Real6::Bytes b{};

@@ -45,7 +45,7 @@ class StoredReal {
  public:
   StoredReal() = default;
   StoredReal(Extended x) : value_(double(StoreAsReal6(x))) {}  // NOLINT: stores read as assignments
-  StoredReal(const Real6& r) : value_(double(r.load())) {}    // NOLINT
+  StoredReal(const Real6& r) : value_(r.asDouble()) {}        // NOLINT
   operator Extended() const { return value_; }                // NOLINT
 
   // The value itself: a Real6 value is a double exactly.

@@ -82,22 +82,5 @@ Extended RoundToReal6(Extended x) {
   return r.zero ? 0.0L : Compose(r.kept << 24, r.exponent, r.negative);
 }
 
-Extended Real6::load() const {
-  // Read as four bytes and two, joined in a register: an eight-byte read of six bytes
-  // copied to the stack waits for both copies to land.
-  std::uint32_t low = 0;
-  std::uint16_t high = 0;
-  std::memcpy(&low, bytes_.data(), 4);
-  std::memcpy(&high, bytes_.data() + 4, 2);
-  const std::uint64_t packed = low | (std::uint64_t{high} << 32);
-  const auto exponent = int(packed & 0xFFu);
-  if (exponent == 0) return 0.0L;
-  // Every Real6 value is a normal double: built in one register, the load converts it
-  // exactly, without the x87 reading back ten bytes written in two stores.
-  const std::uint64_t fraction = (packed >> 8) & ((std::uint64_t{1} << 39) - 1);
-  const std::uint64_t sign = (packed >> 47) & 1u;
-  const auto exponentBits = std::uint64_t(exponent - 129 + 1023);
-  return Extended(std::bit_cast<double>((sign << 63) | (exponentBits << 52) | (fraction << 13)));
-}
 
 }  // namespace nodra

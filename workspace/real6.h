@@ -12,7 +12,9 @@
 // fraction, least significant byte first, in the low 7 bits of byte 5 its top
 // bits; bit 7 of byte 5 the sign.
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "workspace/run_time_error.h"
@@ -34,7 +36,9 @@ class Real6 {
 
   // Load: exact.
   operator Extended() const { return load(); }  // NOLINT(google-explicit-constructor)
-  Extended load() const;
+  Extended load() const { return asDouble(); }
+  // The same value as a double: every Real6 value is a normal double.
+  double asDouble() const;
 
   const Bytes& bytes() const { return bytes_; }
   static Real6 fromBytes(const Bytes& b) {
@@ -47,6 +51,22 @@ class Real6 {
   Bytes bytes_{};
 };
 static_assert(sizeof(Real6) == 6);
+
+inline double Real6::asDouble() const {
+  // Read as four bytes and two, joined in a register: an eight-byte read of six bytes
+  // copied to the stack waits for both copies to land.
+  std::uint32_t low = 0;
+  std::uint16_t high = 0;
+  std::memcpy(&low, bytes_.data(), 4);
+  std::memcpy(&high, bytes_.data() + 4, 2);
+  const std::uint64_t packed = low | (std::uint64_t{high} << 32);
+  const auto exponent = int(packed & 0xFFu);
+  if (exponent == 0) return 0.0;
+  const std::uint64_t fraction = (packed >> 8) & ((std::uint64_t{1} << 39) - 1);
+  const std::uint64_t sign = (packed >> 47) & 1u;
+  const auto exponentBits = std::uint64_t(exponent - 129 + 1023);
+  return std::bit_cast<double>((sign << 63) | (exponentBits << 52) | (fraction << 13));
+}
 
 // Rounds x as a store to Real6 would and returns the stored value (throws likewise);
 // for inner loops that keep Real6 values as their exact Extended images.
