@@ -7,7 +7,9 @@
 // 2 ms, the solver within 10 x LEMON. BM_TransportSteps measures the steps view.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <random>
 
@@ -22,16 +24,24 @@ using namespace nodra::transport::testing;
 
 constexpr int kInstances = 8;
 
+// Milliseconds per run: the fastest of five windows of 40 ms, each running until its
+// time is up (the instances taken in turn), so that a burst of other work on the
+// machine during one window does not count against either side of a ratio.
 template <class F>
 double MillisecondsPerRun(F&& run) {
   using Clock = std::chrono::steady_clock;
+  double fastest = HUGE_VAL;
   int runs = 0;
-  auto start = Clock::now();
-  do {
-    run(runs);
-    ++runs;
-  } while (Clock::now() - start < std::chrono::milliseconds(150));
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / runs;
+  for (int window = 0; window < 5; ++window) {
+    int inWindow = 0;
+    const auto start = Clock::now();
+    do {
+      run(runs++);
+      ++inWindow;
+    } while (Clock::now() - start < std::chrono::milliseconds(40));
+    fastest = std::min(fastest, std::chrono::duration<double, std::milli>(Clock::now() - start).count() / inWindow);
+  }
+  return fastest;
 }
 
 void BM_TransportCalculate(benchmark::State& state) {

@@ -222,31 +222,30 @@ class SteppingStone {
     findLoop();
     // Theta: the smallest shipment among the giving routes; it must be one route only.
     Amount theta = X_(loop_.front().first, loop_.front().second);
-    for (std::size_t k = 0; k < loop_.size(); k += 2)
-      if (X_(loop_[k].first, loop_[k].second) < theta) theta = X_(loop_[k].first, loop_[k].second);
-    int leaving = -1, ties = 0;
-    for (std::size_t k = 0; k < loop_.size(); k += 2)
-      if (X_(loop_[k].first, loop_[k].second) == theta) ++ties, leaving = int(k);
+    int leaving = 0, ties = 1;
+    for (std::size_t k = 2; k < loop_.size(); k += 2) {
+      const Amount& x = X_(loop_[k].first, loop_[k].second);
+      if (x < theta) {
+        theta = x;
+        leaving = int(k), ties = 1;
+      } else if (x == theta) {
+        leaving = int(k), ++ties;
+      }
+    }
     if (ties != 1) return PivotOutcome::LeavingTie;
     theta_ = theta;
     leaving_ = loop_[std::size_t(leaving)];
 
+    // Theta moved around the loop (receiving routes at odd places); the basis after
+    // the move: the entering route and the routes of the loop that are positive now.
     X_(ie_, je_) = StoredSum(X_(ie_, je_), theta);
-    for (std::size_t k = 1; k < loop_.size(); k += 2) {
-      Amount& x = X_(loop_[k].first, loop_[k].second);
-      x = StoredSum(x, theta);
-    }
-    for (std::size_t k = 0; k < loop_.size(); k += 2) {
-      Amount& x = X_(loop_[k].first, loop_[k].second);
-      x = StoredDifference(x, theta);
-    }
-
-    // The basis after the move: the routes of the loop that are positive now.
     setBasic(ie_, je_, true);
     bool onlyLeavingDropped = true;
     for (std::size_t k = 0; k < loop_.size(); ++k) {
       auto [i, j] = loop_[k];
-      if (IsPositive(X_(i, j))) continue;
+      Amount& x = X_(i, j);
+      x = k % 2 ? StoredSum(x, theta) : StoredDifference(x, theta);
+      if (IsPositive(x)) continue;
       setBasic(i, j, false);
       if (int(k) != leaving) onlyLeavingDropped = false;
     }
@@ -286,6 +285,7 @@ class SteppingStone {
   bool isBasic(int i, int j) const { return inBasis_(i, j) != 0; }
   std::vector<Route> basis() const {
     std::vector<Route> routes;
+    routes.reserve(std::size_t(basisSize_));
     for (int i = 1; i <= m_; ++i)
       for (int j = 1; j <= n_; ++j)
         if (inBasis_(i, j)) routes.emplace_back(i, j);
