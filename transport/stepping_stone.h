@@ -183,7 +183,7 @@ class SteppingStone {
         pot_(std::size_t(m + n + 1)), screenPot_(std::size_t(m + n + 1)), parent_(std::size_t(m + n + 1)),
         depth_(std::size_t(m + n + 1)), degree_(std::size_t(m + n + 1)), stride_(std::max(m, n)),
         adjacent_(std::size_t(m + n + 1) * std::size_t(std::max(m, n))), rowBest_(std::size_t(m + 1)) {
-    stack_.reserve(std::size_t(m + n));
+    stack_.resize(std::size_t(m + n + 1));
     candidates_.resize(std::size_t(std::max(n, 0)));
     changed_.reserve(std::size_t(m + n));
     if constexpr (kHasTiers) {
@@ -357,18 +357,24 @@ class SteppingStone {
     changed_.push_back(node);
   }
 
-  // Walks the tree below `top` (whose potential is set), away from `from`.
-  void walkDown(int top, int from) {
-    stack_.assign(1, {top, from});
-    while (!stack_.empty()) {
-      auto [node, up] = stack_.back();
-      stack_.pop_back();
+  // Walks the tree below `top` (whose potential and parent are set). Each node is
+  // put on the stack once; a cycle (which a basis of m + n - 1 routes reaching every
+  // node cannot have) would end the walk when the stack is full.
+  void walkDown(int top) {
+    int* stack = stack_.data();
+    const int room = int(stack_.size());
+    int size = 0;
+    stack[size++] = top;
+    while (size > 0) {
+      const int node = stack[--size];
+      const int up = parent_[std::size_t(node)];
       const int* list = adjacent_.data() + slot(node, 0);
       for (int k = 0, degree = degree_[std::size_t(node)]; k < degree; ++k) {
         const int next = list[k];
         if (next == up) continue;
+        if (size == room) return;
         potentialFrom(next, node);
-        stack_.push_back({next, node});
+        stack[size++] = next;
       }
     }
   }
@@ -384,7 +390,7 @@ class SteppingStone {
     largestPot_ = 0;
     parent_[1] = 0;
     depth_[1] = 0;
-    walkDown(1, 0);
+    walkDown(1);
     // m + n - 1 routes reaching every node form a tree; fewer nodes: a cycle, apart.
     if (int(changed_.size()) != m_ + n_) return false;
     treeBuilt_ = true;
@@ -394,7 +400,7 @@ class SteppingStone {
   void hangSubtree(int node, int from) {
     changed_.clear();
     potentialFrom(node, from);
-    walkDown(node, from);
+    walkDown(node);
   }
 
   void chooseEntering() {
@@ -466,7 +472,7 @@ class SteppingStone {
   std::vector<int> degree_;
   int stride_;
   std::vector<int> adjacent_;
-  std::vector<std::pair<int, int>> stack_;
+  std::vector<int> stack_;
   std::vector<int> changed_;
   std::vector<double> rowBest_;
   std::vector<int> candidates_;  // the columns of one row within the margin
