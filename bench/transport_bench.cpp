@@ -2,7 +2,8 @@
 // applied to the solution grid) swept over sizes n x n, n = 10..48, on every family of
 // problems, next to LEMON's network simplex on the same numbers with its graph built
 // in the time. Counters: the read, the solver and the presentation timed apart (ms),
-// LEMON (ms), the solver's ratio to LEMON ("x_lemon"), pivots per problem and how
+// LEMON (ms), the solver's ratio to LEMON ("x_lemon", each timed on its own;
+// "x_lemon_paired", the two run in turn on each instance), pivots per problem and how
 // often the exact method took over. Targets at 48 x 48: the whole Calculate under
 // 2 ms, the solver within 10 x LEMON. BM_TransportSteps measures the steps view.
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "transport/transport_instances.h"  // tests/transport
 #include "transport/transport_steps.h"
@@ -42,6 +44,30 @@ double MillisecondsPerRun(F&& run) {
     fastest = std::min(fastest, std::chrono::duration<double, std::milli>(Clock::now() - start).count() / inWindow);
   }
   return fastest;
+}
+
+// The solver's time over LEMON's with the two run in turn on each instance, so that
+// both meet the same state of the machine: the median over five windows of 40 ms.
+template <class F, class G>
+double PairedRatio(F&& ours, G&& theirs) {
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> ratios;
+  int runs = 0;
+  for (int window = 0; window < 5; ++window) {
+    Clock::duration a{}, b{};
+    const auto start = Clock::now();
+    do {
+      const auto t0 = Clock::now();
+      ours(runs);
+      const auto t1 = Clock::now();
+      theirs(runs++);
+      a += t1 - t0;
+      b += Clock::now() - t1;
+    } while (Clock::now() - start < std::chrono::milliseconds(40));
+    ratios.push_back(std::chrono::duration<double>(a).count() / std::chrono::duration<double>(b).count());
+  }
+  std::nth_element(ratios.begin(), ratios.begin() + 2, ratios.end());
+  return ratios[2];
 }
 
 void BM_TransportCalculate(benchmark::State& state) {
@@ -82,15 +108,19 @@ void BM_TransportCalculate(benchmark::State& state) {
   const double present = MillisecondsPerRun([&](int r) {
     benchmark::DoNotOptimize(PresentTransport(solutions[pick(r)], desks[pick(r)]->reader()));
   });
-  const double lemon = MillisecondsPerRun([&](int r) {
+  auto runLemon = [&](int r) {
     LemonTransport network(problems[pick(r)]);
     benchmark::DoNotOptimize(network.run());
-  });
+  };
+  const double lemon = MillisecondsPerRun(runLemon);
+  const double paired =
+      PairedRatio([&](int r) { benchmark::DoNotOptimize(SolveTransport(inputs[pick(r)].problem)); }, runLemon);
   state.counters["read_ms"] = read;
   state.counters["solve_ms"] = solve;
   state.counters["present_ms"] = present;
   state.counters["lemon_ms"] = lemon;
   state.counters["x_lemon"] = solve / lemon;
+  state.counters["x_lemon_paired"] = paired;
   state.counters["pivots"] = double(pivots) / kInstances;
   state.counters["exact_share"] = double(exact) / kInstances;
   state.SetLabel(family.name);
