@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QDialog>
@@ -141,6 +143,36 @@ TEST_F(StepsOnScreen, EnlargedTheStepTakesTheRoomAndTheButtonsKeepToTheEdges) {
   window->resize(window->size() - grow - grow);
   QCoreApplication::processEvents();
   EXPECT_EQ(place(steps()->paso), step);
+}
+
+// The text of a step wraps at the width beside the vertical scroll bar whether the
+// bar shows or not, so that a long step is laid out once; enlarging the window
+// widens it.
+TEST_F(StepsOnScreen, AStepWrapsBesideTheScrollBarWhetherItShowsOrNot) {
+  problem.calcularClick();
+  problem.Pasos1Click();
+  ASSERT_NE(steps(), nullptr);
+  auto* view = static_cast<QTextBrowser*>(widget(steps()->paso));
+  const int bar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
+  auto besideTheBar = [&] { return view->contentsRect().width() - bar; };
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(view->verticalScrollBar()->isVisible()) << "the sample's first step fits";
+  EXPECT_EQ(int(view->document()->pageSize().width()), besideTheBar());
+
+  std::string lines;
+  for (int k = 0; k < 200; ++k) lines += "<p>renglón " + std::to_string(k) + "</p>";
+  steps()->paso.setHtml(lines);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(view->verticalScrollBar()->isVisible()) << "a step of 200 lines does not fit";
+  EXPECT_EQ(int(view->document()->pageSize().width()), besideTheBar());
+  EXPECT_EQ(view->viewport()->width(), besideTheBar());
+
+  QWidget* window = bound.binding.widgetOf(*steps());
+  const int before = besideTheBar();
+  window->resize(window->size() + QSize(300, 0));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(besideTheBar(), before + 300);
+  EXPECT_EQ(int(view->document()->pageSize().width()), besideTheBar());
 }
 
 TEST_F(StepsOnScreen, PdfExportIsPagesOfTheWholeDocument) {

@@ -1,6 +1,8 @@
 #include "ui/qt/rich_view_widget.h"
 
+#include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "ui/qt/qt_text.h"
 
@@ -9,6 +11,8 @@ namespace ui::qt {
 RichViewWidget::RichViewWidget(RichView& view, QWidget* parent) : QTextBrowser(parent), view_(view) {
   setOpenLinks(false);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setLineWrapMode(QTextEdit::FixedPixelWidth);
+  fitWrapWidth();
   sync();
 }
 
@@ -20,6 +24,18 @@ void RichViewWidget::sync() {
   setHtml(ToQt(shown_));
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
+}
+
+void RichViewWidget::resizeEvent(QResizeEvent* event) {
+  // The view's own size, not its viewport's, which the scroll bars change.
+  fitWrapWidth();
+  QTextBrowser::resizeEvent(event);
+}
+
+void RichViewWidget::fitWrapWidth() {
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+  const int width = std::max(1, contentsRect().width() - bar);
+  if (width != lineWrapColumnOrWidth()) setLineWrapColumnOrWidth(width);
 }
 
 }  // namespace ui::qt

@@ -2,6 +2,10 @@
 // A RichView on screen: a read-only QTextBrowser that lays out the component's
 // document when it changes and shows it from the top. Text can be selected with
 // the mouse and copied with Ctrl+C.
+//
+// The text wraps at the width the view has beside a vertical scroll bar, whether the
+// bar shows or not: a long document then is laid out once, not a second time when
+// its length brings the bar in and narrows the view.
 #include <QTextBrowser>
 #include <string>
 
@@ -14,7 +18,12 @@ class RichViewWidget : public QTextBrowser {
   RichViewWidget(RichView& view, QWidget* parent);
   void sync();
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  void fitWrapWidth();
+
   RichView& view_;
   std::string shown_;
 };
