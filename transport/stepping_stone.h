@@ -186,20 +186,21 @@ class SteppingStone {
     stack_.resize(std::size_t(m + n + 1));
     candidates_.resize(std::size_t(std::max(n, 0)));
     changed_.reserve(std::size_t(m + n));
+    double largestValue = 0;
+    for (int i = 1; i <= m; ++i)
+      for (int j = 1; j <= n; ++j) {
+        screenCost_[index(i, j)] = ScreenValue(G(i, j));
+        largestValue = std::max(largestValue, std::fabs(screenCost_[index(i, j)]));
+      }
     if constexpr (kHasTiers) {
       // A forbidden unit weighs more than twice any number a reduced cost can reach
       // (a potential adds at most m + n - 1 costs), so the weighted screen orders
       // reduced costs by their forbidden units first.
-      double largestValue = 0;
-      for (int i = 1; i <= m; ++i)
-        for (int j = 1; j <= n; ++j) largestValue = std::max(largestValue, std::fabs(ScreenValue(G(i, j))));
       tierWeight_ = std::ldexp(1.0, std::ilogb(4 * (2 * (m + n) + 1) * largestValue + 1) + 1);
+      for (int i = 1; i <= m; ++i)
+        for (int j = 1; j <= n; ++j) screenCost_[index(i, j)] += double(ScreenTier(G(i, j))) * tierWeight_;
     }
-    for (int i = 1; i <= m; ++i)
-      for (int j = 1; j <= n; ++j) {
-        screenCost_[index(i, j)] = screen(G(i, j));
-        largestCost_ = std::max(largestCost_, std::fabs(screenCost_[index(i, j)]));
-      }
+    for (double cost : screenCost_) largestCost_ = std::max(largestCost_, std::fabs(cost));
   }
 
   TestOutcome test() {
