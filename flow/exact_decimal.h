@@ -29,10 +29,10 @@ class ExactDecimal {
   // gives x. A negative or zero x gives zero.
   static ExactDecimal FromReal6(const Real6& x);
 
+  // Without a branch per limb: the solver asks on every arc it updates.
   bool isZero() const {
-    for (std::uint64_t limb : limbs_)
-      if (limb != 0) return false;
-    return true;
+    static_assert(kLimbs == 5);
+    return (limbs_[0] | limbs_[1] | limbs_[2] | limbs_[3] | limbs_[4]) == 0;
   }
   bool isPositive() const { return !isZero(); }
 

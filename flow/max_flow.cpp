@@ -262,8 +262,9 @@ class Network {
     const bool spareLeft = spare(i, j).isPositive();
     setBit(spareOutOf_[i], j, spareLeft);
     setBit(spareInto_[j], i, spareLeft);
-    setBit(flowOutOf_[i], j, flow_(i, j).isPositive());
-    setBit(flowInto_[j], i, flow_(i, j).isPositive());
+    const bool flowing = flow_(i, j).isPositive();
+    setBit(flowOutOf_[i], j, flowing);
+    setBit(flowInto_[j], i, flowing);
   }
   // The capacity left on i -> j. It is the arc's capacity as an exact decimal
   // until the arc is first on a path, and converted only then: most arcs of a
@@ -277,12 +278,7 @@ class Network {
   }
   static bool IsPositive(const Real6& x) { return x.bytes()[0] != 0 && (x.bytes()[5] & 0x80u) == 0; }
 
-  static void setBit(NodeSet& set, int node, bool on) {
-    if (on)
-      set |= Bit(node);
-    else
-      set &= ~Bit(node);
-  }
+  static void setBit(NodeSet& set, int node, bool on) { set = (set & ~Bit(node)) | (NodeSet{on} << (node - 1)); }
 
   int n_;
   MaxFlowTrace* trace_;     // null when not asked for
