@@ -15,8 +15,6 @@
 #include <lemon/preflow.h>
 #include <lemon/smart_graph.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <random>
 #include <string>
@@ -30,6 +28,7 @@
 #include "flow/flow_window.h"
 #include "flow/max_flow.h"
 #include "support/fake_desktop.h"
+#include "window_timing.h"
 #include "ui/toolkit.h"
 #include "workspace/numbers.h"
 
@@ -106,45 +105,9 @@ CapacityGrid Instance(Family family, int n) {
   return grid;
 }
 
-// Seconds per run: the fastest of five windows of 40 ms, so that a burst of other
-// work on the machine during one window counts against neither side of a ratio.
 template <class F>
 double SecondsPerRun(F&& run) {
-  using Clock = std::chrono::steady_clock;
-  double fastest = HUGE_VAL;
-  for (int window = 0; window < 5; ++window) {
-    int runs = 0;
-    const auto start = Clock::now();
-    do {
-      run();
-      ++runs;
-    } while (Clock::now() - start < std::chrono::milliseconds(40));
-    fastest = std::min(fastest, std::chrono::duration<double>(Clock::now() - start).count() / runs);
-  }
-  return fastest;
-}
-
-// Our time over LEMON's with the two run in turn, so that both meet the same state
-// of the machine: the median over five windows of 40 ms.
-template <class F, class G>
-double PairedRatio(F&& ours, G&& theirs) {
-  using Clock = std::chrono::steady_clock;
-  std::vector<double> ratios;
-  for (int window = 0; window < 5; ++window) {
-    Clock::duration a{}, b{};
-    const auto start = Clock::now();
-    do {
-      const auto t0 = Clock::now();
-      ours();
-      const auto t1 = Clock::now();
-      theirs();
-      a += t1 - t0;
-      b += Clock::now() - t1;
-    } while (Clock::now() - start < std::chrono::milliseconds(40));
-    ratios.push_back(std::chrono::duration<double>(a).count() / std::chrono::duration<double>(b).count());
-  }
-  std::nth_element(ratios.begin(), ratios.begin() + 2, ratios.end());
-  return ratios[2];
+  return nodra::bench::FastestMillisecondsPerRun([&](int) { run(); }) / 1000;
 }
 
 // Preflow on the same capacities, its graph built from the matrix each time, as
@@ -182,8 +145,9 @@ void BM_FlowSolve(benchmark::State& state) {
   const double ours = SecondsPerRun([&] { benchmark::DoNotOptimize(SolveMaxFlow(problem)); });
   const double lemon = SecondsPerRun([&] { benchmark::DoNotOptimize(LemonPreflow(problem)); });
   state.counters["x_lemon"] = ours / lemon;
-  state.counters["x_lemon_paired"] = PairedRatio([&] { benchmark::DoNotOptimize(SolveMaxFlow(problem)); },
-                                                 [&] { benchmark::DoNotOptimize(LemonPreflow(problem)); });
+  state.counters["x_lemon_paired"] =
+      nodra::bench::PairedRatio([&](int) { benchmark::DoNotOptimize(SolveMaxFlow(problem)); },
+                                [&](int) { benchmark::DoNotOptimize(LemonPreflow(problem)); });
   state.counters["augmentations"] = SolveMaxFlow(problem).augmentations;
   Name(state);
 }

@@ -8,14 +8,12 @@
 // 2 ms, the solver within 10 x LEMON. BM_TransportSteps measures the steps view.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <memory>
 #include <random>
 #include <vector>
 
 #include "transport/transport_instances.h"  // tests/transport
+#include "window_timing.h"
 #include "transport/transport_steps.h"
 #include "transport/transport_trace.h"
 
@@ -26,49 +24,8 @@ using namespace nodra::transport::testing;
 
 constexpr int kInstances = 8;
 
-// Milliseconds per run: the fastest of five windows of 40 ms, each running until its
-// time is up (the instances taken in turn), so that a burst of other work on the
-// machine during one window does not count against either side of a ratio.
-template <class F>
-double MillisecondsPerRun(F&& run) {
-  using Clock = std::chrono::steady_clock;
-  double fastest = HUGE_VAL;
-  int runs = 0;
-  for (int window = 0; window < 5; ++window) {
-    int inWindow = 0;
-    const auto start = Clock::now();
-    do {
-      run(runs++);
-      ++inWindow;
-    } while (Clock::now() - start < std::chrono::milliseconds(40));
-    fastest = std::min(fastest, std::chrono::duration<double, std::milli>(Clock::now() - start).count() / inWindow);
-  }
-  return fastest;
-}
-
-// The solver's time over LEMON's with the two run in turn on each instance, so that
-// both meet the same state of the machine: the median over five windows of 40 ms.
-template <class F, class G>
-double PairedRatio(F&& ours, G&& theirs) {
-  using Clock = std::chrono::steady_clock;
-  std::vector<double> ratios;
-  int runs = 0;
-  for (int window = 0; window < 5; ++window) {
-    Clock::duration a{}, b{};
-    const auto start = Clock::now();
-    do {
-      const auto t0 = Clock::now();
-      ours(runs);
-      const auto t1 = Clock::now();
-      theirs(runs++);
-      a += t1 - t0;
-      b += Clock::now() - t1;
-    } while (Clock::now() - start < std::chrono::milliseconds(40));
-    ratios.push_back(std::chrono::duration<double>(a).count() / std::chrono::duration<double>(b).count());
-  }
-  std::nth_element(ratios.begin(), ratios.begin() + 2, ratios.end());
-  return ratios[2];
-}
+using nodra::bench::FastestMillisecondsPerRun;
+using nodra::bench::PairedRatio;
 
 void BM_TransportCalculate(benchmark::State& state) {
   const Family family = SpeedFamilies()[std::size_t(state.range(0))];
@@ -100,19 +57,19 @@ void BM_TransportCalculate(benchmark::State& state) {
     pivots += solutions.back().pivots + solutions.back().exactPivots;
   }
   auto pick = [](int run) { return std::size_t(run) % kInstances; };
-  const double read = MillisecondsPerRun([&](int r) {
+  const double read = FastestMillisecondsPerRun([&](int r) {
     TransportDesk& desk = *desks[pick(r)];
     benchmark::DoNotOptimize(ReadTransport(desk.reader(), desk.costos.rowCount(), desk.costos.colCount(), ObjectiveOf(maximise)));
   });
-  const double solve = MillisecondsPerRun([&](int r) { benchmark::DoNotOptimize(SolveTransport(inputs[pick(r)].problem)); });
-  const double present = MillisecondsPerRun([&](int r) {
+  const double solve = FastestMillisecondsPerRun([&](int r) { benchmark::DoNotOptimize(SolveTransport(inputs[pick(r)].problem)); });
+  const double present = FastestMillisecondsPerRun([&](int r) {
     benchmark::DoNotOptimize(PresentTransport(solutions[pick(r)], desks[pick(r)]->reader()));
   });
   auto runLemon = [&](int r) {
     LemonTransport network(problems[pick(r)]);
     benchmark::DoNotOptimize(network.run());
   };
-  const double lemon = MillisecondsPerRun(runLemon);
+  const double lemon = FastestMillisecondsPerRun(runLemon);
   const double paired =
       PairedRatio([&](int r) { benchmark::DoNotOptimize(SolveTransport(inputs[pick(r)].problem)); }, runLemon);
   state.counters["read_ms"] = read;
@@ -155,8 +112,8 @@ void BM_TransportSteps(benchmark::State& state) {
     for (const PivotRecord& p : run.pivots)
       bytes += double(sizeof(PivotRecord) + p.potentials.size() * sizeof(PotentialRecord) + p.loop.size() * sizeof(Route));
   const int middle = document.stepCount() / 2, last = document.stepCount() - 1;
-  state.counters["middle_step_ms"] = MillisecondsPerRun([&](int) { benchmark::DoNotOptimize(document.step(middle).blocks.size()); });
-  state.counters["last_step_ms"] = MillisecondsPerRun([&](int) { benchmark::DoNotOptimize(document.step(last).blocks.size()); });
+  state.counters["middle_step_ms"] = FastestMillisecondsPerRun([&](int) { benchmark::DoNotOptimize(document.step(middle).blocks.size()); });
+  state.counters["last_step_ms"] = FastestMillisecondsPerRun([&](int) { benchmark::DoNotOptimize(document.step(last).blocks.size()); });
   state.counters["steps"] = document.stepCount();
   state.counters["trace_kb"] = bytes / 1024;
   state.SetLabel(family.name);
