@@ -171,30 +171,6 @@ ExactDecimal ExactDecimal::FromReal6(const Real6& x) {
   return a;
 }
 
-ExactDecimal& ExactDecimal::operator+=(const ExactDecimal& other) {
-  unsigned carry = 0;
-  for (int i = 0; i < kLimbs; ++i) {
-    std::uint64_t sum;
-    const bool c1 = __builtin_add_overflow(limbs_[i], other.limbs_[i], &sum);
-    const bool c2 = __builtin_add_overflow(sum, std::uint64_t{carry}, &limbs_[i]);
-    carry = unsigned(c1) | unsigned(c2);
-  }
-  assert(carry == 0);
-  return *this;
-}
-
-ExactDecimal& ExactDecimal::operator-=(const ExactDecimal& other) {
-  unsigned borrow = 0;
-  for (int i = 0; i < kLimbs; ++i) {
-    std::uint64_t diff;
-    const bool b1 = __builtin_sub_overflow(limbs_[i], other.limbs_[i], &diff);
-    const bool b2 = __builtin_sub_overflow(diff, std::uint64_t{borrow}, &limbs_[i]);
-    borrow = unsigned(b1) | unsigned(b2);
-  }
-  assert(borrow == 0);
-  return *this;
-}
-
 std::string ExactDecimal::digits() const {
   constexpr std::uint64_t kChunk = 10000000000000000000ull;  // 10^19
   Limbs rest = limbs_;

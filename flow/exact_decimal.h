@@ -13,6 +13,7 @@
 // binary rounding. Fixed point in units of 10^-55 over 320 bits: every Real6
 // below 2^127 and every sum of up to 64 of them fits.
 #include <array>
+#include <cassert>
 #include <compare>
 #include <cstdint>
 #include <string>
@@ -36,9 +37,30 @@ class ExactDecimal {
   }
   bool isPositive() const { return !isZero(); }
 
-  ExactDecimal& operator+=(const ExactDecimal& other);
+  // Inline: the solver adds and subtracts on every arc of every path.
+  ExactDecimal& operator+=(const ExactDecimal& other) {
+    unsigned carry = 0;
+    for (int i = 0; i < kLimbs; ++i) {
+      std::uint64_t sum;
+      const bool c1 = __builtin_add_overflow(limbs_[i], other.limbs_[i], &sum);
+      const bool c2 = __builtin_add_overflow(sum, std::uint64_t{carry}, &limbs_[i]);
+      carry = unsigned(c1) | unsigned(c2);
+    }
+    assert(carry == 0);
+    return *this;
+  }
   // Requires *this >= other.
-  ExactDecimal& operator-=(const ExactDecimal& other);
+  ExactDecimal& operator-=(const ExactDecimal& other) {
+    unsigned borrow = 0;
+    for (int i = 0; i < kLimbs; ++i) {
+      std::uint64_t diff;
+      const bool b1 = __builtin_sub_overflow(limbs_[i], other.limbs_[i], &diff);
+      const bool b2 = __builtin_sub_overflow(diff, std::uint64_t{borrow}, &limbs_[i]);
+      borrow = unsigned(b1) | unsigned(b2);
+    }
+    assert(borrow == 0);
+    return *this;
+  }
 
   friend ExactDecimal operator+(ExactDecimal a, const ExactDecimal& b) { return a += b; }
   friend ExactDecimal operator-(ExactDecimal a, const ExactDecimal& b) { return a -= b; }
