@@ -23,6 +23,14 @@ __attribute__((target("avx2"))) inline __m256d Screened(__m256d u, const double*
   return _mm256_sub_pd(_mm256_add_pd(u, _mm256_loadu_pd(v)), _mm256_loadu_pd(g));
 }
 
+__attribute__((target("avx2"))) double LargestLane(__m256d x) {
+  alignas(32) double lanes[4];
+  _mm256_store_pd(lanes, x);
+  double best = lanes[0];
+  for (double lane : lanes) best = lane > best ? lane : best;
+  return best;
+}
+
 // Four accumulators, so that the maxima of a row do not wait on each other.
 __attribute__((target("avx2"))) double Avx2Row(double u, const double* v, const double* g, int n) {
   const __m256d uu = _mm256_set1_pd(u);
@@ -36,20 +44,7 @@ __attribute__((target("avx2"))) double Avx2Row(double u, const double* v, const 
     d = _mm256_max_pd(d, Screened(uu, v + j + 12, g + j + 12));
   }
   for (; j + 4 <= n; j += 4) a = _mm256_max_pd(a, Screened(uu, v + j, g + j));
-  const __m256d top = _mm256_max_pd(_mm256_max_pd(a, b), _mm256_max_pd(c, d));
-  alignas(32) double lanes[4];
-  _mm256_store_pd(lanes, top);
-  double best = lanes[0];
-  for (double lane : lanes) best = lane > best ? lane : best;
-  return Scalar(u, v, g, j, n, best);
-}
-
-__attribute__((target("avx2"))) double LargestLane(__m256d x) {
-  alignas(32) double lanes[4];
-  _mm256_store_pd(lanes, x);
-  double best = lanes[0];
-  for (double lane : lanes) best = lane > best ? lane : best;
-  return best;
+  return Scalar(u, v, g, j, n, LargestLane(_mm256_max_pd(_mm256_max_pd(a, b), _mm256_max_pd(c, d))));
 }
 
 // Four rows at a time: each load of v serves the four, and their maxima do not wait

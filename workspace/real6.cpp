@@ -82,5 +82,4 @@ Extended RoundToReal6(Extended x) {
   return r.zero ? 0.0L : Compose(r.kept << 24, r.exponent, r.negative);
 }
 
-
 }  // namespace nodra

@@ -1,5 +1,7 @@
 #include "ui/qt/rich_view_widget.h"
 
+#include <algorithm>
+
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
