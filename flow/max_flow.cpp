@@ -21,7 +21,7 @@ int LowestNode(NodeSet set) { return std::countr_zero(set) + 1; }
 class Network {
  public:
   Network(int n, const Matrix<Real6>& capacity, MaxFlowTrace* trace)
-      : n_(n), trace_(trace), capacity_(capacity), spare_(n + 1, n + 1), flow_(n + 1, n + 1), label_(n + 1), scanNode_(n), scanLabelled_(n), scanReach_(n), scanStep_(n + 1),
+      : n_(n), trace_(trace), capacity_(capacity), spare_(n + 1, n + 1), flow_(n + 1, n + 1), label_(n + 1), batchLabelled_(n), batchReach_(n), batchNodes_(n), nodeBatch_(n + 1),
         converted_(n + 1, 0), spareOutOf_(n + 1, 0), spareInto_(n + 1, 0), flowOutOf_(n + 1, 0),
         flowInto_(n + 1, 0) {
     for (int i = 1; i <= n; ++i) {
@@ -147,53 +147,71 @@ class Network {
   }
 
   // Labels the lowest-numbered node reachable from a labelled node, from the
-  // lowest-numbered labelled node, until the sink is labelled (true) or nothing
-  // more can be (false).
+  // lowest-numbered labelled node that reaches it, until the sink is labelled
+  // (true) or nothing more can be (false).
   //
-  // The scan keeps its state before each step, and an augmentation changes it
-  // only from the step that labelled the tail of an arc the path filled (before
-  // that step the arc was not yet reachable): the next scan resumes there, with
-  // the labels it would have found from the start.
+  // The scan runs in batches: the nodes reachable so far are labelled in
+  // ascending order, until one comes after a node that the batch itself newly
+  // reaches, which must be labelled first; a new batch starts there. The order
+  // is that of labelling one node at a time, found without waiting on each
+  // node's arcs before taking the next.
+  //
+  // The scan keeps its state before each batch, and an augmentation changes it
+  // only from the batch that labelled the tail of an arc the path filled (before
+  // that the arc was not yet reachable): the next scan resumes there, with the
+  // labels it would have found from the start.
   bool labelForward() {
-    int step = resumeStep_;
-    NodeSet labelled = step == 0 ? Bit(1) : scanLabelled_[std::size_t(step)];
-    NodeSet reach = step == 0 ? spareOutOf_[1] : scanReach_[std::size_t(step)];
-    for (;; ++step) {
+    int batch = resumeBatch_;
+    NodeSet labelled = batch == 0 ? Bit(1) : batchLabelled_[std::size_t(batch)];
+    NodeSet reach = batch == 0 ? spareOutOf_[1] : batchReach_[std::size_t(batch)];
+    for (;; ++batch) {
       const NodeSet candidates = reach & ~labelled;
       if (candidates == 0) return false;
-      const int j = LowestNode(candidates);
-      scanNode_[std::size_t(step)] = j;
-      scanLabelled_[std::size_t(step)] = labelled;
-      scanReach_[std::size_t(step)] = reach;
-      scanStep_[std::size_t(j)] = step;
-      if (j == n_) break;
-      labelled |= Bit(j);
-      reach |= spareOutOf_[j];
+      NodeSet taken = 0;
+      NodeSet grown = reach;
+      for (NodeSet rest = candidates; rest != 0; rest &= rest - 1) {
+        const NodeSet next = rest & -rest;
+        const NodeSet newlyReached = grown & ~reach & ~labelled;
+        if (taken != 0 && (newlyReached & (next - 1)) != 0) break;
+        const int j = LowestNode(rest);
+        taken |= next;
+        grown |= spareOutOf_[j];
+        nodeBatch_[std::size_t(j)] = batch;
+      }
+      batchLabelled_[std::size_t(batch)] = labelled;
+      batchReach_[std::size_t(batch)] = reach;
+      batchNodes_[std::size_t(batch)] = taken;
+      if ((taken & Bit(n_)) != 0) break;  // the sink, the highest number, comes last
+      labelled |= taken;
+      reach = grown;
     }
     // Who labelled whom, for the path only (every labelled node when traced): the
     // lowest-numbered node labelled before it that reaches it.
     auto labelFrom = [this](int j) {
-      label_[j] = LowestNode(spareInto_[j] & scanLabelled_[std::size_t(scanStep_[std::size_t(j)])]);
+      const std::size_t b = std::size_t(nodeBatch_[std::size_t(j)]);
+      const NodeSet before = batchLabelled_[b] | (batchNodes_[b] & (Bit(j) - 1));
+      label_[j] = LowestNode(spareInto_[j] & before);
     };
     if (trace_) {
       order_.assign(1, 1);
-      for (int k = 0; k <= step; ++k) {
-        order_.push_back(scanNode_[std::size_t(k)]);
-        labelFrom(scanNode_[std::size_t(k)]);
-      }
+      for (int b = 0; b <= batch; ++b)
+        for (NodeSet s = batchNodes_[std::size_t(b)]; s != 0; s &= s - 1) {
+          order_.push_back(LowestNode(s));
+          labelFrom(LowestNode(s));
+        }
     } else {
       label_[1] = 0;
       for (int k = n_; k != 1; k = label_[k]) labelFrom(k);
     }
-    resumeStep_ = step;  // the sink's step, unless a filled arc moves it earlier
+    resumeBatch_ = batch;  // the sink's batch, unless a filled arc moves it earlier
     return true;
   }
 
   // After a round-1 push along p -> k: a filled arc changes the scan from the
-  // step that labelled p on.
+  // batch that labelled p on.
   void noteFilled(int p, int k) {
     if ((spareOutOf_[p] & Bit(k)) != 0) return;
-    resumeStep_ = p == 1 ? 0 : std::min(resumeStep_, scanStep_[std::size_t(p)]);
+    resumeBatch_ = p == 1 ? 0 : std::min(resumeBatch_, nodeBatch_[std::size_t(p)]);
   }
 
   // Labels layer by layer from the source: each layer takes, lowest-numbered
@@ -290,12 +308,11 @@ class Network {
   Matrix<ExactDecimal> spare_;  // capacity left on the arc i -> j, where converted_
   Matrix<ExactDecimal> flow_;   // flow on the arc i -> j
   std::vector<int> label_;     // 0 source, -1 unlabelled, else the node labelled from
-  // Round 1's scan, step by step: the node labelled, and the labelled nodes and
-  // their reach before it; per node, the step that labelled it.
-  std::vector<int> scanNode_;
-  std::vector<NodeSet> scanLabelled_, scanReach_;
-  std::vector<int> scanStep_;
-  int resumeStep_ = 0;
+  // Round 1's scan, batch by batch: the labelled nodes and their reach before it,
+  // and the nodes it labelled; per node, the batch that labelled it.
+  std::vector<NodeSet> batchLabelled_, batchReach_, batchNodes_;
+  std::vector<int> nodeBatch_;
+  int resumeBatch_ = 0;
   std::vector<NodeSet> converted_;  // per node i, the j whose spare_(i, j) is set
   // Per node, the other ends of its arcs with spare capacity or with flow.
   std::vector<NodeSet> spareOutOf_, spareInto_, flowOutOf_, flowInto_;
