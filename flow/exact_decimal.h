@@ -37,8 +37,17 @@ class ExactDecimal {
   }
   bool isPositive() const { return !isZero(); }
 
-  // Inline: the solver adds and subtracts on every arc of every path.
+  // Inline, and on x86-64 one carry chain: the solver adds and subtracts on
+  // every arc of every path.
   ExactDecimal& operator+=(const ExactDecimal& other) {
+    static_assert(kLimbs == 5);
+#if defined(__x86_64__)
+    bool carry;
+    asm("addq %6, %0\n\tadcq %7, %1\n\tadcq %8, %2\n\tadcq %9, %3\n\tadcq %10, %4"
+        : "+&r"(limbs_[0]), "+&r"(limbs_[1]), "+&r"(limbs_[2]), "+&r"(limbs_[3]), "+&r"(limbs_[4]), "=@ccc"(carry)
+        : "m"(other.limbs_[0]), "m"(other.limbs_[1]), "m"(other.limbs_[2]), "m"(other.limbs_[3]),
+          "m"(other.limbs_[4]));
+#else
     unsigned carry = 0;
     for (int i = 0; i < kLimbs; ++i) {
       std::uint64_t sum;
@@ -46,11 +55,21 @@ class ExactDecimal {
       const bool c2 = __builtin_add_overflow(sum, std::uint64_t{carry}, &limbs_[i]);
       carry = unsigned(c1) | unsigned(c2);
     }
-    assert(carry == 0);
+#endif
+    assert(!carry);
+    (void)carry;
     return *this;
   }
   // Requires *this >= other.
   ExactDecimal& operator-=(const ExactDecimal& other) {
+    static_assert(kLimbs == 5);
+#if defined(__x86_64__)
+    bool borrow;
+    asm("subq %6, %0\n\tsbbq %7, %1\n\tsbbq %8, %2\n\tsbbq %9, %3\n\tsbbq %10, %4"
+        : "+&r"(limbs_[0]), "+&r"(limbs_[1]), "+&r"(limbs_[2]), "+&r"(limbs_[3]), "+&r"(limbs_[4]), "=@ccc"(borrow)
+        : "m"(other.limbs_[0]), "m"(other.limbs_[1]), "m"(other.limbs_[2]), "m"(other.limbs_[3]),
+          "m"(other.limbs_[4]));
+#else
     unsigned borrow = 0;
     for (int i = 0; i < kLimbs; ++i) {
       std::uint64_t diff;
@@ -58,7 +77,9 @@ class ExactDecimal {
       const bool b2 = __builtin_sub_overflow(diff, std::uint64_t{borrow}, &limbs_[i]);
       borrow = unsigned(b1) | unsigned(b2);
     }
-    assert(borrow == 0);
+#endif
+    assert(!borrow);
+    (void)borrow;
     return *this;
   }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "flow/exact_decimal.h"
 #include "workspace/numbers.h"
@@ -56,6 +58,51 @@ TEST(ExactDecimal, StoredAsTypedNextToRoundingPoints) {
       const Real6 typed = ParseNumber(sum.toString()).value;
       ASSERT_EQ(sum.toReal6().bytes(), typed.bytes()) << sum.toString();
     }
+  }
+}
+
+// Decimal digits added by hand, as at school: the reference for the sums.
+std::string AddedByHand(const std::string& a, const std::string& b) {
+  auto split = [](const std::string& x) {
+    const std::size_t point = x.find('.');
+    return point == std::string::npos ? std::pair{x, std::string()} : std::pair{x.substr(0, point), x.substr(point + 1)};
+  };
+  auto [ai, af] = split(a);
+  auto [bi, bf] = split(b);
+  const std::size_t whole = std::max(ai.size(), bi.size()), fraction = std::max(af.size(), bf.size());
+  const std::string x = std::string(whole - ai.size(), '0') + ai + af + std::string(fraction - af.size(), '0');
+  const std::string y = std::string(whole - bi.size(), '0') + bi + bf + std::string(fraction - bf.size(), '0');
+  std::string sum(x.size(), '0');
+  int carry = 0;
+  for (std::size_t i = x.size(); i-- > 0;) {
+    const int d = (x[i] - '0') + (y[i] - '0') + carry;
+    sum[i] = char('0' + d % 10);
+    carry = d / 10;
+  }
+  std::string integer = (carry ? "1" : "") + sum.substr(0, whole);
+  integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size() - 1));
+  std::string decimals = sum.substr(whole);
+  decimals.erase(decimals.find_last_not_of('0') + 1);
+  return decimals.empty() ? integer : integer + "." + decimals;
+}
+
+// Sums and differences carry and borrow across the whole width: amounts from
+// 1E-38 to 1E38 (every limb), against digits added by hand.
+TEST(ExactDecimal, SumsAndDifferencesCarryAcrossTheWholeWidth) {
+  std::mt19937_64 rng(5);
+  std::uniform_real_distribution<double> mantissa(1, 10);
+  std::uniform_int_distribution<int> exponent(-38, 37);
+  auto amount = [&] { return ExactDecimal::FromReal6(Real6(mantissa(rng) * std::pow(10.0L, exponent(rng)))); };
+  for (int t = 0; t < 20000; ++t) {
+    const ExactDecimal a = amount(), b = t % 7 == 0 ? a : amount();
+    ExactDecimal sum = a;
+    sum += b;
+    ASSERT_EQ(sum.toString(), AddedByHand(a.toString(), b.toString())) << a.toString() << " + " << b.toString();
+    ASSERT_LT(a, sum);
+    ExactDecimal difference = sum;
+    difference -= b;
+    ASSERT_EQ(difference, a) << a.toString() << " + " << b.toString();
+    ASSERT_TRUE((sum - a - b).isZero());
   }
 }
 
