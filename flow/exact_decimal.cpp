@@ -143,12 +143,27 @@ ExactDecimal ExactDecimal::FromReal6(const Real6& x) {
   auto nearest = [&](int digits, std::uint64_t& c, int& t) {
     t = std::max(leading - digits + 1, kUnitExponent);
     c = Truncated(v * tenTo(-t) + 0.5L);
-    return c != 0 && std::fabs(Extended(c) * tenTo(t) - v) < limit;
+    return (c != 0) & (std::fabs(Extended(c) * tenTo(t) - v) < limit);  // no branch: probes run side by side
   };
-  int low = 0, high = 17;  // fewest digits that do: in (low, high]
-  std::uint64_t c = 0;
-  int t = 0;
-  bool found = false;  // c and t hold the decimal of `high` digits
+  // A real typed with more digits than a Real6 holds (15, as the grid writes
+  // them) takes 11 to 13, so those three are tried first, side by side; the
+  // bisection then goes on below 11 (a short typed decimal) or above 13.
+  std::uint64_t c = 0, c12, c13;
+  int t = 0, t12, t13;
+  const bool eleven = nearest(11, c, t);
+  const bool twelve = nearest(12, c12, t12);
+  const bool thirteen = nearest(13, c13, t13);
+  int low, high;  // fewest digits that do: in (low, high]
+  bool found;     // c and t hold the decimal of `high` digits
+  if (eleven) {
+    low = 0, high = 11, found = true;
+  } else if (twelve) {
+    low = 11, high = 12, found = true, c = c12, t = t12;
+  } else if (thirteen) {
+    low = 12, high = 13, found = true, c = c13, t = t13;
+  } else {
+    low = 13, high = 17, found = false;
+  }
   while (high - low > 1) {
     const int mid = (low + high) / 2;
     std::uint64_t midC;

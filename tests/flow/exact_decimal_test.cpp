@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <random>
 #include <string>
@@ -58,6 +60,49 @@ TEST(ExactDecimal, StoredAsTypedNextToRoundingPoints) {
       const Real6 typed = ParseNumber(sum.toString()).value;
       ASSERT_EQ(sum.toReal6().bytes(), typed.bytes()) << sum.toString();
     }
+  }
+}
+
+// Significant digits of a decimal as toString writes it: "1234000" has 4.
+int SignificantDigits(const std::string& decimal) {
+  std::string digits;
+  for (char ch : decimal)
+    if (ch != '.') digits += ch;
+  const std::size_t first = digits.find_first_not_of('0'), last = digits.find_last_not_of('0');
+  return first == std::string::npos ? 0 : int(last - first + 1);
+}
+
+// The decimal is the nearest of its number of digits (either one at a tie), and
+// one digit fewer never stores as the same Real6 but at the very edge of the
+// rounding interval (where the conversion keeps a margin). The C library's
+// correctly rounded printing is the reference.
+TEST(ExactDecimal, CapacitiesTakeTheFewestDigitsThatStoreAlike) {
+  std::mt19937_64 rng(3);
+  std::uniform_real_distribution<double> mantissa(1, 10);
+  std::uniform_int_distribution<int> exponent(-30, 30), typedDigits(1, 16);
+  for (int t = 0; t < 40000; ++t) {
+    // Typed with 1 to 16 significant digits, as a student or FormatNumber writes them.
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*Le", typedDigits(rng) - 1, Extended(mantissa(rng)) * std::pow(10.0L, exponent(rng)));
+    const Real6 x = ParseNumber(text).value;
+    const Extended v = x;
+    const std::string decimal = ExactDecimal::FromReal6(x).toString();
+    const int digits = SignificantDigits(decimal);
+    ASSERT_GE(digits, 1) << text;
+    ASSERT_LE(digits, 17) << text;
+    char nearest[64];
+    std::snprintf(nearest, sizeof nearest, "%.*Le", digits - 1, v);
+    const Extended distance = std::fabs(std::strtold(decimal.c_str(), nullptr) - v);
+    ASSERT_LE(distance, std::fabs(std::strtold(nearest, nullptr) - v) + v * 0x1p-60L) << text << " gave " << decimal;
+    if (digits == 1) continue;
+    char shorter[64];
+    std::snprintf(shorter, sizeof shorter, "%.*Le", digits - 2, v);
+    const Extended w = std::strtold(shorter, nullptr);
+    if (Real6(w).bytes() != x.bytes()) continue;
+    int e;
+    std::frexp(v, &e);
+    const Extended halfGap = std::ldexp(Extended(1), e - 41 - (std::frexp(v, &e) == 0.5L ? 1 : 0));
+    ASSERT_GT(std::fabs(w - v), halfGap * (1 - 0x1p-14L)) << text << " gave " << decimal << ", " << shorter << " stores alike";
   }
 }
 
