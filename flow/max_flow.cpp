@@ -21,7 +21,7 @@ int LowestNode(NodeSet set) { return std::countr_zero(set) + 1; }
 class Network {
  public:
   Network(int n, const Matrix<Real6>& capacity, MaxFlowTrace* trace)
-      : n_(n), trace_(trace), capacity_(capacity), spare_(n + 1, n + 1), flow_(n + 1, n + 1), label_(n + 1), batchLabelled_(n), batchReach_(n), batchNodes_(n), nodeBatch_(n + 1),
+      : n_(n), trace_(trace), capacity_(capacity), spare_(n + 1, n + 1), flow_(n + 1, n + 1), label_(n + 1), batchLabelled_(n), batchReach_(n), batchNodes_(n), nodeBatch_(n + 1), labelledBefore_(n + 1),
         converted_(n + 1, 0), spareOutOf_(n + 1, 0), spareInto_(n + 1, 0), flowOutOf_(n + 1, 0),
         flowInto_(n + 1, 0) {
     for (int i = 1; i <= n; ++i) {
@@ -71,9 +71,14 @@ class Network {
     MaxFlowResult r;
     r.flow = Matrix<Real6>(n_ + 1, n_ + 1);
     ExactDecimal value;
+    // Only the arcs that carry flow. A full arc carries exactly its capacity (the
+    // capacity left and the flow always add up to it), and that stores back as
+    // the capacity: no conversion needed.
     for (int i = 1; i <= n_; ++i)
-      for (int j = 1; j <= n_; ++j)
-        if (flow_(i, j).isPositive()) r.flow(i, j) = flow_(i, j).toReal6();
+      for (NodeSet s = flowOutOf_[i]; s != 0; s &= s - 1) {
+        const int j = LowestNode(s);
+        r.flow(i, j) = spare_(i, j).isZero() ? capacity_(i, j) : flow_(i, j).toReal6();
+      }
     for (int j = 2; j <= n_; ++j) value += flow_(1, j);
     r.value = value.toExtended();
     r.augmentations = augmentations_;
@@ -174,6 +179,7 @@ class Network {
         const NodeSet newlyReached = grown & ~reach & ~labelled;
         if (taken != 0 && (newlyReached & (next - 1)) != 0) break;
         const int j = LowestNode(rest);
+        labelledBefore_[std::size_t(j)] = labelled | taken;
         taken |= next;
         grown |= spareOutOf_[j];
         nodeBatch_[std::size_t(j)] = batch;
@@ -187,11 +193,7 @@ class Network {
     }
     // Who labelled whom, for the path only (every labelled node when traced): the
     // lowest-numbered node labelled before it that reaches it.
-    auto labelFrom = [this](int j) {
-      const std::size_t b = std::size_t(nodeBatch_[std::size_t(j)]);
-      const NodeSet before = batchLabelled_[b] | (batchNodes_[b] & (Bit(j) - 1));
-      label_[j] = LowestNode(spareInto_[j] & before);
-    };
+    auto labelFrom = [this](int j) { label_[j] = LowestNode(spareInto_[j] & labelledBefore_[std::size_t(j)]); };
     if (trace_) {
       order_.assign(1, 1);
       for (int b = 0; b <= batch; ++b)
@@ -309,9 +311,11 @@ class Network {
   Matrix<ExactDecimal> flow_;   // flow on the arc i -> j
   std::vector<int> label_;     // 0 source, -1 unlabelled, else the node labelled from
   // Round 1's scan, batch by batch: the labelled nodes and their reach before it,
-  // and the nodes it labelled; per node, the batch that labelled it.
+  // and the nodes it labelled; per node, the batch that labelled it and the nodes
+  // labelled before it.
   std::vector<NodeSet> batchLabelled_, batchReach_, batchNodes_;
   std::vector<int> nodeBatch_;
+  std::vector<NodeSet> labelledBefore_;
   int resumeBatch_ = 0;
   std::vector<NodeSet> converted_;  // per node i, the j whose spare_(i, j) is set
   // Per node, the other ends of its arcs with spare capacity or with flow.
