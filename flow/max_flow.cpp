@@ -43,10 +43,9 @@ class Network {
       if (trace_) traceAugmentation(1, d, available);
       for (int k = n_; k != 1; k = label_[k]) {
         const int p = label_[k];
-        spare(p, k) -= d;
+        spare_(p, k) -= d;  // converted: on the path, its amount was read
         flow_(p, k) += d;
-        updateMasks(p, k);
-        noteFilled(p, k);
+        notePushedForward(p, k);
         if (trace_) nextTracedArc() = {p, k, {}, d};
       }
       ++augmentations_;
@@ -209,10 +208,16 @@ class Network {
     return true;
   }
 
-  // After a round-1 push along p -> k: a filled arc changes the scan from the
-  // batch that labelled p on.
-  void noteFilled(int p, int k) {
-    if ((spareOutOf_[p] & Bit(k)) != 0) return;
+  // After a round-1 push along p -> k: the arc carries flow (the amount is
+  // positive), and if it is now full, the scan changes from the batch that
+  // labelled p on.
+  void notePushedForward(int p, int k) {
+    assert((converted_[p] & Bit(k)) != 0);
+    flowOutOf_[p] |= Bit(k);
+    flowInto_[k] |= Bit(p);
+    if (spare_(p, k).isPositive()) return;
+    spareOutOf_[p] &= ~Bit(k);
+    spareInto_[k] &= ~Bit(p);
     resumeBatch_ = p == 1 ? 0 : std::min(resumeBatch_, nodeBatch_[std::size_t(p)]);
   }
 
@@ -243,14 +248,18 @@ class Network {
 
   // Sends d from p to k: first back along the flow of k -> p, the rest on p -> k.
   void push(int p, int k, const ExactDecimal& d) {
+    // Both arcs are converted: p -> k had its amount read, and k -> p carries
+    // flow wherever some is cancelled.
+    assert((converted_[p] & Bit(k)) != 0);
     const ExactDecimal cancelled = Min(d, flow_(k, p));
     if (cancelled.isPositive()) {
+      assert((converted_[k] & Bit(p)) != 0);
       flow_(k, p) -= cancelled;
-      spare(k, p) += cancelled;
+      spare_(k, p) += cancelled;
     }
     const ExactDecimal forward = d - cancelled;
     if (forward.isPositive()) {
-      spare(p, k) -= forward;
+      spare_(p, k) -= forward;
       flow_(p, k) += forward;
     }
     if (trace_) nextTracedArc() = {p, k, cancelled, forward};
