@@ -21,7 +21,8 @@ int LowestNode(NodeSet set) { return std::countr_zero(set) + 1; }
 class Network {
  public:
   Network(int n, const Matrix<Real6>& capacity, MaxFlowTrace* trace)
-      : n_(n), trace_(trace), capacity_(capacity), spare_(n + 1, n + 1), flow_(n + 1, n + 1), label_(n + 1), batchLabelled_(n), batchReach_(n), batchNodes_(n), nodeBatch_(n + 1), labelledBefore_(n + 1),
+      : n_(n), trace_(trace), capacity_(capacity), spare_(n + 1, n + 1), flow_(n + 1, n + 1), label_(n + 1),
+        batchLabelled_(n), batchReach_(n), batchNodes_(n), nodeBatch_(n + 1), labelledBefore_(n + 1),
         converted_(n + 1, 0), spareOutOf_(n + 1, 0), spareInto_(n + 1, 0), flowOutOf_(n + 1, 0),
         flowInto_(n + 1, 0) {
     for (int i = 1; i <= n; ++i) {
