@@ -43,23 +43,14 @@ struct HandMethod {
       std::vector<FlowNodeLabel> found;
       for (int j = 2; j <= n; ++j) {
         if (labelOf[std::size_t(j)] >= 0) continue;
-        for (std::size_t l = from; l < to; ++l) {
-          const int i = labels[l].node;
-          if (available(round, i, j).isPositive() && (found.empty() || found.back().node != j)) {
-            found.push_back({j, i, round == 2 && flow(j, i).isPositive(), {}});
-          }
-        }
-        if (round == 1 && !found.empty()) break;  // one node at a time
+        int lowest = n + 1;  // the lowest-numbered of those nodes that reaches j
+        for (std::size_t l = from; l < to; ++l)
+          if (labels[l].node < lowest && available(round, labels[l].node, j).isPositive()) lowest = labels[l].node;
+        if (lowest > n) continue;
+        found.push_back({j, lowest, round == 2 && flow(j, lowest).isPositive(), {}});
+        if (round == 1) break;  // one node at a time
       }
       if (found.empty()) return {};
-      // Labelled from the lowest-numbered node that reaches it.
-      for (FlowNodeLabel& l : found) {
-        int lowest = n + 1;
-        for (std::size_t k = from; k < to; ++k)
-          if (labels[k].node < lowest && available(round, labels[k].node, l.node).isPositive()) lowest = labels[k].node;
-        l.from = lowest;
-        l.backward = round == 2 && flow(l.node, lowest).isPositive();
-      }
       layerBegin = labels.size();
       bool sink = false;
       for (const FlowNodeLabel& l : found) {
