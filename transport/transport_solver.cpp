@@ -25,6 +25,13 @@ Extended RoundHalfEven(Extended x) {
   return std::fmod(whole, 2.0L) == 0 ? whole : whole + 1;
 }
 
+namespace {
+
+// A shipment as the plan keeps it: whole thousandths, rounded half to even.
+Extended Thousandths(Extended shipment) { return RoundHalfEven(shipment * 1000); }
+
+}  // namespace
+
 FinishedPlan FinishPlan(const Matrix<Extended>& shipments, const TransportProblem& problem) {
   const int m = problem.m;
   const int n = problem.n;
@@ -37,11 +44,11 @@ FinishedPlan FinishPlan(const Matrix<Extended>& shipments, const TransportProble
   for (int i = 1; i <= m; ++i)
     for (int j = 1; j <= n; ++j) {
       if (shipments(i, j) == 0) continue;
-      Extended t = RoundHalfEven(shipments(i, j) * 1000);
+      Extended t = Thousandths(shipments(i, j));
       plan.thousandths(i, j) = t;
       plan.X(i, j) = t / 1000;
       value = value + plan.X(i, j) * problem.C(i, j);
-      if (problem.forbidden(i, j) && plan.X(i, j) > 0) plan.infeasible = true;
+      if (problem.forbidden(i, j) && t > 0) plan.infeasible = true;
     }
   plan.value = value;
   return plan;
@@ -260,7 +267,7 @@ ExactRun RunExactMethod(const TransportProblem& p, const std::vector<std::pair<i
 bool ShipsOverForbidden(const Matrix<StoredReal>& X, const TransportProblem& p) {
   for (int i = 1; i <= p.m; ++i)
     for (int j = 1; j <= p.n; ++j)
-      if (p.forbidden(i, j) && X(i, j).exact() != 0 && RoundHalfEven(Extended(X(i, j)) * 1000) > 0) return true;
+      if (p.forbidden(i, j) && X(i, j).exact() != 0 && Thousandths(X(i, j)) > 0) return true;
   return false;
 }
 

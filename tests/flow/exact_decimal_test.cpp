@@ -100,8 +100,8 @@ TEST(ExactDecimal, CapacitiesTakeTheFewestDigitsThatStoreAlike) {
     const Extended w = std::strtold(shorter, nullptr);
     if (Real6(w).bytes() != x.bytes()) continue;
     int e;
-    std::frexp(v, &e);
-    const Extended halfGap = std::ldexp(Extended(1), e - 41 - (std::frexp(v, &e) == 0.5L ? 1 : 0));
+    const bool binadeBottom = std::frexp(v, &e) == 0.5L;  // the gap below is half as wide
+    const Extended halfGap = std::ldexp(Extended(1), e - 41 - (binadeBottom ? 1 : 0));
     ASSERT_GT(std::fabs(w - v), halfGap * (1 - 0x1p-14L)) << text << " gave " << decimal << ", " << shorter << " stores alike";
   }
 }
