@@ -5,21 +5,21 @@
 
 namespace nodra {
 
-class TAboutBox : public ui::Form {
+class AboutBox : public ui::Form {
  public:
-  TAboutBox();
+  AboutBox();
 
-  void OKButtonClick() { close(); }
+  void okClicked() { close(); }
 
-  ui::Panel Panel1{this, "Panel1"};
-  ui::Image ProgramIcon{&Panel1, "ProgramIcon"};
-  ui::Image Image1{&Panel1, "Image1"};
-  ui::Label ProductName{&Panel1, "ProductName"};
-  ui::Label Subject{&Panel1, "Subject"};
-  ui::Label Version{&Panel1, "Version"};
-  ui::Label Purpose{&Panel1, "Purpose"};
-  ui::Label Problems{&Panel1, "Problems"};
-  ui::BitBtn OKButton{this, "OKButton"};
+  ui::Panel panel{this, "Panel1"};
+  ui::Image programIcon{&panel, "ProgramIcon"};
+  ui::Image titleImage{&panel, "Image1"};
+  ui::Label productName{&panel, "ProductName"};
+  ui::Label subject{&panel, "Subject"};
+  ui::Label version{&panel, "Version"};
+  ui::Label purpose{&panel, "Purpose"};
+  ui::Label problems{&panel, "Problems"};
+  ui::BitBtn okButton{this, "OKButton"};
 };
 
 }  // namespace nodra

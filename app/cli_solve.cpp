@@ -46,7 +46,7 @@ std::optional<std::string> ExportOf(ui::Application& app, ConsoleDesktop& deskto
   const fs::path exported = scratch / "exportacion.txt";
   fs::remove(exported);
   desktop.fileAnswers = {exported.string()};
-  ui::RaiseEvent([&] { problem.window->ExportarTexto1Click(); });
+  ui::RaiseEvent([&] { problem.window->exportTextClicked(); });
   desktop.fileAnswers.clear();
   return ReadFileBytes(exported.string(), std::size_t(1) << 30);
 }

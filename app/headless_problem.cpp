@@ -28,7 +28,7 @@ HeadlessProblem OpenAndCalculate(ui::Application& app, ConsoleDesktop& desktop, 
     desktop.messageBox(UnknownKindMessage(path), kErrorCaption, ui::MessageButtons::Ok, ui::MessageIcon::None);
     return {HeadlessStatus::UnknownKind, nullptr};
   }
-  if (auto* distance = dynamic_cast<Tdistancia*>(window)) distance->setOriginAnswer(origin.value_or("1"));
+  if (auto* distance = dynamic_cast<DistanceWindow*>(window)) distance->setOriginAnswer(origin.value_or("1"));
   const std::size_t before = desktop.messages().size();
   // Run as the window's own events run: a run-time error shows in the standard
   // error box (here, standard error) and ends the command.
@@ -38,7 +38,7 @@ HeadlessProblem OpenAndCalculate(ui::Application& app, ConsoleDesktop& desktop, 
     const bool unreadable = ShownSince(desktop, before, kUnreadableFileMessage);
     return {unreadable ? HeadlessStatus::Unreadable : HeadlessStatus::Refused, window};
   }
-  if (!OpenCalculates(path)) window->calcular.click();
+  if (!OpenCalculates(path)) window->calculateButton.click();
   const bool calculated = window->calculatedRevision() && !window->changedSinceCalculate();
   return {calculated ? HeadlessStatus::Calculated : HeadlessStatus::Refused, window};
 }

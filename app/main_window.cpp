@@ -42,42 +42,42 @@ void OpenProblemWindow() {
 
 }  // namespace
 
-TForm1::TForm1() : ui::Form("Form1") {
+MainWindow::MainWindow() : ui::Form("Form1") {
   setCaption("NODRA Investigación Operativa: problemas de redes");
   setBounds(0, 0, 629, 460);
   setClientSize(621, 414);  // inside the frame and below the menu bar
   helpContext = 50;
   borderStyle = ui::BorderStyle::Single;
-  menu = &MainMenu1;
-  cancelButton = &BitBtn1;
+  menu = &mainMenu;
+  cancelButton = &exitButton;
 
   ui::Font bold;
   bold.bold = true;
   setFont(bold);
 
-  botasign1.setBounds(0, 32, 155, 41);
-  botasign2.setBounds(0, 32, 155, 41);
-  for (ui::SpeedButton* b : {&botasign1, &botasign2}) {
+  assignmentButton.setBounds(0, 32, 155, 41);
+  assignmentOverlay.setBounds(0, 32, 155, 41);
+  for (ui::SpeedButton* b : {&assignmentButton, &assignmentOverlay}) {
     b->setCaption("&Asignación ");
     b->setHint("Clic");
     b->setFont(bold);
-    b->onClick = [this] { botasign1Click(); };
+    b->onClick = [this] { assignmentClicked(); };
   }
-  botasign1.setGlyph("asignacion1");
-  botasign2.setGlyph("asignacion2");
+  assignmentButton.setGlyph("asignacion1");
+  assignmentOverlay.setGlyph("asignacion2");
 
   struct Bit {
     ui::BitBtn& button;
     int left;
     const char* caption;
     const char* glyph;
-    void (TForm1::*click)();
+    void (MainWindow::*click)();
   };
-  const Bit bits[] = {{botrans, 155, "&Transporte", "transporte", &TForm1::botransClick},
-                      {botondist, 310, "&Distancia", "distancia1", &TForm1::botondistClick},
-                      {Botondist2, 310, "&Distancia", "distancia2", &TForm1::botondistClick},
-                      {botonflu, 465, "&Flujo", "flujo1", &TForm1::botonfluClick},
-                      {Botonflu2, 465, "&Flujo", "flujo2", &TForm1::botonfluClick}};
+  const Bit bits[] = {{transportButton, 155, "&Transporte", "transporte", &MainWindow::transportClicked},
+                      {distanceButton, 310, "&Distancia", "distancia1", &MainWindow::distanceClicked},
+                      {distanceOverlay, 310, "&Distancia", "distancia2", &MainWindow::distanceClicked},
+                      {flowButton, 465, "&Flujo", "flujo1", &MainWindow::flowClicked},
+                      {flowOverlay, 465, "&Flujo", "flujo2", &MainWindow::flowClicked}};
   for (const Bit& b : bits) {
     b.button.setBounds(b.left, 32, 155, 41);
     b.button.setCaption(b.caption);
@@ -93,10 +93,10 @@ TForm1::TForm1() : ui::Form("Form1") {
     int width;
     const std::vector<std::string>& lines;
   };
-  const Description descriptions[] = {{Memo2, 0, 155, kAssignmentText},
-                                      {Memo1, 155, 158, kTransportText},
-                                      {Memo3, 310, 155, kDistanceText},
-                                      {Memo4, 465, 155, kFlowText}};
+  const Description descriptions[] = {{assignmentText, 0, 155, kAssignmentText},
+                                      {transportText, 155, 158, kTransportText},
+                                      {distanceText, 310, 155, kDistanceText},
+                                      {flowText, 465, 155, kFlowText}};
   for (const Description& d : descriptions) {
     d.memo.setBounds(d.left, 72, d.width, 305);
     d.memo.setReadOnly(true);
@@ -104,60 +104,60 @@ TForm1::TForm1() : ui::Form("Form1") {
     d.memo.setLines(d.lines);
   }
 
-  BitBtn1.setBounds(1, 380, 620, 33);
-  BitBtn1.setCaption("&Salir");
-  BitBtn1.kind = ui::BitBtnKind::Cancel;
-  BitBtn1.setGlyph("salir");
-  BitBtn1.setFont(bold);
-  BitBtn1.onClick = [this] { BitBtn1Click(); };
+  exitButton.setBounds(1, 380, 620, 33);
+  exitButton.setCaption("&Salir");
+  exitButton.kind = ui::BitBtnKind::Cancel;
+  exitButton.setGlyph("salir");
+  exitButton.setFont(bold);
+  exitButton.onClick = [this] { exitButtonClicked(); };
 
-  Timer1.interval = 500;
-  Timer1.enabled = true;
-  Timer1.onTimer = [this] { Timer1Timer(); };
+  animationTimer.interval = 500;
+  animationTimer.enabled = true;
+  animationTimer.onTimer = [this] { animationTimerFired(); };
 
-  Asignacin1.onClick = [this] { botasign1Click(); };
-  Transporte1.onClick = [this] { botransClick(); };
-  Distancia1.onClick = [this] { botondistClick(); };
-  Flujo2.onClick = [this] { botonfluClick(); };
-  acercade.onClick = [this] { acercadeClick(); };
-  Salir1.onClick = [this] { Salir1Click(); };
-  Ayuda1.onClick = [this] { Ayuda1Click(); };
+  assignmentItem.onClick = [this] { assignmentClicked(); };
+  transportItem.onClick = [this] { transportClicked(); };
+  distanceItem.onClick = [this] { distanceClicked(); };
+  flowItem.onClick = [this] { flowClicked(); };
+  aboutItem.onClick = [this] { aboutClicked(); };
+  quitItem.onClick = [this] { quitClicked(); };
+  helpItem.onClick = [this] { helpClicked(); };
 
-  onActivate = [this] { FormCreate(); };
-  FormCreate();
+  onActivate = [this] { buildComponents(); };
+  buildComponents();
 }
 
-void TForm1::FormCreate() {
+void MainWindow::buildComponents() {
   // The design is never rescaled to the screen, so only the seed matters here.
   random_.seed(static_cast<std::mt19937::result_type>(
       std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
-void TForm1::botasign1Click() { OpenProblemWindow<Tasignacion1>(); }
+void MainWindow::assignmentClicked() { OpenProblemWindow<AssignmentWindow>(); }
 
-void TForm1::botransClick() { OpenProblemWindow<Ttransporte>(); }
+void MainWindow::transportClicked() { OpenProblemWindow<TransportWindow>(); }
 
-void TForm1::botondistClick() { OpenProblemWindow<Tdistancia>(); }
+void MainWindow::distanceClicked() { OpenProblemWindow<DistanceWindow>(); }
 
-void TForm1::botonfluClick() { OpenProblemWindow<Tflujo>(); }
+void MainWindow::flowClicked() { OpenProblemWindow<FlowWindow>(); }
 
-void TForm1::acercadeClick() { ShowAboutBox(); }
+void MainWindow::aboutClicked() { ShowAboutBox(); }
 
-void TForm1::Ayuda1Click() {
+void MainWindow::helpClicked() {
   ui::Application& app = ui::Application::current();
   app.desktop().showHelpIndex(app.helpFile);
 }
 
-void TForm1::Timer1Timer() { animate(std::uniform_int_distribution<int>(0, 3)(random_)); }
+void MainWindow::animationTimerFired() { animate(std::uniform_int_distribution<int>(0, 3)(random_)); }
 
-void TForm1::animate(int r) {
+void MainWindow::animate(int r) {
   switch (r) {
-    case 0: botasign2.setVisible(!botasign2.visible()); break;
+    case 0: assignmentOverlay.setVisible(!assignmentOverlay.visible()); break;
     case 1:
-      botrans.setLayout(botrans.layout() == ui::GlyphLayout::Left ? ui::GlyphLayout::Right : ui::GlyphLayout::Left);
+      transportButton.setLayout(transportButton.layout() == ui::GlyphLayout::Left ? ui::GlyphLayout::Right : ui::GlyphLayout::Left);
       break;
-    case 2: Botondist2.setVisible(!Botondist2.visible()); break;
-    case 3: Botonflu2.setVisible(!Botonflu2.visible()); break;
+    case 2: distanceOverlay.setVisible(!distanceOverlay.visible()); break;
+    case 3: flowOverlay.setVisible(!flowOverlay.visible()); break;
     default: break;
   }
 }

@@ -8,49 +8,49 @@
 
 namespace nodra {
 
-class TForm1 : public ui::Form {
+class MainWindow : public ui::Form {
  public:
-  TForm1();
+  MainWindow();
 
   // Runs when the window is created and every time it becomes the active one.
-  void FormCreate();
-  void botasign1Click();
-  void botransClick();
-  void botondistClick();
-  void botonfluClick();
-  void acercadeClick();
-  void Salir1Click() { close(); }
-  void BitBtn1Click() { close(); }
-  void Ayuda1Click();
-  void Timer1Timer();
+  void buildComponents();
+  void assignmentClicked();
+  void transportClicked();
+  void distanceClicked();
+  void flowClicked();
+  void aboutClicked();
+  void quitClicked() { close(); }
+  void exitButtonClicked() { close(); }
+  void helpClicked();
+  void animationTimerFired();
   // One step of the animation for the drawn number r in 0..3: r = 0, 2, 3 show or
   // hide the twin lying over the assignment, distance or flow button; r = 1 moves
   // the transport button's picture to the other side of its caption.
   void animate(int r);
 
   // Components, in tab order.
-  ui::SpeedButton botasign1{this, "botasign1"};
-  ui::SpeedButton botasign2{this, "botasign2"};
-  ui::BitBtn botrans{this, "botrans"};
-  ui::BitBtn botondist{this, "botondist"};
-  ui::BitBtn Botondist2{this, "Botondist2"};
-  ui::BitBtn botonflu{this, "botonflu"};
-  ui::BitBtn Botonflu2{this, "Botonflu2"};
-  ui::Memo Memo2{this, "Memo2"};
-  ui::Memo Memo1{this, "Memo1"};
-  ui::Memo Memo3{this, "Memo3"};
-  ui::Memo Memo4{this, "Memo4"};
-  ui::BitBtn BitBtn1{this, "BitBtn1"};
-  ui::Timer Timer1{this, "Timer1"};
+  ui::SpeedButton assignmentButton{this, "botasign1"};
+  ui::SpeedButton assignmentOverlay{this, "botasign2"};
+  ui::BitBtn transportButton{this, "botrans"};
+  ui::BitBtn distanceButton{this, "botondist"};
+  ui::BitBtn distanceOverlay{this, "Botondist2"};
+  ui::BitBtn flowButton{this, "botonflu"};
+  ui::BitBtn flowOverlay{this, "Botonflu2"};
+  ui::Memo assignmentText{this, "Memo2"};
+  ui::Memo transportText{this, "Memo1"};
+  ui::Memo distanceText{this, "Memo3"};
+  ui::Memo flowText{this, "Memo4"};
+  ui::BitBtn exitButton{this, "BitBtn1"};
+  ui::Timer animationTimer{this, "Timer1"};
 
-  ui::MainMenu MainMenu1{this, "MainMenu1"};
-  ui::MenuItem Asignacin1{MainMenu1, "Asignacin1", "&Asignación"};
-  ui::MenuItem Transporte1{MainMenu1, "Transporte1", "&Transporte"};
-  ui::MenuItem Distancia1{MainMenu1, "Distancia1", "&Distancia"};
-  ui::MenuItem Flujo2{MainMenu1, "Flujo2", "&Flujo"};
-  ui::MenuItem acercade{MainMenu1, "acercade", "Acerca de..."};
-  ui::MenuItem Salir1{MainMenu1, "Salir1", "&Salir"};
-  ui::MenuItem Ayuda1{MainMenu1, "Ayuda1", "?"};
+  ui::MainMenu mainMenu{this, "MainMenu1"};
+  ui::MenuItem assignmentItem{mainMenu, "Asignacin1", "&Asignación"};
+  ui::MenuItem transportItem{mainMenu, "Transporte1", "&Transporte"};
+  ui::MenuItem distanceItem{mainMenu, "Distancia1", "&Distancia"};
+  ui::MenuItem flowItem{mainMenu, "Flujo2", "&Flujo"};
+  ui::MenuItem aboutItem{mainMenu, "acercade", "Acerca de..."};
+  ui::MenuItem quitItem{mainMenu, "Salir1", "&Salir"};
+  ui::MenuItem helpItem{mainMenu, "Ayuda1", "?"};
 
  private:
   std::mt19937 random_;

@@ -13,10 +13,10 @@ namespace nodra {
 
 ProblemWindow* CreateWindowForFile(ui::Application& app, const std::string& path) {
   const std::string ext = ExtensionOf(path);
-  if (ext == "flu") return &app.createForm<Tflujo>();
-  if (ext == "asg") return &app.createForm<Tasignacion1>();
-  if (ext == "trp") return &app.createForm<Ttransporte>();
-  if (ext == "dis") return &app.createForm<Tdistancia>();
+  if (ext == "flu") return &app.createForm<FlowWindow>();
+  if (ext == "asg") return &app.createForm<AssignmentWindow>();
+  if (ext == "trp") return &app.createForm<TransportWindow>();
+  if (ext == "dis") return &app.createForm<DistanceWindow>();
   return nullptr;
 }
 

@@ -43,12 +43,12 @@ RandomProblemLimits LimitsOf(RandomProblemKind kind) {
 
 ProblemWindow& CreateWindow(ui::Application& app, RandomProblemKind kind) {
   switch (kind) {
-    case RandomProblemKind::Flow: return app.createForm<Tflujo>();
-    case RandomProblemKind::Assignment: return app.createForm<Tasignacion1>();
-    case RandomProblemKind::Transport: return app.createForm<Ttransporte>();
+    case RandomProblemKind::Flow: return app.createForm<FlowWindow>();
+    case RandomProblemKind::Assignment: return app.createForm<AssignmentWindow>();
+    case RandomProblemKind::Transport: return app.createForm<TransportWindow>();
     case RandomProblemKind::Distance: break;
   }
-  return app.createForm<Tdistancia>();
+  return app.createForm<DistanceWindow>();
 }
 
 // A run without a display asks nothing: every message goes to the error stream.

@@ -11,11 +11,11 @@ void StartNodra(ui::Application& app, const std::vector<std::string>& files) {
   app.title = kApplicationTitle;
   app.helpFile = kHelpFile;
   SetProblemFileOpener([&app](const std::string& path) { return OpenProblemFile(app, path) != nullptr; });
-  TForm1& main = app.createForm<TForm1>();  // the first form: the main form
+  MainWindow& main = app.createForm<MainWindow>();  // the first form: the main form
   main.onFilesDropped = [](const std::vector<std::string>& paths) {
     for (const std::string& path : paths) OpenInWindowOfItsKind(path);
   };
-  app.createForm<TAboutBox>();              // hidden until asked for
+  app.createForm<AboutBox>();              // hidden until asked for
   main.show();
   for (const std::string& file : files) OpenProblemFile(app, file);
 }

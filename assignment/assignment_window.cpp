@@ -36,94 +36,94 @@ const char* const kDefaultComment[30] = {"El problema de Asignación consiste en
 
 }  // namespace
 
-Tasignacion1::Tasignacion1()
-    : ObjectiveSolutionWindow(assignment::AssignmentWindowSettings(), "Solución:  ", 260, 140), costos(dataGrid()) {
-  Label1.setCaption("Cantidad de tareas:");
-  Label1.setHint("o Cantidad de columnas");
-  Label1.setBounds(8, 34, 112, 16);
-  ntareas.setText(assignment::kTaskRange.resetText);
-  ntareas.setHint("Ingrese un número entre 2 y 50");
-  ntareas.setBounds(122, 31, 41, 21);
-  ntareas.onChange = [this] { ntareasChange(); };
-  ntareas.onExit = [this] { ntareasExit(); };
+AssignmentWindow::AssignmentWindow()
+    : ObjectiveSolutionWindow(assignment::AssignmentWindowSettings(), "Solución:  ", 260, 140), costs(dataGrid()) {
+  taskCountLabel.setCaption("Cantidad de tareas:");
+  taskCountLabel.setHint("o Cantidad de columnas");
+  taskCountLabel.setBounds(8, 34, 112, 16);
+  taskCount.setText(assignment::kTaskRange.resetText);
+  taskCount.setHint("Ingrese un número entre 2 y 50");
+  taskCount.setBounds(122, 31, 41, 21);
+  taskCount.onChange = [this] { taskCountChanged(); };
+  taskCount.onExit = [this] { taskCountExited(); };
 
-  Label2.setCaption("Cantidad de servidores:");
-  Label2.setHint("o Cantidad de filas");
-  Label2.setBounds(176, 34, 128, 16);
-  nserv.setText(assignment::kServerRange.resetText);
-  nserv.setHint("Ingrese un número  entre 2 y 50");
-  nserv.setBounds(312, 31, 41, 21);
-  nserv.onChange = [this] { nservChange(); };
-  nserv.onExit = [this] { nservExit(); };
+  serverCountLabel.setCaption("Cantidad de servidores:");
+  serverCountLabel.setHint("o Cantidad de filas");
+  serverCountLabel.setBounds(176, 34, 128, 16);
+  serverCount.setText(assignment::kServerRange.resetText);
+  serverCount.setHint("Ingrese un número  entre 2 y 50");
+  serverCount.setBounds(312, 31, 41, 21);
+  serverCount.onChange = [this] { serverCountChanged(); };
+  serverCount.onExit = [this] { serverCountExited(); };
 
-  Label5.setCaption("Matriz de datos:");
-  Label5.setBounds(8, 58, 120, 16);
-  edicion.setBounds(150, 57, 206, 17);
+  matrixLabel.setCaption("Matriz de datos:");
+  matrixLabel.setBounds(8, 58, 120, 16);
+  editLabels.setBounds(150, 57, 206, 17);
   // The pixels five tasks and five servers give: 6 columns, 7 rows. The size rules
   // keep the grid within 348 x 160, so the solution grid below never meets it.
-  costos.setBounds(8, 76, 348, 140);
-  costos.onSetEditText = [this](int col, int row, const std::string& value) { costosSetEditText(col, row, value); };
+  costs.setBounds(8, 76, 348, 140);
+  costs.onSetEditText = [this](int col, int row, const std::string& value) { costsEdited(col, row, value); };
 
-  Memo1.setBounds(364, 30, 260, 220);
-  Memo1.setLines({std::begin(kDefaultComment), std::end(kDefaultComment)});
+  commentMemo.setBounds(364, 30, 260, 220);
+  commentMemo.setLines({std::begin(kDefaultComment), std::end(kDefaultComment)});
 
-  activeControl = &ntareas;
-  tabOrder = {&ntareas, &nserv, &edicion, &costos, &Memo1, &Minimizar, &Maximizar};
-  FormCreate();
+  activeControl = &taskCount;
+  tabOrder = {&taskCount, &serverCount, &editLabels, &costs, &commentMemo, &minimize, &maximize};
+  fillDefaults();
   offerRandomProblems({RandomProblemKind::Assignment, assignment::kAssignmentRandomLimits, [](const RandomProblemOptions& o) {
                          return std::optional<GeneratedProblem>(assignment::GenerateAssignmentProblem(o));
                        }});
-  trackProblemChanges({&ntareas, &nserv}, {}, {&Minimizar, &Maximizar});
-  allowPasteGrowth({{&ntareas, assignment::kAssignmentTasks, assignment::kTaskRange.max},
-                    {&nserv, assignment::kAssignmentServers, assignment::kServerRange.max}});
+  trackProblemChanges({&taskCount, &serverCount}, {}, {&minimize, &maximize});
+  allowPasteGrowth({{&taskCount, assignment::kAssignmentTasks, assignment::kTaskRange.max},
+                    {&serverCount, assignment::kAssignmentServers, assignment::kServerRange.max}});
 }
 
-void Tasignacion1::FormCreate() { assignment::FillAssignmentGridDefaults(costos); }
+void AssignmentWindow::fillDefaults() { assignment::FillAssignmentGridDefaults(costs); }
 
-void Tasignacion1::Nuevo1Click() {
-  FormCreate();
-  Memo1DblClick();  // empties the comment and repaints it
+void AssignmentWindow::newClicked() {
+  fillDefaults();
+  commentDoubleClicked();  // empties the comment and repaints it
   emptySolution();
-  ntareas.setText(assignment::kTaskRange.resetText);
-  ntareasChange();
-  nserv.setText(assignment::kServerRange.resetText);
-  nservChange();
+  taskCount.setText(assignment::kTaskRange.resetText);
+  taskCountChanged();
+  serverCount.setText(assignment::kServerRange.resetText);
+  serverCountChanged();
 }
 
-void Tasignacion1::ntareasChange() { ApplySizeText(costos, ntareas.text(), assignment::kAssignmentTasks); }
+void AssignmentWindow::taskCountChanged() { ApplySizeText(costs, taskCount.text(), assignment::kAssignmentTasks); }
 
-void Tasignacion1::nservChange() { ApplySizeText(costos, nserv.text(), assignment::kAssignmentServers); }
+void AssignmentWindow::serverCountChanged() { ApplySizeText(costs, serverCount.text(), assignment::kAssignmentServers); }
 
-void Tasignacion1::ntareasExit() {
-  if (auto refusal = CheckSize(costos.colCount() - 1, assignment::kTaskRange)) refuseSize(ntareas, *refusal);
+void AssignmentWindow::taskCountExited() {
+  if (auto refusal = CheckSize(costs.colCount() - 1, assignment::kTaskRange)) refuseSize(taskCount, *refusal);
 }
 
-void Tasignacion1::nservExit() {
-  if (auto refusal = CheckSize(costos.rowCount() - 1, assignment::kServerRange)) refuseSize(nserv, *refusal);
+void AssignmentWindow::serverCountExited() {
+  if (auto refusal = CheckSize(costs.rowCount() - 1, assignment::kServerRange)) refuseSize(serverCount, *refusal);
 }
 
-void Tasignacion1::costosSetEditText(int col, int row, const std::string& value) {
+void AssignmentWindow::costsEdited(int col, int row, const std::string& value) {
   if (assignment::CellEdit edit = assignment::EditCostCell(col, row, value); edit.replace)
-    costos.setCell(col, row, edit.text);
+    costs.setCell(col, row, edit.text);
 }
 
-void Tasignacion1::calcularClick() {
-  ntareasChange();
-  nservChange();
-  const int tasks = costos.colCount() - 1;
-  const int servers = costos.rowCount() - 1;
-  const assignment::CellText costCell = [this](int col, int row) -> const std::string& { return costos.cell(col, row); };
+void AssignmentWindow::calculateClicked() {
+  taskCountChanged();
+  serverCountChanged();
+  const int tasks = costs.colCount() - 1;
+  const int servers = costs.rowCount() - 1;
+  const assignment::CellText costCell = [this](int col, int row) -> const std::string& { return costs.cell(col, row); };
 
   // A size typed beyond 50 may not have been checked yet: the field is still being
   // edited. The matrices hold no more than 50, so it is refused here as on leaving.
   assignment::AssignmentReading read = assignment::ReadAssignment(tasks, servers, objective(), costCell);
   if (read.refusal) {
-    refuseSize(read.refusal->range == &assignment::kTaskRange ? ntareas : nserv, *read.refusal);
+    refuseSize(read.refusal->range == &assignment::kTaskRange ? taskCount : serverCount, *read.refusal);
     return;
   }
   const int n = std::max(tasks, servers);
-  solucion.setColCount(n + 1);
-  solucion.setRowCount(n + 1);
+  solution.setColCount(n + 1);
+  solution.setRowCount(n + 1);
 
   const assignment::AssignmentResult result = assignment::SolveAssignment(read.problem);
   calculated_ = Calculated{std::move(read.problem), assignment::ReadAssignmentLabels(n, n, costCell), result};
@@ -137,25 +137,25 @@ void Tasignacion1::calcularClick() {
   const assignment::AssignmentView view =
       assignment::PresentAssignment(result, assignment::ReadAssignmentLabels(tasks, servers, costCell));
 
-  solucion.setRowCount(costos.rowCount());
-  solucion.setColCount(costos.colCount());
-  for (const assignment::SolutionCell& cell : view.cells) solucion.setCell(cell.col, cell.row, cell.text);
-  solucion.setHeight(costos.height());
-  solucion.setWidth(costos.width());
-  valor.setCaption(view.valueText);
-  solucion.repaint();
+  solution.setRowCount(costs.rowCount());
+  solution.setColCount(costs.colCount());
+  for (const assignment::SolutionCell& cell : view.cells) solution.setCell(cell.col, cell.row, cell.text);
+  solution.setHeight(costs.height());
+  solution.setWidth(costs.width());
+  value.setCaption(view.valueText);
+  solution.repaint();
   noteCalculated();
 }
 
-StepsDocument Tasignacion1::stepsDocument() {
+StepsDocument AssignmentWindow::stepsDocument() {
   if (!calculated_) return ObjectiveSolutionWindow::stepsDocument();
   return assignment::BuildAssignmentSteps(calculated_->problem, calculated_->labels);
 }
 
-NetworkDiagram Tasignacion1::networkDiagram(int step) {
+NetworkDiagram AssignmentWindow::networkDiagram(int step) {
   if (!calculated_) {
-    const int tasks = costos.colCount() - 1, servers = costos.rowCount() - 1;
-    const assignment::CellText cell = [this](int col, int row) -> const std::string& { return costos.cell(col, row); };
+    const int tasks = costs.colCount() - 1, servers = costs.rowCount() - 1;
+    const assignment::CellText cell = [this](int col, int row) -> const std::string& { return costs.cell(col, row); };
     const assignment::AssignmentReading read = assignment::ReadAssignment(tasks, servers, objective(), cell);
     if (read.refusal) return {};
     const int n = std::max(tasks, servers);
@@ -168,27 +168,27 @@ NetworkDiagram Tasignacion1::networkDiagram(int step) {
                                             shown ? &*shown : nullptr);
 }
 
-TextReport Tasignacion1::exportReport() {
+TextReport AssignmentWindow::exportReport() {
   TextReport report;
   assignment::WriteAssignmentReport(
-      report, {commentLines(), objective(), GridTextsOf(costos), GridTextsOf(solucion), valor.caption()});
+      report, {commentLines(), objective(), GridTextsOf(costs), GridTextsOf(solution), value.caption()});
   return report;
 }
 
-void Tasignacion1::storeFields(ProblemRecord& record) const {
+void AssignmentWindow::storeFields(ProblemRecord& record) const {
   record.bytes = {objectiveFlag()};
-  record.texts = {ntareas.text(), nserv.text()};
+  record.texts = {taskCount.text(), serverCount.text()};
 }
 
-void Tasignacion1::loadRecord(const ProblemRecord& record) {
+void AssignmentWindow::loadRecord(const ProblemRecord& record) {
   loadComment(record);
   setObjectiveFlag(record.bytes.at(0));
-  ntareas.setText(record.texts.at(0));
-  nserv.setText(record.texts.at(1));
-  ntareasChange();
-  nservChange();
+  taskCount.setText(record.texts.at(0));
+  serverCount.setText(record.texts.at(1));
+  taskCountChanged();
+  serverCountChanged();
   loadCells(record);
-  calcularClick();
+  calculateClicked();
 }
 
 }  // namespace nodra

@@ -12,20 +12,20 @@
 
 namespace nodra {
 
-class Tasignacion1 : public ObjectiveSolutionWindow {
+class AssignmentWindow : public ObjectiveSolutionWindow {
  public:
-  Tasignacion1();
+  AssignmentWindow();
 
-  void FormCreate() override;
-  void Nuevo1Click() override;
-  void calcularClick() override;
+  void fillDefaults() override;
+  void newClicked() override;
+  void calculateClicked() override;
   TextReport exportReport() override;
-  void ntareasChange();
-  void nservChange();
+  void taskCountChanged();
+  void serverCountChanged();
   // The size checks, run when a field loses the focus.
-  void ntareasExit();
-  void nservExit();
-  void costosSetEditText(int col, int row, const std::string& value);
+  void taskCountExited();
+  void serverCountExited();
+  void costsEdited(int col, int row, const std::string& value);
 
   // The steps of the problem last calculated, solved again with a trace.
   StepsDocument stepsDocument() override;
@@ -33,12 +33,12 @@ class Tasignacion1 : public ObjectiveSolutionWindow {
   // assignment, or with the starred zeros of a step of its steps.
   NetworkDiagram networkDiagram(int step) override;
 
-  ui::StringGrid& costos;
-  ui::Label Label1{this, "Label1"};
-  ui::Edit ntareas{this, "ntareas"};
-  ui::Label Label2{this, "Label2"};
-  ui::Edit nserv{this, "nserv"};
-  ui::Label Label5{this, "Label5"};
+  ui::StringGrid& costs;
+  ui::Label taskCountLabel{this, "Label1"};
+  ui::Edit taskCount{this, "ntareas"};
+  ui::Label serverCountLabel{this, "Label2"};
+  ui::Edit serverCount{this, "nserv"};
+  ui::Label matrixLabel{this, "Label5"};
 
  protected:
   void storeFields(ProblemRecord& record) const override;

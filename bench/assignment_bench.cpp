@@ -113,15 +113,15 @@ double MicrosecondsPerCall(const Call& call, int repetitions) {
 struct HeadlessWindow {
   ::ui::FakeDesktopServices desktop;
   ::ui::Application app{desktop};
-  nodra::Tasignacion1& window = app.createForm<nodra::Tasignacion1>();
+  nodra::AssignmentWindow& window = app.createForm<nodra::AssignmentWindow>();
   explicit HeadlessWindow(const RandomInstance& inst) {
-    window.ntareas.setText(std::to_string(inst.table.tasks));
-    window.nserv.setText(std::to_string(inst.table.servers));
-    window.ntareasChange();
-    window.nservChange();
-    if (inst.numeric.objective == Objective::Maximize) window.Maximizar.setChecked(true);
+    window.taskCount.setText(std::to_string(inst.table.tasks));
+    window.serverCount.setText(std::to_string(inst.table.servers));
+    window.taskCountChanged();
+    window.serverCountChanged();
+    if (inst.numeric.objective == Objective::Maximize) window.maximize.setChecked(true);
     for (int i = 1; i <= inst.table.servers; ++i)
-      for (int j = 1; j <= inst.table.tasks; ++j) window.costos.setCell(j, i, inst.table.at(i - 1, j - 1));
+      for (int j = 1; j <= inst.table.tasks; ++j) window.costs.setCell(j, i, inst.table.at(i - 1, j - 1));
   }
 };
 
@@ -133,7 +133,7 @@ void BM_Assignment(benchmark::State& state, const Family* family) {
   const CellText cell = inst.table.cellText();
   const Objective objective = inst.numeric.objective;
   HeadlessWindow headless(inst);
-  for (auto _ : state) headless.window.calcularClick();
+  for (auto _ : state) headless.window.calculateClicked();
 
   const int repetitions = 200;
   const AssignmentReading read = ReadAssignment(n, n, objective, cell);

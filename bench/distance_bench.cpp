@@ -79,17 +79,17 @@ double LemonAllPairsMicroseconds(const AllowedLinks& links) {
 struct HeadlessWindow {
   ::ui::FakeDesktopServices desktop;
   ::ui::Application app{desktop};
-  nodra::Tdistancia& window = app.createForm<nodra::Tdistancia>();
+  nodra::DistanceWindow& window = app.createForm<nodra::DistanceWindow>();
   HeadlessWindow(int n, const TextGrid& grid, DistanceModel model, bool symmetric) {
-    window.matriz.setItemIndex(symmetric ? 0 : 1);
-    window.modelo.setItemIndex(int(model));
-    window.nnodos.setText(std::to_string(n));
+    window.matrixGroup.setItemIndex(symmetric ? 0 : 1);
+    window.modelGroup.setItemIndex(int(model));
+    window.nodeCount.setText(std::to_string(n));
     for (int row = 0; row <= n; ++row)
-      for (int col = 0; col <= n; ++col) window.costos.setCell(col, row, grid.cell(col, row));
+      for (int col = 0; col <= n; ++col) window.costs.setCell(col, row, grid.cell(col, row));
   }
   void calculate() {
     window.setOriginAnswer("1");
-    window.calcularClick();
+    window.calculateClicked();
   }
 };
 

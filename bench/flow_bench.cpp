@@ -157,11 +157,11 @@ void BM_FlowWindowCalculate(benchmark::State& state) {
   const CapacityGrid grid = Instance(FamilyOf(state), NodesOf(state));
   ui::FakeDesktopServices desktop;
   ui::Application app(desktop);
-  Tflujo& window = app.createForm<Tflujo>();
-  window.nnodos.setText(std::to_string(grid.n()));
+  FlowWindow& window = app.createForm<FlowWindow>();
+  window.nodeCount.setText(std::to_string(grid.n()));
   for (int i = 0; i <= grid.n(); ++i)
-    for (int j = 0; j <= grid.n(); ++j) window.capacidad.setCell(j, i, grid.cell(j, i));
-  for (auto _ : state) window.calcularClick();
+    for (int j = 0; j <= grid.n(); ++j) window.capacities.setCell(j, i, grid.cell(j, i));
+  for (auto _ : state) window.calculateClicked();
   Name(state);
 }
 

@@ -32,103 +32,103 @@ distance::DistanceModel ModelOf(int itemIndex) {
 
 }  // namespace
 
-Tdistancia::Tdistancia() : ProblemWindow(distance::DistanceWindowSettings()), costos(dataGrid()) {
-  principal.onClick = [this] { BitBtn1Click(); };
-  Salir1.onClick = [this] { BitBtn1Click(); };
+DistanceWindow::DistanceWindow() : ProblemWindow(distance::DistanceWindowSettings()), costs(dataGrid()) {
+  closeButton.onClick = [this] { closeButtonClicked(); };
+  closeItem.onClick = [this] { closeButtonClicked(); };
 
-  Label1.setCaption("Cantidad de nodos");
-  Label1.setHint("o Cantidad de lugares");
-  Label1.setBounds(8, 36, 110, 16);
-  nnodos.setText(distance::kNodeRange.resetText);
-  nnodos.setHint("Ingrese un número entre 2 y 50");
-  nnodos.setBounds(122, 33, 41, 21);
-  nnodos.onChange = [this] { nnodosChange(); };
-  nnodos.onEnter = [this] { nnodosExit(); };
-  nnodos.onExit = [this] { nnodosExit(); };
-  edicion.setBounds(168, 35, 200, 17);
+  nodeCountLabel.setCaption("Cantidad de nodos");
+  nodeCountLabel.setHint("o Cantidad de lugares");
+  nodeCountLabel.setBounds(8, 36, 110, 16);
+  nodeCount.setText(distance::kNodeRange.resetText);
+  nodeCount.setHint("Ingrese un número entre 2 y 50");
+  nodeCount.setBounds(122, 33, 41, 21);
+  nodeCount.onChange = [this] { nodeCountChanged(); };
+  nodeCount.onEnter = [this] { nodeCountExited(); };
+  nodeCount.onExit = [this] { nodeCountExited(); };
+  editLabels.setBounds(168, 35, 200, 17);
 
-  Label5.setCaption("Matriz de distancias o de costos:");
-  Label5.setBounds(8, 62, 200, 16);
+  matrixLabel.setCaption("Matriz de distancias o de costos:");
+  matrixLabel.setBounds(8, 62, 200, 16);
   // The size a node count of 5 gives the grid: 6 columns, 7 rows of pixels.
-  costos.setBounds(8, 80, 348, 140);
-  costos.onSetEditText = [this](int col, int row, const std::string& value) { costosSetEditText(col, row, value); };
+  costs.setBounds(8, 80, 348, 140);
+  costs.onSetEditText = [this](int col, int row, const std::string& value) { costsEdited(col, row, value); };
 
-  matriz.setCaption(distance::kMatrixCaption);
-  matriz.setItems({distance::kMatrixItems.begin(), distance::kMatrixItems.end()});
-  matriz.columns = 2;
-  matriz.setItemIndex(0);
-  matriz.setBounds(8, 228, 348, 42);
-  matriz.onClick = [this] { matrizClick(); };
+  matrixGroup.setCaption(distance::kMatrixCaption);
+  matrixGroup.setItems({distance::kMatrixItems.begin(), distance::kMatrixItems.end()});
+  matrixGroup.columns = 2;
+  matrixGroup.setItemIndex(0);
+  matrixGroup.setBounds(8, 228, 348, 42);
+  matrixGroup.onClick = [this] { matrixGroupClicked(); };
 
-  modelo.setCaption(distance::kModelCaption);
-  modelo.setItems({distance::kModelItems.begin(), distance::kModelItems.end()});
-  modelo.setItemIndex(0);
-  modelo.setBounds(8, 276, 348, 82);
+  modelGroup.setCaption(distance::kModelCaption);
+  modelGroup.setItems({distance::kModelItems.begin(), distance::kModelItems.end()});
+  modelGroup.setItemIndex(0);
+  modelGroup.setBounds(8, 276, 348, 82);
 
-  Memo1.setBounds(370, 30, 254, 192);
-  Memo1.setLines(distance::DefaultDistanceComment());
+  commentMemo.setBounds(370, 30, 254, 192);
+  commentMemo.setLines(distance::DefaultDistanceComment());
   // Report lines are addressed by index: they never wrap.
-  Memo2.setBounds(370, 228, 254, 198);
-  Memo2.setWrapColumns(0);
-  Memo2.setVerticalScrollBar(true);
-  growing.push_back(&Memo2);  // an enlarged window gives the report room
-  Memo2.setLines(std::vector<std::string>(distance::kResultLineCount));
-  activeControl = &nnodos;
-  tabOrder = {&nnodos, &edicion, &costos, &matriz, &modelo, &Memo1, &Memo2};
-  FormCreate();
+  resultMemo.setBounds(370, 228, 254, 198);
+  resultMemo.setWrapColumns(0);
+  resultMemo.setVerticalScrollBar(true);
+  growing.push_back(&resultMemo);  // an enlarged window gives the report room
+  resultMemo.setLines(std::vector<std::string>(distance::kResultLineCount));
+  activeControl = &nodeCount;
+  tabOrder = {&nodeCount, &editLabels, &costs, &matrixGroup, &modelGroup, &commentMemo, &resultMemo};
+  fillDefaults();
   offerRandomProblems({RandomProblemKind::Distance, distance::kDistanceRandomLimits, distance::GenerateDistanceProblem});
-  trackProblemChanges({&nnodos}, {&matriz, &modelo}, {});
-  allowPasteGrowth({{&nnodos, distance::kDistanceNodeCount, distance::kNodeRange.max}});
+  trackProblemChanges({&nodeCount}, {&matrixGroup, &modelGroup}, {});
+  allowPasteGrowth({{&nodeCount, distance::kDistanceNodeCount, distance::kNodeRange.max}});
 }
 
-void Tdistancia::FormCreate() { FillNodeGridDefaults(costos); }
+void DistanceWindow::fillDefaults() { FillNodeGridDefaults(costs); }
 
-void Tdistancia::Nuevo1Click() {
+void DistanceWindow::newClicked() {
   solved_.reset();
-  FormCreate();
-  Memo1DblClick();
-  nnodos.setText(distance::kNodeRange.resetText);
-  nnodosChange();
+  fillDefaults();
+  commentDoubleClicked();
+  nodeCount.setText(distance::kNodeRange.resetText);
+  nodeCountChanged();
   emptyResults();
 }
 
-void Tdistancia::nnodosChange() { ApplySizeText(costos, nnodos.text(), distance::kDistanceNodeCount); }
+void DistanceWindow::nodeCountChanged() { ApplySizeText(costs, nodeCount.text(), distance::kDistanceNodeCount); }
 
-void Tdistancia::nnodosExit() {
-  if (auto refusal = CheckSize(costos.rowCount() - 1, distance::kNodeRange)) refuseSize(nnodos, *refusal);
+void DistanceWindow::nodeCountExited() {
+  if (auto refusal = CheckSize(costs.rowCount() - 1, distance::kNodeRange)) refuseSize(nodeCount, *refusal);
 }
 
-void Tdistancia::costosSetEditText(int col, int row, const std::string& value) {
+void DistanceWindow::costsEdited(int col, int row, const std::string& value) {
   for (const distance::CellWrite& w : distance::CostCellEdit(col, row, value, symmetricSelected()))
-    costos.setCell(w.col, w.row, w.text);
+    costs.setCell(w.col, w.row, w.text);
 }
 
-void Tdistancia::matrizClick() {
+void DistanceWindow::matrixGroupClicked() {
   if (!symmetricSelected()) return;
   for (const distance::CellWrite& w :
-       distance::SymmetrizeGrid([this](int col, int row) -> const std::string& { return costos.cell(col, row); }))
-    costos.setCell(w.col, w.row, w.text);
+       distance::SymmetrizeGrid([this](int col, int row) -> const std::string& { return costs.cell(col, row); }))
+    costs.setCell(w.col, w.row, w.text);
 }
 
-void Tdistancia::emptyResults() {
-  Memo2.setLines(std::vector<std::string>(distance::kResultLineCount));
-  Memo2.repaint();
+void DistanceWindow::emptyResults() {
+  resultMemo.setLines(std::vector<std::string>(distance::kResultLineCount));
+  resultMemo.repaint();
 }
 
-void Tdistancia::calcularClick() {
+void DistanceWindow::calculateClicked() {
   // An answer given beforehand serves this Calculate only.
   std::optional<std::string> presetOrigin = std::exchange(originAnswer_, std::nullopt);
   solved_.reset();
   emptyResults();
-  const distance::DistanceModel model = ModelOf(modelo.itemIndex());
-  distance::NodeCount count = distance::ReadNodeCount(nnodos.text());
+  const distance::DistanceModel model = ModelOf(modelGroup.itemIndex());
+  distance::NodeCount count = distance::ReadNodeCount(nodeCount.text());
   if (!count.ok) {
-    refuseSize(nnodos, RefuseSize(distance::kCalculateNodeRange));
+    refuseSize(nodeCount, RefuseSize(distance::kCalculateNodeRange));
     return;
   }
   // The tree is computed from the grid as it shows after the switch.
   if (model == distance::DistanceModel::SpanningTree && !symmetricSelected()) switchToSymmetric();
-  auto cell = [this](int col, int row) -> const std::string& { return costos.cell(col, row); };
+  auto cell = [this](int col, int row) -> const std::string& { return costs.cell(col, row); };
   distance::MatrixRead read = distance::ReadDistanceMatrix(count.n, cell);
   if (read.status != distance::MatrixRead::Status::Read) {
     ShowMessage(read.message);
@@ -155,28 +155,28 @@ void Tdistancia::calcularClick() {
     return;
   }
   const distance::ResultMemo memo = distance::PresentDistance(solution, distance::NodeLabels(count.n, cell));
-  Memo2.setLines({memo.lines().begin(), memo.lines().end()});
-  Memo2.repaint();
+  resultMemo.setLines({memo.lines().begin(), memo.lines().end()});
+  resultMemo.repaint();
   endLabelEditing();
   noteCalculated();
 }
 
-void Tdistancia::switchToSymmetric() {
-  matriz.setItemIndex(0);  // its click handler symmetrises the grid
+void DistanceWindow::switchToSymmetric() {
+  matrixGroup.setItemIndex(0);  // its click handler symmetrises the grid
   ShowMessage(distance::kTreeNeedsSymmetricMessage);
 }
 
-std::optional<int> Tdistancia::askOrigin(int n, std::optional<std::string> preset) {
+std::optional<int> DistanceWindow::askOrigin(int n, std::optional<std::string> preset) {
   std::optional<std::string> answer =
       preset ? std::move(preset)
              : ui::Application::current().desktop().inputQuery(distance::kOriginCaption, distance::kOriginPrompt,
                                                                  distance::kOriginDefault);
-  return distance::AcceptOrigin(answer, n, [this](int row) { return costos.cell(0, row); });
+  return distance::AcceptOrigin(answer, n, [this](int row) { return costs.cell(0, row); });
 }
 
-void Tdistancia::setOriginAnswer(std::string answer) { originAnswer_ = std::move(answer); }
+void DistanceWindow::setOriginAnswer(std::string answer) { originAnswer_ = std::move(answer); }
 
-NetworkDiagram Tdistancia::networkDiagram(int step) {
+NetworkDiagram DistanceWindow::networkDiagram(int step) {
   if (solved_ && !changedSinceCalculate()) {
     distance::DistanceTrace trace;
     distance::DistanceSolution solution =
@@ -185,9 +185,9 @@ NetworkDiagram Tdistancia::networkDiagram(int step) {
   }
   // The problem as typed now, read as Calculate reads it; nothing to draw while it
   // cannot be read.
-  distance::NodeCount count = distance::ReadNodeCount(nnodos.text());
+  distance::NodeCount count = distance::ReadNodeCount(nodeCount.text());
   if (!count.ok) return {};
-  auto cell = [this](int col, int row) -> const std::string& { return costos.cell(col, row); };
+  auto cell = [this](int col, int row) -> const std::string& { return costs.cell(col, row); };
   try {
     distance::MatrixRead read = distance::ReadDistanceMatrix(count.n, cell);
     if (read.status != distance::MatrixRead::Status::Read) return {};
@@ -198,17 +198,17 @@ NetworkDiagram Tdistancia::networkDiagram(int step) {
   }
 }
 
-void Tdistancia::readRandomChoices(RandomProblemOptions& options) const {
+void DistanceWindow::readRandomChoices(RandomProblemOptions& options) const {
   options.symmetric = symmetricSelected();
-  options.model = int(ModelOf(modelo.itemIndex()));
+  options.model = int(ModelOf(modelGroup.itemIndex()));
 }
 
-void Tdistancia::applyRandomChoices(const RandomProblemOptions& options) {
-  modelo.setItemIndex(options.model);
-  matriz.setItemIndex(options.symmetric ? 0 : 1);
+void DistanceWindow::applyRandomChoices(const RandomProblemOptions& options) {
+  modelGroup.setItemIndex(options.model);
+  matrixGroup.setItemIndex(options.symmetric ? 0 : 1);
 }
 
-StepsDocument Tdistancia::stepsDocument() {
+StepsDocument DistanceWindow::stepsDocument() {
   if (!solved_)
     return StepsDocument::Message(caption(), "Todavía no hay pasos que mostrar: calcule el problema primero.");
   distance::DistanceTrace trace;
@@ -217,34 +217,34 @@ StepsDocument Tdistancia::stepsDocument() {
   return distance::BuildDistanceSteps(*solved_, solution, std::move(trace));
 }
 
-TextReport Tdistancia::exportReport() {
+TextReport DistanceWindow::exportReport() {
   TextReport report;
   distance::WriteDistanceReport(
-      report, {ModelOf(modelo.itemIndex()),
-               Memo1.lines(),
-               GridTextsOf(costos),
+      report, {ModelOf(modelGroup.itemIndex()),
+               commentMemo.lines(),
+               GridTextsOf(costs),
                symmetricSelected(),
-               Memo2.lines()});
+               resultMemo.lines()});
   return report;
 }
 
-void Tdistancia::storeFields(ProblemRecord& record) const {
-  record.bytes = {std::uint8_t(std::max(modelo.itemIndex(), 0)), std::uint8_t(symmetricSelected() ? 1 : 0)};
-  record.texts = {nnodos.text()};
+void DistanceWindow::storeFields(ProblemRecord& record) const {
+  record.bytes = {std::uint8_t(std::max(modelGroup.itemIndex(), 0)), std::uint8_t(symmetricSelected() ? 1 : 0)};
+  record.texts = {nodeCount.text()};
 }
 
-void Tdistancia::loadRecord(const ProblemRecord& record) {
+void DistanceWindow::loadRecord(const ProblemRecord& record) {
   solved_.reset();
-  Memo1DblClick();
+  commentDoubleClicked();
   // All of Memo2, not only the lines a file's comment could cover: lines past 30
   // of an earlier report would otherwise stay beside the opened problem.
   emptyResults();
   loadComment(record);
-  Memo1.repaint();
-  modelo.setItemIndex(std::min(int(record.bytes.at(0)), kLastModel));
-  matriz.setItemIndex(record.bytes.at(1) != 0 ? 0 : 1);  // its click handler runs on the grid as it is
-  nnodos.setText(record.texts.at(0));
-  nnodosChange();
+  commentMemo.repaint();
+  modelGroup.setItemIndex(std::min(int(record.bytes.at(0)), kLastModel));
+  matrixGroup.setItemIndex(record.bytes.at(1) != 0 ? 0 : 1);  // its click handler runs on the grid as it is
+  nodeCount.setText(record.texts.at(0));
+  nodeCountChanged();
   loadCells(record);
 }
 

@@ -13,20 +13,20 @@
 
 namespace nodra {
 
-class Tdistancia : public ProblemWindow {
+class DistanceWindow : public ProblemWindow {
  public:
-  Tdistancia();
+  DistanceWindow();
 
-  void FormCreate() override;
-  void Nuevo1Click() override;
-  void calcularClick() override;
+  void fillDefaults() override;
+  void newClicked() override;
+  void calculateClicked() override;
   TextReport exportReport() override;
-  void BitBtn1Click() { close(); }
-  void nnodosChange();
+  void closeButtonClicked() { close(); }
+  void nodeCountChanged();
   // The size check, run when the field gains and when it loses the focus.
-  void nnodosExit();
-  void costosSetEditText(int col, int row, const std::string& value);
-  void matrizClick();
+  void nodeCountExited();
+  void costsEdited(int col, int row, const std::string& value);
+  void matrixGroupClicked();
 
   // The answer the next Calculate takes for its origin question instead of asking
   // (as if typed into the dialog and confirmed); used once. For running without a
@@ -40,13 +40,13 @@ class Tdistancia : public ProblemWindow {
   // -1 for the solution), or the problem as typed before one or once it changed.
   NetworkDiagram networkDiagram(int step) override;
 
-  ui::StringGrid& costos;
-  ui::Label Label1{this, "Label1"};
-  ui::Edit nnodos{this, "nnodos"};
-  ui::Label Label5{this, "Label5"};
-  ui::RadioGroup matriz{this, "matriz"};
-  ui::RadioGroup modelo{this, "modelo"};
-  ui::Memo Memo2{this, "Memo2"};
+  ui::StringGrid& costs;
+  ui::Label nodeCountLabel{this, "Label1"};
+  ui::Edit nodeCount{this, "nnodos"};
+  ui::Label matrixLabel{this, "Label5"};
+  ui::RadioGroup matrixGroup{this, "matriz"};
+  ui::RadioGroup modelGroup{this, "modelo"};
+  ui::Memo resultMemo{this, "Memo2"};
 
  protected:
   void readRandomChoices(RandomProblemOptions& options) const override;
@@ -55,7 +55,7 @@ class Tdistancia : public ProblemWindow {
   void loadRecord(const ProblemRecord& record) override;
 
  private:
-  bool symmetricSelected() const { return matriz.itemIndex() == 0; }
+  bool symmetricSelected() const { return matrixGroup.itemIndex() == 0; }
   // Every line of Memo2 empty, its 55 lines kept.
   void emptyResults();
   // The steps of Calculate that change the window or ask the user.

@@ -32,60 +32,60 @@ const char* const kDefaultComment[32] = {"",
 
 }  // namespace
 
-Tflujo::Tflujo() : ProblemWindow(flow::FlowWindowSettings()), capacidad(dataGrid()) {
-  Label1.setCaption("Cantidad de nodos");
-  Label1.setHint("o Cantidad de lugares");
-  Label1.setBounds(8, 36, 110, 16);
-  nnodos.setText(flow::kFlowNodeRange.resetText);
-  nnodos.setHint("Ingrese un número entre 2 y 50");
-  nnodos.setBounds(122, 33, 41, 21);
-  nnodos.onChange = [this] { nnodosChange(); };
-  edicion.setBounds(176, 35, 210, 17);
-  Label2.setCaption("Matriz de datos");
+FlowWindow::FlowWindow() : ProblemWindow(flow::FlowWindowSettings()), capacities(dataGrid()) {
+  nodeCountLabel.setCaption("Cantidad de nodos");
+  nodeCountLabel.setHint("o Cantidad de lugares");
+  nodeCountLabel.setBounds(8, 36, 110, 16);
+  nodeCount.setText(flow::kFlowNodeRange.resetText);
+  nodeCount.setHint("Ingrese un número entre 2 y 50");
+  nodeCount.setBounds(122, 33, 41, 21);
+  nodeCount.onChange = [this] { nodeCountChanged(); };
+  editLabels.setBounds(176, 35, 210, 17);
+  matrixLabel.setCaption("Matriz de datos");
   ui::Font heading;
   heading.bold = true;
   heading.color = ui::kMaroon;
-  Label2.setFont(heading);
-  Label2.setBounds(8, 64, 120, 16);
-  capacidad.setBounds(8, 82, 370, 340);
-  capacidad.onSetEditText = [this](int col, int row, const std::string& value) {
-    capacidadSetEditText(col, row, value);
+  matrixLabel.setFont(heading);
+  matrixLabel.setBounds(8, 64, 120, 16);
+  capacities.setBounds(8, 82, 370, 340);
+  capacities.onSetEditText = [this](int col, int row, const std::string& value) {
+    capacitiesEdited(col, row, value);
   };
-  Memo1.setBounds(386, 30, 240, 190);
-  Memo1.setLines({std::begin(kDefaultComment), std::end(kDefaultComment)});
-  Memo2.setBounds(386, 226, 240, 196);
-  Memo2.setVerticalScrollBar(true);
-  growing.push_back(&Memo2);  // an enlarged window gives the report room
-  activeControl = &nnodos;
-  tabOrder = {&nnodos, &edicion, &capacidad, &Memo1, &Memo2};
-  FormCreate();
+  commentMemo.setBounds(386, 30, 240, 190);
+  commentMemo.setLines({std::begin(kDefaultComment), std::end(kDefaultComment)});
+  resultMemo.setBounds(386, 226, 240, 196);
+  resultMemo.setVerticalScrollBar(true);
+  growing.push_back(&resultMemo);  // an enlarged window gives the report room
+  activeControl = &nodeCount;
+  tabOrder = {&nodeCount, &editLabels, &capacities, &commentMemo, &resultMemo};
+  fillDefaults();
   offerRandomProblems({RandomProblemKind::Flow, flow::kFlowRandomLimits, [](const RandomProblemOptions& o) {
                          return std::optional<GeneratedProblem>(flow::GenerateFlowProblem(o));
                        }});
-  trackProblemChanges({&nnodos}, {}, {});
-  allowPasteGrowth({{&nnodos, flow::kFlowNodeCount, flow::kFlowNodeRange.max}});
+  trackProblemChanges({&nodeCount}, {}, {});
+  allowPasteGrowth({{&nodeCount, flow::kFlowNodeCount, flow::kFlowNodeRange.max}});
 }
 
-void Tflujo::FormCreate() { FillNodeGridDefaults(capacidad); }
+void FlowWindow::fillDefaults() { FillNodeGridDefaults(capacities); }
 
-void Tflujo::Nuevo1Click() {
-  FormCreate();
-  Memo1DblClick();
+void FlowWindow::newClicked() {
+  fillDefaults();
+  commentDoubleClicked();
 }
 
-void Tflujo::nnodosChange() { ApplySizeText(capacidad, nnodos.text(), flow::kFlowNodeCount); }
+void FlowWindow::nodeCountChanged() { ApplySizeText(capacities, nodeCount.text(), flow::kFlowNodeCount); }
 
-void Tflujo::capacidadSetEditText(int col, int row, const std::string& value) {
+void FlowWindow::capacitiesEdited(int col, int row, const std::string& value) {
   flow::CapacityCellEdit edit = flow::CapacityCellEditRule(col, row, value);
-  if (edit.cellText) capacidad.setCell(col, row, *edit.cellText);
-  if (edit.labelCopy) capacidad.setCell(edit.labelCopy->col, edit.labelCopy->row, edit.labelCopy->text);
+  if (edit.cellText) capacities.setCell(col, row, *edit.cellText);
+  if (edit.labelCopy) capacities.setCell(edit.labelCopy->col, edit.labelCopy->row, edit.labelCopy->text);
 }
 
-void Tflujo::calcularClick() {
+void FlowWindow::calculateClicked() {
   const flow::CellTexts cells = capacityTexts();
-  flow::FlowRead read = flow::ReadFlow(cells, {nnodos.text()});
+  flow::FlowRead read = flow::ReadFlow(cells, {nodeCount.text()});
   if (!read.problem) {
-    refuseSize(nnodos, read.refusal);
+    refuseSize(nodeCount, read.refusal);
     return;
   }
   const flow::MaxFlowResult result = flow::SolveMaxFlow(*read.problem);
@@ -96,7 +96,7 @@ void Tflujo::calcularClick() {
   noteCalculated();
 }
 
-StepsDocument Tflujo::stepsDocument() {
+StepsDocument FlowWindow::stepsDocument() {
   if (!solved_) return StepsDocument::Message(caption(), kCalculateFirstMessage);
   // Solved again with a trace: the window keeps only the problem and its labels.
   flow::MaxFlowTrace trace;
@@ -104,40 +104,40 @@ StepsDocument Tflujo::stepsDocument() {
   return flow::BuildFlowSteps(solved_->problem, solved_->labels, std::move(trace));
 }
 
-NetworkDiagram Tflujo::networkDiagram(int step) {
+NetworkDiagram FlowWindow::networkDiagram(int step) {
   if (solved_ && !changedSinceCalculate()) {
     flow::MaxFlowTrace trace;
     flow::SolveMaxFlow(solved_->problem, &trace);
     return flow::SolvedFlowDiagram(solved_->problem, solved_->labels, trace, step);
   }
   // As typed: the nodes the grid shows now, at most as many as Calculate accepts.
-  const int shown = std::min(capacidad.colCount(), capacidad.rowCount()) - 1;
+  const int shown = std::min(capacities.colCount(), capacities.rowCount()) - 1;
   const int n = std::clamp(shown, 0, int(flow::kFlowNodeRange.max));
   const flow::CellTexts cells = capacityTexts();
   return flow::TypedFlowDiagram(flow::ReadTypedNetwork(n, cells), flow::ReadFlowLabels(n, cells));
 }
 
-flow::CellTexts Tflujo::capacityTexts() const {
-  return [this](int col, int row) -> const std::string& { return capacidad.cell(col, row); };
+flow::CellTexts FlowWindow::capacityTexts() const {
+  return [this](int col, int row) -> const std::string& { return capacities.cell(col, row); };
 }
 
-void Tflujo::applyView(flow::MaxFlowView view) {
-  Memo2.setLines(std::move(view.resultLines));
-  Memo2.repaint();
+void FlowWindow::applyView(flow::MaxFlowView view) {
+  resultMemo.setLines(std::move(view.resultLines));
+  resultMemo.repaint();
 }
 
-TextReport Tflujo::exportReport() {
+TextReport FlowWindow::exportReport() {
   TextReport report;
-  flow::WriteMaxFlowExport(report, {Memo1.lines(), GridTextsOf(capacidad), Memo2.lines()});
+  flow::WriteMaxFlowExport(report, {commentMemo.lines(), GridTextsOf(capacities), resultMemo.lines()});
   return report;
 }
 
-void Tflujo::storeFields(ProblemRecord& record) const { record.texts = {nnodos.text()}; }
+void FlowWindow::storeFields(ProblemRecord& record) const { record.texts = {nodeCount.text()}; }
 
-void Tflujo::loadRecord(const ProblemRecord& record) {
+void FlowWindow::loadRecord(const ProblemRecord& record) {
   loadComment(record);
-  nnodos.setText(record.texts.at(0));
-  nnodosChange();
+  nodeCount.setText(record.texts.at(0));
+  nodeCountChanged();
   loadCells(record);
 }
 

@@ -11,24 +11,24 @@
 
 namespace nodra {
 
-class Tflujo : public ProblemWindow {
+class FlowWindow : public ProblemWindow {
  public:
-  Tflujo();
+  FlowWindow();
 
-  void FormCreate() override;
-  void Nuevo1Click() override;
-  void calcularClick() override;
+  void fillDefaults() override;
+  void newClicked() override;
+  void calculateClicked() override;
   TextReport exportReport() override;
-  void nnodosChange();
-  void capacidadSetEditText(int col, int row, const std::string& value);
+  void nodeCountChanged();
+  void capacitiesEdited(int col, int row, const std::string& value);
   StepsDocument stepsDocument() override;
   NetworkDiagram networkDiagram(int step) override;
 
-  ui::StringGrid& capacidad;
-  ui::Label Label1{this, "Label1"};
-  ui::Edit nnodos{this, "nnodos"};
-  ui::Label Label2{this, "Label2"};
-  ui::Memo Memo2{this, "Memo2"};
+  ui::StringGrid& capacities;
+  ui::Label nodeCountLabel{this, "Label1"};
+  ui::Edit nodeCount{this, "nnodos"};
+  ui::Label matrixLabel{this, "Label2"};
+  ui::Memo resultMemo{this, "Memo2"};
 
  protected:
   void storeFields(ProblemRecord& record) const override;

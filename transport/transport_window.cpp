@@ -39,89 +39,89 @@ const char* const kDefaultComment[29] = {"En el problema de Transporte se ",
 
 }  // namespace
 
-Ttransporte::Ttransporte()
-    : ObjectiveSolutionWindow(transport::TransportWindowSettings(), "Solución: ", 244, 144), costos(dataGrid()) {
-  label1.setCaption("Cantidad de orígenes:");
-  label1.setHint("o Cantidad de filas");
-  label1.setBounds(8, 34, 122, 16);
-  norigenes.setText(transport::kOriginRange.resetText);
-  norigenes.setHint("Ingrese un número entre 2 y 50");
-  norigenes.setBounds(134, 31, 36, 21);
-  norigenes.onChange = [this] { norigenesChange(); };
-  norigenes.onExit = [this] { norigenesExit(); };
+TransportWindow::TransportWindow()
+    : ObjectiveSolutionWindow(transport::TransportWindowSettings(), "Solución: ", 244, 144), costs(dataGrid()) {
+  originCountLabel.setCaption("Cantidad de orígenes:");
+  originCountLabel.setHint("o Cantidad de filas");
+  originCountLabel.setBounds(8, 34, 122, 16);
+  originCount.setText(transport::kOriginRange.resetText);
+  originCount.setHint("Ingrese un número entre 2 y 50");
+  originCount.setBounds(134, 31, 36, 21);
+  originCount.onChange = [this] { originCountChanged(); };
+  originCount.onExit = [this] { originCountExited(); };
 
-  Label2.setCaption("Cantidad de destinos:");
-  Label2.setHint("o Cantidad de columnas");
-  Label2.setBounds(186, 34, 122, 16);
-  ndestinos.setText(transport::kDestinationRange.resetText);
-  ndestinos.setHint("Ingrese un número  entre 2 y 50");
-  ndestinos.setBounds(312, 31, 36, 21);
-  ndestinos.onChange = [this] { ndestinosChange(); };
-  ndestinos.onExit = [this] { ndestinosExit(); };
+  destinationCountLabel.setCaption("Cantidad de destinos:");
+  destinationCountLabel.setHint("o Cantidad de columnas");
+  destinationCountLabel.setBounds(186, 34, 122, 16);
+  destinationCount.setText(transport::kDestinationRange.resetText);
+  destinationCount.setHint("Ingrese un número  entre 2 y 50");
+  destinationCount.setBounds(312, 31, 36, 21);
+  destinationCount.onChange = [this] { destinationCountChanged(); };
+  destinationCount.onExit = [this] { destinationCountExited(); };
 
-  Label5.setCaption("Matriz de datos:");
-  Label5.setBounds(8, 58, 96, 16);
-  edicion.setBounds(110, 57, 246, 17);
+  matrixLabel.setCaption("Matriz de datos:");
+  matrixLabel.setBounds(8, 58, 96, 16);
+  editLabels.setBounds(110, 57, 246, 17);
   // The grid keeps its pixels whatever the sizes: six columns and rows of cells show,
   // the rest through the scroll bars the size checks give it.
-  costos.setBounds(8, 76, 348, 144);
-  costos.onSetEditText = [this](int col, int row, const std::string& value) { costosSetEditText(col, row, value); };
-  costos.onDblClick = [this] { FormCreate(); };
+  costs.setBounds(8, 76, 348, 144);
+  costs.onSetEditText = [this](int col, int row, const std::string& value) { costsEdited(col, row, value); };
+  costs.onDblClick = [this] { fillDefaults(); };
 
-  Memo1.setBounds(364, 30, 260, 220);
-  Memo1.setLines({std::begin(kDefaultComment), std::end(kDefaultComment)});
+  commentMemo.setBounds(364, 30, 260, 220);
+  commentMemo.setLines({std::begin(kDefaultComment), std::end(kDefaultComment)});
 
-  activeControl = &norigenes;
-  tabOrder = {&norigenes, &ndestinos, &edicion, &costos, &Memo1, &Minimizar, &Maximizar};
-  FormCreate();
+  activeControl = &originCount;
+  tabOrder = {&originCount, &destinationCount, &editLabels, &costs, &commentMemo, &minimize, &maximize};
+  fillDefaults();
   offerRandomProblems(
       {RandomProblemKind::Transport, transport::kTransportRandomLimits, transport::GenerateTransportProblem});
-  trackProblemChanges({&norigenes, &ndestinos}, {}, {&Minimizar, &Maximizar});
-  allowPasteGrowth({{&norigenes, transport::kTransportOrigins, transport::kOriginRange.max},
-                    {&ndestinos, transport::kTransportDestinations, transport::kDestinationRange.max}});
+  trackProblemChanges({&originCount, &destinationCount}, {}, {&minimize, &maximize});
+  allowPasteGrowth({{&originCount, transport::kTransportOrigins, transport::kOriginRange.max},
+                    {&destinationCount, transport::kTransportDestinations, transport::kDestinationRange.max}});
 }
 
-void Ttransporte::FormCreate() { transport::FillTransportGridDefaults(costos); }
+void TransportWindow::fillDefaults() { transport::FillTransportGridDefaults(costs); }
 
-void Ttransporte::Nuevo1Click() {
+void TransportWindow::newClicked() {
   solved_.reset();
-  FormCreate();
-  Memo1DblClick();
+  fillDefaults();
+  commentDoubleClicked();
   emptySolution();
-  norigenes.setText(transport::kOriginRange.resetText);
-  ndestinos.setText(transport::kDestinationRange.resetText);
-  norigenesChange();
-  ndestinosChange();
+  originCount.setText(transport::kOriginRange.resetText);
+  destinationCount.setText(transport::kDestinationRange.resetText);
+  originCountChanged();
+  destinationCountChanged();
 }
 
-void Ttransporte::norigenesChange() { ApplySizeText(costos, norigenes.text(), transport::kTransportOrigins); }
+void TransportWindow::originCountChanged() { ApplySizeText(costs, originCount.text(), transport::kTransportOrigins); }
 
-void Ttransporte::ndestinosChange() { ApplySizeText(costos, ndestinos.text(), transport::kTransportDestinations); }
+void TransportWindow::destinationCountChanged() { ApplySizeText(costs, destinationCount.text(), transport::kTransportDestinations); }
 
-void Ttransporte::norigenesExit() {
-  if (auto refusal = CheckSize(costos.rowCount() - 2, transport::kOriginRange)) refuseSize(norigenes, *refusal);
+void TransportWindow::originCountExited() {
+  if (auto refusal = CheckSize(costs.rowCount() - 2, transport::kOriginRange)) refuseSize(originCount, *refusal);
   // Scroll bars once the grid outgrows its six rows or columns of pixels; never removed.
-  if (costos.rowCount() > 5 || costos.colCount() > 5) costos.setScrollBars(ui::ScrollBars::Both);
+  if (costs.rowCount() > 5 || costs.colCount() > 5) costs.setScrollBars(ui::ScrollBars::Both);
 }
 
-void Ttransporte::ndestinosExit() {
-  if (auto refusal = CheckSize(costos.colCount() - 2, transport::kDestinationRange))
-    refuseSize(ndestinos, *refusal);
-  costos.setScrollBars(ui::ScrollBars::Both);
+void TransportWindow::destinationCountExited() {
+  if (auto refusal = CheckSize(costs.colCount() - 2, transport::kDestinationRange))
+    refuseSize(destinationCount, *refusal);
+  costs.setScrollBars(ui::ScrollBars::Both);
 }
 
-void Ttransporte::costosSetEditText(int col, int row, const std::string& value) {
+void TransportWindow::costsEdited(int col, int row, const std::string& value) {
   for (const transport::CellWrite& w : transport::CostsSetEditText(col, row, value))
-    costos.setCell(w.col, w.row, w.text);
+    costs.setCell(w.col, w.row, w.text);
 }
 
-void Ttransporte::calcularClick() {
-  norigenesChange();
-  ndestinosChange();
+void TransportWindow::calculateClicked() {
+  originCountChanged();
+  destinationCountChanged();
   solved_.reset();  // a refused or overflowing Calculate leaves no steps
-  const transport::CellReader cell = [this](int col, int row) -> const std::string& { return costos.cell(col, row); };
+  const transport::CellReader cell = [this](int col, int row) -> const std::string& { return costs.cell(col, row); };
   const transport::TransportInput input =
-      transport::ReadTransport(cell, costos.rowCount(), costos.colCount(), objective());
+      transport::ReadTransport(cell, costs.rowCount(), costs.colCount(), objective());
   switch (input.status) {
     case transport::InputStatus::SizeRefused:
       // A size typed beyond the grid's cells, its field not left yet: refused as on
@@ -139,14 +139,14 @@ void Ttransporte::calcularClick() {
 
   // Window steps: the unreadable costs read "x" from now on, even when a later cost
   // overflows; the solution grid takes the balanced problem's size before solving.
-  for (const transport::CellWrite& w : input.forbiddenMarks) costos.setCell(w.col, w.row, w.text);
+  for (const transport::CellWrite& w : input.forbiddenMarks) costs.setCell(w.col, w.row, w.text);
   if (input.status == transport::InputStatus::Overflow) throw RunTimeError(input.overflowMessage);
   const transport::TransportProblem& problem = input.problem;
-  solucion.setColCount(problem.n + 1);
-  solucion.setRowCount(problem.m + 1);
+  solution.setColCount(problem.n + 1);
+  solution.setRowCount(problem.m + 1);
 
-  const transport::TransportSolution solution = transport::SolveTransport(problem);
-  const transport::TransportView view = transport::PresentTransport(solution, cell);
+  const transport::TransportSolution result = transport::SolveTransport(problem);
+  const transport::TransportView view = transport::PresentTransport(result, cell);
   solved_ = std::make_shared<const transport::SolvedTransportProblem>(transport::RecordSolvedTransport(problem, cell));
 
   endLabelEditing();
@@ -155,17 +155,17 @@ void Ttransporte::calcularClick() {
     noteCalculated();  // an infeasible problem is a result too
     return;
   }
-  solucion.setColCount(view.colCount);
-  solucion.setRowCount(view.rowCount);
-  for (const transport::CellWrite& w : view.cells) solucion.setCell(w.col, w.row, w.text);
-  solucion.setHeight(costos.height());
-  solucion.setWidth(costos.width());
-  valor.setCaption(view.valueCaption);
-  solucion.repaint();
+  solution.setColCount(view.colCount);
+  solution.setRowCount(view.rowCount);
+  for (const transport::CellWrite& w : view.cells) solution.setCell(w.col, w.row, w.text);
+  solution.setHeight(costs.height());
+  solution.setWidth(costs.width());
+  value.setCaption(view.valueCaption);
+  solution.repaint();
   noteCalculated();
 }
 
-StepsDocument Ttransporte::stepsDocument() {
+StepsDocument TransportWindow::stepsDocument() {
   if (!solved_)
     return StepsDocument::Message(caption(), "Todavía no hay pasos que mostrar: calcule el problema primero.");
   transport::TransportTrace trace;
@@ -174,37 +174,37 @@ StepsDocument Ttransporte::stepsDocument() {
   return transport::BuildTransportSteps(solved_, solution, std::make_shared<const transport::TransportTrace>(std::move(trace)));
 }
 
-NetworkDiagram Ttransporte::networkDiagram(int step) {
+NetworkDiagram TransportWindow::networkDiagram(int step) {
   if (!solved_)
     return transport::TypedTransportDiagram(
-        [this](int col, int row) -> const std::string& { return costos.cell(col, row); }, costos.rowCount() - 2,
-        costos.colCount() - 2);
+        [this](int col, int row) -> const std::string& { return costs.cell(col, row); }, costs.rowCount() - 2,
+        costs.colCount() - 2);
   transport::TransportTrace trace;
   const transport::TransportSolution solution = transport::SolveTransport(solved_->problem, {}, &trace);
   return transport::SolvedTransportDiagram(*solved_, solution, trace, step);
 }
 
-TextReport Ttransporte::exportReport() {
+TextReport TransportWindow::exportReport() {
   TextReport report;
   transport::WriteTransportReport(
-      report, {commentLines(), objective(), GridTextsOf(costos), GridTextsOf(solucion), valor.caption()});
+      report, {commentLines(), objective(), GridTextsOf(costs), GridTextsOf(solution), value.caption()});
   return report;
 }
 
-void Ttransporte::storeFields(ProblemRecord& record) const {
+void TransportWindow::storeFields(ProblemRecord& record) const {
   record.bytes = {objectiveFlag()};
-  record.texts = {norigenes.text(), ndestinos.text()};
+  record.texts = {originCount.text(), destinationCount.text()};
 }
 
-void Ttransporte::loadRecord(const ProblemRecord& record) {
+void TransportWindow::loadRecord(const ProblemRecord& record) {
   loadComment(record);
   setObjectiveFlag(record.bytes.at(0));
-  norigenes.setText(record.texts.at(0));
-  ndestinos.setText(record.texts.at(1));
-  norigenesChange();
-  ndestinosChange();
+  originCount.setText(record.texts.at(0));
+  destinationCount.setText(record.texts.at(1));
+  originCountChanged();
+  destinationCountChanged();
   loadCells(record);
-  calcularClick();
+  calculateClicked();
 }
 
 }  // namespace nodra

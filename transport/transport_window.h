@@ -11,40 +11,40 @@
 
 namespace nodra {
 
-class Ttransporte : public ObjectiveSolutionWindow {
+class TransportWindow : public ObjectiveSolutionWindow {
  public:
-  Ttransporte();
+  TransportWindow();
 
   // Default labels, amounts and costs; also run by a double click on the grid itself.
-  void FormCreate() override;
-  void Nuevo1Click() override;
-  void calcularClick() override;
+  void fillDefaults() override;
+  void newClicked() override;
+  void calculateClicked() override;
   TextReport exportReport() override;
-  void norigenesChange();
-  void ndestinosChange();
+  void originCountChanged();
+  void destinationCountChanged();
   // The size checks, run when a field loses the focus; then the grid's scroll bars.
-  void norigenesExit();
-  void ndestinosExit();
-  void costosSetEditText(int col, int row, const std::string& value);
+  void originCountExited();
+  void destinationCountExited();
+  void costsEdited(int col, int row, const std::string& value);
 
   // The steps of the last Calculate, solved again with a trace.
   StepsDocument stepsDocument() override;
   // The grid as typed before a Calculate; after one, its problem at the step shown.
   NetworkDiagram networkDiagram(int step) override;
 
-  ui::StringGrid& costos;
-  ui::Label label1{this, "label1"};
-  ui::Edit norigenes{this, "norigenes"};
-  ui::Label Label2{this, "Label2"};
-  ui::Edit ndestinos{this, "ndestinos"};
-  ui::Label Label5{this, "Label5"};
+  ui::StringGrid& costs;
+  ui::Label originCountLabel{this, "label1"};
+  ui::Edit originCount{this, "norigenes"};
+  ui::Label destinationCountLabel{this, "Label2"};
+  ui::Edit destinationCount{this, "ndestinos"};
+  ui::Label matrixLabel{this, "Label5"};
 
  protected:
   void storeFields(ProblemRecord& record) const override;
   void loadRecord(const ProblemRecord& record) override;
 
  private:
-  ui::Edit& sizeField(bool origins) { return origins ? norigenes : ndestinos; }
+  ui::Edit& sizeField(bool origins) { return origins ? originCount : destinationCount; }
 
   // The problem of the last Calculate that reached a result, with its texts then.
   std::shared_ptr<const transport::SolvedTransportProblem> solved_;

@@ -15,26 +15,26 @@ std::string ShowAllCaption(const ui::NetworkDiagram& diagram) {
 
 DiagramWindow::DiagramWindow(ProblemWindow& problem)
     : ui::Form("red_" + problem.name()),
-      Todos1(Ver1, "Todos1", "&Mostrar todos"),
+      allArcsItem(viewMenu, "Todos1", "&Mostrar todos"),
       problem_(problem) {
   setCaption("Red: " + problem.caption());
   setBounds(0, 0, kWidth, kHeight);
   setClientSize(kWidth - 8, kHeight - 46);
   helpContext = kDiagramHelpContext;
-  menu = &MainMenu1;
+  menu = &mainMenu;
 
   struct Tool {
     ui::SpeedButton& button;
     const char* glyph;
     const char* hint;
   };
-  Tool tools[] = {{acercar, "acercar", "Acercar (Ctrl++)"},
-                  {alejar, "alejar", "Alejar (Ctrl+-)"},
-                  {ajustar, "ajustar", "Ajustar a la ventana"},
-                  {reorganizar, "reorganizar", "Reorganizar: dibujar la red de nuevo"},
-                  {imagen, "imagen", "Exportar imagen (SVG, PNG o PDF)"},
-                  {copiar, "copiar", "Copiar la imagen (Ctrl+C)"},
-                  {ayuda, "ayuda", "Ayuda"}};
+  Tool tools[] = {{zoomInButton, "acercar", "Acercar (Ctrl++)"},
+                  {zoomOutButton, "alejar", "Alejar (Ctrl+-)"},
+                  {fitButton, "ajustar", "Ajustar a la ventana"},
+                  {relayoutButton, "reorganizar", "Reorganizar: dibujar la red de nuevo"},
+                  {exportImageButton, "imagen", "Exportar imagen (SVG, PNG o PDF)"},
+                  {copyButton, "copiar", "Copiar la imagen (Ctrl+C)"},
+                  {helpButton, "ayuda", "Ayuda"}};
   int left = 0;
   for (Tool& t : tools) {
     t.button.setBounds(left, 0, kButton, kButton);
@@ -42,42 +42,42 @@ DiagramWindow::DiagramWindow(ProblemWindow& problem)
     t.button.setHint(t.hint);
     left += kButton;
   }
-  todos.setBounds(left + 12, 4, 200, 17);
-  todos.setHint("Dibuja también los arcos que no llevan nada en la solución");
-  red.setBounds(0, kButton + 2, clientWidth(), clientHeight() - kButton - 2);
-  growing.push_back(&red);  // an enlarged window gives the picture all the room
+  allArcs.setBounds(left + 12, 4, 200, 17);
+  allArcs.setHint("Dibuja también los arcos que no llevan nada en la solución");
+  networkView.setBounds(0, kButton + 2, clientWidth(), clientHeight() - kButton - 2);
+  growing.push_back(&networkView);  // an enlarged window gives the picture all the room
 
-  acercar.onClick = [this] { red.zoomIn(); };
-  alejar.onClick = [this] { red.zoomOut(); };
-  ajustar.onClick = [this] { red.fitToWindow(); };
-  reorganizar.onClick = [this] { red.relayout(); };
-  imagen.onClick = [this] { exportarClick(); };
-  copiar.onClick = [this] { red.copyPicture(); };
-  ayuda.onClick = [this] { help(); };
-  todos.onClick = [this] { todosClick(); };
+  zoomInButton.onClick = [this] { networkView.zoomIn(); };
+  zoomOutButton.onClick = [this] { networkView.zoomOut(); };
+  fitButton.onClick = [this] { networkView.fitToWindow(); };
+  relayoutButton.onClick = [this] { networkView.relayout(); };
+  exportImageButton.onClick = [this] { exportClicked(); };
+  copyButton.onClick = [this] { networkView.copyPicture(); };
+  helpButton.onClick = [this] { help(); };
+  allArcs.onClick = [this] { allArcsClicked(); };
 
-  ExportarImagen1.shortcut = "Ctrl+E";
-  ExportarImagen1.hint = "Guarda el dibujo como SVG, PNG o PDF";
-  ExportarImagen1.onClick = [this] { exportarClick(); };
-  CopiarImagen1.shortcut = "Ctrl+C";
-  CopiarImagen1.hint = "Copia el dibujo al portapapeles";
-  CopiarImagen1.onClick = [this] { red.copyPicture(); };
-  Cerrar1.shortcut = "Ctrl+W";
-  Cerrar1.onClick = [this] { close(); };
-  Acercar1.shortcut = "Ctrl++";
-  Acercar1.onClick = [this] { red.zoomIn(); };
-  Alejar1.shortcut = "Ctrl+-";
-  Alejar1.onClick = [this] { red.zoomOut(); };
-  Ajustar1.shortcut = "Ctrl+0";
-  Ajustar1.onClick = [this] { red.fitToWindow(); };
-  Reorganizar1.onClick = [this] { red.relayout(); };
-  Todos1.onClick = [this] { todos.click(); };
-  Ayuda1.shortcut = "F1";
-  Ayuda1.onClick = [this] { help(); };
+  exportImageItem.shortcut = "Ctrl+E";
+  exportImageItem.hint = "Guarda el dibujo como SVG, PNG o PDF";
+  exportImageItem.onClick = [this] { exportClicked(); };
+  copyImageItem.shortcut = "Ctrl+C";
+  copyImageItem.hint = "Copia el dibujo al portapapeles";
+  copyImageItem.onClick = [this] { networkView.copyPicture(); };
+  closeItem.shortcut = "Ctrl+W";
+  closeItem.onClick = [this] { close(); };
+  zoomInItem.shortcut = "Ctrl++";
+  zoomInItem.onClick = [this] { networkView.zoomIn(); };
+  zoomOutItem.shortcut = "Ctrl+-";
+  zoomOutItem.onClick = [this] { networkView.zoomOut(); };
+  fitItem.shortcut = "Ctrl+0";
+  fitItem.onClick = [this] { networkView.fitToWindow(); };
+  relayoutItem.onClick = [this] { networkView.relayout(); };
+  allArcsItem.onClick = [this] { allArcs.click(); };
+  helpItem.shortcut = "F1";
+  helpItem.onClick = [this] { help(); };
 
-  exportar.options.filter = "Imagen SVG (*.svg)|*.svg|Imagen PNG (*.png)|*.png|Documento PDF (*.pdf)|*.pdf";
-  exportar.options.defaultExt = "svg";
-  exportar.options.overwritePrompt = true;
+  exportDialog.options.filter = "Imagen SVG (*.svg)|*.svg|Imagen PNG (*.png)|*.png|Documento PDF (*.pdf)|*.pdf";
+  exportDialog.options.defaultExt = "svg";
+  exportDialog.options.overwritePrompt = true;
 
   // The picture follows the problem while it is typed, each Calculate, and the
   // step chosen in the steps window.
@@ -102,15 +102,15 @@ void ShowDiagramWindow(ProblemWindow& problem) {
 void DiagramWindow::refresh() {
   setCaption("Red: " + problem_.caption());
   ui::NetworkDiagram diagram = problem_.networkDiagram(problem_.shownStep());
-  todos.setCaption(ShowAllCaption(diagram));
-  red.setDiagram(std::move(diagram));
+  allArcs.setCaption(ShowAllCaption(diagram));
+  networkView.setDiagram(std::move(diagram));
 }
 
-void DiagramWindow::todosClick() { red.setShowFaint(todos.checked()); }
+void DiagramWindow::allArcsClicked() { networkView.setShowFaint(allArcs.checked()); }
 
-void DiagramWindow::exportarClick() {
-  if (!exportar.execute()) return;
-  const std::string message = red.exportPicture(exportar.fileName());
+void DiagramWindow::exportClicked() {
+  if (!exportDialog.execute()) return;
+  const std::string message = networkView.exportPicture(exportDialog.fileName());
   if (!message.empty()) ui::Application::current().showRunTimeError(message);
 }
 

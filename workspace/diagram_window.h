@@ -25,34 +25,34 @@ class DiagramWindow : public ui::Form {
   // steps window shows (-1: the final solution).
   void refresh();
 
-  void exportarClick();
-  void todosClick();
+  void exportClicked();
+  void allArcsClicked();
 
-  ui::SpeedButton acercar{this, "acercar"};
-  ui::SpeedButton alejar{this, "alejar"};
-  ui::SpeedButton ajustar{this, "ajustar"};
-  ui::SpeedButton reorganizar{this, "reorganizar"};
-  ui::SpeedButton imagen{this, "imagen"};
-  ui::SpeedButton copiar{this, "copiar"};
-  ui::SpeedButton ayuda{this, "ayuda"};
-  ui::CheckBox todos{this, "todos"};
-  ui::DiagramView red{this, "red"};
+  ui::SpeedButton zoomInButton{this, "acercar"};
+  ui::SpeedButton zoomOutButton{this, "alejar"};
+  ui::SpeedButton fitButton{this, "ajustar"};
+  ui::SpeedButton relayoutButton{this, "reorganizar"};
+  ui::SpeedButton exportImageButton{this, "imagen"};
+  ui::SpeedButton copyButton{this, "copiar"};
+  ui::SpeedButton helpButton{this, "ayuda"};
+  ui::CheckBox allArcs{this, "todos"};
+  ui::DiagramView networkView{this, "red"};
 
-  ui::MainMenu MainMenu1{this, "MainMenu1"};
-  ui::MenuItem Archivo1{MainMenu1, "Archivo1", "&Archivo"};
-  ui::MenuItem ExportarImagen1{Archivo1, "ExportarImagen1", "&Exportar imagen..."};
-  ui::MenuItem CopiarImagen1{Archivo1, "CopiarImagen1", "&Copiar imagen"};
-  ui::MenuItem Cerrar1{Archivo1, "Cerrar1", "C&errar"};
-  ui::MenuItem Ver1{MainMenu1, "Ver1", "&Ver"};
-  ui::MenuItem Acercar1{Ver1, "Acercar1", "&Acercar"};
-  ui::MenuItem Alejar1{Ver1, "Alejar1", "A&lejar"};
-  ui::MenuItem Ajustar1{Ver1, "Ajustar1", "A&justar a la ventana"};
-  ui::MenuItem Reorganizar1{Ver1, "Reorganizar1", "&Reorganizar"};
-  ui::MenuItem Todos1;
-  ui::MenuItem Ayuda0{MainMenu1, "Ayuda0", "?"};
-  ui::MenuItem Ayuda1{Ayuda0, "Ayuda1", "Ay&uda"};
+  ui::MainMenu mainMenu{this, "MainMenu1"};
+  ui::MenuItem fileMenu{mainMenu, "Archivo1", "&Archivo"};
+  ui::MenuItem exportImageItem{fileMenu, "ExportarImagen1", "&Exportar imagen..."};
+  ui::MenuItem copyImageItem{fileMenu, "CopiarImagen1", "&Copiar imagen"};
+  ui::MenuItem closeItem{fileMenu, "Cerrar1", "C&errar"};
+  ui::MenuItem viewMenu{mainMenu, "Ver1", "&Ver"};
+  ui::MenuItem zoomInItem{viewMenu, "Acercar1", "&Acercar"};
+  ui::MenuItem zoomOutItem{viewMenu, "Alejar1", "A&lejar"};
+  ui::MenuItem fitItem{viewMenu, "Ajustar1", "A&justar a la ventana"};
+  ui::MenuItem relayoutItem{viewMenu, "Reorganizar1", "&Reorganizar"};
+  ui::MenuItem allArcsItem;
+  ui::MenuItem helpMenu{mainMenu, "Ayuda0", "?"};
+  ui::MenuItem helpItem{helpMenu, "Ayuda1", "Ay&uda"};
 
-  ui::FileDialog exportar{this, "exportarimagen", ui::FileDialog::Kind::Save};
+  ui::FileDialog exportDialog{this, "exportarimagen", ui::FileDialog::Kind::Save};
 
  private:
   ProblemWindow& problem_;

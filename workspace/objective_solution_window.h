@@ -18,21 +18,21 @@ class ObjectiveSolutionWindow : public ProblemWindow {
   ObjectiveSolutionWindow(const ProblemWindowSettings& settings, const std::string& solutionCaption, int solutionTop,
                           int solutionHeight);
 
-  ui::Label Label3{this, "Label3"};
-  ui::StringGrid solucion{this, "solucion"};
-  ui::GroupBox RadioGroup1{this, "RadioGroup1"};
-  ui::RadioButton Minimizar{&RadioGroup1, "Minimizar"};
-  ui::RadioButton Maximizar{&RadioGroup1, "Maximizar"};
-  ui::Label Label4{this, "Label4"};
-  ui::Label valor{this, "valor"};
+  ui::Label solutionLabel{this, "Label3"};
+  ui::StringGrid solution{this, "solucion"};
+  ui::GroupBox objectiveBox{this, "RadioGroup1"};
+  ui::RadioButton minimize{&objectiveBox, "Minimizar"};
+  ui::RadioButton maximize{&objectiveBox, "Maximizar"};
+  ui::Label valueLabel{this, "Label4"};
+  ui::Label value{this, "valor"};
 
  protected:
-  Objective objective() const { return Minimizar.checked() ? Objective::Minimize : Objective::Maximize; }
+  Objective objective() const { return minimize.checked() ? Objective::Minimize : Objective::Maximize; }
   // Every cell (0..50, 0..50) of the solution grid and the value become empty.
   void emptySolution();
   // The objective as a record keeps it: 1 for Minimizar, 0 for Maximizar; read
   // back, any non-zero byte is Minimizar.
-  std::uint8_t objectiveFlag() const { return Minimizar.checked() ? 1 : 0; }
+  std::uint8_t objectiveFlag() const { return minimize.checked() ? 1 : 0; }
   void setObjectiveFlag(std::uint8_t flag);
 };
 

@@ -17,15 +17,15 @@ constexpr int kButtonSize = 25;
 ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
     : ui::Form(settings.formName),
       settings_(settings),
-      principal(this, settings.closeButtonName),
-      Acercade1(MainMenu1, "Acercade1", settings.aboutCaption),
+      closeButton(this, settings.closeButtonName),
+      aboutItem(mainMenu, "Acercade1", settings.aboutCaption),
       grid_(this, settings.gridName) {
   setCaption(settings.caption);
   setBounds(0, 0, settings.width, settings.height);
   // The frame and the menu bar take their part of the outer size.
   setClientSize(settings.width - 8, settings.height - 46);
   helpContext = settings.helpContext;
-  menu = &MainMenu1;
+  menu = &mainMenu;
   // Closing hides the window for good; the main window comes back in front. What
   // only the window used goes with it: its undo history and its widgets (the steps
   // and diagram windows it opened keep what they show).
@@ -42,11 +42,11 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
     const char* glyph;
     const char* hint;
   };
-  Tool tools[] = {{SpeedButton2, "nuevo", "Nuevo"},      {SpeedButton1, "abrir", "Abrir"},
-                  {SpeedButton3, "guardar", "Guardar"},  {SpeedButton4, "exportar", "Exportar texto"},
-                  {calcular, "calcular", "Calcular"},    {principal, "principal", "Principal"},
-                  {SpeedButton7, "ayuda", "Ayuda"},      {SpeedButton8, "acerca", "Acerca de..."},
-                  {pasos, "pasos", "Pasos de la solución"}, {red, "red", "Red: el problema dibujado"}};
+  Tool tools[] = {{newButton, "nuevo", "Nuevo"},      {openButton, "abrir", "Abrir"},
+                  {saveButton, "guardar", "Guardar"},  {exportButton, "exportar", "Exportar texto"},
+                  {calculateButton, "calcular", "Calcular"},    {closeButton, "principal", "Principal"},
+                  {helpButton, "ayuda", "Ayuda"},      {aboutButton, "acerca", "Acerca de..."},
+                  {stepsButton, "pasos", "Pasos de la solución"}, {networkButton, "red", "Red: el problema dibujado"}};
   int left = 0;
   for (Tool& t : tools) {
     t.button.setBounds(left, 0, kButtonSize, kButtonSize);
@@ -57,75 +57,75 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
   // An enlarged window gives its extra room to the grids and the report.
   growing.push_back(&grid_);
   grid_.onPasteBlock = [this](int col, int row, const std::string& text) { pasteBlock(col, row, text); };
-  SpeedButton2.onClick = [this] { Nuevo1Click(); };
-  SpeedButton1.onClick = [this] { Abrir1Click(); };
-  SpeedButton3.onClick = [this] { Guardar1Click(); };
-  SpeedButton4.onClick = [this] { ExportarTexto1Click(); };
-  calcular.onClick = [this] { calcularClick(); };
-  principal.onClick = [this] { Salir1Click(); };
-  SpeedButton7.onClick = [this] { SpeedButton7Click(); };
-  SpeedButton8.onClick = [this] { Acercade1Click(); };
-  pasos.onClick = [this] { Pasos1Click(); };
-  red.onClick = [this] { Red1Click(); };
+  newButton.onClick = [this] { newClicked(); };
+  openButton.onClick = [this] { openClicked(); };
+  saveButton.onClick = [this] { saveClicked(); };
+  exportButton.onClick = [this] { exportTextClicked(); };
+  calculateButton.onClick = [this] { calculateClicked(); };
+  closeButton.onClick = [this] { closeClicked(); };
+  helpButton.onClick = [this] { helpClicked(); };
+  aboutButton.onClick = [this] { aboutClicked(); };
+  stepsButton.onClick = [this] { stepsClicked(); };
+  networkButton.onClick = [this] { networkClicked(); };
 
-  Abrir1.hint = "Recupera un problema guardado previamente";
-  Guardar1.shortcut = "Ctrl+S";
-  Guardar1.hint = "Guarda el problema actual";
-  ExportarTexto1.hint = "Guarda el problema como archivo de texto";
-  calcular1.shortcut = "Ctrl+C";
-  Nuevo1.onClick = [this] { Nuevo1Click(); };
-  Abrir1.onClick = [this] { Abrir1Click(); };
-  Guardar1.onClick = [this] { Guardar1Click(); };
-  ExportarTexto1.onClick = [this] { ExportarTexto1Click(); };
-  Salir1.onClick = [this] { Salir1Click(); };
-  ProblemaAleatorio1.hint = "Llena la ventana con un problema al azar, para practicar";
-  ProblemaAleatorio1.enabled = false;  // until the window offers its random problems
-  calcular1.onClick = [this] { calcularClick(); };
-  Acercade1.onClick = [this] { Acercade1Click(); };
-  N1.onClick = [this] { SpeedButton7Click(); };
-  Pasos1.shortcut = "F5";
-  Pasos1.hint = "Muestra cómo el método llega a la solución del último cálculo";
-  Pasos1.onClick = [this] { Pasos1Click(); };
-  Red1.shortcut = "F6";
-  Red1.hint = "Dibuja la red del problema y su solución";
-  Red1.onClick = [this] { Red1Click(); };
+  openItem.hint = "Recupera un problema guardado previamente";
+  saveItem.shortcut = "Ctrl+S";
+  saveItem.hint = "Guarda el problema actual";
+  exportTextItem.hint = "Guarda el problema como archivo de texto";
+  calculateItem.shortcut = "Ctrl+C";
+  newItem.onClick = [this] { newClicked(); };
+  openItem.onClick = [this] { openClicked(); };
+  saveItem.onClick = [this] { saveClicked(); };
+  exportTextItem.onClick = [this] { exportTextClicked(); };
+  closeItem.onClick = [this] { closeClicked(); };
+  randomProblemItem.hint = "Llena la ventana con un problema al azar, para practicar";
+  randomProblemItem.enabled = false;  // until the window offers its random problems
+  calculateItem.onClick = [this] { calculateClicked(); };
+  aboutItem.onClick = [this] { aboutClicked(); };
+  helpMenu.onClick = [this] { helpClicked(); };
+  stepsItem.shortcut = "F5";
+  stepsItem.hint = "Muestra cómo el método llega a la solución del último cálculo";
+  stepsItem.onClick = [this] { stepsClicked(); };
+  networkItem.shortcut = "F6";
+  networkItem.hint = "Dibuja la red del problema y su solución";
+  networkItem.onClick = [this] { networkClicked(); };
 
-  Memo1.setHint("Borre con doble clic  e ingrese un comentario");
-  Memo1.setAlignment(ui::Alignment::Center);
-  Memo1.setWrapColumns(kCommentWrapColumns);
-  Memo1.onDblClick = [this] { Memo1DblClick(); };
+  commentMemo.setHint("Borre con doble clic  e ingrese un comentario");
+  commentMemo.setAlignment(ui::Alignment::Center);
+  commentMemo.setWrapColumns(kCommentWrapColumns);
+  commentMemo.onDblClick = [this] { commentDoubleClicked(); };
 
-  edicion.setCaption(settings.editLabelsCaption);
-  edicion.setHint("Seleccione para introducir encabezados");
-  edicion.onClick = [this] { edicionClick(); };
+  editLabels.setCaption(settings.editLabelsCaption);
+  editLabels.setHint("Seleccione para introducir encabezados");
+  editLabels.onClick = [this] { editLabelsClicked(); };
 
   SetUpDataGrid(grid_, settings.gridRowMoving);
   ApplyLabelEditing(grid_, false, settings.fixedLabels);
   grid_.setHint(settings.gridHint);
 
-  abrir.options.filter = settings.openFilter;
-  abrir.options.defaultExt = settings.defaultExt;
-  SaveDialog1.options.filter = settings.saveFilter;
-  SaveDialog1.options.defaultExt = settings.defaultExt;
-  SaveDialog1.options.overwritePrompt = true;
-  exportar.options.filter = "Texto|*.txt";
-  exportar.options.defaultExt = "txt";
+  openDialog.options.filter = settings.openFilter;
+  openDialog.options.defaultExt = settings.defaultExt;
+  saveDialog.options.filter = settings.saveFilter;
+  saveDialog.options.defaultExt = settings.defaultExt;
+  saveDialog.options.overwritePrompt = true;
+  exportDialog.options.filter = "Texto|*.txt";
+  exportDialog.options.defaultExt = "txt";
   setUpFileCommands();
 }
 
-void ProblemWindow::Memo1DblClick() {
-  for (std::size_t i = 0; i < std::size_t(kCommentLines) && i < Memo1.lineCount(); ++i) Memo1.setLine(i, "");
-  Memo1.repaint();
+void ProblemWindow::commentDoubleClicked() {
+  for (std::size_t i = 0; i < std::size_t(kCommentLines) && i < commentMemo.lineCount(); ++i) commentMemo.setLine(i, "");
+  commentMemo.repaint();
 }
 
-void ProblemWindow::edicionClick() { ApplyLabelEditing(grid_, edicion.checked(), settings_.fixedLabels); }
+void ProblemWindow::editLabelsClicked() { ApplyLabelEditing(grid_, editLabels.checked(), settings_.fixedLabels); }
 
 void ProblemWindow::endLabelEditing() {
-  edicion.setChecked(false);
+  editLabels.setChecked(false);
   const int labels = settings_.fixedLabels;
   if ((grid_.fixedCols() != labels || grid_.fixedRows() != labels) && grid_.colCount() > labels &&
       grid_.rowCount() > labels)
-    edicionClick();
+    editLabelsClicked();
 }
 
 void ProblemWindow::refuseSize(ui::Edit& field, const SizeRefusal& refusal) {
@@ -135,38 +135,38 @@ void ProblemWindow::refuseSize(ui::Edit& field, const SizeRefusal& refusal) {
 
 std::vector<std::string> ProblemWindow::commentLines() const {
   std::vector<std::string> lines;
-  for (std::size_t i = 0; i < std::size_t(kCommentLines); ++i) lines.push_back(Memo1.line(i));
+  for (std::size_t i = 0; i < std::size_t(kCommentLines); ++i) lines.push_back(commentMemo.line(i));
   return lines;
 }
 
-void ProblemWindow::Guardar1Click() {
-  SaveDialog1.options.folder = LastFolder();
-  if (!SaveDialog1.execute()) return;
+void ProblemWindow::saveClicked() {
+  saveDialog.options.folder = LastFolder();
+  if (!saveDialog.execute()) return;
   const ProblemRecord record = problemRecord();
   if (!acceptLostCharacters(StoredTexts(record))) return;
-  SaveFileAtomically(SaveDialog1.fileName(), EncodeProblemRecord(*settings_.record, record));
-  problemStored(SaveDialog1.fileName());
-  RememberRecentFile(SaveDialog1.fileName());
+  SaveFileAtomically(saveDialog.fileName(), EncodeProblemRecord(*settings_.record, record));
+  problemStored(saveDialog.fileName());
+  RememberRecentFile(saveDialog.fileName());
 }
 
 ProblemRecord ProblemWindow::problemRecord() const {
   ProblemRecord record;
-  for (std::size_t i = 0; i < std::size_t(kCommentLines); ++i) record.comment[i] = Memo1.line(i);
+  for (std::size_t i = 0; i < std::size_t(kCommentLines); ++i) record.comment[i] = commentMemo.line(i);
   storeFields(record);
   for (int c = 0; c < kRecordCells; ++c)
     for (int r = 0; r < kRecordCells; ++r) record.cells[std::size_t(c)][std::size_t(r)] = grid_.cell(c, r);
   return record;
 }
 
-void ProblemWindow::Abrir1Click() {
-  abrir.options.folder = LastFolder();
-  if (!abrir.execute()) return;
-  openFile(abrir.fileName());
+void ProblemWindow::openClicked() {
+  openDialog.options.folder = LastFolder();
+  if (!openDialog.execute()) return;
+  openFile(openDialog.fileName());
 }
 
 void ProblemWindow::loadComment(const ProblemRecord& record) {
-  while (Memo1.lineCount() < std::size_t(kCommentLines)) Memo1.addLine("");
-  for (std::size_t i = 0; i < std::size_t(kCommentLines); ++i) Memo1.setLine(i, record.comment[i]);
+  while (commentMemo.lineCount() < std::size_t(kCommentLines)) commentMemo.addLine("");
+  for (std::size_t i = 0; i < std::size_t(kCommentLines); ++i) commentMemo.setLine(i, record.comment[i]);
 }
 
 void ProblemWindow::loadCells(const ProblemRecord& record) {
@@ -183,17 +183,17 @@ bool ProblemWindow::acceptLostCharacters(std::string_view utf8) {
 }
 
 bool ProblemWindow::saveExport(const TextReport& report) {
-  exportar.options.folder = LastFolder();
-  if (!exportar.execute()) return false;
+  exportDialog.options.folder = LastFolder();
+  if (!exportDialog.execute()) return false;
   if (!acceptLostCharacters(report.text())) return false;
-  SaveFileAtomically(exportar.fileName(), report.bytes());
-  RememberFolderOf(exportar.fileName());
+  SaveFileAtomically(exportDialog.fileName(), report.bytes());
+  RememberFolderOf(exportDialog.fileName());
   return true;
 }
 
-void ProblemWindow::Pasos1Click() { ShowStepsWindow(*this); }
+void ProblemWindow::stepsClicked() { ShowStepsWindow(*this); }
 
-void ProblemWindow::Red1Click() { ShowDiagramWindow(*this); }
+void ProblemWindow::networkClicked() { ShowDiagramWindow(*this); }
 
 void ProblemWindow::showStep(int step) {
   if (step == shownStep_) return;

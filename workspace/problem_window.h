@@ -50,19 +50,19 @@ class ProblemWindow : public ui::Form {
   ~ProblemWindow() override;
 
   // The commands, one per handler of the toolbar and the menu.
-  virtual void FormCreate() = 0;
-  virtual void Nuevo1Click() = 0;
-  virtual void calcularClick() = 0;
+  virtual void fillDefaults() = 0;
+  virtual void newClicked() = 0;
+  virtual void calculateClicked() = 0;
   // Exportar Texto: what exportReport() gives, to the file the `exportar` dialog names.
-  virtual void ExportarTexto1Click() { saveExport(exportReport()); }
+  virtual void exportTextClicked() { saveExport(exportReport()); }
   // What Exportar Texto writes, as the window stands.
   virtual TextReport exportReport() = 0;
   // Archivo > Imprimir... (Ctrl+P) and Exportar PDF...: the problem and its report
   // (what the text export holds) laid out as a page, the grid as a table.
-  void Imprimir1Click();
-  void ExportarPDF1Click();
-  void Abrir1Click();
-  void Guardar1Click();
+  void printClicked();
+  void exportPdfClicked();
+  void openClicked();
+  void saveClicked();
   // Opens `path` in this window as Abrir does after its dialog (one undo step);
   // false, after the defined message, when the file cannot be read.
   bool openFile(const std::string& path);
@@ -71,16 +71,16 @@ class ProblemWindow : public ui::Form {
   void openRecentFile(std::size_t k);
   // Archivo > Terminar Nodra (Ctrl+Q): closes the main window, which asks about
   // every changed problem first.
-  void TerminarClick();
-  void Salir1Click() { close(); }
-  void SpeedButton7Click() { help(); }
-  void Acercade1Click() { ShowAboutBox(); }
+  void quitClicked();
+  void closeClicked() { close(); }
+  void helpClicked() { help(); }
+  void aboutClicked() { ShowAboutBox(); }
   // Lines 0..30 of the comment become empty; the ones from 31 on stay.
-  void Memo1DblClick();
-  void edicionClick();
+  void commentDoubleClicked();
+  void editLabelsClicked();
   // Edición: the last step that changed the problem taken back, or made again.
-  void Deshacer1Click();
-  void Rehacer1Click();
+  void undoClicked();
+  void redoClicked();
 
   // Runs `change` as one undo step named `action` (nothing is recorded when it
   // changes nothing, or when it runs inside another step). Keystrokes with the
@@ -94,7 +94,7 @@ class ProblemWindow : public ui::Form {
   // stays at (col, row).
   void pasteBlock(int col, int row, const std::string& text);
   // Archivo, Problema aleatorio...: the dialog of the window's random problems.
-  void ProblemaAleatorio1Click();
+  void randomProblemClicked();
   // Draws the problem of `options` and fills the window with it as typing would,
   // as one undo step. False (and the message shown) when no problem came out.
   bool fillWithRandomProblem(const RandomProblemOptions& options);
@@ -111,9 +111,9 @@ class ProblemWindow : public ui::Form {
   void restoreProblemState(const ProblemSnapshot& state);
 
   // Ver > Pasos de la solución (F5): the steps window of this window, in front.
-  void Pasos1Click();
+  void stepsClicked();
   // Ver > Red (F6): the diagram window of this window, in front.
-  void Red1Click();
+  void networkClicked();
 
   // The problem's revision: a number that grows whenever the problem (sizes,
   // cells, labels or choices; not the comment) differs from the one seen by the
@@ -217,47 +217,47 @@ class ProblemWindow : public ui::Form {
 
  public:
   // Components, in tab order.
-  ui::SpeedButton SpeedButton2{this, "SpeedButton2"};  // Nuevo
-  ui::SpeedButton SpeedButton1{this, "SpeedButton1"};  // Abrir
-  ui::SpeedButton SpeedButton3{this, "SpeedButton3"};  // Guardar
-  ui::SpeedButton SpeedButton4{this, "SpeedButton4"};  // Exportar texto
-  ui::SpeedButton calcular{this, "calcular"};
-  ui::SpeedButton principal;                           // back to the main window
-  ui::SpeedButton SpeedButton7{this, "SpeedButton7"};  // Ayuda
-  ui::SpeedButton SpeedButton8{this, "SpeedButton8"};  // Acerca de...
-  ui::SpeedButton pasos{this, "pasos"};                // Pasos de la solución
-  ui::SpeedButton red{this, "red"};                    // Red
+  ui::SpeedButton newButton{this, "SpeedButton2"};  // Nuevo
+  ui::SpeedButton openButton{this, "SpeedButton1"};  // Abrir
+  ui::SpeedButton saveButton{this, "SpeedButton3"};  // Guardar
+  ui::SpeedButton exportButton{this, "SpeedButton4"};  // Exportar texto
+  ui::SpeedButton calculateButton{this, "calcular"};
+  ui::SpeedButton closeButton;                           // back to the main window
+  ui::SpeedButton helpButton{this, "SpeedButton7"};  // Ayuda
+  ui::SpeedButton aboutButton{this, "SpeedButton8"};  // Acerca de...
+  ui::SpeedButton stepsButton{this, "pasos"};                // Pasos de la solución
+  ui::SpeedButton networkButton{this, "red"};                    // Red
 
-  ui::MainMenu MainMenu1{this, "MainMenu1"};
-  ui::MenuItem Archivo1{MainMenu1, "Archivo1", "&Archivo"};
-  ui::MenuItem Nuevo1{Archivo1, "Nuevo1", "&Nuevo"};
-  ui::MenuItem Abrir1{Archivo1, "Abrir1", "&Abrir"};
-  ui::MenuItem Recientes1{Archivo1, "Recientes1", "Abiertos &recientemente"};
-  ui::MenuItem RecientesNinguno{Recientes1, "RecientesNinguno", "(ninguno)"};
-  ui::MenuItem Guardar1{Archivo1, "Guardar1", "&Guardar"};
-  ui::MenuItem ExportarTexto1{Archivo1, "ExportarTexto1", "&Exportar Texto"};
-  ui::MenuItem ExportarPDF1{Archivo1, "ExportarPDF1", "Exportar &PDF..."};
-  ui::MenuItem Imprimir1{Archivo1, "Imprimir1", "&Imprimir..."};
-  ui::MenuItem ProblemaAleatorio1{Archivo1, "ProblemaAleatorio1", "Problema a&leatorio..."};
-  ui::MenuItem Salir1{Archivo1, "Salir1", "&Salir"};
-  ui::MenuItem Terminar1{Archivo1, "Terminar1", "&Terminar Nodra"};
-  ui::MenuItem Edicion1{MainMenu1, "Edicion1", "&Edición"};
-  ui::MenuItem Deshacer1{Edicion1, "Deshacer1", "&Deshacer"};
-  ui::MenuItem Rehacer1{Edicion1, "Rehacer1", "&Rehacer"};
-  ui::MenuItem calcular1{MainMenu1, "calcular1", "&Calcular"};
-  ui::MenuItem Ver1{MainMenu1, "Ver1", "&Ver"};
-  ui::MenuItem Pasos1{Ver1, "Pasos1", "&Pasos de la solución"};
-  ui::MenuItem Red1{Ver1, "Red1", "&Red"};
-  ui::MenuItem Acercade1;
-  ui::MenuItem N1{MainMenu1, "N1", "?"};
+  ui::MainMenu mainMenu{this, "MainMenu1"};
+  ui::MenuItem fileMenu{mainMenu, "Archivo1", "&Archivo"};
+  ui::MenuItem newItem{fileMenu, "Nuevo1", "&Nuevo"};
+  ui::MenuItem openItem{fileMenu, "Abrir1", "&Abrir"};
+  ui::MenuItem recentMenu{fileMenu, "Recientes1", "Abiertos &recientemente"};
+  ui::MenuItem noRecentItem{recentMenu, "RecientesNinguno", "(ninguno)"};
+  ui::MenuItem saveItem{fileMenu, "Guardar1", "&Guardar"};
+  ui::MenuItem exportTextItem{fileMenu, "ExportarTexto1", "&Exportar Texto"};
+  ui::MenuItem exportPdfItem{fileMenu, "ExportarPDF1", "Exportar &PDF..."};
+  ui::MenuItem printItem{fileMenu, "Imprimir1", "&Imprimir..."};
+  ui::MenuItem randomProblemItem{fileMenu, "ProblemaAleatorio1", "Problema a&leatorio..."};
+  ui::MenuItem closeItem{fileMenu, "Salir1", "&Salir"};
+  ui::MenuItem quitItem{fileMenu, "Terminar1", "&Terminar Nodra"};
+  ui::MenuItem editMenu{mainMenu, "Edicion1", "&Edición"};
+  ui::MenuItem undoItem{editMenu, "Deshacer1", "&Deshacer"};
+  ui::MenuItem redoItem{editMenu, "Rehacer1", "&Rehacer"};
+  ui::MenuItem calculateItem{mainMenu, "calcular1", "&Calcular"};
+  ui::MenuItem viewMenu{mainMenu, "Ver1", "&Ver"};
+  ui::MenuItem stepsItem{viewMenu, "Pasos1", "&Pasos de la solución"};
+  ui::MenuItem networkItem{viewMenu, "Red1", "&Red"};
+  ui::MenuItem aboutItem;
+  ui::MenuItem helpMenu{mainMenu, "N1", "?"};
 
-  ui::Memo Memo1{this, "Memo1"};
-  ui::CheckBox edicion{this, "edicion"};
+  ui::Memo commentMemo{this, "Memo1"};
+  ui::CheckBox editLabels{this, "edicion"};
 
-  ui::FileDialog abrir{this, "abrir", ui::FileDialog::Kind::Open};
-  ui::FileDialog SaveDialog1{this, "SaveDialog1", ui::FileDialog::Kind::Save};
-  ui::FileDialog exportar{this, "exportar", ui::FileDialog::Kind::Save};
-  ui::FileDialog exportarPDF{this, "exportarPDF", ui::FileDialog::Kind::Save};
+  ui::FileDialog openDialog{this, "abrir", ui::FileDialog::Kind::Open};
+  ui::FileDialog saveDialog{this, "SaveDialog1", ui::FileDialog::Kind::Save};
+  ui::FileDialog exportDialog{this, "exportar", ui::FileDialog::Kind::Save};
+  ui::FileDialog exportPdfDialog{this, "exportarPDF", ui::FileDialog::Kind::Save};
 
  private:
   // Recent files, drops, the folder the dialogs start in, the desktop's keys.
@@ -283,7 +283,7 @@ class ProblemWindow : public ui::Form {
   std::vector<ui::RadioButton*> buttons_;
   int stepDepth_ = 0;  // > 0 while a step (or a restore, or Calculate) runs
   RandomProblems randomProblems_;
-  class TRandomProblemDialog* randomDialog_ = nullptr;  // created when first asked for
+  class RandomProblemDialog* randomDialog_ = nullptr;  // created when first asked for
   std::vector<std::unique_ptr<ui::MenuItem>> recent_;  // the places of the recent files
   std::size_t recentFilesWatch_ = 0;
 

@@ -14,24 +14,24 @@
 namespace nodra {
 
 void ProblemWindow::setUpFileCommands() {
-  Nuevo1.shortcut = "Ctrl+N";
-  Abrir1.shortcut = "Ctrl+O";
-  Salir1.shortcut = "Ctrl+W";
-  Terminar1.shortcut = "Ctrl+Q";
-  Recientes1.hint = "Abre uno de los últimos problemas abiertos o guardados";
-  Terminar1.hint = "Cierra Nodra (pregunta antes por los problemas cambiados)";
-  Terminar1.onClick = [this] { TerminarClick(); };
-  Imprimir1.shortcut = "Ctrl+P";
-  Imprimir1.hint = "Imprime el problema y su informe";
-  Imprimir1.onClick = [this] { Imprimir1Click(); };
-  ExportarPDF1.hint = "Guarda el problema y su informe como documento PDF";
-  ExportarPDF1.onClick = [this] { ExportarPDF1Click(); };
-  exportarPDF.options.filter = "Documento PDF|*.pdf";
-  exportarPDF.options.defaultExt = "pdf";
-  exportarPDF.options.overwritePrompt = true;
-  RecientesNinguno.enabled = false;
+  newItem.shortcut = "Ctrl+N";
+  openItem.shortcut = "Ctrl+O";
+  closeItem.shortcut = "Ctrl+W";
+  quitItem.shortcut = "Ctrl+Q";
+  recentMenu.hint = "Abre uno de los últimos problemas abiertos o guardados";
+  quitItem.hint = "Cierra Nodra (pregunta antes por los problemas cambiados)";
+  quitItem.onClick = [this] { quitClicked(); };
+  printItem.shortcut = "Ctrl+P";
+  printItem.hint = "Imprime el problema y su informe";
+  printItem.onClick = [this] { printClicked(); };
+  exportPdfItem.hint = "Guarda el problema y su informe como documento PDF";
+  exportPdfItem.onClick = [this] { exportPdfClicked(); };
+  exportPdfDialog.options.filter = "Documento PDF|*.pdf";
+  exportPdfDialog.options.defaultExt = "pdf";
+  exportPdfDialog.options.overwritePrompt = true;
+  noRecentItem.enabled = false;
   for (int k = 0; k < kRecentFiles; ++k) {
-    auto item = std::make_unique<ui::MenuItem>(Recientes1, "Reciente" + std::to_string(k + 1), "");
+    auto item = std::make_unique<ui::MenuItem>(recentMenu, "Reciente" + std::to_string(k + 1), "");
     item->onClick = [this, k] { openRecentFile(std::size_t(k)); };
     recent_.push_back(std::move(item));
   }
@@ -46,7 +46,7 @@ ProblemWindow::~ProblemWindow() { RecentFilesChanged().disconnect(recentFilesWat
 
 void ProblemWindow::refreshRecentFiles() {
   const std::vector<std::string> files = RecentFiles();
-  RecientesNinguno.setVisible(files.empty());
+  noRecentItem.setVisible(files.empty());
   for (std::size_t k = 0; k < recent_.size(); ++k) {
     ui::MenuItem& item = *recent_[k];
     if (k < files.size()) {
@@ -89,14 +89,14 @@ std::string ProblemWindow::printTitle() const {
   return fileName_.empty() ? caption() : caption() + " - " + std::filesystem::path(fileName_).filename().string();
 }
 
-void ProblemWindow::Imprimir1Click() {
+void ProblemWindow::printClicked() {
   const std::string title = printTitle();
   ui::Application::current().desktop().printHtml(PrintPageHtml(title, exportReport().text()), title);
 }
 
-void ProblemWindow::ExportarPDF1Click() {
-  exportarPDF.options.folder = LastFolder();
-  if (!exportarPDF.execute()) return;
+void ProblemWindow::exportPdfClicked() {
+  exportPdfDialog.options.folder = LastFolder();
+  if (!exportPdfDialog.execute()) return;
   const std::string title = printTitle();
   const std::string pdf = ui::Application::current().desktop().pdfFromHtml(
       PrintPageHtml(title, exportReport().text()), title);
@@ -104,11 +104,11 @@ void ProblemWindow::ExportarPDF1Click() {
     ShowMessage("No se pudo preparar el documento PDF");
     return;
   }
-  SaveFileAtomically(exportarPDF.fileName(), pdf);
-  RememberFolderOf(exportarPDF.fileName());
+  SaveFileAtomically(exportPdfDialog.fileName(), pdf);
+  RememberFolderOf(exportPdfDialog.fileName());
 }
 
-void ProblemWindow::TerminarClick() {
+void ProblemWindow::quitClicked() {
   if (ui::Form* main = ui::Application::current().mainForm()) main->close();
 }
 

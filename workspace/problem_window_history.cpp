@@ -21,15 +21,15 @@ void ProblemWindow::trackProblemChanges(std::initializer_list<ui::Edit*> sizeFie
   auto step = [this](Handler& slot, std::string action, std::string key = {}) {
     slot = [this, action, key, previous = slot] { undoableStep(action, previous, key); };
   };
-  for (Handler* slot : {&SpeedButton2.onClick, &Nuevo1.onClick}) step(*slot, "Nuevo");
-  for (Handler* slot : {&SpeedButton1.onClick, &Abrir1.onClick}) step(*slot, "Abrir");
+  for (Handler* slot : {&newButton.onClick, &newItem.onClick}) step(*slot, "Nuevo");
+  for (Handler* slot : {&openButton.onClick, &openItem.onClick}) step(*slot, "Abrir");
   step(grid_.onDblClick, "valores iniciales");
-  step(Memo1.onChange, "comentario", "comment");
-  step(Memo1.onDblClick, "borrado del comentario");
+  step(commentMemo.onChange, "comentario", "comment");
+  step(commentMemo.onDblClick, "borrado del comentario");
   for (ui::Edit* field : sizeFields_) step(field->onChange, "cambio de tamaño", field->name());
   for (ui::RadioGroup* group : groups_) step(group->onClick, "elección de " + group->name());
   for (ui::RadioButton* button : buttons_) step(button->onClick, "elección del objetivo");
-  for (Handler* slot : {&calcular.onClick, &calcular1.onClick}) *slot = [this] { calculateKeepingHistory(); };
+  for (Handler* slot : {&calculateButton.onClick, &calculateItem.onClick}) *slot = [this] { calculateKeepingHistory(); };
 
   auto typed = grid_.onSetEditText;
   grid_.onSetEditText = [this, typed](int col, int row, const std::string& value) {
@@ -42,11 +42,11 @@ void ProblemWindow::trackProblemChanges(std::initializer_list<ui::Edit*> sizeFie
     undoableStep("movimiento de fila", [&] { if (moved) moved(from, to); });
   };
 
-  Deshacer1.shortcut = "Ctrl+Z";
-  Rehacer1.shortcut = "Ctrl+Y";
-  Rehacer1.alternateShortcut = "Ctrl+Shift+Z";
-  Deshacer1.onClick = [this] { Deshacer1Click(); };
-  Rehacer1.onClick = [this] { Rehacer1Click(); };
+  undoItem.shortcut = "Ctrl+Z";
+  redoItem.shortcut = "Ctrl+Y";
+  redoItem.alternateShortcut = "Ctrl+Shift+Z";
+  undoItem.onClick = [this] { undoClicked(); };
+  redoItem.onClick = [this] { redoClicked(); };
   onCloseQuery = [this] { return askToSaveChanges(); };
 
   current_ = problemState();
@@ -56,7 +56,7 @@ void ProblemWindow::trackProblemChanges(std::initializer_list<ui::Edit*> sizeFie
 
 UndoHistory::State ProblemWindow::problemState() const {
   auto state = std::make_shared<ProblemSnapshot>();
-  state->comment = Memo1.lines();
+  state->comment = commentMemo.lines();
   for (const ui::Edit* field : sizeFields_) state->fields.push_back(field->text());
   for (const ui::RadioGroup* group : groups_) state->choices.push_back(group->itemIndex());
   for (const ui::RadioButton* button : buttons_) state->choices.push_back(button->checked() ? 1 : 0);
@@ -81,8 +81,8 @@ void ProblemWindow::restoreProblemState(const ProblemSnapshot& state) {
   UnpackCells(state.cells, [this](int col, int row, std::string text) {
     if (grid_.cell(col, row) != text) grid_.setCell(col, row, std::move(text));
   });
-  Memo1.setLines(state.comment);
-  Memo1.repaint();
+  commentMemo.setLines(state.comment);
+  commentMemo.repaint();
   grid_.repaint();
   --stepDepth_;
 }
@@ -125,10 +125,10 @@ void ProblemWindow::calculateKeepingHistory() {
       if (unchanged) window.stored_ = window.current_;
     }
   } finish{*this, unchanged};
-  calcularClick();
+  calculateClicked();
 }
 
-void ProblemWindow::Deshacer1Click() {
+void ProblemWindow::undoClicked() {
   if (!history_.canUndo()) return;
   UndoHistory::State back = history_.undo(problemState());
   restoreProblemState(*back);
@@ -137,7 +137,7 @@ void ProblemWindow::Deshacer1Click() {
   problemEdited.emit();
 }
 
-void ProblemWindow::Rehacer1Click() {
+void ProblemWindow::redoClicked() {
   if (!history_.canRedo()) return;
   UndoHistory::State again = history_.redo(problemState());
   restoreProblemState(*again);
@@ -147,10 +147,10 @@ void ProblemWindow::Rehacer1Click() {
 }
 
 void ProblemWindow::refreshEditMenu() {
-  Deshacer1.setCaption(history_.canUndo() ? "&Deshacer " + history_.undoAction() : "&Deshacer");
-  Deshacer1.setEnabled(history_.canUndo());
-  Rehacer1.setCaption(history_.canRedo() ? "&Rehacer " + history_.redoAction() : "&Rehacer");
-  Rehacer1.setEnabled(history_.canRedo());
+  undoItem.setCaption(history_.canUndo() ? "&Deshacer " + history_.undoAction() : "&Deshacer");
+  undoItem.setEnabled(history_.canUndo());
+  redoItem.setCaption(history_.canRedo() ? "&Rehacer " + history_.redoAction() : "&Rehacer");
+  redoItem.setEnabled(history_.canRedo());
 }
 
 bool ProblemWindow::problemChanged() const { return stored_ && *problemState() != *stored_; }
@@ -168,8 +168,8 @@ bool ProblemWindow::askToSaveChanges() {
   switch (app.desktop().messageBox("¿Desea guardar los cambios de " + name + "?", app.title,
                                    ui::MessageButtons::SaveDiscardCancel, ui::MessageIcon::Warning)) {
     case ui::MessageResult::Save:
-      SaveDialog1.options.fileName = fileName_;
-      Guardar1Click();
+      saveDialog.options.fileName = fileName_;
+      saveClicked();
       return !problemChanged();  // the dialog cancelled: the window stays
     case ui::MessageResult::Discard: return true;
     default: return false;

@@ -9,8 +9,8 @@ namespace nodra {
 
 void ProblemWindow::offerRandomProblems(RandomProblems offer) {
   randomProblems_ = std::move(offer);
-  ProblemaAleatorio1.onClick = [this] { ProblemaAleatorio1Click(); };
-  ProblemaAleatorio1.setEnabled(true);
+  randomProblemItem.onClick = [this] { randomProblemClicked(); };
+  randomProblemItem.setEnabled(true);
 }
 
 RandomProblemOptions ProblemWindow::randomProblemOptions() const {
@@ -34,9 +34,9 @@ RandomProblemOptions ProblemWindow::randomProblemOptions() const {
   return o;
 }
 
-void ProblemWindow::ProblemaAleatorio1Click() {
+void ProblemWindow::randomProblemClicked() {
   if (!randomProblems_.generate) return;
-  if (!randomDialog_) randomDialog_ = &ui::Application::current().createForm<TRandomProblemDialog>();
+  if (!randomDialog_) randomDialog_ = &ui::Application::current().createForm<RandomProblemDialog>();
   randomDialog_->open(randomProblemOptions(), randomProblems_.limits,
                       [this](const RandomProblemOptions& options) { return fillWithRandomProblem(options); });
 }
@@ -55,8 +55,8 @@ bool ProblemWindow::fillWithRandomProblem(const RandomProblemOptions& options) {
       sizeFields_[k]->exit();
     }
     for (const CellText& cell : problem->cells) grid_.editCell(cell.col, cell.row, cell.text);
-    Memo1.setLines(problem->comment);
-    Memo1.repaint();
+    commentMemo.setLines(problem->comment);
+    commentMemo.repaint();
     grid_.repaint();
   });
   return true;

@@ -13,16 +13,16 @@
 
 namespace nodra {
 
-class TRandomProblemDialog : public ui::Form {
+class RandomProblemDialog : public ui::Form {
  public:
-  TRandomProblemDialog();
+  RandomProblemDialog();
 
   // Shows the dialog for `options.kind` filled with `options` and a fresh seed.
   // `accept` makes the problem: true closes the dialog.
   void open(RandomProblemOptions options, const RandomProblemLimits& limits,
             std::function<bool(const RandomProblemOptions&)> accept);
-  void AceptarClick();
-  void CancelarClick() { hide(); }
+  void acceptClicked();
+  void cancelClicked() { hide(); }
 
   // The options the fields hold, or the message that refuses them.
   struct Reading {
@@ -32,27 +32,27 @@ class TRandomProblemDialog : public ui::Form {
   Reading read() const;
 
   // Components, in tab order.
-  ui::Label Label1{this, "Label1"};
-  ui::Edit filas{this, "filas"};
-  ui::Label Label2{this, "Label2"};
-  ui::Edit columnas{this, "columnas"};
-  ui::Label Label3{this, "Label3"};
-  ui::Edit desde{this, "desde"};
-  ui::Label Label4{this, "Label4"};
-  ui::Edit hasta{this, "hasta"};
-  ui::RadioGroup decimales{this, "decimales"};
-  ui::Label Label5{this, "Label5"};
-  ui::Edit proporcion{this, "proporcion"};
-  ui::Label Label6{this, "Label6"};
-  ui::Edit cantidadDesde{this, "cantidadDesde"};
-  ui::Label Label7{this, "Label7"};
-  ui::Edit cantidadHasta{this, "cantidadHasta"};
-  ui::CheckBox totalesIguales{this, "totalesIguales"};
-  ui::CheckBox simetrica{this, "simetrica"};
-  ui::Label Label8{this, "Label8"};
-  ui::Edit semilla{this, "semilla"};
-  ui::BitBtn Aceptar{this, "Aceptar"};
-  ui::BitBtn Cancelar{this, "Cancelar"};
+  ui::Label firstSizeLabel{this, "Label1"};
+  ui::Edit rowsField{this, "filas"};
+  ui::Label secondSizeLabel{this, "Label2"};
+  ui::Edit columnsField{this, "columnas"};
+  ui::Label rangeLabel{this, "Label3"};
+  ui::Edit fromField{this, "desde"};
+  ui::Label toLabel{this, "Label4"};
+  ui::Edit toField{this, "hasta"};
+  ui::RadioGroup decimalsGroup{this, "decimales"};
+  ui::Label shareLabel{this, "Label5"};
+  ui::Edit shareField{this, "proporcion"};
+  ui::Label amountsLabel{this, "Label6"};
+  ui::Edit amountsFromField{this, "cantidadDesde"};
+  ui::Label amountsToLabel{this, "Label7"};
+  ui::Edit amountsToField{this, "cantidadHasta"};
+  ui::CheckBox equalTotalsBox{this, "totalesIguales"};
+  ui::CheckBox symmetricBox{this, "simetrica"};
+  ui::Label seedLabel{this, "Label8"};
+  ui::Edit seedField{this, "semilla"};
+  ui::BitBtn acceptButton{this, "Aceptar"};
+  ui::BitBtn dismissButton{this, "Cancelar"};
 
  private:
   // Places the rows the kind uses, one below the other, and hides the others.

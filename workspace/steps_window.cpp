@@ -26,40 +26,40 @@ std::string StepCountText(int n) { return n == 1 ? "1 paso del último cálculo.
 
 }  // namespace
 
-Tpasos::Tpasos(ProblemWindow& problem) : ui::Form("pasos"), problem_(problem) {
+StepsWindow::StepsWindow(ProblemWindow& problem) : ui::Form("pasos"), problem_(problem) {
   setBounds(0, 0, 808, 578);
   setClientSize(800, 532);
   helpContext = kStepsHelpContext;
-  cancelButton = &Cerrar;
+  cancelButton = &closeButton;
 
-  aviso.setBounds(8, 10, 680, 18);
-  Calcular.setBounds(700, 4, 92, 27);
-  Calcular.setCaption("&Calcular");
-  Calcular.setGlyph("calcular");
-  Calcular.setHint("Calcula el problema en su ventana y muestra sus pasos");
-  Calcular.onClick = [this] { CalcularClick(); };
+  notice.setBounds(8, 10, 680, 18);
+  calculateButton.setBounds(700, 4, 92, 27);
+  calculateButton.setCaption("&Calcular");
+  calculateButton.setGlyph("calcular");
+  calculateButton.setHint("Calcula el problema en su ventana y muestra sus pasos");
+  calculateButton.onClick = [this] { calculateClicked(); };
 
-  lista.setBounds(8, 36, 230, 450);
-  lista.setHint("Los pasos de la solución; elija uno para verlo");
-  lista.onChange = [this] { listaChange(); };
-  paso.setBounds(246, 36, 546, 450);
+  stepList.setBounds(8, 36, 230, 450);
+  stepList.setHint("Los pasos de la solución; elija uno para verlo");
+  stepList.onChange = [this] { stepListChanged(); };
+  stepView.setBounds(246, 36, 546, 450);
 
   struct Button {
     ui::BitBtn& button;
     int left, width;
     const char* caption;
     const char* hint;
-    void (Tpasos::*click)();
+    void (StepsWindow::*click)();
   };
   const Button buttons[] = {
-      {Primero, 8, 84, "&Primero", "El primer paso (Inicio)", &Tpasos::PrimeroClick},
-      {Anterior, 96, 84, "&Anterior", "El paso anterior (RePág o ←)", &Tpasos::AnteriorClick},
-      {Siguiente, 184, 84, "&Siguiente", "El paso siguiente (AvPág o →)", &Tpasos::SiguienteClick},
-      {Ultimo, 272, 84, "Ú&ltimo", "El último paso (Fin)", &Tpasos::UltimoClick},
-      {ExportarPasos, 420, 140, "&Exportar pasos...", "Guarda todos los pasos como página HTML o como PDF",
-       &Tpasos::ExportarPasosClick},
-      {Imprimir, 566, 112, "&Imprimir...", "Imprime todos los pasos", &Tpasos::ImprimirClick},
-      {Cerrar, 700, 92, "Ce&rrar", "Cierra esta ventana", &Tpasos::CerrarClick},
+      {firstButton, 8, 84, "&Primero", "El primer paso (Inicio)", &StepsWindow::firstClicked},
+      {previousButton, 96, 84, "&Anterior", "El paso anterior (RePág o ←)", &StepsWindow::previousClicked},
+      {nextButton, 184, 84, "&Siguiente", "El paso siguiente (AvPág o →)", &StepsWindow::nextClicked},
+      {lastButton, 272, 84, "Ú&ltimo", "El último paso (Fin)", &StepsWindow::lastClicked},
+      {exportStepsButton, 420, 140, "&Exportar pasos...", "Guarda todos los pasos como página HTML o como PDF",
+       &StepsWindow::exportStepsClicked},
+      {printButton, 566, 112, "&Imprimir...", "Imprime todos los pasos", &StepsWindow::printClicked},
+      {closeButton, 700, 92, "Ce&rrar", "Cierra esta ventana", &StepsWindow::closeClicked},
   };
   for (const Button& b : buttons) {
     b.button.setBounds(b.left, 494, b.width, 30);
@@ -67,23 +67,23 @@ Tpasos::Tpasos(ProblemWindow& problem) : ui::Form("pasos"), problem_(problem) {
     b.button.setHint(b.hint);
     b.button.onClick = [this, click = b.click] { (this->*click)(); };
   }
-  Cerrar.kind = ui::BitBtnKind::Cancel;
+  closeButton.kind = ui::BitBtnKind::Cancel;
   // Enlarged, the step takes the room; the list grows down beside it, the step
   // buttons stay under the list and the others at the right.
-  anchored = {{&Calcular, ui::kToTheRight},   {&lista, ui::kTaller},          {&paso, ui::kWiderAndTaller},
-              {&Primero, ui::kToTheBottom},   {&Anterior, ui::kToTheBottom},  {&Siguiente, ui::kToTheBottom},
-              {&Ultimo, ui::kToTheBottom},    {&ExportarPasos, ui::kToTheCorner}, {&Imprimir, ui::kToTheCorner},
-              {&Cerrar, ui::kToTheCorner}};
+  anchored = {{&calculateButton, ui::kToTheRight},   {&stepList, ui::kTaller},          {&stepView, ui::kWiderAndTaller},
+              {&firstButton, ui::kToTheBottom},   {&previousButton, ui::kToTheBottom},  {&nextButton, ui::kToTheBottom},
+              {&lastButton, ui::kToTheBottom},    {&exportStepsButton, ui::kToTheCorner}, {&printButton, ui::kToTheCorner},
+              {&closeButton, ui::kToTheCorner}};
 
-  keyCommands = {{"Home", [this] { PrimeroClick(); }},     {"PgUp", [this] { AnteriorClick(); }},
-                 {"Left", [this] { AnteriorClick(); }},    {"PgDown", [this] { SiguienteClick(); }},
-                 {"Right", [this] { SiguienteClick(); }},  {"End", [this] { UltimoClick(); }}};
+  keyCommands = {{"Home", [this] { firstClicked(); }},     {"PgUp", [this] { previousClicked(); }},
+                 {"Left", [this] { previousClicked(); }},    {"PgDown", [this] { nextClicked(); }},
+                 {"Right", [this] { nextClicked(); }},  {"End", [this] { lastClicked(); }}};
 
-  exportar.options.filter = "Página web (HTML)|*.html|Documento PDF|*.pdf";
-  exportar.options.defaultExt = "html";
-  exportar.options.overwritePrompt = true;
+  exportDialog.options.filter = "Página web (HTML)|*.html|Documento PDF|*.pdf";
+  exportDialog.options.defaultExt = "html";
+  exportDialog.options.overwritePrompt = true;
 
-  activeControl = &lista;
+  activeControl = &stepList;
   onActivate = [this] { refresh(); };
   // The diagram shows the final solution again once the steps are closed.
   onClose = [this] {
@@ -96,7 +96,7 @@ Tpasos::Tpasos(ProblemWindow& problem) : ui::Form("pasos"), problem_(problem) {
   });
 }
 
-void Tpasos::refresh() {
+void StepsWindow::refresh() {
   setCaption("Pasos: " + problem_.caption());
   if (problem_.calculationCount() != documentCalculation_) {
     documentCalculation_ = problem_.calculationCount();
@@ -109,61 +109,61 @@ void Tpasos::refresh() {
   }
   const bool changed = problem_.changedSinceCalculate();
   if (!problem_.calculatedRevision())
-    aviso.setCaption(kNotCalculatedNotice);
+    notice.setCaption(kNotCalculatedNotice);
   else if (changed)
-    aviso.setCaption(kChangedNotice);
+    notice.setCaption(kChangedNotice);
   else
-    aviso.setCaption(document_.empty() ? "" : StepCountText(document_.stepCount()));
-  Calcular.setVisible(changed);
+    notice.setCaption(document_.empty() ? "" : StepCountText(document_.stepCount()));
+  calculateButton.setVisible(changed);
 }
 
-StepsDocument Tpasos::build() const {
+StepsDocument StepsWindow::build() const {
   return problem_.calculatedRevision() ? problem_.stepsDocument()
                                        : StepsDocument::Message(problem_.caption(), kCalculateHint);
 }
 
-void Tpasos::showDocument() {
-  const int keep = std::max(lista.itemIndex(), 0);
+void StepsWindow::showDocument() {
+  const int keep = std::max(stepList.itemIndex(), 0);
   std::vector<std::string> titles;
   titles.reserve(std::size_t(document_.stepCount()));
   for (int k = 0; k < document_.stepCount(); ++k) titles.push_back(document_.stepTitle(k));
-  lista.setItems(std::move(titles));
+  stepList.setItems(std::move(titles));
   if (document_.empty()) {
-    paso.setHtml(MessageHtml(document_.message()));
+    stepView.setHtml(MessageHtml(document_.message()));
     updateButtons();
   } else {
-    lista.setItemIndex(std::min(keep, document_.stepCount() - 1));
+    stepList.setItemIndex(std::min(keep, document_.stepCount() - 1));
   }
 }
 
-void Tpasos::listaChange() {
-  const int k = lista.itemIndex();
-  if (k >= 0) paso.setHtml(StepScreenHtml(document_.step(k)));
+void StepsWindow::stepListChanged() {
+  const int k = stepList.itemIndex();
+  if (k >= 0) stepView.setHtml(StepScreenHtml(document_.step(k)));
   problem_.showStep(document_.empty() ? -1 : k);
   updateButtons();
 }
 
-void Tpasos::updateButtons() {
-  const int k = lista.itemIndex();
+void StepsWindow::updateButtons() {
+  const int k = stepList.itemIndex();
   const int last = document_.stepCount() - 1;
-  Primero.setEnabled(k > 0);
-  Anterior.setEnabled(k > 0);
-  Siguiente.setEnabled(k >= 0 && k < last);
-  Ultimo.setEnabled(k >= 0 && k < last);
-  ExportarPasos.setEnabled(!document_.empty());
-  Imprimir.setEnabled(!document_.empty());
+  firstButton.setEnabled(k > 0);
+  previousButton.setEnabled(k > 0);
+  nextButton.setEnabled(k >= 0 && k < last);
+  lastButton.setEnabled(k >= 0 && k < last);
+  exportStepsButton.setEnabled(!document_.empty());
+  printButton.setEnabled(!document_.empty());
 }
 
-void Tpasos::CalcularClick() {
-  problem_.calcular.click();  // as the problem window's own button, with all it does
+void StepsWindow::calculateClicked() {
+  problem_.calculateButton.click();  // as the problem window's own button, with all it does
   refresh();
 }
 
-void Tpasos::ExportarPasosClick() {
-  if (document_.empty() || !exportar.execute()) return;
+void StepsWindow::exportStepsClicked() {
+  if (document_.empty() || !exportDialog.execute()) return;
   const std::string html = WriteStepsHtml(document_);
-  if (!IsPdfName(exportar.fileName())) {
-    SaveFileAtomically(exportar.fileName(), html);
+  if (!IsPdfName(exportDialog.fileName())) {
+    SaveFileAtomically(exportDialog.fileName(), html);
     return;
   }
   const std::string pdf = ui::Application::current().desktop().pdfFromHtml(html, StepsHeading(document_));
@@ -171,20 +171,20 @@ void Tpasos::ExportarPasosClick() {
     ShowMessage("No se pudo preparar el documento PDF");
     return;
   }
-  SaveFileAtomically(exportar.fileName(), pdf);
+  SaveFileAtomically(exportDialog.fileName(), pdf);
 }
 
-void Tpasos::ImprimirClick() {
+void StepsWindow::printClicked() {
   if (document_.empty()) return;
   ui::Application::current().desktop().printHtml(WriteStepsHtml(document_), StepsHeading(document_));
 }
 
 void ShowStepsWindow(ProblemWindow& problem) {
   ui::Application& app = ui::Application::current();
-  Tpasos* window = nullptr;
+  StepsWindow* window = nullptr;
   for (const auto& form : app.forms())
-    if (auto* steps = dynamic_cast<Tpasos*>(form.get()); steps && &steps->problem() == &problem) window = steps;
-  if (!window) window = &app.createForm<Tpasos>(problem);
+    if (auto* steps = dynamic_cast<StepsWindow*>(form.get()); steps && &steps->problem() == &problem) window = steps;
+  if (!window) window = &app.createForm<StepsWindow>(problem);
   window->refresh();
   window->show();
 }

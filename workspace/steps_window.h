@@ -23,9 +23,9 @@ inline constexpr const char* kNotCalculatedNotice = "Todavía no se calculó est
 inline constexpr const char* kChangedNotice =
     "El problema cambió desde el último cálculo: estos pasos son los del problema anterior.";
 
-class Tpasos : public ui::Form {
+class StepsWindow : public ui::Form {
  public:
-  explicit Tpasos(ProblemWindow& problem);
+  explicit StepsWindow(ProblemWindow& problem);
 
   ProblemWindow& problem() const { return problem_; }
   // The document shown: the steps of the problem window's last Calculate.
@@ -38,29 +38,29 @@ class Tpasos : public ui::Form {
   // Closing lets go of the document (the trace its steps are built from, large
   // for a large problem); showing the window again builds the same one again.
 
-  void listaChange();
-  void PrimeroClick() { lista.setItemIndex(0); }
-  void AnteriorClick() { lista.setItemIndex(std::max(lista.itemIndex() - 1, 0)); }
-  void SiguienteClick() { lista.setItemIndex(lista.itemIndex() + 1); }
-  void UltimoClick() { lista.setItemIndex(int(lista.count()) - 1); }
-  void CalcularClick();
-  void ExportarPasosClick();
-  void ImprimirClick();
-  void CerrarClick() { close(); }
+  void stepListChanged();
+  void firstClicked() { stepList.setItemIndex(0); }
+  void previousClicked() { stepList.setItemIndex(std::max(stepList.itemIndex() - 1, 0)); }
+  void nextClicked() { stepList.setItemIndex(stepList.itemIndex() + 1); }
+  void lastClicked() { stepList.setItemIndex(int(stepList.count()) - 1); }
+  void calculateClicked();
+  void exportStepsClicked();
+  void printClicked();
+  void closeClicked() { close(); }
 
   // Components, in tab order.
-  ui::Label aviso{this, "aviso"};
-  ui::BitBtn Calcular{this, "Calcular"};
-  ui::ListBox lista{this, "lista"};
-  ui::RichView paso{this, "paso"};
-  ui::BitBtn Primero{this, "Primero"};
-  ui::BitBtn Anterior{this, "Anterior"};
-  ui::BitBtn Siguiente{this, "Siguiente"};
-  ui::BitBtn Ultimo{this, "Ultimo"};
-  ui::BitBtn ExportarPasos{this, "ExportarPasos"};
-  ui::BitBtn Imprimir{this, "Imprimir"};
-  ui::BitBtn Cerrar{this, "Cerrar"};
-  ui::FileDialog exportar{this, "exportar", ui::FileDialog::Kind::Save};
+  ui::Label notice{this, "aviso"};
+  ui::BitBtn calculateButton{this, "Calcular"};
+  ui::ListBox stepList{this, "lista"};
+  ui::RichView stepView{this, "paso"};
+  ui::BitBtn firstButton{this, "Primero"};
+  ui::BitBtn previousButton{this, "Anterior"};
+  ui::BitBtn nextButton{this, "Siguiente"};
+  ui::BitBtn lastButton{this, "Ultimo"};
+  ui::BitBtn exportStepsButton{this, "ExportarPasos"};
+  ui::BitBtn printButton{this, "Imprimir"};
+  ui::BitBtn closeButton{this, "Cerrar"};
+  ui::FileDialog exportDialog{this, "exportar", ui::FileDialog::Kind::Save};
 
  private:
   void showDocument();

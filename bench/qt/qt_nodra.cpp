@@ -153,7 +153,7 @@ struct Timing {
 [[gnu::noinline]] Timing CalculateOnce(nodra::ProblemWindow& window) {
   QElapsedTimer clock;
   clock.start();
-  window.calcular.click();
+  window.calculateButton.click();
   Timing t;
   t.command = clock.nsecsElapsed() / 1e6;
   QApplication::processEvents();
@@ -222,7 +222,7 @@ void SaveGrab(QWidget* widget, const std::string& path) {
 }
 
 // The cases whose names start with `only` (all when it is empty).
-void Calculate(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& main, const std::string& only) {
+void Calculate(ui::Application& app, ui::qt::QtBinding& binding, nodra::MainWindow& main, const std::string& only) {
   struct Case {
     const char* name;
     std::function<void()> open;
@@ -233,9 +233,9 @@ void Calculate(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& 
   // for a symmetric matrix.
   auto distances = [](int model, bool symmetric) {
     return [model, symmetric](nodra::ProblemWindow& w) {
-      auto& d = dynamic_cast<nodra::Tdistancia&>(w);
-      d.matriz.setItemIndex(symmetric ? 0 : 1);
-      d.modelo.setItemIndex(model);
+      auto& d = dynamic_cast<nodra::DistanceWindow&>(w);
+      d.matrixGroup.setItemIndex(symmetric ? 0 : 1);
+      d.modelGroup.setItemIndex(model);
       SetField(w, "nnodos", "50");
       for (int i = 1; i <= 50; ++i)
         for (int j = 1; j <= 50; ++j) {
@@ -244,16 +244,16 @@ void Calculate(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& 
         }
     };
   };
-  auto originOne = [](nodra::ProblemWindow& w) { dynamic_cast<nodra::Tdistancia&>(w).setOriginAnswer("1"); };
+  auto originOne = [](nodra::ProblemWindow& w) { dynamic_cast<nodra::DistanceWindow&>(w).setOriginAnswer("1"); };
   const Case cases[] = {
-      {"asignacion 50 x 50, costos i*j + 0.5", [&] { main.botasign1Click(); },
+      {"asignacion 50 x 50, costos i*j + 0.5", [&] { main.assignmentClicked(); },
        [](nodra::ProblemWindow& w) {
          SetField(w, "ntareas", "50");
          SetField(w, "nserv", "50");
          for (int i = 1; i <= 50; ++i)
            for (int j = 1; j <= 50; ++j) w.dataGrid().setCell(j, i, std::to_string(i * j) + ".5");
        }},
-      {"transporte 48 x 48, costos (7i+13j) mod 97, cantidades 10", [&] { main.botransClick(); },
+      {"transporte 48 x 48, costos (7i+13j) mod 97, cantidades 10", [&] { main.transportClicked(); },
        [](nodra::ProblemWindow& w) {
          SetField(w, "norigenes", "48");
          SetField(w, "ndestinos", "48");
@@ -264,7 +264,7 @@ void Calculate(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& 
          for (int i = 1; i <= 48; ++i) g.setCell(0, i + 1, "10");
          for (int j = 1; j <= 48; ++j) g.setCell(j + 1, 0, "10");
        }},
-      {"flujo 50 nodos, capacidades con dos decimales", [&] { main.botonfluClick(); },
+      {"flujo 50 nodos, capacidades con dos decimales", [&] { main.flowClicked(); },
        [](nodra::ProblemWindow& w) {
          SetField(w, "nnodos", "50");
          for (int i = 1; i <= 50; ++i)
@@ -272,9 +272,9 @@ void Calculate(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& 
              if (i != j && (i * 31 + j * 17) % 5 == 0)
                w.dataGrid().setCell(j, i, std::to_string((i * j) % 90 + 1) + "." + std::to_string(10 + (i + j) % 90));
        }},
-      {"distancia 50 nodos, rutas mas cortas desde el nodo 1", [&] { main.botondistClick(); }, distances(0, false),
+      {"distancia 50 nodos, rutas mas cortas desde el nodo 1", [&] { main.distanceClicked(); }, distances(0, false),
        originOne},
-      {"distancia 50 nodos simetrica, arbol de expansion minima", [&] { main.botondistClick(); }, distances(1, true)},
+      {"distancia 50 nodos simetrica, arbol de expansion minima", [&] { main.distanceClicked(); }, distances(1, true)},
   };
   for (const Case& c : cases) {
     if (std::string(c.name).rfind(only, 0) != 0) continue;
@@ -327,19 +327,19 @@ void Calculate(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& 
 
 
 // Each kind of problem window, as it opens and after a Calculate of a small problem.
-void Grab(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& main, const std::string& folder) {
-  main.Timer1.enabled = false;
+void Grab(ui::Application& app, ui::qt::QtBinding& binding, nodra::MainWindow& main, const std::string& folder) {
+  main.animationTimer.enabled = false;
   Settle();
   SaveGrab(binding.widgetOf(main), folder + "/principal.png");
   struct Kind {
     const char* name;
-    void (nodra::TForm1::*open)();
+    void (nodra::MainWindow::*open)();
     const char* sizeField;
   };
-  const Kind kinds[] = {{"asignacion", &nodra::TForm1::botasign1Click, "ntareas"},
-                        {"transporte", &nodra::TForm1::botransClick, "norigenes"},
-                        {"distancia", &nodra::TForm1::botondistClick, "nnodos"},
-                        {"flujo", &nodra::TForm1::botonfluClick, "nnodos"}};
+  const Kind kinds[] = {{"asignacion", &nodra::MainWindow::assignmentClicked, "ntareas"},
+                        {"transporte", &nodra::MainWindow::transportClicked, "norigenes"},
+                        {"distancia", &nodra::MainWindow::distanceClicked, "nnodos"},
+                        {"flujo", &nodra::MainWindow::flowClicked, "nnodos"}};
   for (const Kind& kind : kinds) {
     const auto before = ProblemWindows(app);
     (main.*kind.open)();
@@ -364,7 +364,7 @@ void Grab(ui::Application& app, ui::qt::QtBinding& binding, nodra::TForm1& main,
         grid.setCell(k + 2, 0, "5");
       }
     Settle();
-    window->calcular.click();
+    window->calculateButton.click();
     Settle();
     SaveGrab(binding.widgetOf(*window), folder + "/" + kind.name + "_calculado.png");
     window->close();
@@ -400,7 +400,7 @@ int main(int argc, char** argv) {
   ui::qt::QtBinding binding(app);
   nodra::StartNodra(app);
   step("main window built and shown");
-  auto& main = static_cast<nodra::TForm1&>(*app.mainForm());
+  auto& main = static_cast<nodra::MainWindow&>(*app.mainForm());
 
   if (mode == "steps") {
     QWidget* window = binding.widgetOf(main);
@@ -413,11 +413,11 @@ int main(int argc, char** argv) {
     qtApp.installEventFilter(&probe);
     return ui::qt::RunUntilTerminated(app);
   }
-  main.Timer1.enabled = false;  // the animation would repaint between the runs
+  main.animationTimer.enabled = false;  // the animation would repaint between the runs
   if (mode == "memory") {
     const int n = argc > 2 ? std::atoi(argv[2]) : 20;
-    void (nodra::TForm1::*open[])() = {&nodra::TForm1::botasign1Click, &nodra::TForm1::botransClick,
-                                       &nodra::TForm1::botondistClick, &nodra::TForm1::botonfluClick};
+    void (nodra::MainWindow::*open[])() = {&nodra::MainWindow::assignmentClicked, &nodra::MainWindow::transportClicked,
+                                       &nodra::MainWindow::distanceClicked, &nodra::MainWindow::flowClicked};
     auto openAll = [&] {
       for (int i = 0; i < n; ++i) {
         (main.*open[i % 4])();

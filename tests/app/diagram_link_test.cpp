@@ -13,11 +13,11 @@ namespace {
 
 // A flow window that records which step each diagram was asked for, and has
 // three steps of its own.
-struct WatchedFlowWindow : Tflujo {
+struct WatchedFlowWindow : FlowWindow {
   NetworkDiagram networkDiagram(int step) override {
     asked.push_back(step);
-    NetworkDiagram d = Tflujo::networkDiagram(step);
-    d.title = "paso " + std::to_string(step) + " de " + nnodos.text();
+    NetworkDiagram d = FlowWindow::networkDiagram(step);
+    d.title = "paso " + std::to_string(step) + " de " + nodeCount.text();
     return d;
   }
   StepsDocument stepsDocument() override {
@@ -48,39 +48,39 @@ class DiagramLinkTest : public ::testing::Test {
 
 TEST_F(DiagramLinkTest, F6OpensOneDiagramWindowThatFollowsTypingCalculateAndTheSteps) {
   flow.show();
-  flow.Red1.click();
-  flow.red.click();
+  flow.networkItem.click();
+  flow.networkButton.click();
   DiagramWindow* red = diagramWindow();
   ASSERT_NE(red, nullptr);
   EXPECT_TRUE(red->visible());
   EXPECT_EQ(red->caption(), "Red: " + flow.caption());
-  EXPECT_EQ(red->red.diagram().title, "paso -1 de 5");
+  EXPECT_EQ(red->networkView.diagram().title, "paso -1 de 5");
 
-  flow.nnodos.setText("4");
-  EXPECT_EQ(red->red.diagram().title, "paso -1 de 4");
-  flow.Deshacer1Click();
-  EXPECT_EQ(red->red.diagram().title, "paso -1 de 5");
+  flow.nodeCount.setText("4");
+  EXPECT_EQ(red->networkView.diagram().title, "paso -1 de 4");
+  flow.undoClicked();
+  EXPECT_EQ(red->networkView.diagram().title, "paso -1 de 5");
 
-  flow.calcularClick();
-  flow.Pasos1Click();
-  Tpasos* steps = nullptr;
+  flow.calculateClicked();
+  flow.stepsClicked();
+  StepsWindow* steps = nullptr;
   for (const auto& form : app.forms())
-    if (auto* s = dynamic_cast<Tpasos*>(form.get())) steps = s;
+    if (auto* s = dynamic_cast<StepsWindow*>(form.get())) steps = s;
   ASSERT_NE(steps, nullptr);
-  steps->UltimoClick();
-  EXPECT_EQ(red->red.diagram().title, "paso 2 de 5");
-  steps->AnteriorClick();
-  EXPECT_EQ(red->red.diagram().title, "paso 1 de 5");
+  steps->lastClicked();
+  EXPECT_EQ(red->networkView.diagram().title, "paso 2 de 5");
+  steps->previousClicked();
+  EXPECT_EQ(red->networkView.diagram().title, "paso 1 de 5");
   steps->close();
-  EXPECT_EQ(red->red.diagram().title, "paso -1 de 5");
+  EXPECT_EQ(red->networkView.diagram().title, "paso -1 de 5");
 
   // A closed diagram window draws nothing until it is opened again.
   red->close();
   flow.asked.clear();
-  flow.nnodos.setText("3");
+  flow.nodeCount.setText("3");
   EXPECT_TRUE(flow.asked.empty());
-  flow.Red1.click();
-  EXPECT_EQ(red->red.diagram().title, "paso -1 de 3");
+  flow.networkItem.click();
+  EXPECT_EQ(red->networkView.diagram().title, "paso -1 de 3");
 }
 
 }  // namespace

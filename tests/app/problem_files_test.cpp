@@ -24,7 +24,7 @@ namespace {
 class ProblemFilesTest : public ::testing::Test {
  protected:
   ProblemFilesTest() {
-    main.Timer1.enabled = false;
+    main.animationTimer.enabled = false;
     folder = std::filesystem::temp_directory_path() / ("nodra-files-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -47,71 +47,71 @@ class ProblemFilesTest : public ::testing::Test {
     auto& w = app.createForm<Window>();
     fill(w);
     desktop.fileAnswers.push_back(path(name));
-    w.Guardar1Click();
+    w.saveClicked();
     w.close();
     return path(name);
   }
 
   ui::FakeDesktopServices desktop;
   ui::Application app{desktop};
-  TForm1& main = (StartNodra(app), static_cast<TForm1&>(*app.mainForm()));
+  MainWindow& main = (StartNodra(app), static_cast<MainWindow&>(*app.mainForm()));
   std::filesystem::path folder;
 };
 
 TEST_F(ProblemFilesTest, DroppedFilesOpenEachInANewWindowOfItsKindAndAnUnreadableOneIsSaid) {
-  const std::string flow = saved<Tflujo>("red.flu", [](Tflujo& w) { w.nnodos.setText("3"); });
-  const std::string transport = saved<Ttransporte>("envio.trp", [](Ttransporte& w) {
-    w.norigenes.setText("2");
-    w.ndestinos.setText("2");
+  const std::string flow = saved<FlowWindow>("red.flu", [](FlowWindow& w) { w.nodeCount.setText("3"); });
+  const std::string transport = saved<TransportWindow>("envio.trp", [](TransportWindow& w) {
+    w.originCount.setText("2");
+    w.destinationCount.setText("2");
     // Supplies in the first column, demands in the first row, costs between.
     for (auto [col, row, text] : {std::tuple{0, 2, "5"}, {0, 3, "5"}, {2, 0, "4"}, {3, 0, "6"}, {2, 2, "1"},
                                   {3, 2, "2"}, {2, 3, "3"}, {3, 3, "1"}})
-      w.costos.setCell(col, row, text);
+      w.costs.setCell(col, row, text);
   });
   std::ofstream(path("roto.asg")) << "corto";
   desktop.messages.clear();
 
   main.onFilesDropped({flow, path("roto.asg"), transport, path("notas.txt")});
 
-  ASSERT_EQ(windowsOf<Tflujo>().size(), 1u);
-  EXPECT_EQ(windowsOf<Tflujo>()[0]->nnodos.text(), "3");
-  ASSERT_EQ(windowsOf<Ttransporte>().size(), 1u);
+  ASSERT_EQ(windowsOf<FlowWindow>().size(), 1u);
+  EXPECT_EQ(windowsOf<FlowWindow>()[0]->nodeCount.text(), "3");
+  ASSERT_EQ(windowsOf<TransportWindow>().size(), 1u);
   // As Abrir does, a transportation file is calculated when it is opened.
-  EXPECT_FALSE(windowsOf<Ttransporte>()[0]->valor.caption().empty());
-  EXPECT_TRUE(windowsOf<Tasignacion1>().empty());
+  EXPECT_FALSE(windowsOf<TransportWindow>()[0]->value.caption().empty());
+  EXPECT_TRUE(windowsOf<AssignmentWindow>().empty());
   ASSERT_EQ(desktop.messages.size(), 2u);
   EXPECT_EQ(desktop.messages[0].text, "No se pudo leer el archivo");
   EXPECT_EQ(desktop.messages[1].text, UnknownKindMessage(path("notas.txt")));
 
   // A drop on a problem window also opens a new window, even of its own kind.
-  windowsOf<Tflujo>()[0]->onFilesDropped({flow});
-  EXPECT_EQ(windowsOf<Tflujo>().size(), 2u);
+  windowsOf<FlowWindow>()[0]->onFilesDropped({flow});
+  EXPECT_EQ(windowsOf<FlowWindow>().size(), 2u);
 }
 
 TEST_F(ProblemFilesTest, RecentFilesListTheLastEightNewestFirstAndOpenByKind) {
-  const std::string flow = saved<Tflujo>("red.flu", [](Tflujo& w) { w.nnodos.setText("4"); });
-  auto& assignment = app.createForm<Tasignacion1>();
+  const std::string flow = saved<FlowWindow>("red.flu", [](FlowWindow& w) { w.nodeCount.setText("4"); });
+  auto& assignment = app.createForm<AssignmentWindow>();
   EXPECT_EQ(RecentFiles(), std::vector<std::string>{flow});
-  EXPECT_EQ(assignment.Recientes1.items().size(), 1u + kRecentFiles);
-  EXPECT_FALSE(assignment.RecientesNinguno.visible());
-  const ui::MenuItem& first = *assignment.Recientes1.items()[1];
+  EXPECT_EQ(assignment.recentMenu.items().size(), 1u + kRecentFiles);
+  EXPECT_FALSE(assignment.noRecentItem.visible());
+  const ui::MenuItem& first = *assignment.recentMenu.items()[1];
   EXPECT_TRUE(first.visible());
   EXPECT_EQ(first.caption(), "&1 red.flu");
   EXPECT_EQ(first.hint, flow);
-  EXPECT_FALSE(assignment.Recientes1.items()[2]->visible());
+  EXPECT_FALSE(assignment.recentMenu.items()[2]->visible());
 
   // A file of another kind opens in a new window of its kind; this one stays as it was.
   assignment.openRecentFile(0);
-  ASSERT_EQ(windowsOf<Tflujo>().size(), 1u);
-  EXPECT_EQ(windowsOf<Tflujo>()[0]->nnodos.text(), "4");
+  ASSERT_EQ(windowsOf<FlowWindow>().size(), 1u);
+  EXPECT_EQ(windowsOf<FlowWindow>()[0]->nodeCount.text(), "4");
 
   // A file of its own kind opens in the window itself, as Abrir does.
-  const std::string mine = saved<Tasignacion1>("tareas.asg", [](Tasignacion1& w) { w.ntareas.setText("3"); });
+  const std::string mine = saved<AssignmentWindow>("tareas.asg", [](AssignmentWindow& w) { w.taskCount.setText("3"); });
   EXPECT_EQ(RecentFiles().front(), mine);
-  EXPECT_EQ(assignment.Recientes1.items()[1]->caption(), "&1 tareas.asg");
+  EXPECT_EQ(assignment.recentMenu.items()[1]->caption(), "&1 tareas.asg");
   assignment.openRecentFile(0);
-  EXPECT_EQ(assignment.ntareas.text(), "3");
-  EXPECT_EQ(windowsOf<Tasignacion1>(false).size(), 2u);  // this one and the one that saved
+  EXPECT_EQ(assignment.taskCount.text(), "3");
+  EXPECT_EQ(windowsOf<AssignmentWindow>(false).size(), 2u);  // this one and the one that saved
 
   // Ten files later only the newest eight are kept, each once.
   for (int i = 0; i < 10; ++i) RememberRecentFile(path("p" + std::to_string(i) + ".flu"));
@@ -124,27 +124,27 @@ TEST_F(ProblemFilesTest, RecentFilesListTheLastEightNewestFirstAndOpenByKind) {
 }
 
 TEST_F(ProblemFilesTest, DialogsStartInTheFolderLastUsed) {
-  saved<Tflujo>("red.flu", [](Tflujo&) {});
-  auto& w = app.createForm<Tflujo>();
+  saved<FlowWindow>("red.flu", [](FlowWindow&) {});
+  auto& w = app.createForm<FlowWindow>();
   desktop.fileDialogs.clear();
-  w.Abrir1Click();
-  w.ExportarTexto1Click();
+  w.openClicked();
+  w.exportTextClicked();
   ASSERT_EQ(desktop.fileDialogs.size(), 2u);
   EXPECT_EQ(desktop.fileDialogs[0].options.folder, folder.string());
   EXPECT_EQ(desktop.fileDialogs[1].options.folder, folder.string());
 }
 
 TEST_F(ProblemFilesTest, PrintAndPdfLayOutTheTextExportWithTheGridAsATable) {
-  const std::string file = saved<Ttransporte>("envio.trp", [](Ttransporte& w) {
-    w.norigenes.setText("2");
-    w.ndestinos.setText("2");
+  const std::string file = saved<TransportWindow>("envio.trp", [](TransportWindow& w) {
+    w.originCount.setText("2");
+    w.destinationCount.setText("2");
     for (auto [col, row, text] : {std::tuple{0, 2, "5"}, {0, 3, "5"}, {2, 0, "4"}, {3, 0, "6"}, {2, 2, "1"},
                                   {3, 2, "2"}, {2, 3, "3"}, {3, 3, "1"}})
-      w.costos.setCell(col, row, text);
+      w.costs.setCell(col, row, text);
   });
-  auto& w = app.createForm<Ttransporte>();
+  auto& w = app.createForm<TransportWindow>();
   ASSERT_TRUE(w.openFile(file));
-  w.Imprimir1Click();
+  w.printClicked();
   ASSERT_EQ(desktop.printed.size(), 1u);
   EXPECT_EQ(desktop.printed[0].title, w.caption() + " - envio.trp");
   const std::string& html = desktop.printed[0].html;
@@ -152,10 +152,10 @@ TEST_F(ProblemFilesTest, PrintAndPdfLayOutTheTextExportWithTheGridAsATable) {
   EXPECT_NE(html.find("<table"), std::string::npos);
   EXPECT_NE(html.find(">Demanda<"), std::string::npos);
   EXPECT_NE(html.find(">Oferta<"), std::string::npos);
-  EXPECT_NE(html.find(w.valor.caption().substr(w.valor.caption().find_first_not_of(' '))), std::string::npos);
+  EXPECT_NE(html.find(w.value.caption().substr(w.value.caption().find_first_not_of(' '))), std::string::npos);
 
   desktop.fileAnswers.push_back(path("envio.pdf"));
-  w.ExportarPDF1Click();
+  w.exportPdfClicked();
   ASSERT_EQ(desktop.pdfRequests.size(), 1u);
   EXPECT_EQ(desktop.pdfRequests[0].html, html);
   std::ifstream pdf(path("envio.pdf"), std::ios::binary);
@@ -165,9 +165,9 @@ TEST_F(ProblemFilesTest, PrintAndPdfLayOutTheTextExportWithTheGridAsATable) {
 }
 
 TEST_F(ProblemFilesTest, CtrlQInAProblemWindowQuitsNodra) {
-  auto& w = app.createForm<Tflujo>();
+  auto& w = app.createForm<FlowWindow>();
   w.show();
-  w.Terminar1.click();
+  w.quitItem.click();
   EXPECT_TRUE(app.terminated());
 }
 

@@ -58,19 +58,19 @@ RandomProblemOptions AnyOptions(RandomProblemKind kind, RandomSource& pick) {
 template <class W>
 struct KindOf;
 template <>
-struct KindOf<Tflujo> {
+struct KindOf<FlowWindow> {
   static constexpr RandomProblemKind kind = RandomProblemKind::Flow;
 };
 template <>
-struct KindOf<Tasignacion1> {
+struct KindOf<AssignmentWindow> {
   static constexpr RandomProblemKind kind = RandomProblemKind::Assignment;
 };
 template <>
-struct KindOf<Ttransporte> {
+struct KindOf<TransportWindow> {
   static constexpr RandomProblemKind kind = RandomProblemKind::Transport;
 };
 template <>
-struct KindOf<Tdistancia> {
+struct KindOf<DistanceWindow> {
   static constexpr RandomProblemKind kind = RandomProblemKind::Distance;
 };
 
@@ -82,15 +82,15 @@ class RandomProblemTest : public testing::WindowTest<W> {
   // Nodra's own Calculate gives a solution (for the tour, one without "x").
   ::testing::AssertionResult solves(W& w, const RandomProblemOptions& o) {
     this->desktop.messages.clear();
-    if constexpr (std::is_same_v<W, Tdistancia>) this->desktop.inputAnswers = {"1"};
-    w.calcular.click();
+    if constexpr (std::is_same_v<W, DistanceWindow>) this->desktop.inputAnswers = {"1"};
+    w.calculateButton.click();
     if (!this->desktop.messages.empty())
       return ::testing::AssertionFailure() << "message: " << this->desktop.messages[0].text;
-    if constexpr (std::is_same_v<W, Tflujo>) {
-      if (w.Memo2.line(0) == "Flujo Máximo = 0" || !w.Memo2.line(0).starts_with("Flujo Máximo = "))
-        return ::testing::AssertionFailure() << w.Memo2.line(0);
-    } else if constexpr (std::is_same_v<W, Tdistancia>) {
-      const Lines& lines = w.Memo2.lines();
+    if constexpr (std::is_same_v<W, FlowWindow>) {
+      if (w.resultMemo.line(0) == "Flujo Máximo = 0" || !w.resultMemo.line(0).starts_with("Flujo Máximo = "))
+        return ::testing::AssertionFailure() << w.resultMemo.line(0);
+    } else if constexpr (std::is_same_v<W, DistanceWindow>) {
+      const Lines& lines = w.resultMemo.lines();
       if (o.model == 0) {  // every node reached from the first
         const auto routes = std::count_if(lines.begin(), lines.end(),
                                           [](const std::string& l) { return l.find("Costo total") != l.npos; });
@@ -99,13 +99,13 @@ class RandomProblemTest : public testing::WindowTest<W> {
       if (std::find(lines.begin(), lines.end(), distance::kTourApologyLine) != lines.end())
         return ::testing::AssertionFailure() << "a tour through an x";
     } else {
-      if (w.valor.caption().empty()) return ::testing::AssertionFailure() << "no value";
+      if (w.value.caption().empty()) return ::testing::AssertionFailure() << "no value";
     }
     return ::testing::AssertionSuccess();
   }
 };
 
-using Windows = ::testing::Types<Tflujo, Tasignacion1, Ttransporte, Tdistancia>;
+using Windows = ::testing::Types<FlowWindow, AssignmentWindow, TransportWindow, DistanceWindow>;
 TYPED_TEST_SUITE(RandomProblemTest, Windows);
 
 TYPED_TEST(RandomProblemTest, ProblemsKeepTheirSizesAndRangesAndNodrasCalculateSolvesThem) {
@@ -153,58 +153,58 @@ TYPED_TEST(RandomProblemTest, TheFillingIsOneUndoStepThatLeavesTheLabelsAndCount
   // A label cell: the transportation grid keeps its labels in row 1.
   const int labelCol = TestFixture::kKind == RandomProblemKind::Transport ? 2 : 1;
   const int labelRow = TestFixture::kKind == RandomProblemKind::Transport ? 1 : 0;
-  w.edicion.setChecked(true);
+  w.editLabels.setChecked(true);
   ui::TypeIntoCell(w.dataGrid(), labelCol, labelRow, "Norte");
-  w.edicion.setChecked(false);
+  w.editLabels.setChecked(false);
   const std::string file = this->path("antes." + w.settings().defaultExt);
   this->desktop.fileAnswers = {file};
-  w.Guardar1.click();
+  w.saveItem.click();
   const ProblemSnapshot before = *w.problemState();
   RandomProblemOptions o = DefaultRandomProblemOptions(TestFixture::kKind);
   o.rows = o.cols = 3;
   o.seed = 99;
   ASSERT_TRUE(w.fillWithRandomProblem(o));
   EXPECT_EQ(w.dataGrid().cell(labelCol, labelRow), "Norte");
-  EXPECT_EQ(w.Memo1.line(0), RandomProblemComment(o)[0]);
+  EXPECT_EQ(w.commentMemo.line(0), RandomProblemComment(o)[0]);
   EXPECT_TRUE(w.problemChanged());
-  EXPECT_EQ(w.Deshacer1.caption(), "&Deshacer problema aleatorio");
-  w.Deshacer1.click();
+  EXPECT_EQ(w.undoItem.caption(), "&Deshacer problema aleatorio");
+  w.undoItem.click();
   EXPECT_EQ(*w.problemState(), before);
-  EXPECT_EQ(w.Deshacer1.caption(), "&Deshacer escritura en la celda");  // the label, typed before
+  EXPECT_EQ(w.undoItem.caption(), "&Deshacer escritura en la celda");  // the label, typed before
   EXPECT_FALSE(w.problemChanged());
-  w.Rehacer1.click();
-  EXPECT_EQ(w.Memo1.line(0), RandomProblemComment(o)[0]);
+  w.redoItem.click();
+  EXPECT_EQ(w.commentMemo.line(0), RandomProblemComment(o)[0]);
 }
 
 TYPED_TEST(RandomProblemTest, TheDialogStartsFromTheWindowAndAceptarFillsItAsTheSeedSays) {
   auto& w = this->window;
-  EXPECT_EQ(w.ProblemaAleatorio1.caption(), "Problema a&leatorio...");
-  EXPECT_TRUE(w.ProblemaAleatorio1.enabled);
-  w.ProblemaAleatorio1.click();
-  TRandomProblemDialog* dialog = nullptr;
+  EXPECT_EQ(w.randomProblemItem.caption(), "Problema a&leatorio...");
+  EXPECT_TRUE(w.randomProblemItem.enabled);
+  w.randomProblemItem.click();
+  RandomProblemDialog* dialog = nullptr;
   for (const auto& form : this->app.forms())
-    if (auto* d = dynamic_cast<TRandomProblemDialog*>(form.get())) dialog = d;
+    if (auto* d = dynamic_cast<RandomProblemDialog*>(form.get())) dialog = d;
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->visible());
   EXPECT_EQ(dialog->helpContext, kRandomProblemHelpContext);
-  EXPECT_THAT(dialog->semilla.text(), ::testing::MatchesRegex("[0-9]+"));
-  const std::string firstSeed = dialog->semilla.text();
+  EXPECT_THAT(dialog->seedField.text(), ::testing::MatchesRegex("[0-9]+"));
+  const std::string firstSeed = dialog->seedField.text();
   // The window's own sizes are the dialog's.
   const RandomProblemOptions shown = dialog->read().options;
   EXPECT_EQ(shown.rows, w.randomProblemOptions().rows);
   EXPECT_EQ(shown.cols, w.randomProblemOptions().cols);
 
-  dialog->desde.setText("50");
-  dialog->hasta.setText("7");
-  dialog->Aceptar.click();
+  dialog->fromField.setText("50");
+  dialog->toField.setText("7");
+  dialog->acceptButton.click();
   EXPECT_EQ(this->desktop.messageTexts(),
             Lines{"El primer número del rango («desde») no puede ser mayor que el segundo («hasta»)"});
   EXPECT_TRUE(dialog->visible());
-  dialog->hasta.setText("70");
-  dialog->filas.setText("3");
-  dialog->columnas.setText("3");
-  dialog->semilla.setText("42");
-  dialog->Aceptar.click();
+  dialog->toField.setText("70");
+  dialog->rowsField.setText("3");
+  dialog->columnsField.setText("3");
+  dialog->seedField.setText("42");
+  dialog->acceptButton.click();
   EXPECT_FALSE(dialog->visible());
   const ProblemSnapshot filled = *w.problemState();
 
@@ -212,13 +212,13 @@ TYPED_TEST(RandomProblemTest, TheDialogStartsFromTheWindowAndAceptarFillsItAsThe
   RandomProblemOptions o = dialog->read().options;
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.from, 5000);
-  w.Deshacer1.click();
+  w.undoItem.click();
   ASSERT_TRUE(w.fillWithRandomProblem(o));
   EXPECT_EQ(*w.problemState(), filled);
-  w.ProblemaAleatorio1.click();
-  EXPECT_NE(dialog->semilla.text(), "42");  // a new seed each time
-  EXPECT_NE(dialog->semilla.text(), firstSeed);
-  dialog->Cancelar.click();
+  w.randomProblemItem.click();
+  EXPECT_NE(dialog->seedField.text(), "42");  // a new seed each time
+  EXPECT_NE(dialog->seedField.text(), firstSeed);
+  dialog->dismissButton.click();
   EXPECT_FALSE(dialog->visible());
 }
 
@@ -265,7 +265,7 @@ TEST_F(GeneratedFiles, TheSameOptionsAndSeedGiveTheSameBytesAndTheWindowsProblem
   // The window shows what the file holds.
   ui::FakeDesktopServices desktop;
   ui::Application app(desktop);
-  auto& w = app.createForm<Ttransporte>();
+  auto& w = app.createForm<TransportWindow>();
   RandomProblemOptions o = *ReadGenerateArguments(a).options;
   ASSERT_TRUE(w.fillWithRandomProblem(o));
   EXPECT_EQ(EncodeProblemRecord(transport::kTransportRecord, w.problemRecord()), first);
@@ -322,16 +322,16 @@ TEST_F(GeneratedFiles, OneGoldenProblemPerKindForAFixedSeed) {
     ui::FakeDesktopServices desktop;
     ui::Application app(desktop);
     ProblemWindow* w = nullptr;
-    if (a.kind == "flujo") w = &app.createForm<Tflujo>();
-    if (a.kind == "asignacion") w = &app.createForm<Tasignacion1>();
-    if (a.kind == "transporte") w = &app.createForm<Ttransporte>();
-    if (a.kind == "distancia") w = &app.createForm<Tdistancia>();
+    if (a.kind == "flujo") w = &app.createForm<FlowWindow>();
+    if (a.kind == "asignacion") w = &app.createForm<AssignmentWindow>();
+    if (a.kind == "transporte") w = &app.createForm<TransportWindow>();
+    if (a.kind == "distancia") w = &app.createForm<DistanceWindow>();
     desktop.fileAnswers = {file};
     WriteBytes(file, bytes);
-    w->Abrir1.click();
+    w->openItem.click();
     std::filesystem::remove(file);
     EXPECT_EQ(Grid(*w, g.firstCol, g.firstRow, g.lastCol, g.lastRow), g.grid) << g.name;
-    EXPECT_EQ(w->Memo1.line(0).substr(0, 20), "Problema aleatorio: ") << g.name;
+    EXPECT_EQ(w->commentMemo.line(0).substr(0, 20), "Problema aleatorio: ") << g.name;
   }
 }
 

@@ -20,34 +20,34 @@ namespace {
 template <class W>
 struct Kind;
 template <>
-struct Kind<Tflujo> {
-  static ui::Edit& size(Tflujo& w) { return w.nnodos; }
+struct Kind<FlowWindow> {
+  static ui::Edit& size(FlowWindow& w) { return w.nodeCount; }
   static constexpr int col = 2, row = 1;
-  static std::vector<std::string> results(Tflujo& w) { return w.Memo2.lines(); }
+  static std::vector<std::string> results(FlowWindow& w) { return w.resultMemo.lines(); }
 };
 template <>
-struct Kind<Tdistancia> {
-  static ui::Edit& size(Tdistancia& w) { return w.nnodos; }
+struct Kind<DistanceWindow> {
+  static ui::Edit& size(DistanceWindow& w) { return w.nodeCount; }
   static constexpr int col = 2, row = 1;
-  static std::vector<std::string> results(Tdistancia& w) { return w.Memo2.lines(); }
+  static std::vector<std::string> results(DistanceWindow& w) { return w.resultMemo.lines(); }
 };
 std::vector<std::string> SolutionShown(ObjectiveSolutionWindow& w) {
-  std::vector<std::string> shown{w.valor.caption()};
-  for (int c = 0; c < w.solucion.colCount(); ++c)
-    for (int r = 0; r < w.solucion.rowCount(); ++r) shown.push_back(w.solucion.cell(c, r));
+  std::vector<std::string> shown{w.value.caption()};
+  for (int c = 0; c < w.solution.colCount(); ++c)
+    for (int r = 0; r < w.solution.rowCount(); ++r) shown.push_back(w.solution.cell(c, r));
   return shown;
 }
 template <>
-struct Kind<Ttransporte> {
-  static ui::Edit& size(Ttransporte& w) { return w.norigenes; }
+struct Kind<TransportWindow> {
+  static ui::Edit& size(TransportWindow& w) { return w.originCount; }
   static constexpr int col = 2, row = 2;
-  static std::vector<std::string> results(Ttransporte& w) { return SolutionShown(w); }
+  static std::vector<std::string> results(TransportWindow& w) { return SolutionShown(w); }
 };
 template <>
-struct Kind<Tasignacion1> {
-  static ui::Edit& size(Tasignacion1& w) { return w.ntareas; }
+struct Kind<AssignmentWindow> {
+  static ui::Edit& size(AssignmentWindow& w) { return w.taskCount; }
   static constexpr int col = 1, row = 1;
-  static std::vector<std::string> results(Tasignacion1& w) { return SolutionShown(w); }
+  static std::vector<std::string> results(AssignmentWindow& w) { return SolutionShown(w); }
 };
 
 template <class W>
@@ -65,46 +65,46 @@ class UndoRedoTest : public testing::WindowTest<W> {
   }
 };
 
-using Windows = ::testing::Types<Tflujo, Tdistancia, Ttransporte, Tasignacion1>;
+using Windows = ::testing::Types<FlowWindow, DistanceWindow, TransportWindow, AssignmentWindow>;
 TYPED_TEST_SUITE(UndoRedoTest, Windows);
 
 TYPED_TEST(UndoRedoTest, EachTypedCellIsOneStepThatUndoAndRedoTakeBackAndMakeAgain) {
   auto& w = this->w();
   using K = typename TestFixture::K;
-  EXPECT_FALSE(w.Deshacer1.enabled);
-  EXPECT_EQ(w.Deshacer1.caption(), "&Deshacer");
-  EXPECT_EQ(w.Edicion1.items(), (std::vector<ui::MenuItem*>{&w.Deshacer1, &w.Rehacer1}));
-  EXPECT_EQ(w.MainMenu1.items().at(1), &w.Edicion1);
+  EXPECT_FALSE(w.undoItem.enabled);
+  EXPECT_EQ(w.undoItem.caption(), "&Deshacer");
+  EXPECT_EQ(w.editMenu.items(), (std::vector<ui::MenuItem*>{&w.undoItem, &w.redoItem}));
+  EXPECT_EQ(w.mainMenu.items().at(1), &w.editMenu);
   const std::string first = w.dataGrid().cell(K::col, K::row);
   const std::string second = w.dataGrid().cell(K::col + 1, K::row + 1);
   ui::TypeIntoCell(w.dataGrid(), K::col, K::row, "12");
   ui::TypeIntoCell(w.dataGrid(), K::col + 1, K::row + 1, "7");
-  EXPECT_TRUE(w.Deshacer1.enabled);
-  EXPECT_EQ(w.Deshacer1.caption(), "&Deshacer escritura en la celda");
-  EXPECT_EQ(w.Deshacer1.shortcut, "Ctrl+Z");
-  EXPECT_EQ(w.Rehacer1.shortcut, "Ctrl+Y");
-  EXPECT_EQ(w.Rehacer1.alternateShortcut, "Ctrl+Shift+Z");
+  EXPECT_TRUE(w.undoItem.enabled);
+  EXPECT_EQ(w.undoItem.caption(), "&Deshacer escritura en la celda");
+  EXPECT_EQ(w.undoItem.shortcut, "Ctrl+Z");
+  EXPECT_EQ(w.redoItem.shortcut, "Ctrl+Y");
+  EXPECT_EQ(w.redoItem.alternateShortcut, "Ctrl+Shift+Z");
 
-  w.Deshacer1.click();  // the second cell only: "7" was one step, not one per key
+  w.undoItem.click();  // the second cell only: "7" was one step, not one per key
   EXPECT_EQ(w.dataGrid().cell(K::col + 1, K::row + 1), second);
   EXPECT_EQ(w.dataGrid().cell(K::col, K::row), "12");
-  w.Deshacer1.click();  // "12", two keystrokes, is one step too
+  w.undoItem.click();  // "12", two keystrokes, is one step too
   EXPECT_EQ(w.dataGrid().cell(K::col, K::row), first);
-  EXPECT_FALSE(w.Deshacer1.enabled);
-  EXPECT_TRUE(w.Rehacer1.enabled);
-  EXPECT_EQ(w.Rehacer1.caption(), "&Rehacer escritura en la celda");
-  w.Deshacer1.click();  // nothing left: nothing happens
+  EXPECT_FALSE(w.undoItem.enabled);
+  EXPECT_TRUE(w.redoItem.enabled);
+  EXPECT_EQ(w.redoItem.caption(), "&Rehacer escritura en la celda");
+  w.undoItem.click();  // nothing left: nothing happens
   EXPECT_EQ(w.dataGrid().cell(K::col, K::row), first);
 
-  w.Rehacer1.click();
-  w.Rehacer1.click();
+  w.redoItem.click();
+  w.redoItem.click();
   EXPECT_EQ(w.dataGrid().cell(K::col, K::row), "12");
   EXPECT_EQ(w.dataGrid().cell(K::col + 1, K::row + 1), "7");
-  EXPECT_FALSE(w.Rehacer1.enabled);
+  EXPECT_FALSE(w.redoItem.enabled);
   // A new step after an undo drops what could have been redone.
-  w.Deshacer1.click();
+  w.undoItem.click();
   ui::TypeIntoCell(w.dataGrid(), K::col, K::row + 2, "3");
-  EXPECT_FALSE(w.Rehacer1.enabled);
+  EXPECT_FALSE(w.redoItem.enabled);
   EXPECT_TRUE(this->desktop.messages.empty());
 }
 
@@ -113,9 +113,9 @@ TYPED_TEST(UndoRedoTest, EveryCommandThatChangesTheProblemIsOneStepUndoneExactly
   using K = typename TestFixture::K;
   const std::string file = this->path("problema." + w.settings().defaultExt);
   ui::TypeIntoCell(w.dataGrid(), K::col, K::row, "9");
-  w.Memo1.setText("Guardado");
+  w.commentMemo.setText("Guardado");
   this->desktop.fileAnswers = {file};
-  w.Guardar1.click();
+  w.saveItem.click();
   ui::TypeIntoCell(w.dataGrid(), K::col, K::row, "4");
 
   struct Command {
@@ -126,19 +126,19 @@ TYPED_TEST(UndoRedoTest, EveryCommandThatChangesTheProblemIsOneStepUndoneExactly
   const std::vector<Command> commands = {
       {"size", "cambio de tamaño", [&] { this->typeSize("3"); }},
       {"size again", "cambio de tamaño", [&] { this->typeSize("7"); }},
-      {"comment", "comentario", [&] { w.Memo1.setText("Un comentario\nen dos líneas"); }},
-      {"comment erased", "borrado del comentario", [&] { w.Memo1.dblClick(); }},
+      {"comment", "comentario", [&] { w.commentMemo.setText("Un comentario\nen dos líneas"); }},
+      {"comment erased", "borrado del comentario", [&] { w.commentMemo.dblClick(); }},
       {"edited label", "escritura en la celda",
        [&] {
-         w.edicion.setChecked(true);
+         w.editLabels.setChecked(true);
          ui::TypeIntoCell(w.dataGrid(), 0, K::row, "Norte");
-         w.edicion.setChecked(false);
+         w.editLabels.setChecked(false);
        }},
-      {"new", "Nuevo", [&] { w.SpeedButton2.click(); }},
+      {"new", "Nuevo", [&] { w.newButton.click(); }},
       {"open", "Abrir",
        [&] {
          this->desktop.fileAnswers = {file};
-         w.Abrir1.click();
+         w.openItem.click();
        }},
   };
   for (const Command& c : commands) {
@@ -146,16 +146,16 @@ TYPED_TEST(UndoRedoTest, EveryCommandThatChangesTheProblemIsOneStepUndoneExactly
     c.run();
     const ProblemSnapshot after = this->state();
     ASSERT_NE(after, before) << c.name;
-    EXPECT_EQ(w.Deshacer1.caption(), std::string("&Deshacer ") + c.action) << c.name;
-    w.Deshacer1.click();
+    EXPECT_EQ(w.undoItem.caption(), std::string("&Deshacer ") + c.action) << c.name;
+    w.undoItem.click();
     EXPECT_EQ(this->state(), before) << c.name;
     EXPECT_EQ(w.dataGrid().colCount(), before.colCount) << c.name;
-    w.Rehacer1.click();
+    w.redoItem.click();
     EXPECT_EQ(this->state(), after) << c.name;
   }
   // Every step back, in order, to the window as it was created.
-  for (std::size_t i = 0; i < commands.size() + 3; ++i) w.Deshacer1.click();
-  EXPECT_FALSE(w.Deshacer1.enabled);
+  for (std::size_t i = 0; i < commands.size() + 3; ++i) w.undoItem.click();
+  EXPECT_FALSE(w.undoItem.enabled);
   TypeParam fresh;
   EXPECT_EQ(this->state(), *fresh.problemState());
 }
@@ -164,14 +164,14 @@ TYPED_TEST(UndoRedoTest, UndoLeavesTheResultsAsShownAndCalculateIsNoStep) {
   auto& w = this->w();
   using K = typename TestFixture::K;
   ui::TypeIntoCell(w.dataGrid(), K::col, K::row, "5");
-  w.calcular.click();
+  w.calculateButton.click();
   const std::vector<std::string> results = K::results(w);
-  EXPECT_EQ(w.Deshacer1.caption(), "&Deshacer escritura en la celda");
+  EXPECT_EQ(w.undoItem.caption(), "&Deshacer escritura en la celda");
   ui::TypeIntoCell(w.dataGrid(), K::col, K::row, "8");  // after Calculate: a step of its own
-  w.Deshacer1.click();
+  w.undoItem.click();
   EXPECT_EQ(w.dataGrid().cell(K::col, K::row), "5");
   EXPECT_EQ(K::results(w), results);
-  w.Deshacer1.click();
+  w.undoItem.click();
   EXPECT_NE(w.dataGrid().cell(K::col, K::row), "5");
   EXPECT_EQ(K::results(w), results);
 }
@@ -179,52 +179,52 @@ TYPED_TEST(UndoRedoTest, UndoLeavesTheResultsAsShownAndCalculateIsNoStep) {
 TEST(UndoRedoOfChoices, TheSymmetricSwitchComesBackWithTheTriangleItOverwrote) {
   ui::FakeDesktopServices desktop;
   ui::Application app(desktop);
-  auto& w = app.createForm<Tdistancia>();
-  w.matriz.setItemIndex(1);
-  ui::TypeIntoCell(w.costos, 2, 1, "4");
-  ui::TypeIntoCell(w.costos, 1, 2, "9");
-  w.modelo.setItemIndex(2);
-  EXPECT_EQ(w.Deshacer1.caption(), "&Deshacer elección de modelo");
-  w.matriz.setItemIndex(0);
-  const std::string symmetric = w.costos.cell(1, 2);
-  EXPECT_EQ(w.costos.cell(2, 1), symmetric);
-  EXPECT_EQ(w.Deshacer1.caption(), "&Deshacer elección de matriz");
-  w.Deshacer1.click();
-  EXPECT_EQ(w.matriz.itemIndex(), 1);
-  EXPECT_EQ(w.costos.cell(1, 2), "9");
-  EXPECT_EQ(w.costos.cell(2, 1), "4");
-  w.Deshacer1.click();
-  EXPECT_EQ(w.modelo.itemIndex(), 0);
-  w.Rehacer1.click();
-  w.Rehacer1.click();
-  EXPECT_EQ(w.matriz.itemIndex(), 0);
-  EXPECT_EQ(w.modelo.itemIndex(), 2);
-  EXPECT_EQ(w.costos.cell(1, 2), symmetric);
-  EXPECT_EQ(w.costos.cell(2, 1), symmetric);
+  auto& w = app.createForm<DistanceWindow>();
+  w.matrixGroup.setItemIndex(1);
+  ui::TypeIntoCell(w.costs, 2, 1, "4");
+  ui::TypeIntoCell(w.costs, 1, 2, "9");
+  w.modelGroup.setItemIndex(2);
+  EXPECT_EQ(w.undoItem.caption(), "&Deshacer elección de modelo");
+  w.matrixGroup.setItemIndex(0);
+  const std::string symmetric = w.costs.cell(1, 2);
+  EXPECT_EQ(w.costs.cell(2, 1), symmetric);
+  EXPECT_EQ(w.undoItem.caption(), "&Deshacer elección de matriz");
+  w.undoItem.click();
+  EXPECT_EQ(w.matrixGroup.itemIndex(), 1);
+  EXPECT_EQ(w.costs.cell(1, 2), "9");
+  EXPECT_EQ(w.costs.cell(2, 1), "4");
+  w.undoItem.click();
+  EXPECT_EQ(w.modelGroup.itemIndex(), 0);
+  w.redoItem.click();
+  w.redoItem.click();
+  EXPECT_EQ(w.matrixGroup.itemIndex(), 0);
+  EXPECT_EQ(w.modelGroup.itemIndex(), 2);
+  EXPECT_EQ(w.costs.cell(1, 2), symmetric);
+  EXPECT_EQ(w.costs.cell(2, 1), symmetric);
 }
 
 TEST(UndoRedoOfChoices, TheObjectiveTheDefaultsDoubleClickAndAMovedRowAreStepsOfTheirOwn) {
   ui::FakeDesktopServices desktop;
   ui::Application app(desktop);
-  auto& w = app.createForm<Ttransporte>();
+  auto& w = app.createForm<TransportWindow>();
   const ProblemSnapshot created = *w.problemState();
-  w.Maximizar.click();
-  EXPECT_EQ(w.Deshacer1.caption(), "&Deshacer elección del objetivo");
-  ui::TypeIntoCell(w.costos, 1, 2, "Rosario");
-  ui::TypeIntoCell(w.costos, 3, 3, "6");
-  w.costos.moveRow(2, 4);
-  EXPECT_EQ(w.costos.cell(1, 4), "Rosario");
-  EXPECT_EQ(w.Deshacer1.caption(), "&Deshacer movimiento de fila");
+  w.maximize.click();
+  EXPECT_EQ(w.undoItem.caption(), "&Deshacer elección del objetivo");
+  ui::TypeIntoCell(w.costs, 1, 2, "Rosario");
+  ui::TypeIntoCell(w.costs, 3, 3, "6");
+  w.costs.moveRow(2, 4);
+  EXPECT_EQ(w.costs.cell(1, 4), "Rosario");
+  EXPECT_EQ(w.undoItem.caption(), "&Deshacer movimiento de fila");
   const ProblemSnapshot edited = *w.problemState();
-  w.costos.dblClick();
-  EXPECT_EQ(w.costos.cell(1, 4), "Orig 3");
-  EXPECT_EQ(w.Deshacer1.caption(), "&Deshacer valores iniciales");
-  w.Deshacer1.click();
+  w.costs.dblClick();
+  EXPECT_EQ(w.costs.cell(1, 4), "Orig 3");
+  EXPECT_EQ(w.undoItem.caption(), "&Deshacer valores iniciales");
+  w.undoItem.click();
   EXPECT_EQ(*w.problemState(), edited);
-  w.Deshacer1.click();
-  EXPECT_EQ(w.costos.cell(1, 2), "Rosario");
-  for (int i = 0; i < 3; ++i) w.Deshacer1.click();
-  EXPECT_TRUE(w.Minimizar.checked());
+  w.undoItem.click();
+  EXPECT_EQ(w.costs.cell(1, 2), "Rosario");
+  for (int i = 0; i < 3; ++i) w.undoItem.click();
+  EXPECT_TRUE(w.minimize.checked());
   EXPECT_EQ(*w.problemState(), created);
 }
 

@@ -29,17 +29,17 @@ class UnsavedChangesTest : public testing::WindowTest<W> {
   std::string question(const std::string& name) const { return "¿Desea guardar los cambios de " + name + "?"; }
 };
 
-using Windows = ::testing::Types<Tflujo, Tdistancia, Ttransporte, Tasignacion1>;
+using Windows = ::testing::Types<FlowWindow, DistanceWindow, TransportWindow, AssignmentWindow>;
 TYPED_TEST_SUITE(UnsavedChangesTest, Windows);
 
 TYPED_TEST(UnsavedChangesTest, AnUnchangedOrCalculatedProblemClosesWithoutAQuestion) {
   auto& w = this->w();
-  w.calcular.click();
-  w.edicion.setChecked(true);  // label editing is no change of the problem
+  w.calculateButton.click();
+  w.editLabels.setChecked(true);  // label editing is no change of the problem
   this->change();
-  w.Deshacer1.click();  // back to the problem as created
+  w.undoItem.click();  // back to the problem as created
   this->desktop.messages.clear();
-  w.Salir1.click();
+  w.closeItem.click();
   EXPECT_FALSE(w.visible());
   EXPECT_TRUE(this->desktop.messages.empty());
 }
@@ -67,7 +67,7 @@ TYPED_TEST(UnsavedChangesTest, EachAnswerToTheQuestionDoesWhatItSays) {
     this->desktop.fileDialogs.clear();
     this->desktop.messageAnswers = {c.answer};
     this->desktop.fileAnswers = {c.saveDialogAnswers ? std::optional<std::string>(file) : std::nullopt};
-    window.principal.click();
+    window.closeButton.click();
     ASSERT_EQ(this->desktop.messages.size(), 1u) << c.name;
     EXPECT_EQ(this->desktop.messages[0].text, this->question(window.caption())) << c.name;
     EXPECT_EQ(this->desktop.messages[0].caption, "Nodra") << c.name;
@@ -93,21 +93,21 @@ TYPED_TEST(UnsavedChangesTest, TheQuestionNamesTheFileAndItsSaveDialogStartsTher
   auto& w = this->w();
   const std::string file = this->path("red." + w.settings().defaultExt);
   this->desktop.fileAnswers = {file};
-  w.Guardar1.click();
-  w.Salir1.click();  // just saved: no question
+  w.saveItem.click();
+  w.closeItem.click();  // just saved: no question
   EXPECT_TRUE(this->desktop.messages.empty());
   EXPECT_FALSE(w.visible());
 
   TypeParam& other = this->app.template createForm<TypeParam>();
   other.show();
   this->desktop.fileAnswers = {file};
-  other.Abrir1.click();
+  other.openItem.click();
   this->desktop.messages.clear();  // the transportation window calculates what it opened
-  other.Memo1.setText("Cambiado después de abrir");
+  other.commentMemo.setText("Cambiado después de abrir");
   this->desktop.messageAnswers = {MessageResult::Save};
   this->desktop.fileAnswers = {std::nullopt};
   this->desktop.fileDialogs.clear();
-  other.Salir1.click();
+  other.closeItem.click();
   ASSERT_EQ(this->desktop.messages.size(), 1u);
   EXPECT_EQ(this->desktop.messages[0].text, this->question("red." + w.settings().defaultExt));
   ASSERT_EQ(this->desktop.fileDialogs.size(), 1u);
@@ -119,11 +119,11 @@ TEST(UnsavedChangesOnQuit, EveryShownChangedWindowIsAskedAndCancelKeepsEverythin
   ui::FakeDesktopServices desktop;
   ui::Application app(desktop);
   StartNodra(app);
-  auto& main = static_cast<TForm1&>(*app.mainForm());
-  main.Timer1.enabled = false;
-  main.botonflu.click();
-  main.botondist.click();
-  main.botonflu.click();
+  auto& main = static_cast<MainWindow&>(*app.mainForm());
+  main.animationTimer.enabled = false;
+  main.flowButton.click();
+  main.distanceButton.click();
+  main.flowButton.click();
   std::vector<ProblemWindow*> windows;
   for (const auto& form : app.forms())
     if (auto* w = dynamic_cast<ProblemWindow*>(form.get())) windows.push_back(w);
@@ -131,12 +131,12 @@ TEST(UnsavedChangesOnQuit, EveryShownChangedWindowIsAskedAndCancelKeepsEverythin
   for (ProblemWindow* w : windows) ui::TypeIntoCell(w->dataGrid(), 2, 1, "3");
   // The first one is closed without saving: it is not asked again.
   desktop.messageAnswers = {MessageResult::Discard};
-  windows[0]->Salir1.click();
+  windows[0]->closeItem.click();
   ASSERT_FALSE(windows[0]->visible());
 
   desktop.messages.clear();
   desktop.messageAnswers = {MessageResult::Discard, MessageResult::Cancel};
-  main.BitBtn1.click();
+  main.exitButton.click();
   EXPECT_FALSE(app.terminated());
   ASSERT_EQ(desktop.messages.size(), 2u);
   EXPECT_EQ(desktop.messages[0].text, "¿Desea guardar los cambios de Distancia en redes?");
@@ -147,36 +147,36 @@ TEST(UnsavedChangesOnQuit, EveryShownChangedWindowIsAskedAndCancelKeepsEverythin
 
   desktop.messages.clear();
   desktop.messageAnswers = {MessageResult::Discard, MessageResult::Discard};
-  main.Salir1.click();
+  main.quitItem.click();
   EXPECT_TRUE(app.terminated());
   EXPECT_EQ(desktop.messages.size(), 2u);
 }
 
-using CalculatedTransportTest = testing::WindowTest<Ttransporte>;
+using CalculatedTransportTest = testing::WindowTest<TransportWindow>;
 
 TEST_F(CalculatedTransportTest, CostsRewrittenAsForbiddenByCalculateAreNoChange) {
-  window.norigenes.setText("2");
-  window.ndestinos.setText("2");
-  window.edicion.setChecked(true);
+  window.originCount.setText("2");
+  window.destinationCount.setText("2");
+  window.editLabels.setChecked(true);
   for (int k = 2; k <= 3; ++k) {
-    ui::TypeIntoCell(window.costos, 0, k, "10");
-    ui::TypeIntoCell(window.costos, k, 0, "10");
+    ui::TypeIntoCell(window.costs, 0, k, "10");
+    ui::TypeIntoCell(window.costs, k, 0, "10");
   }
   const std::string file = path("costos.trp");
   desktop.fileAnswers = {file};
-  window.Guardar1.click();
+  window.saveItem.click();
   auto record = DecodeProblemRecord(transport::kTransportRecord, ReadAll(file));
   ASSERT_TRUE(record);
   record->cells[3][2] = "abc";  // a cost the grid's rule would never let through
   WriteAll(file, EncodeProblemRecord(transport::kTransportRecord, *record));
 
-  auto& opened = app.createForm<Ttransporte>();
+  auto& opened = app.createForm<TransportWindow>();
   opened.show();
   desktop.fileAnswers = {file};
-  opened.Abrir1.click();
-  EXPECT_EQ(opened.costos.cell(3, 2), "x");
-  opened.calcular.click();
-  opened.Salir1.click();
+  opened.openItem.click();
+  EXPECT_EQ(opened.costs.cell(3, 2), "x");
+  opened.calculateButton.click();
+  opened.closeItem.click();
   EXPECT_FALSE(opened.visible());
   EXPECT_TRUE(desktop.messages.empty());
 }

@@ -17,7 +17,7 @@
 namespace nodra {
 namespace {
 
-using AssignmentWindowTest = testing::WindowTest<Tasignacion1>;
+using AssignmentWindowTest = testing::WindowTest<AssignmentWindow>;
 using Lines = std::vector<std::string>;
 
 const char* const kTaskMessage = "El número de tareas debe ser un número entre 2 y 50";
@@ -25,14 +25,14 @@ const char* const kServerMessage = "El número de servidores debe ser un número
 
 // Types the sizes and then every cost of "4,1,3/2,0,5" (rows are servers) as a
 // student would, keystroke by keystroke; an empty cost is a backspace.
-void TypeProblem(Tasignacion1& w, const std::string& costs) {
+void TypeProblem(AssignmentWindow& w, const std::string& costs) {
   const assignment::testing::CostTable table = assignment::testing::ParseTable(costs);
-  w.ntareas.setText(std::to_string(table.tasks));
-  w.nserv.setText(std::to_string(table.servers));
+  w.taskCount.setText(std::to_string(table.tasks));
+  w.serverCount.setText(std::to_string(table.servers));
   for (int i = 0; i < table.servers; ++i)
     for (int j = 0; j < table.tasks; ++j) {
       const std::string& cost = table.at(i, j);
-      ui::TypeIntoCell(w.costos, j + 1, i + 1, cost.empty() ? "\b" : cost);
+      ui::TypeIntoCell(w.costs, j + 1, i + 1, cost.empty() ? "\b" : cost);
     }
 }
 
@@ -86,15 +86,15 @@ TEST_F(AssignmentWindowTest, TypedCellsKeepOnlyNonNegativeNumbersAndX) {
       {2, 1, "1e39", "", true}, {2, 1, "abc", ""},      {0, 2, "Sur", "Sur"}, {3, 0, "-x", "-x"},
   };
   for (const Case& c : cases) {
-    auto& w = app.createForm<Tasignacion1>();
-    w.edicion.setChecked(true);  // labels are typed into only while label editing is on
+    auto& w = app.createForm<AssignmentWindow>();
+    w.editLabels.setChecked(true);  // labels are typed into only while label editing is on
     if (c.paste) {
-      ui::PasteIntoCell(w.costos, c.col, c.row, c.keys);
+      ui::PasteIntoCell(w.costs, c.col, c.row, c.keys);
     } else {
       // A blank alone is not yet a number: typed first, it empties the cell.
-      ui::TypeIntoCell(w.costos, c.col, c.row, c.keys);
+      ui::TypeIntoCell(w.costs, c.col, c.row, c.keys);
     }
-    EXPECT_EQ(w.costos.cell(c.col, c.row), c.kept) << c.keys << (c.paste ? " pasted" : " typed");
+    EXPECT_EQ(w.costs.cell(c.col, c.row), c.kept) << c.keys << (c.paste ? " pasted" : " typed");
   }
   EXPECT_TRUE(desktop.messages.empty());
 }
@@ -121,36 +121,36 @@ TEST_F(AssignmentWindowTest, CalculateShowsTheAssignmentAndItsValue) {
       {"MaximiseAgainstAForbiddenPair", true, "x,0/0,5", "0,1/1,0", "       0"},
   };
   for (const Case& c : cases) {
-    auto& w = app.createForm<Tasignacion1>();
-    if (c.maximise) w.Maximizar.click();
+    auto& w = app.createForm<AssignmentWindow>();
+    if (c.maximise) w.maximize.click();
     TypeProblem(w, c.costs);
-    w.calcular.click();
+    w.calculateButton.click();
     EXPECT_TRUE(desktop.messages.empty()) << c.name;
-    EXPECT_EQ(Shown(w.solucion), c.solution) << c.name;
-    EXPECT_EQ(w.valor.caption(), c.value) << c.name;
-    EXPECT_EQ(w.solucion.colCount(), w.costos.colCount()) << c.name;
-    EXPECT_EQ(w.solucion.rowCount(), w.costos.rowCount()) << c.name;
-    EXPECT_EQ(w.solucion.width(), w.costos.width()) << c.name;
-    EXPECT_EQ(w.solucion.height(), w.costos.height()) << c.name;
-    EXPECT_EQ(w.solucion.cell(1, 0), "Tarea 1") << c.name;
-    EXPECT_EQ(w.solucion.cell(0, 2), "Serv 2") << c.name;
+    EXPECT_EQ(Shown(w.solution), c.solution) << c.name;
+    EXPECT_EQ(w.value.caption(), c.value) << c.name;
+    EXPECT_EQ(w.solution.colCount(), w.costs.colCount()) << c.name;
+    EXPECT_EQ(w.solution.rowCount(), w.costs.rowCount()) << c.name;
+    EXPECT_EQ(w.solution.width(), w.costs.width()) << c.name;
+    EXPECT_EQ(w.solution.height(), w.costs.height()) << c.name;
+    EXPECT_EQ(w.solution.cell(1, 0), "Tarea 1") << c.name;
+    EXPECT_EQ(w.solution.cell(0, 2), "Serv 2") << c.name;
   }
   // Two servers and three tasks: 3 rows, 4 columns, the grid's pixels of 3 tasks and 2 servers.
-  auto& w = app.createForm<Tasignacion1>();
+  auto& w = app.createForm<AssignmentWindow>();
   TypeProblem(w, "2,3,1/4,1,2");
-  w.calcular1.click();  // Ctrl+C
-  EXPECT_EQ(w.solucion.rowCount(), 3);
-  EXPECT_EQ(w.solucion.colCount(), 4);
-  EXPECT_EQ(w.solucion.width(), 4 * 58);
-  EXPECT_EQ(w.solucion.height(), 4 * 20);
+  w.calculateItem.click();  // Ctrl+C
+  EXPECT_EQ(w.solution.rowCount(), 3);
+  EXPECT_EQ(w.solution.colCount(), 4);
+  EXPECT_EQ(w.solution.width(), 4 * 58);
+  EXPECT_EQ(w.solution.height(), 4 * 20);
 }
 
 TEST_F(AssignmentWindowTest, StepsAreThoseOfTheProblemLastCalculated) {
   EXPECT_TRUE(window.stepsDocument().empty()) << "no Calculate yet";
   EXPECT_FALSE(window.stepsDocument().message().empty());
   TypeProblem(window, "2,3,1/4,1,2");
-  window.calcular.click();
-  ui::TypeIntoCell(window.costos, 1, 1, "9");  // changed after the Calculate
+  window.calculateButton.click();
+  ui::TypeIntoCell(window.costs, 1, 1, "9");  // changed after the Calculate
   const StepsDocument steps = window.stepsDocument();
   ASSERT_FALSE(steps.empty());
   EXPECT_EQ(steps.stepTitle(0), "Matriz de costos");
@@ -170,8 +170,8 @@ TEST_F(AssignmentWindowTest, TheNetworkIsTheGridBeforeACalculateAndItsSolutionAf
   ASSERT_EQ(typed.nodes.size(), 6u);
   EXPECT_TRUE(std::all_of(typed.arcs.begin(), typed.arcs.end(),
                           [](const DiagramArc& a) { return a.role == ArcRole::Normal; }));
-  window.calcular.click();
-  ui::TypeIntoCell(window.costos, 2, 1, "x");  // changed after the Calculate
+  window.calculateButton.click();
+  ui::TypeIntoCell(window.costs, 2, 1, "x");  // changed after the Calculate
   const NetworkDiagram solved = window.networkDiagram(-1);
   EXPECT_EQ(solved.arcs.size(), 9u) << "the problem as calculated";
   EXPECT_EQ(solved.title, "Costo total: 5");
@@ -182,40 +182,40 @@ TEST_F(AssignmentWindowTest, TheNetworkIsTheGridBeforeACalculateAndItsSolutionAf
 }
 
 TEST_F(AssignmentWindowTest, EditedLabelsReachTheSolutionAndLabelEditingEnds) {
-  window.edicion.setChecked(true);
+  window.editLabels.setChecked(true);
   TypeProblem(window, "9,1/1,9");
-  ui::TypeIntoCell(window.costos, 0, 0, "Quién");
-  ui::TypeIntoCell(window.costos, 2, 0, "Pintar");
-  ui::TypeIntoCell(window.costos, 0, 1, "Ana");
-  window.calcular.click();
-  EXPECT_FALSE(window.edicion.checked());
-  EXPECT_EQ(window.costos.fixedCols(), 1);
-  EXPECT_EQ(window.costos.fixedRows(), 1);
-  EXPECT_EQ(window.solucion.cell(0, 0), "Quién");
-  EXPECT_EQ(window.solucion.cell(2, 0), "Pintar");
-  EXPECT_EQ(window.solucion.cell(0, 1), "Ana");
-  EXPECT_EQ(Shown(window.solucion), "0,1/1,0");
+  ui::TypeIntoCell(window.costs, 0, 0, "Quién");
+  ui::TypeIntoCell(window.costs, 2, 0, "Pintar");
+  ui::TypeIntoCell(window.costs, 0, 1, "Ana");
+  window.calculateButton.click();
+  EXPECT_FALSE(window.editLabels.checked());
+  EXPECT_EQ(window.costs.fixedCols(), 1);
+  EXPECT_EQ(window.costs.fixedRows(), 1);
+  EXPECT_EQ(window.solution.cell(0, 0), "Quién");
+  EXPECT_EQ(window.solution.cell(2, 0), "Pintar");
+  EXPECT_EQ(window.solution.cell(0, 1), "Ana");
+  EXPECT_EQ(Shown(window.solution), "0,1/1,0");
 }
 
 TEST_F(AssignmentWindowTest, AnInfeasibleProblemIsReportedAndTheEarlierResultStays) {
   TypeProblem(window, "2,3,1/4,1,2");
-  window.calcular.click();
-  ASSERT_EQ(window.valor.caption(), "       2");
-  window.edicion.setChecked(true);
+  window.calculateButton.click();
+  ASSERT_EQ(window.value.caption(), "       2");
+  window.editLabels.setChecked(true);
   TypeProblem(window, "x,x/1,1");
-  window.calcular.click();
+  window.calculateButton.click();
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, "Este problema es infactible");
   EXPECT_EQ(desktop.messages[0].caption, "No hay solución");
   EXPECT_EQ(desktop.messages[0].buttons, ui::MessageButtons::Ok);
   EXPECT_EQ(desktop.messages[0].icon, ui::MessageIcon::None);
-  EXPECT_EQ(window.valor.caption(), "       2");
-  EXPECT_EQ(window.solucion.colCount(), 3) << "the square's size, n + 1";
-  EXPECT_EQ(window.solucion.rowCount(), 3);
-  EXPECT_EQ(Shown(window.solucion), "0,0/0,1") << "the earlier cells";
-  EXPECT_EQ(window.solucion.width(), 4 * 58) << "the earlier size on the screen";
-  EXPECT_FALSE(window.edicion.checked()) << "label editing ends whatever the outcome";
-  EXPECT_EQ(window.costos.fixedCols(), 1);
+  EXPECT_EQ(window.value.caption(), "       2");
+  EXPECT_EQ(window.solution.colCount(), 3) << "the square's size, n + 1";
+  EXPECT_EQ(window.solution.rowCount(), 3);
+  EXPECT_EQ(Shown(window.solution), "0,0/0,1") << "the earlier cells";
+  EXPECT_EQ(window.solution.width(), 4 * 58) << "the earlier size on the screen";
+  EXPECT_FALSE(window.editLabels.checked()) << "label editing ends whatever the outcome";
+  EXPECT_EQ(window.costs.fixedCols(), 1);
 }
 
 TEST_F(AssignmentWindowTest, SizesStillOutsideTwoToFiftyAreRefusedAtCalculate) {
@@ -236,24 +236,24 @@ TEST_F(AssignmentWindowTest, SizesStillOutsideTwoToFiftyAreRefusedAtCalculate) {
       {"abc", "2", nullptr, "abc", "2", 3, 3},  // a text that does not parse keeps the grid
   };
   for (const Case& c : cases) {
-    auto& w = app.createForm<Tasignacion1>();
+    auto& w = app.createForm<AssignmentWindow>();
     TypeProblem(w, "1,2/2,9");
-    w.calcular.click();
+    w.calculateButton.click();
     desktop.messages.clear();
-    w.ntareas.setText(c.tasks);  // typed, the focus still in the field
-    w.nserv.setText(c.servers);
-    w.calcular.click();
+    w.taskCount.setText(c.tasks);  // typed, the focus still in the field
+    w.serverCount.setText(c.servers);
+    w.calculateButton.click();
     EXPECT_EQ(desktop.messageTexts(), c.message ? Lines{c.message} : Lines{}) << c.tasks << " " << c.servers;
     if (c.message) {
       EXPECT_EQ(desktop.messages.at(0).caption, "Error");
-      EXPECT_EQ(w.solucion.colCount(), 3) << "nothing calculated";
+      EXPECT_EQ(w.solution.colCount(), 3) << "nothing calculated";
     }
-    EXPECT_EQ(Shown(w.solucion), "0,1/1,0");
-    EXPECT_EQ(w.valor.caption(), "       4");
-    EXPECT_EQ(w.ntareas.text(), c.tasksAfter);
-    EXPECT_EQ(w.nserv.text(), c.serversAfter);
-    EXPECT_EQ(w.costos.colCount(), c.cols);
-    EXPECT_EQ(w.costos.rowCount(), c.rows);
+    EXPECT_EQ(Shown(w.solution), "0,1/1,0");
+    EXPECT_EQ(w.value.caption(), "       4");
+    EXPECT_EQ(w.taskCount.text(), c.tasksAfter);
+    EXPECT_EQ(w.serverCount.text(), c.serversAfter);
+    EXPECT_EQ(w.costs.colCount(), c.cols);
+    EXPECT_EQ(w.costs.rowCount(), c.rows);
   }
 }
 
@@ -275,8 +275,8 @@ TEST_F(AssignmentWindowTest, SizesAreCheckedWhenTheFieldsAreLeft) {
       {true, "51", kServerMessage, "5", 6, 140}, {true, "0", kServerMessage, "5", 6, 140},
   };
   for (const Case& c : cases) {
-    auto& w = app.createForm<Tasignacion1>();
-    ui::Edit& field = c.servers ? w.nserv : w.ntareas;
+    auto& w = app.createForm<AssignmentWindow>();
+    ui::Edit& field = c.servers ? w.serverCount : w.taskCount;
     desktop.messages.clear();
     field.enter();
     std::string typed;
@@ -287,38 +287,38 @@ TEST_F(AssignmentWindowTest, SizesAreCheckedWhenTheFieldsAreLeft) {
       EXPECT_EQ(desktop.messages.at(0).caption, "Error");
     }
     EXPECT_EQ(field.text(), c.text) << c.typed;
-    EXPECT_EQ(c.servers ? w.costos.rowCount() : w.costos.colCount(), c.count) << c.typed;
-    EXPECT_EQ(c.servers ? w.costos.height() : w.costos.width(), c.pixels) << c.typed;
+    EXPECT_EQ(c.servers ? w.costs.rowCount() : w.costs.colCount(), c.count) << c.typed;
+    EXPECT_EQ(c.servers ? w.costs.height() : w.costs.width(), c.pixels) << c.typed;
   }
 }
 
 TEST_F(AssignmentWindowTest, NewAfterACalculationEmptiesTheResultsAndRestoresTheGrid) {
-  window.Maximizar.click();
+  window.maximize.click();
   TypeProblem(window, "5,9,1/7,3,2");
-  window.calcular.click();
-  ASSERT_EQ(window.valor.caption(), "      16");
-  window.solucion.setCell(50, 50, "1");
-  window.edicion.setChecked(true);
-  ui::TypeIntoCell(window.costos, 0, 1, "Ana");
-  window.Memo1.setLines(Lines(34, "comentario"));
+  window.calculateButton.click();
+  ASSERT_EQ(window.value.caption(), "      16");
+  window.solution.setCell(50, 50, "1");
+  window.editLabels.setChecked(true);
+  ui::TypeIntoCell(window.costs, 0, 1, "Ana");
+  window.commentMemo.setLines(Lines(34, "comentario"));
 
-  window.Nuevo1.click();
-  EXPECT_EQ(window.valor.caption(), "");
+  window.newItem.click();
+  EXPECT_EQ(window.value.caption(), "");
   for (int c = 0; c <= 50; ++c)
-    for (int r = 0; r <= 50; ++r) ASSERT_EQ(window.solucion.cell(c, r), "") << c << ", " << r;
-  EXPECT_EQ(window.costos.cell(0, 1), "Serv 1");
-  EXPECT_EQ(window.costos.cell(2, 1), "0");
-  EXPECT_EQ(window.ntareas.text(), "5");
-  EXPECT_EQ(window.nserv.text(), "5");
-  EXPECT_EQ(window.costos.colCount(), 6);
-  EXPECT_EQ(window.costos.rowCount(), 6);
-  EXPECT_EQ(window.costos.width(), 348);
-  EXPECT_EQ(window.costos.height(), 140);
+    for (int r = 0; r <= 50; ++r) ASSERT_EQ(window.solution.cell(c, r), "") << c << ", " << r;
+  EXPECT_EQ(window.costs.cell(0, 1), "Serv 1");
+  EXPECT_EQ(window.costs.cell(2, 1), "0");
+  EXPECT_EQ(window.taskCount.text(), "5");
+  EXPECT_EQ(window.serverCount.text(), "5");
+  EXPECT_EQ(window.costs.colCount(), 6);
+  EXPECT_EQ(window.costs.rowCount(), 6);
+  EXPECT_EQ(window.costs.width(), 348);
+  EXPECT_EQ(window.costs.height(), 140);
   Lines comment(31, "");
   comment.resize(34, "comentario");
-  EXPECT_EQ(window.Memo1.lines(), comment);
-  EXPECT_TRUE(window.Maximizar.checked()) << "New keeps the objective";
-  EXPECT_TRUE(window.edicion.checked()) << "and label editing";
+  EXPECT_EQ(window.commentMemo.lines(), comment);
+  EXPECT_TRUE(window.maximize.checked()) << "New keeps the objective";
+  EXPECT_TRUE(window.editLabels.checked()) << "and label editing";
 }
 
 TEST_F(AssignmentWindowTest, SaveWritesTheFixedRecord) {
@@ -333,13 +333,13 @@ TEST_F(AssignmentWindowTest, SaveWritesTheFixedRecord) {
       {false, "100", "abc", std::string("\x01\x02" "10\x02" "ab", 7)},
   };
   for (const Case& c : cases) {
-    auto& w = app.createForm<Tasignacion1>();
-    if (c.maximise) w.Maximizar.click();
-    w.ntareas.setText(c.tasks);
-    w.nserv.setText(c.servers);
-    w.costos.setCell(3, 2, "123456789012345678901234");
+    auto& w = app.createForm<AssignmentWindow>();
+    if (c.maximise) w.maximize.click();
+    w.taskCount.setText(c.tasks);
+    w.serverCount.setText(c.servers);
+    w.costs.setCell(3, 2, "123456789012345678901234");
     desktop.fileAnswers = {path("problema")};
-    w.Guardar1.click();
+    w.saveItem.click();
     const std::string bytes = ReadAll(path("problema.asg"));
     ASSERT_EQ(bytes.size(), 55899u) << c.tasks;
     EXPECT_EQ(bytes.substr(1271, 7), c.fields) << c.tasks;
@@ -376,25 +376,25 @@ TEST_F(AssignmentWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
       {"StoredSizeAboveFifty", AsgFile(1, "99", "2"), "1,2/3,4", true, "", "", kTaskMessage},
   };
   for (Case& c : cases) {
-    auto& w = app.createForm<Tasignacion1>();
+    auto& w = app.createForm<AssignmentWindow>();
     c.file.comment(0, "Problema guardado");
     c.file.costs(c.costs);
     WriteAll(path("problema.asg"), c.file.bytes);
-    if (c.minimise) w.Maximizar.click();
-    w.Memo1.setLines(Lines(33, "comentario"));
+    if (c.minimise) w.maximize.click();
+    w.commentMemo.setLines(Lines(33, "comentario"));
     desktop.messages.clear();
     desktop.fileAnswers = {path("problema.asg")};
-    w.Abrir1.click();
-    EXPECT_EQ(w.Minimizar.checked(), c.minimise) << c.name;
-    EXPECT_NE(w.Minimizar.checked(), w.Maximizar.checked()) << c.name;
+    w.openItem.click();
+    EXPECT_EQ(w.minimize.checked(), c.minimise) << c.name;
+    EXPECT_NE(w.minimize.checked(), w.maximize.checked()) << c.name;
     Lines comment(31, "");
     comment[0] = "Problema guardado";
     comment.resize(33, "comentario");
-    EXPECT_EQ(w.Memo1.lines(), comment) << c.name;
+    EXPECT_EQ(w.commentMemo.lines(), comment) << c.name;
     EXPECT_EQ(desktop.messageTexts(), c.message ? Lines{*c.message} : Lines{}) << c.name;
     if (c.message) continue;
-    EXPECT_EQ(Shown(w.solucion), c.solution) << c.name;
-    EXPECT_EQ(w.valor.caption(), c.value) << c.name;
+    EXPECT_EQ(Shown(w.solution), c.solution) << c.name;
+    EXPECT_EQ(w.value.caption(), c.value) << c.name;
   }
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Asignación|*.asg|Todos los archivos|*.*");
   EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "asg");
@@ -402,8 +402,8 @@ TEST_F(AssignmentWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
 
 TEST_F(AssignmentWindowTest, OpenReadsOneWholeRecordOrLeavesTheWindowAsItWas) {
   TypeProblem(window, "5,9/7,3");
-  window.calcular.click();
-  const Lines comment = window.Memo1.lines();
+  window.calculateButton.click();
+  const Lines comment = window.commentMemo.lines();
   AsgFile stored(0, "3", "2");
   stored.costs("1,2,3/4,5,9");
   struct Case {
@@ -421,67 +421,67 @@ TEST_F(AssignmentWindowTest, OpenReadsOneWholeRecordOrLeavesTheWindowAsItWas) {
     if (c.bytes) WriteAll(file, *c.bytes);
     desktop.messages.clear();
     desktop.fileAnswers = {file};
-    window.Abrir1.click();
+    window.openItem.click();
     if (c.read) {
       EXPECT_TRUE(desktop.messages.empty()) << c.name;
-      EXPECT_TRUE(window.Maximizar.checked()) << c.name;
-      EXPECT_EQ(Shown(window.solucion), "0,1,0/0,0,1") << c.name;
-      EXPECT_EQ(window.valor.caption(), "      11") << c.name;
+      EXPECT_TRUE(window.maximize.checked()) << c.name;
+      EXPECT_EQ(Shown(window.solution), "0,1,0/0,0,1") << c.name;
+      EXPECT_EQ(window.value.caption(), "      11") << c.name;
       continue;
     }
     ASSERT_EQ(desktop.messages.size(), 1u) << c.name;
     EXPECT_EQ(desktop.messages[0].text, "No se pudo leer el archivo") << c.name;
     EXPECT_EQ(desktop.messages[0].caption, "Error") << c.name;
     EXPECT_EQ(desktop.messages[0].buttons, ui::MessageButtons::Ok) << c.name;
-    EXPECT_EQ(window.Memo1.lines(), comment) << c.name;
-    EXPECT_EQ(window.ntareas.text(), "2") << c.name;
-    EXPECT_EQ(Shown(window.costos), "5,9/7,3") << c.name;
-    EXPECT_EQ(Shown(window.solucion), "1,0/0,1") << c.name;
-    EXPECT_EQ(window.valor.caption(), "       8") << c.name;
+    EXPECT_EQ(window.commentMemo.lines(), comment) << c.name;
+    EXPECT_EQ(window.taskCount.text(), "2") << c.name;
+    EXPECT_EQ(Shown(window.costs), "5,9/7,3") << c.name;
+    EXPECT_EQ(Shown(window.solution), "1,0/0,1") << c.name;
+    EXPECT_EQ(window.value.caption(), "       8") << c.name;
   }
 }
 
 TEST_F(AssignmentWindowTest, SavedProblemsOpenInAnotherWindowWithTheirHiddenCells) {
-  window.Maximizar.click();
-  window.ntareas.setText("12");
-  window.nserv.setText("12");
-  ui::TypeIntoCell(window.costos, 12, 11, "4");
+  window.maximize.click();
+  window.taskCount.setText("12");
+  window.serverCount.setText("12");
+  ui::TypeIntoCell(window.costs, 12, 11, "4");
   TypeProblem(window, "1,2,3/4,5,9");
   desktop.fileAnswers = {path("problema")};
-  window.Guardar1Click();
+  window.saveClicked();
 
-  auto& other = app.createForm<Tasignacion1>();
+  auto& other = app.createForm<AssignmentWindow>();
   desktop.fileAnswers = {path("problema.asg")};
-  other.Abrir1Click();
-  EXPECT_TRUE(other.Maximizar.checked());
-  EXPECT_EQ(other.costos.colCount(), 4);
-  EXPECT_EQ(other.costos.rowCount(), 3);
-  EXPECT_EQ(Shown(other.solucion), "0,1,0/0,0,1");
-  EXPECT_EQ(other.valor.caption(), "      11");
-  other.ntareas.setText("12");
-  other.nserv.setText("12");
-  EXPECT_EQ(other.costos.cell(12, 11), "4");
+  other.openClicked();
+  EXPECT_TRUE(other.maximize.checked());
+  EXPECT_EQ(other.costs.colCount(), 4);
+  EXPECT_EQ(other.costs.rowCount(), 3);
+  EXPECT_EQ(Shown(other.solution), "0,1,0/0,0,1");
+  EXPECT_EQ(other.value.caption(), "      11");
+  other.taskCount.setText("12");
+  other.serverCount.setText("12");
+  EXPECT_EQ(other.costs.cell(12, 11), "4");
 }
 
 // The export's text is checked in assignment_export_test.cpp; here, that it is
 // written from what the window shows: the comment, the objective as chosen now, both
 // grids and the value, without calculating again.
-std::string ExportOf(Tasignacion1& w) {
+std::string ExportOf(AssignmentWindow& w) {
   auto reader = [](const ui::StringGrid& g) { return [&g](int c, int r) { return g.cell(c, r); }; };
   TextReport report;
   assignment::WriteAssignmentReport(
-      report, {w.Memo1.lines(), w.Maximizar.checked() ? Objective::Maximize : Objective::Minimize,
-               {w.costos.colCount(), w.costos.rowCount(), reader(w.costos)},
-               {w.solucion.colCount(), w.solucion.rowCount(), reader(w.solucion)},
-               w.valor.caption()});
+      report, {w.commentMemo.lines(), w.maximize.checked() ? Objective::Maximize : Objective::Minimize,
+               {w.costs.colCount(), w.costs.rowCount(), reader(w.costs)},
+               {w.solution.colCount(), w.solution.rowCount(), reader(w.solution)},
+               w.value.caption()});
   return report.bytes();
 }
 
 TEST_F(AssignmentWindowTest, ExportWritesWhatTheWindowShows) {
   TypeProblem(window, "4,1,3/2,0,5/3,2,2");
-  window.calcular.click();
+  window.calculateButton.click();
   desktop.fileAnswers = {path("informe")};
-  window.ExportarTexto1.click();
+  window.exportTextItem.click();
   EXPECT_EQ(ReadAll(path("informe.txt")), ExportOf(window));
   ASSERT_EQ(desktop.fileDialogs.size(), 1u);
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Texto|*.txt");
@@ -489,27 +489,27 @@ TEST_F(AssignmentWindowTest, ExportWritesWhatTheWindowShows) {
   EXPECT_FALSE(desktop.fileDialogs[0].options.overwritePrompt);
 
   TypeProblem(window, "5,9/7,3");
-  window.calcular.click();
-  window.Maximizar.click();        // chosen after the calculation
-  ui::TypeIntoCell(window.costos, 1, 1, "8");
-  window.Memo1.setLines({"Una línea"});
+  window.calculateButton.click();
+  window.maximize.click();        // chosen after the calculation
+  ui::TypeIntoCell(window.costs, 1, 1, "8");
+  window.commentMemo.setLines({"Una línea"});
   desktop.fileAnswers = {path("otro.txt")};
-  window.SpeedButton4.click();
-  EXPECT_EQ(window.valor.caption(), "       8") << "no new calculation";
+  window.exportButton.click();
+  EXPECT_EQ(window.value.caption(), "       8") << "no new calculation";
   EXPECT_EQ(ReadAll(path("otro.txt")), ExportOf(window));
 }
 
 TEST_F(AssignmentWindowTest, ANewWindowShowsItsDefaults) {
-  EXPECT_TRUE(window.Minimizar.checked());
-  EXPECT_FALSE(window.Maximizar.checked());
-  EXPECT_EQ(window.Memo1.lineCount(), 30u);
-  EXPECT_EQ(window.Memo1.line(12), "asignar.");
+  EXPECT_TRUE(window.minimize.checked());
+  EXPECT_FALSE(window.maximize.checked());
+  EXPECT_EQ(window.commentMemo.lineCount(), 30u);
+  EXPECT_EQ(window.commentMemo.line(12), "asignar.");
   EXPECT_EQ(window.width(), 640);
   EXPECT_EQ(window.height(), 480);
-  EXPECT_EQ(window.costos.colCount(), 6);
-  EXPECT_EQ(window.costos.rowCount(), 6);
+  EXPECT_EQ(window.costs.colCount(), 6);
+  EXPECT_EQ(window.costs.rowCount(), 6);
 
-  const ui::Font label4 = window.Label4.font(), shownValue = window.valor.font();
+  const ui::Font label4 = window.valueLabel.font(), shownValue = window.value.font();
   EXPECT_EQ(label4.family, "Times New Roman");
   EXPECT_TRUE(label4.bold);
   EXPECT_EQ(shownValue.family, "Times New Roman");
@@ -517,38 +517,38 @@ TEST_F(AssignmentWindowTest, ANewWindowShowsItsDefaults) {
   EXPECT_EQ(shownValue.color, ui::kMaroon);
   EXPECT_GT(shownValue.pointSize, label4.pointSize);
 
-  EXPECT_FALSE(window.solucion.hasOption(ui::goEditing)) << "the user reads the solution only";
-  EXPECT_TRUE(window.solucion.hasOption(ui::goColSizing));
-  EXPECT_EQ(window.solucion.colCount(), 6);
-  EXPECT_EQ(window.solucion.rowCount(), 6);
-  EXPECT_EQ(window.solucion.fixedCols(), 1);
-  EXPECT_EQ(window.solucion.fixedRows(), 1);
-  EXPECT_EQ(window.solucion.colWidth(1), 58);
-  EXPECT_EQ(window.solucion.rowHeight(1), 20);
+  EXPECT_FALSE(window.solution.hasOption(ui::goEditing)) << "the user reads the solution only";
+  EXPECT_TRUE(window.solution.hasOption(ui::goColSizing));
+  EXPECT_EQ(window.solution.colCount(), 6);
+  EXPECT_EQ(window.solution.rowCount(), 6);
+  EXPECT_EQ(window.solution.fixedCols(), 1);
+  EXPECT_EQ(window.solution.fixedRows(), 1);
+  EXPECT_EQ(window.solution.colWidth(1), 58);
+  EXPECT_EQ(window.solution.rowHeight(1), 20);
 
-  window.Maximizar.click();
-  EXPECT_FALSE(window.Minimizar.checked()) << "the two buttons exclude each other";
-  window.Minimizar.click();
-  EXPECT_FALSE(window.Maximizar.checked());
+  window.maximize.click();
+  EXPECT_FALSE(window.minimize.checked()) << "the two buttons exclude each other";
+  window.minimize.click();
+  EXPECT_FALSE(window.maximize.checked());
 }
 
 TEST_F(AssignmentWindowTest, ControlsStayApartInsideTheClientAreaAtEverySize) {
   for (int tasks : {2, 5, 6, 50})
     for (int servers : {2, 5, 6, 7, 50}) {
-      window.ntareas.setText(std::to_string(tasks));
-      window.nserv.setText(std::to_string(servers));
-      window.calcular.click();
-      ASSERT_EQ(window.solucion.height(), window.costos.height());
+      window.taskCount.setText(std::to_string(tasks));
+      window.serverCount.setText(std::to_string(servers));
+      window.calculateButton.click();
+      ASSERT_EQ(window.solution.height(), window.costs.height());
       const auto controls = testing::PlacedControls(window);
       ASSERT_EQ(controls.size(), 23u);  // the toolbar has ten buttons
       testing::ExpectApartInsideTheClientArea(
           window, controls, "at " + std::to_string(tasks) + " x " + std::to_string(servers));
     }
-  for (const ui::RadioButton* b : {&window.Minimizar, &window.Maximizar}) {
-    EXPECT_LE(b->left() + b->width(), window.RadioGroup1.width()) << b->name();
-    EXPECT_LE(b->top() + b->height(), window.RadioGroup1.height()) << b->name();
+  for (const ui::RadioButton* b : {&window.minimize, &window.maximize}) {
+    EXPECT_LE(b->left() + b->width(), window.objectiveBox.width()) << b->name();
+    EXPECT_LE(b->top() + b->height(), window.objectiveBox.height()) << b->name();
   }
-  EXPECT_LE(window.Minimizar.left() + window.Minimizar.width(), window.Maximizar.left());
+  EXPECT_LE(window.minimize.left() + window.minimize.width(), window.maximize.left());
 }
 
 }  // namespace

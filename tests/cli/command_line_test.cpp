@@ -69,7 +69,7 @@ class CommandLineTest : public ::testing::Test {
     Window& window = app.createForm<Window>();
     fill(window);
     desktop.fileAnswers = {path(name)};
-    window.Guardar1Click();
+    window.saveClicked();
     return path(name);
   }
 
@@ -79,53 +79,53 @@ class CommandLineTest : public ::testing::Test {
     ProblemWindow& window = *CreateWindowForFile(app, file);
     desktop.fileAnswers = {file};
     desktop.inputAnswers = {origin};
-    window.Abrir1Click();
-    if (!OpenCalculates(file)) window.calcularClick();
+    window.openClicked();
+    if (!OpenCalculates(file)) window.calculateClicked();
     return window;
   }
   std::string exportOf(ProblemWindow& window) {
     const std::string target = path("ventana.txt");
     desktop.fileAnswers = {target};
-    window.ExportarTexto1Click();
+    window.exportTextClicked();
     return ReadAll(target);
   }
 
   // One small problem of each kind.
   std::string flowFile() {
-    return save<Tflujo>("red.flu", [](Tflujo& w) {
-      w.nnodos.setText("4");
+    return save<FlowWindow>("red.flu", [](FlowWindow& w) {
+      w.nodeCount.setText("4");
       const int arcs[][3] = {{1, 2, 3}, {1, 3, 2}, {2, 4, 2}, {3, 4, 3}, {2, 3, 1}};
-      for (const auto& a : arcs) w.capacidad.setCell(a[1], a[0], std::to_string(a[2]));
+      for (const auto& a : arcs) w.capacities.setCell(a[1], a[0], std::to_string(a[2]));
     });
   }
   std::string assignmentFile(const char* name = "tareas.asg", bool forbidden = false) {
-    return save<Tasignacion1>(name, [forbidden](Tasignacion1& w) {
-      w.ntareas.setText("3");
-      w.nserv.setText("3");
+    return save<AssignmentWindow>(name, [forbidden](AssignmentWindow& w) {
+      w.taskCount.setText("3");
+      w.serverCount.setText("3");
       const int costs[3][3] = {{4, 2, 8}, {4, 3, 7}, {3, 1, 6}};
       for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) w.costos.setCell(c + 1, r + 1, forbidden ? "x" : std::to_string(costs[r][c]));
+        for (int c = 0; c < 3; ++c) w.costs.setCell(c + 1, r + 1, forbidden ? "x" : std::to_string(costs[r][c]));
     });
   }
   std::string transportFile() {
-    return save<Ttransporte>("envios.trp", [](Ttransporte& w) {
-      w.norigenes.setText("3");
+    return save<TransportWindow>("envios.trp", [](TransportWindow& w) {
+      w.originCount.setText("3");
       const char* const amounts[][2] = {{"20", "10"}, {"30", "25"}, {"25", "20"}, {"", "20"}};
       for (int k = 0; k < 4; ++k) {
-        if (*amounts[k][0]) w.costos.setCell(0, k + 2, amounts[k][0]);
-        w.costos.setCell(k + 2, 0, amounts[k][1]);
+        if (*amounts[k][0]) w.costs.setCell(0, k + 2, amounts[k][0]);
+        w.costs.setCell(k + 2, 0, amounts[k][1]);
       }
       const char* const costs[3][4] = {{"3", "2", "7", "6"}, {"7", "5", "2", "3"}, {"2", "5", "4", "5"}};
       for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 4; ++j) w.costos.setCell(j + 2, i + 2, costs[i][j]);
+        for (int j = 0; j < 4; ++j) w.costs.setCell(j + 2, i + 2, costs[i][j]);
     });
   }
   std::string distanceFile() {
-    return save<Tdistancia>("rutas.dis", [](Tdistancia& w) {
-      w.matriz.setItemIndex(1);  // not symmetric: every cell as typed
-      w.nnodos.setText("4");
+    return save<DistanceWindow>("rutas.dis", [](DistanceWindow& w) {
+      w.matrixGroup.setItemIndex(1);  // not symmetric: every cell as typed
+      w.nodeCount.setText("4");
       const int links[][3] = {{1, 2, 4}, {1, 3, 1}, {3, 2, 2}, {2, 4, 5}, {3, 4, 8}, {4, 1, 3}};
-      for (const auto& l : links) w.costos.setCell(l[1], l[0], std::to_string(l[2]));
+      for (const auto& l : links) w.costs.setCell(l[1], l[0], std::to_string(l[2]));
     });
   }
 
@@ -283,7 +283,7 @@ TEST_F(CommandLineTest, PasosWritesTheWindowsStepsAsTextOrHtmlOrSaysTheyAreNotTh
     fs::remove(path("pasos.html"));
   }
   // A refusal: the window's own message, exit 1.
-  const std::string file = save<Tflujo>("grande.flu", [](Tflujo& w) { w.nnodos.setText("60"); });
+  const std::string file = save<FlowWindow>("grande.flu", [](FlowWindow& w) { w.nodeCount.setText("60"); });
   const Outcome refused = nodra("--pasos '" + file + "'");
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.err.find("grande.flu: "), std::string::npos) << refused.err;
@@ -301,8 +301,8 @@ TEST_F(CommandLineTest, GenerateWritesTheSameRandomProblemForTheSameSeedAndRefus
   EXPECT_EQ(ReadAll(path("a.trp")), ReadAll(path("b.trp")));
   // It opens as any saved problem, and its comment says how to make it again.
   ProblemWindow& window = openAsUser(path("a.trp"));
-  EXPECT_EQ(window.Memo1.line(0), "Problema aleatorio: transporte.");
-  EXPECT_EQ(window.Memo1.line(5), "--cantidades 5 50 --totales-iguales");
+  EXPECT_EQ(window.commentMemo.line(0), "Problema aleatorio: transporte.");
+  EXPECT_EQ(window.commentMemo.line(5), "--cantidades 5 50 --totales-iguales");
   EXPECT_EQ(window.dataGrid().rowCount(), 5);
   EXPECT_TRUE(desktop.messages.empty());
 

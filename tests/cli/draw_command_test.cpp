@@ -48,11 +48,11 @@ class DrawCommandTest : public ::testing::Test {
   std::string flowFile() {
     ui::FakeDesktopServices desktop;
     ui::Application app(desktop);
-    auto& w = app.createForm<Tflujo>();
+    auto& w = app.createForm<FlowWindow>();
     const int arcs[][3] = {{1, 3, 2}, {1, 4, 1}, {2, 5, 1}, {3, 2, 1}, {3, 5, 3}, {4, 2, 1}};
-    for (const auto& a : arcs) w.capacidad.setCell(a[1], a[0], std::to_string(a[2]));
+    for (const auto& a : arcs) w.capacities.setCell(a[1], a[0], std::to_string(a[2]));
     desktop.fileAnswers = {path("red.flu")};
-    w.Guardar1Click();
+    w.saveClicked();
     return path("red.flu");
   }
 

@@ -24,23 +24,23 @@ using testing::Network;
 using testing::TextGrid;
 using Lines = std::vector<std::string>;
 
-class CalculateDistance : public nodra::testing::WindowTest<Tdistancia> {
+class CalculateDistance : public nodra::testing::WindowTest<DistanceWindow> {
  protected:
   // The window showing `grid` in the given matrix mode, with `nodes` in the node
   // count field and label editing on.
   void Show(const TextGrid& grid, bool symmetric, const std::string& nodes) {
-    window.matriz.setItemIndex(symmetric ? 0 : 1);
-    window.nnodos.setText(std::to_string(kMaxNodes));
+    window.matrixGroup.setItemIndex(symmetric ? 0 : 1);
+    window.nodeCount.setText(std::to_string(kMaxNodes));
     for (int row = 0; row <= kMaxNodes; ++row)
-      for (int col = 0; col <= kMaxNodes; ++col) window.costos.setCell(col, row, grid.cell(col, row));
-    window.nnodos.setText(nodes);
-    window.edicion.setChecked(true);
+      for (int col = 0; col <= kMaxNodes; ++col) window.costs.setCell(col, row, grid.cell(col, row));
+    window.nodeCount.setText(nodes);
+    window.editLabels.setChecked(true);
   }
   Lines calculate(DistanceModel model, std::vector<std::optional<std::string>> origins = {}) {
-    window.modelo.setItemIndex(int(model));
+    window.modelGroup.setItemIndex(int(model));
     desktop.inputAnswers = {origins.begin(), origins.end()};
-    window.calcular.click();
-    return window.Memo2.lines();
+    window.calculateButton.click();
+    return window.resultMemo.lines();
   }
   int originDialogs() const { return int(desktop.inputs.size()); }
 };
@@ -53,14 +53,14 @@ TEST_F(CalculateDistance, ShortestRoutesAskForTheOrigin) {
   EXPECT_EQ(originDialogs(), 1);
   EXPECT_TRUE(desktop.messages.empty());
   EXPECT_EQ(memo.at(4), "A-B-C;  Costo total: 5");
-  EXPECT_FALSE(window.edicion.checked());
+  EXPECT_FALSE(window.editLabels.checked());
 }
 
 TEST_F(CalculateDistance, TheOriginMayBeNamedByItsEditedLabel) {
   Show(Network(3, kThreeNodeRoutes, false), false, "3");
-  window.edicion.setChecked(true);
-  ui::TypeIntoCell(window.costos, 0, 2, "Salta");
-  window.edicion.setChecked(false);
+  window.editLabels.setChecked(true);
+  ui::TypeIntoCell(window.costs, 0, 2, "Salta");
+  window.editLabels.setChecked(false);
   Lines memo = calculate(DistanceModel::ShortestRoute, {"Salta"});
   EXPECT_TRUE(desktop.messages.empty());
   EXPECT_EQ(memo.at(1), "desde: Salta");
@@ -118,7 +118,7 @@ TEST_F(CalculateDistance, RefusalsShowTheirMessageAndWriteNothing) {
     EXPECT_EQ(desktop.messageTexts(), Lines{c.message}) << c.name;
     EXPECT_EQ(originDialogs(), c.originDialogs) << c.name;
     EXPECT_EQ(memo, Lines(kResultLineCount)) << c.name;
-    EXPECT_TRUE(window.edicion.checked()) << c.name << ": label editing goes on";
+    EXPECT_TRUE(window.editLabels.checked()) << c.name << ": label editing goes on";
   }
 }
 
@@ -127,20 +127,20 @@ TEST_F(CalculateDistance, TreeOfANonSymmetricGridIsComputedFromTheSymmetrizedGri
   // to "Simétrica" keeps the entries below the diagonal: A-B 5, A-C 5, B-C 1.
   Show(Network(3, {{1, 2, "1"}, {1, 3, "1"}, {2, 3, "1"}, {2, 1, "5"}, {3, 1, "5"}, {3, 2, "1"}}, false), false, "3");
   Lines memo = calculate(DistanceModel::SpanningTree);
-  EXPECT_EQ(window.matriz.itemIndex(), 0);
-  EXPECT_EQ(window.costos.cell(2, 1), "5");
+  EXPECT_EQ(window.matrixGroup.itemIndex(), 0);
+  EXPECT_EQ(window.costs.cell(2, 1), "5");
   EXPECT_EQ(desktop.messageTexts(), Lines{kTreeNeedsSymmetricMessage});
   EXPECT_EQ(memo.at(0), "Longitud del árbol: 6");
   EXPECT_EQ(memo.at(2), "B-A");
   EXPECT_EQ(memo.at(3), "C-B");
-  EXPECT_FALSE(window.edicion.checked());
+  EXPECT_FALSE(window.editLabels.checked());
 }
 
 TEST_F(CalculateDistance, ModelsReportWithoutMessages) {
   Show(Network(3, {{1, 2, "1"}, {2, 3, "1"}}, true), true, "3");
   EXPECT_EQ(calculate(DistanceModel::SpanningTree).at(0), "Longitud del árbol: 2");
   EXPECT_EQ(calculate(DistanceModel::SalesmanTour).at(5), "** A");
-  window.nnodos.setText("abc");
+  window.nodeCount.setText("abc");
   EXPECT_EQ(calculate(DistanceModel::SpanningTree).at(0), "Longitud del árbol: 0");
   EXPECT_TRUE(desktop.messages.empty());
   EXPECT_EQ(originDialogs(), 0);
@@ -213,7 +213,7 @@ TEST_F(CalculateDistance, StepsShowTheLastCalculationWithoutAskingAgain) {
   Show(Network(3, kThreeNodeRoutes, false), false, "3");
   calculate(DistanceModel::ShortestRoute, {"2"});
   // The grid changes afterwards; the steps stay those of the problem calculated.
-  window.costos.setCell(3, 2, "1");
+  window.costs.setCell(3, 2, "1");
   const StepsDocument routes = window.stepsDocument();
   EXPECT_EQ(originDialogs(), 1) << "the origin is not asked again";
   EXPECT_EQ(routes.title(), "Ruta más corta desde B");
@@ -230,15 +230,15 @@ TEST_F(CalculateDistance, StepsShowTheLastCalculationWithoutAskingAgain) {
   calculate(DistanceModel::ShortestRoute, {"1"});
   const StepsDocument cycle = window.stepsDocument();
   EXPECT_EQ(cycle.stepTitle(cycle.stepCount() - 1), "Ciclo de costo negativo");
-  window.Nuevo1.click();
+  window.newItem.click();
   EXPECT_FALSE(window.stepsDocument().message().empty());
 }
 
 TEST_F(CalculateDistance, NumberBeyondTheStoredRangeEndsTheCommand) {
   Show(Network(3, {{2, 3, "1e39"}}, true), true, "3");
-  window.modelo.setItemIndex(int(DistanceModel::SalesmanTour));
-  EXPECT_THROW(window.calcularClick(), RunTimeError);
-  EXPECT_EQ(window.Memo2.lines(), Lines(kResultLineCount));
+  window.modelGroup.setItemIndex(int(DistanceModel::SalesmanTour));
+  EXPECT_THROW(window.calculateClicked(), RunTimeError);
+  EXPECT_EQ(window.resultMemo.lines(), Lines(kResultLineCount));
 }
 
 }  // namespace

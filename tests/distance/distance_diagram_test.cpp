@@ -129,29 +129,29 @@ TEST(DistanceDiagram, TourInOrderWithItsLength) {
   EXPECT_EQ(NodesWith(third, NodeRole::InTree), (Lines{"A", "B", "D", "E"}));
 }
 
-using DistanceWindowDiagram = nodra::testing::WindowTest<Tdistancia>;
+using DistanceWindowDiagram = nodra::testing::WindowTest<DistanceWindow>;
 
 TEST_F(DistanceWindowDiagram, TypedProblemBeforeACalculateAndItsSolutionAfter) {
-  window.nnodos.setText("3");
+  window.nodeCount.setText("3");
   for (int r = 1; r <= 3; ++r)
     for (int c = 1; c <= 3; ++c)
-      if (r != c) window.costos.setCell(c, r, "x");
-  window.costos.setCell(2, 1, "1");
-  window.costos.setCell(1, 2, "1");
+      if (r != c) window.costs.setCell(c, r, "x");
+  window.costs.setCell(2, 1, "1");
+  window.costs.setCell(1, 2, "1");
   EXPECT_EQ(Arcs(window.networkDiagram(-1)), Lines{"A-B 1"});
-  window.costos.setCell(3, 2, "4");  // followed at once
-  window.costos.setCell(2, 3, "4");
+  window.costs.setCell(3, 2, "4");  // followed at once
+  window.costs.setCell(2, 3, "4");
   EXPECT_EQ(Arcs(window.networkDiagram(-1)), (Lines{"A-B 1", "B-C 4"}));
 
-  window.modelo.setItemIndex(int(DistanceModel::SpanningTree));
-  window.calcular.click();
+  window.modelGroup.setItemIndex(int(DistanceModel::SpanningTree));
+  window.calculateButton.click();
   EXPECT_EQ(window.networkDiagram(-1).title, "Longitud del árbol: 5");
-  window.costos.setCell(3, 1, "1");  // changed since: the problem as typed again
-  window.costos.setCell(1, 3, "1");
+  window.costs.setCell(3, 1, "1");  // changed since: the problem as typed again
+  window.costs.setCell(1, 3, "1");
   EXPECT_EQ(window.networkDiagram(-1).title, "Red");
   EXPECT_EQ(Arcs(window.networkDiagram(-1)).size(), 3u);
 
-  window.costos.setCell(3, 1, "1e39");  // unreadable: nothing to draw
+  window.costs.setCell(3, 1, "1e39");  // unreadable: nothing to draw
   EXPECT_TRUE(window.networkDiagram(-1).empty());
 }
 

@@ -15,7 +15,7 @@
 namespace nodra {
 namespace {
 
-using DistanciaWindowTest = testing::WindowTest<Tdistancia>;
+using DistanciaWindowTest = testing::WindowTest<DistanceWindow>;
 using Lines = std::vector<std::string>;
 
 const std::string kFiftyBlanks(50, ' ');
@@ -35,13 +35,13 @@ struct TypedLink {
 
 // Types the node count, then "x" into every cell off the diagonal when asked, then
 // the links, as a student would.
-void TypeNetwork(Tdistancia& w, int n, bool forbidElsewhere, const std::vector<TypedLink>& links) {
-  w.nnodos.setText(std::to_string(n));
+void TypeNetwork(DistanceWindow& w, int n, bool forbidElsewhere, const std::vector<TypedLink>& links) {
+  w.nodeCount.setText(std::to_string(n));
   if (forbidElsewhere)
     for (int r = 1; r <= n; ++r)
       for (int c = 1; c <= n; ++c)
-        if (r != c) ui::TypeIntoCell(w.costos, c, r, "x");
-  for (const TypedLink& l : links) ui::TypeIntoCell(w.costos, l.to, l.from, l.cost);
+        if (r != c) ui::TypeIntoCell(w.costs, c, r, "x");
+  for (const TypedLink& l : links) ui::TypeIntoCell(w.costs, l.to, l.from, l.cost);
 }
 
 // A ".dis" file written byte by byte: comment, model, symmetric flag, node count,
@@ -87,32 +87,32 @@ TEST_F(DistanciaWindowTest, TypedCellsFollowTheRulesOfEachMatrixMode) {
       {false, 0, 3, "Sur", "Sur", "Sur"}, {false, 3, 0, "Norte", "Norte", "Norte"},
   };
   for (const Case& c : cases) {
-    auto& w = app.createForm<Tdistancia>();
-    w.matriz.setItemIndex(c.symmetric ? 0 : 1);
-    ui::TypeIntoCell(w.costos, c.col, c.row, c.keys);
-    EXPECT_EQ(w.costos.cell(c.col, c.row), c.kept) << c.symmetric << " " << c.keys;
-    EXPECT_EQ(w.costos.cell(c.row, c.col), c.mirror) << c.symmetric << " " << c.keys;
+    auto& w = app.createForm<DistanceWindow>();
+    w.matrixGroup.setItemIndex(c.symmetric ? 0 : 1);
+    ui::TypeIntoCell(w.costs, c.col, c.row, c.keys);
+    EXPECT_EQ(w.costs.cell(c.col, c.row), c.kept) << c.symmetric << " " << c.keys;
+    EXPECT_EQ(w.costs.cell(c.row, c.col), c.mirror) << c.symmetric << " " << c.keys;
   }
-  ui::PasteIntoCell(window.costos, 2, 1, " 4");  // leading blanks are a number
-  EXPECT_EQ(window.costos.cell(1, 2), " 4");
-  window.edicion.setChecked(true);
-  ui::TypeIntoCell(window.costos, 0, 0, "Origen");
-  EXPECT_EQ(window.costos.cell(0, 0), "");
+  ui::PasteIntoCell(window.costs, 2, 1, " 4");  // leading blanks are a number
+  EXPECT_EQ(window.costs.cell(1, 2), " 4");
+  window.editLabels.setChecked(true);
+  ui::TypeIntoCell(window.costs, 0, 0, "Origen");
+  EXPECT_EQ(window.costs.cell(0, 0), "");
 }
 
 TEST_F(DistanciaWindowTest, SelectingSymmetricCopiesEveryCellBelowTheDiagonal) {
-  window.matriz.setItemIndex(1);
-  window.costos.setCell(1, 2, "4");  // row 2, column 1: below the diagonal
-  window.costos.setCell(2, 1, "9");
-  window.costos.setCell(10, 45, "x");  // far outside the five nodes shown
-  window.costos.setCell(45, 10, "3");
-  window.matriz.setItemIndex(0);
-  EXPECT_EQ(window.costos.cell(2, 1), "4");
-  EXPECT_EQ(window.costos.cell(1, 2), "4");
-  EXPECT_EQ(window.costos.cell(45, 10), "x");
-  window.costos.setCell(2, 1, "9");
-  window.matriz.setItemIndex(1);
-  EXPECT_EQ(window.costos.cell(2, 1), "9") << "\"No Simétrica\" changes no cell";
+  window.matrixGroup.setItemIndex(1);
+  window.costs.setCell(1, 2, "4");  // row 2, column 1: below the diagonal
+  window.costs.setCell(2, 1, "9");
+  window.costs.setCell(10, 45, "x");  // far outside the five nodes shown
+  window.costs.setCell(45, 10, "3");
+  window.matrixGroup.setItemIndex(0);
+  EXPECT_EQ(window.costs.cell(2, 1), "4");
+  EXPECT_EQ(window.costs.cell(1, 2), "4");
+  EXPECT_EQ(window.costs.cell(45, 10), "x");
+  window.costs.setCell(2, 1, "9");
+  window.matrixGroup.setItemIndex(1);
+  EXPECT_EQ(window.costs.cell(2, 1), "9") << "\"No Simétrica\" changes no cell";
 }
 
 TEST_F(DistanciaWindowTest, TheThreeModelsWriteTheirReportsIntoMemo2) {
@@ -153,19 +153,19 @@ TEST_F(DistanciaWindowTest, TheThreeModelsWriteTheirReportsIntoMemo2) {
                   kFiftyBlanks)},
   };
   for (const Case& c : cases) {
-    auto& w = app.createForm<Tdistancia>();
-    w.matriz.setItemIndex(c.symmetric ? 0 : 1);
-    w.modelo.setItemIndex(c.model);
+    auto& w = app.createForm<DistanceWindow>();
+    w.matrixGroup.setItemIndex(c.symmetric ? 0 : 1);
+    w.modelGroup.setItemIndex(c.model);
     TypeNetwork(w, c.n, c.forbidElsewhere, c.links);
-    w.edicion.setChecked(true);
+    w.editLabels.setChecked(true);
     desktop.messages.clear();
     desktop.inputAnswers = {"1"};
-    w.calcular.click();
-    EXPECT_EQ(w.Memo2.lines(), c.memo2) << c.name;
+    w.calculateButton.click();
+    EXPECT_EQ(w.resultMemo.lines(), c.memo2) << c.name;
     EXPECT_TRUE(desktop.messages.empty()) << c.name;
-    EXPECT_FALSE(w.edicion.checked()) << c.name;
-    EXPECT_EQ(w.costos.fixedCols(), 1) << c.name;
-    EXPECT_EQ(w.costos.fixedRows(), 1) << c.name;
+    EXPECT_FALSE(w.editLabels.checked()) << c.name;
+    EXPECT_EQ(w.costs.fixedCols(), 1) << c.name;
+    EXPECT_EQ(w.costs.fixedRows(), 1) << c.name;
   }
   ASSERT_EQ(desktop.inputs.size(), 2u) << "only the routes ask for an origin";
   EXPECT_EQ(desktop.inputs[0].caption, "Ingrese el origen");
@@ -174,46 +174,46 @@ TEST_F(DistanciaWindowTest, TheThreeModelsWriteTheirReportsIntoMemo2) {
 }
 
 TEST_F(DistanciaWindowTest, EachWindowWritesItsReportIntoItsOwnMemo2) {
-  auto& other = app.createForm<Tdistancia>();
-  other.Memo2.setLines(Lines(55, "informe de la otra ventana"));
-  window.matriz.setItemIndex(1);
+  auto& other = app.createForm<DistanceWindow>();
+  other.resultMemo.setLines(Lines(55, "informe de la otra ventana"));
+  window.matrixGroup.setItemIndex(1);
   TypeNetwork(window, 3, true, {{1, 2, "2"}, {2, 3, "3"}, {1, 3, "10"}});
   desktop.inputAnswers = {"1"};
-  window.calcular.click();
+  window.calculateButton.click();
   const Lines routes =
       Memo2Lines({{0, "Solución:"}, {1, "desde: A"}, {3, "A-B;  Costo total: 2"}, {4, "A-B-C;  Costo total: 5"}});
-  EXPECT_EQ(window.Memo2.lines(), routes);
-  EXPECT_EQ(other.Memo2.lines(), Lines(55, "informe de la otra ventana"));
+  EXPECT_EQ(window.resultMemo.lines(), routes);
+  EXPECT_EQ(other.resultMemo.lines(), Lines(55, "informe de la otra ventana"));
 
-  other.modelo.setItemIndex(1);
-  other.calcular1.click();  // its own five nodes, every link 0
-  EXPECT_EQ(other.Memo2.lines(),
+  other.modelGroup.setItemIndex(1);
+  other.calculateItem.click();  // its own five nodes, every link 0
+  EXPECT_EQ(other.resultMemo.lines(),
             Memo2Lines({{0, "Longitud del árbol: 0"}, {2, "B-A"}, {3, "C-A"}, {4, "D-A"}, {5, "E-A"}}));
-  EXPECT_EQ(window.Memo2.lines(), routes);
+  EXPECT_EQ(window.resultMemo.lines(), routes);
 }
 
 TEST_F(DistanciaWindowTest, TheTreeOfANonSymmetricMatrixSwitchesTheWindowToSymmetric) {
-  window.matriz.setItemIndex(1);
-  window.modelo.setItemIndex(1);
+  window.matrixGroup.setItemIndex(1);
+  window.modelGroup.setItemIndex(1);
   TypeNetwork(window, 3, false, {{1, 2, "5"}, {2, 1, "1"}, {1, 3, "2"}, {3, 1, "2"}, {2, 3, "7"}, {3, 2, "7"}});
-  window.calcular1.click();
+  window.calculateItem.click();
   EXPECT_EQ(desktop.messageTexts(), Lines{"En el árbol de mínima expansión la matriz debe ser simétrica"});
   EXPECT_EQ(desktop.messages[0].caption, "Error");
-  EXPECT_EQ(window.matriz.itemIndex(), 0);
-  EXPECT_EQ(window.costos.cell(2, 1), "1") << "the link below the diagonal wins";
-  EXPECT_EQ(window.Memo2.lines(), Memo2Lines({{0, "Longitud del árbol: 3"}, {2, "B-A"}, {3, "C-A"}}));
+  EXPECT_EQ(window.matrixGroup.itemIndex(), 0);
+  EXPECT_EQ(window.costs.cell(2, 1), "1") << "the link below the diagonal wins";
+  EXPECT_EQ(window.resultMemo.lines(), Memo2Lines({{0, "Longitud del árbol: 3"}, {2, "B-A"}, {3, "C-A"}}));
 }
 
 TEST_F(DistanciaWindowTest, ACalculationGivesTheLabelsBackTheirHeadings) {
-  window.nnodos.setText("0");  // the grid lowers its fixed counts with its counts
-  window.nnodos.setText("3");
-  ASSERT_EQ(window.costos.fixedCols(), 0);
-  window.modelo.setItemIndex(1);
-  window.calcular.click();
-  EXPECT_EQ(window.costos.fixedCols(), 1);
-  EXPECT_EQ(window.costos.fixedRows(), 1);
-  EXPECT_FALSE(window.edicion.checked());
-  EXPECT_EQ(window.Memo2.line(0), "Longitud del árbol: 0");
+  window.nodeCount.setText("0");  // the grid lowers its fixed counts with its counts
+  window.nodeCount.setText("3");
+  ASSERT_EQ(window.costs.fixedCols(), 0);
+  window.modelGroup.setItemIndex(1);
+  window.calculateButton.click();
+  EXPECT_EQ(window.costs.fixedCols(), 1);
+  EXPECT_EQ(window.costs.fixedRows(), 1);
+  EXPECT_FALSE(window.editLabels.checked());
+  EXPECT_EQ(window.resultMemo.line(0), "Longitud del árbol: 0");
 }
 
 TEST_F(DistanciaWindowTest, RefusedCalculationsLeaveMemo2Empty) {
@@ -258,29 +258,29 @@ TEST_F(DistanciaWindowTest, RefusedCalculationsLeaveMemo2Empty) {
        nullptr, std::nullopt, "Floating point overflow", "Nodra"},
   };
   for (const Case& c : cases) {
-    auto& w = app.createForm<Tdistancia>();
+    auto& w = app.createForm<DistanceWindow>();
     if (c.file) {
       WriteAll(path("red.dis"), c.file->bytes);
       desktop.fileAnswers = {path("red.dis")};
-      w.Abrir1.click();
+      w.openItem.click();
     }
-    if (c.nodes) w.nnodos.setText(c.nodes);
-    w.Memo2.setLines(Lines(55, "informe anterior"));
+    if (c.nodes) w.nodeCount.setText(c.nodes);
+    w.resultMemo.setLines(Lines(55, "informe anterior"));
     desktop.messages.clear();
     desktop.inputAnswers = {c.origin};
-    w.calcular.click();
+    w.calculateButton.click();
     EXPECT_EQ(desktop.messageTexts(), Lines{c.message}) << c.name;
     EXPECT_EQ(desktop.messages.at(0).caption, c.caption) << c.name;
-    EXPECT_EQ(w.Memo2.lines(), Memo2Lines({})) << c.name;
+    EXPECT_EQ(w.resultMemo.lines(), Memo2Lines({})) << c.name;
   }
 }
 
 TEST_F(DistanciaWindowTest, ANodeCountRefusedAtCalculateGoesBackToItsDefault) {
-  window.nnodos.setText("51");
-  window.calcular.click();
-  EXPECT_EQ(window.nnodos.text(), "5");
-  EXPECT_EQ(window.costos.rowCount(), 6);
-  window.nnodos.exit();  // leaving the field afterwards repeats no message
+  window.nodeCount.setText("51");
+  window.calculateButton.click();
+  EXPECT_EQ(window.nodeCount.text(), "5");
+  EXPECT_EQ(window.costs.rowCount(), 6);
+  window.nodeCount.exit();  // leaving the field afterwards repeats no message
   EXPECT_EQ(desktop.messageTexts(), Lines{"El número de nodos debe ser un número entre 2 y 50"});
 }
 
@@ -298,50 +298,50 @@ TEST_F(DistanciaWindowTest, TheNodeCountIsCheckedWhenTheFieldIsEnteredAndLeft) {
       {"6", false, "6", 7, 348, 120},     {"50", false, "50", 51, 348, 120},
   };
   for (const Case& c : cases) {
-    auto& w = app.createForm<Tdistancia>();
+    auto& w = app.createForm<DistanceWindow>();
     desktop.messages.clear();
-    w.nnodos.enter();
+    w.nodeCount.enter();
     std::string typed;
-    for (char key : std::string(c.typed)) w.nnodos.setText(typed += key);
-    w.nnodos.exit();
+    for (char key : std::string(c.typed)) w.nodeCount.setText(typed += key);
+    w.nodeCount.exit();
     EXPECT_EQ(desktop.messageTexts(), c.refused ? Lines{kMessage} : Lines{}) << c.typed;
-    EXPECT_EQ(w.nnodos.text(), c.text) << c.typed;
-    EXPECT_EQ(w.costos.colCount(), c.counts) << c.typed;
-    EXPECT_EQ(w.costos.rowCount(), c.counts) << c.typed;
-    EXPECT_EQ(w.costos.width(), c.width) << c.typed;
-    EXPECT_EQ(w.costos.height(), c.height) << c.typed;
+    EXPECT_EQ(w.nodeCount.text(), c.text) << c.typed;
+    EXPECT_EQ(w.costs.colCount(), c.counts) << c.typed;
+    EXPECT_EQ(w.costs.rowCount(), c.counts) << c.typed;
+    EXPECT_EQ(w.costs.width(), c.width) << c.typed;
+    EXPECT_EQ(w.costs.height(), c.height) << c.typed;
   }
   desktop.messages.clear();
-  window.nnodos.setText("60");  // from a command, while the focus is elsewhere
-  window.nnodos.enter();
+  window.nodeCount.setText("60");  // from a command, while the focus is elsewhere
+  window.nodeCount.enter();
   EXPECT_EQ(desktop.messageTexts(), Lines{kMessage});
   EXPECT_EQ(desktop.messages[0].caption, "Error");
-  EXPECT_EQ(window.costos.rowCount(), 6);
+  EXPECT_EQ(window.costs.rowCount(), 6);
 }
 
 TEST_F(DistanciaWindowTest, NewRestoresGridCommentSizeAndEmptiesTheReport) {
-  window.matriz.setItemIndex(1);
-  window.modelo.setItemIndex(2);
-  window.edicion.setChecked(true);
-  window.nnodos.setText("8");
-  ui::TypeIntoCell(window.costos, 3, 2, "9");
-  ui::TypeIntoCell(window.costos, 0, 1, "Norte");
-  window.Memo1.setLines(Lines(34, "comentario"));
-  window.Memo2.setLines(Lines(55, "informe"));
-  window.Nuevo1.click();
-  EXPECT_EQ(window.nnodos.text(), "5");
-  EXPECT_EQ(window.costos.rowCount(), 6);
-  EXPECT_EQ(window.costos.height(), 140);
-  EXPECT_EQ(window.costos.cell(0, 1), "A");
-  EXPECT_EQ(window.costos.cell(1, 0), "A");
-  EXPECT_EQ(window.costos.cell(3, 2), "0");
+  window.matrixGroup.setItemIndex(1);
+  window.modelGroup.setItemIndex(2);
+  window.editLabels.setChecked(true);
+  window.nodeCount.setText("8");
+  ui::TypeIntoCell(window.costs, 3, 2, "9");
+  ui::TypeIntoCell(window.costs, 0, 1, "Norte");
+  window.commentMemo.setLines(Lines(34, "comentario"));
+  window.resultMemo.setLines(Lines(55, "informe"));
+  window.newItem.click();
+  EXPECT_EQ(window.nodeCount.text(), "5");
+  EXPECT_EQ(window.costs.rowCount(), 6);
+  EXPECT_EQ(window.costs.height(), 140);
+  EXPECT_EQ(window.costs.cell(0, 1), "A");
+  EXPECT_EQ(window.costs.cell(1, 0), "A");
+  EXPECT_EQ(window.costs.cell(3, 2), "0");
   Lines comment(31, "");
   comment.resize(34, "comentario");
-  EXPECT_EQ(window.Memo1.lines(), comment);
-  EXPECT_EQ(window.Memo2.lines(), Memo2Lines({}));
-  EXPECT_EQ(window.matriz.itemIndex(), 1);
-  EXPECT_EQ(window.modelo.itemIndex(), 2);
-  EXPECT_TRUE(window.edicion.checked());
+  EXPECT_EQ(window.commentMemo.lines(), comment);
+  EXPECT_EQ(window.resultMemo.lines(), Memo2Lines({}));
+  EXPECT_EQ(window.matrixGroup.itemIndex(), 1);
+  EXPECT_EQ(window.modelGroup.itemIndex(), 2);
+  EXPECT_TRUE(window.editLabels.checked());
 }
 
 TEST_F(DistanciaWindowTest, SaveWritesTheFixedRecord) {
@@ -355,13 +355,13 @@ TEST_F(DistanciaWindowTest, SaveWritesTheFixedRecord) {
       {1, 0, "100", std::string("\x01\x01\x02" "10", 5)},
   };
   for (const Case& c : cases) {
-    auto& w = app.createForm<Tdistancia>();
-    w.modelo.setItemIndex(c.model);
-    w.matriz.setItemIndex(c.matrix);
-    w.nnodos.setText(c.nodes);
-    w.costos.setCell(3, 2, "123456789012345678901234");
+    auto& w = app.createForm<DistanceWindow>();
+    w.modelGroup.setItemIndex(c.model);
+    w.matrixGroup.setItemIndex(c.matrix);
+    w.nodeCount.setText(c.nodes);
+    w.costs.setCell(3, 2, "123456789012345678901234");
     desktop.fileAnswers = {path("red")};
-    w.Guardar1.click();
+    w.saveItem.click();
     std::string bytes = ReadAll(path("red.dis"));
     ASSERT_EQ(bytes.size(), 55897u) << c.nodes;
     EXPECT_EQ(bytes.substr(1271, 5), c.fields) << c.nodes;
@@ -383,111 +383,111 @@ TEST_F(DistanciaWindowTest, OpenFillsTheWindowInItsOrder) {
   file.cell(2, 1, "8");  // stored not symmetric: the cells come after the switch
   WriteAll(path("red.dis"), file.bytes);
 
-  window.matriz.setItemIndex(1);
-  window.costos.setCell(1, 2, "4");
-  window.costos.setCell(2, 1, "9");
-  window.Memo1.setLines(Lines(35, "comentario"));
-  window.Memo2.setLines(Lines(55, "informe anterior"));
+  window.matrixGroup.setItemIndex(1);
+  window.costs.setCell(1, 2, "4");
+  window.costs.setCell(2, 1, "9");
+  window.commentMemo.setLines(Lines(35, "comentario"));
+  window.resultMemo.setLines(Lines(55, "informe anterior"));
   Lines cell21;  // the texts cell (2, 1) took, in order
-  std::size_t spy = window.costos.cellChanged.connect([&](int col, int row) {
-    if (col == 2 && row == 1) cell21.push_back(window.costos.cell(2, 1));
+  std::size_t spy = window.costs.cellChanged.connect([&](int col, int row) {
+    if (col == 2 && row == 1) cell21.push_back(window.costs.cell(2, 1));
   });
   desktop.fileAnswers = {path("red.dis")};
-  window.Abrir1.click();
-  window.costos.cellChanged.disconnect(spy);
+  window.openItem.click();
+  window.costs.cellChanged.disconnect(spy);
 
   EXPECT_EQ(cell21, (Lines{"4", "8"})) << "the symmetric switch runs on the grid before the stored cells";
-  EXPECT_EQ(window.modelo.itemIndex(), 2);
-  EXPECT_EQ(window.matriz.itemIndex(), 0);
-  EXPECT_EQ(window.nnodos.text(), "3");
-  EXPECT_EQ(window.costos.rowCount(), 4);
-  EXPECT_EQ(window.costos.height(), 100);
-  EXPECT_EQ(window.costos.cell(1, 2), "3");
-  EXPECT_EQ(window.costos.cell(4, 4), "") << "cells beyond the stored network are stored empty";
+  EXPECT_EQ(window.modelGroup.itemIndex(), 2);
+  EXPECT_EQ(window.matrixGroup.itemIndex(), 0);
+  EXPECT_EQ(window.nodeCount.text(), "3");
+  EXPECT_EQ(window.costs.rowCount(), 4);
+  EXPECT_EQ(window.costs.height(), 100);
+  EXPECT_EQ(window.costs.cell(1, 2), "3");
+  EXPECT_EQ(window.costs.cell(4, 4), "") << "cells beyond the stored network are stored empty";
   Lines comment(31, "");
   comment[0] = "Red de prueba";
   comment.resize(35, "comentario");
-  EXPECT_EQ(window.Memo1.lines(), comment);
-  EXPECT_EQ(window.Memo2.lines(), Memo2Lines({})) << "no line of the earlier report stays, past 30 neither";
+  EXPECT_EQ(window.commentMemo.lines(), comment);
+  EXPECT_EQ(window.resultMemo.lines(), Memo2Lines({})) << "no line of the earlier report stays, past 30 neither";
   EXPECT_TRUE(desktop.messages.empty());
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Distancias|*.dis|Todos los archivos|*.*");
   EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "dis");
 }
 
 TEST_F(DistanciaWindowTest, SavedProblemsOpenInAnotherWindow) {
-  window.matriz.setItemIndex(1);
-  window.modelo.setItemIndex(1);
-  window.nnodos.setText("12");
-  ui::TypeIntoCell(window.costos, 12, 11, "4");
-  ui::TypeIntoCell(window.costos, 0, 2, "Sur");
-  window.nnodos.setText("8");
+  window.matrixGroup.setItemIndex(1);
+  window.modelGroup.setItemIndex(1);
+  window.nodeCount.setText("12");
+  ui::TypeIntoCell(window.costs, 12, 11, "4");
+  ui::TypeIntoCell(window.costs, 0, 2, "Sur");
+  window.nodeCount.setText("8");
   desktop.fileAnswers = {path("red")};
-  window.Guardar1Click();
+  window.saveClicked();
 
-  auto& other = app.createForm<Tdistancia>();
+  auto& other = app.createForm<DistanceWindow>();
   desktop.fileAnswers = {path("red.dis")};
-  other.Abrir1Click();
-  EXPECT_EQ(other.matriz.itemIndex(), 1);
-  EXPECT_EQ(other.modelo.itemIndex(), 1);
-  EXPECT_EQ(other.costos.rowCount(), 9);
-  EXPECT_EQ(other.costos.cell(2, 0), "Sur");
-  other.nnodos.setText("12");
-  EXPECT_EQ(other.costos.cell(12, 11), "4");
+  other.openClicked();
+  EXPECT_EQ(other.matrixGroup.itemIndex(), 1);
+  EXPECT_EQ(other.modelGroup.itemIndex(), 1);
+  EXPECT_EQ(other.costs.rowCount(), 9);
+  EXPECT_EQ(other.costs.cell(2, 0), "Sur");
+  other.nodeCount.setText("12");
+  EXPECT_EQ(other.costs.cell(12, 11), "4");
 }
 
 // The export's text is checked in distance_export_test.cpp; here, that it is
 // written from what the window shows: the model chosen now, the comment, the grid at
 // its size, the matrix mode and the last report.
-std::string ExportOf(Tdistancia& w) {
+std::string ExportOf(DistanceWindow& w) {
   TextReport report;
   distance::WriteDistanceReport(
-      report, {distance::DistanceModel(w.modelo.itemIndex()),
-               w.Memo1.lines(),
-               {w.costos.colCount(), w.costos.rowCount(), [&w](int col, int row) { return w.costos.cell(col, row); }},
-               w.matriz.itemIndex() == 0,
-               w.Memo2.lines()});
+      report, {distance::DistanceModel(w.modelGroup.itemIndex()),
+               w.commentMemo.lines(),
+               {w.costs.colCount(), w.costs.rowCount(), [&w](int col, int row) { return w.costs.cell(col, row); }},
+               w.matrixGroup.itemIndex() == 0,
+               w.resultMemo.lines()});
   return report.bytes();
 }
 
 TEST_F(DistanciaWindowTest, ExportWritesWhatTheWindowShows) {
   desktop.fileAnswers = {path("informe")};
-  window.ExportarTexto1.click();
+  window.exportTextItem.click();
   EXPECT_EQ(ReadAll(path("informe.txt")), ExportOf(window));
   ASSERT_EQ(desktop.fileDialogs.size(), 1u);
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Texto|*.txt");
   EXPECT_FALSE(desktop.fileDialogs[0].options.overwritePrompt);
 
-  window.matriz.setItemIndex(1);
-  window.modelo.setItemIndex(0);
+  window.matrixGroup.setItemIndex(1);
+  window.modelGroup.setItemIndex(0);
   TypeNetwork(window, 3, true, {{1, 2, "2"}, {2, 3, "3"}, {1, 3, "10"}});
-  ui::TypeIntoCell(window.costos, 2, 3, "\b");
+  ui::TypeIntoCell(window.costs, 2, 3, "\b");
   desktop.inputAnswers = {"1"};
-  window.calcular.click();
-  window.modelo.setItemIndex(2);  // the export names the model chosen now
+  window.calculateButton.click();
+  window.modelGroup.setItemIndex(2);  // the export names the model chosen now
   desktop.fileAnswers = {path("rutas.txt")};
-  window.SpeedButton4.click();
-  EXPECT_EQ(window.Memo2.line(1), "desde: A");
+  window.exportButton.click();
+  EXPECT_EQ(window.resultMemo.line(1), "desde: A");
   const std::string exported = ReadAll(path("rutas.txt"));
   EXPECT_EQ(exported, ExportOf(window));
   EXPECT_EQ(exported.substr(0, 22), "Viajante de Comercio\r\n");
 }
 
 TEST_F(DistanciaWindowTest, ANewWindowShowsItsDefaults) {
-  EXPECT_EQ(window.matriz.items(), (Lines{"Simétrica", "No Simétrica"}));
-  EXPECT_EQ(window.matriz.itemIndex(), 0);
-  EXPECT_EQ(window.matriz.columns, 2);
-  EXPECT_EQ(window.modelo.items(), (Lines{"Ruta más corta", "Árbol de mínima expansión", "Viajante de comercio"}));
-  EXPECT_EQ(window.modelo.itemIndex(), 0);
-  EXPECT_EQ(window.Memo2.lines(), Memo2Lines({}));
-  EXPECT_TRUE(window.Memo2.verticalScrollBar());
-  EXPECT_EQ(window.Memo2.wrapColumns(), 0);
+  EXPECT_EQ(window.matrixGroup.items(), (Lines{"Simétrica", "No Simétrica"}));
+  EXPECT_EQ(window.matrixGroup.itemIndex(), 0);
+  EXPECT_EQ(window.matrixGroup.columns, 2);
+  EXPECT_EQ(window.modelGroup.items(), (Lines{"Ruta más corta", "Árbol de mínima expansión", "Viajante de comercio"}));
+  EXPECT_EQ(window.modelGroup.itemIndex(), 0);
+  EXPECT_EQ(window.resultMemo.lines(), Memo2Lines({}));
+  EXPECT_TRUE(window.resultMemo.verticalScrollBar());
+  EXPECT_EQ(window.resultMemo.wrapColumns(), 0);
   EXPECT_EQ(window.width(), 640);
   EXPECT_EQ(window.height(), 480);
 }
 
 TEST_F(DistanciaWindowTest, ControlsStayApartInsideTheClientArea) {
   for (const char* nodes : {"2", "5", "50"}) {
-    window.nnodos.setText(nodes);
+    window.nodeCount.setText(nodes);
     const auto controls = testing::PlacedControls(window);
     ASSERT_EQ(controls.size(), 19u);  // the toolbar has ten buttons
     testing::ExpectApartInsideTheClientArea(window, controls, std::string("with ") + nodes + " nodes");

@@ -10,23 +10,23 @@
 namespace nodra {
 namespace {
 
-using FlowWindowTest = testing::WindowTest<Tflujo>;
+using FlowWindowTest = testing::WindowTest<FlowWindow>;
 using Lines = std::vector<std::string>;
 
 TEST_F(FlowWindowTest, TypedCapacitiesAreCalculatedFromTheMenuShortcut) {
-  window.nnodos.setText("2");
-  ui::TypeIntoCell(window.capacidad, 2, 1, "7");
-  window.calcular1.click();  // Ctrl+C
-  EXPECT_EQ(window.Memo2.lines(), (Lines{"Flujo Máximo = 7", "De  A a B:   7"}));
+  window.nodeCount.setText("2");
+  ui::TypeIntoCell(window.capacities, 2, 1, "7");
+  window.calculateItem.click();  // Ctrl+C
+  EXPECT_EQ(window.resultMemo.lines(), (Lines{"Flujo Máximo = 7", "De  A a B:   7"}));
   EXPECT_TRUE(desktop.messages.empty());
 }
 
 TEST_F(FlowWindowTest, TheFiveNodeNetworkGetsItsTrueMaximum) {
   const struct { int from, to; const char* capacity; } arcs[] = {
       {1, 3, "2"}, {1, 4, "3"}, {2, 5, "1"}, {3, 2, "3"}, {3, 5, "2"}, {4, 2, "3"}};
-  for (auto a : arcs) ui::TypeIntoCell(window.capacidad, a.to, a.from, a.capacity);
-  window.calcular.click();
-  EXPECT_EQ(window.Memo2.lines(), (Lines{"Flujo Máximo = 3", "De  A a C:   2", "De  A a D:   1", "De  B a E:   1",
+  for (auto a : arcs) ui::TypeIntoCell(window.capacities, a.to, a.from, a.capacity);
+  window.calculateButton.click();
+  EXPECT_EQ(window.resultMemo.lines(), (Lines{"Flujo Máximo = 3", "De  A a C:   2", "De  A a D:   1", "De  B a E:   1",
                                          "De  C a E:   2", "De  D a B:   1"}));
 }
 
@@ -34,28 +34,28 @@ TEST_F(FlowWindowTest, StepsAreThoseOfTheLastCalculateWithItsLabels) {
   EXPECT_EQ(window.stepsDocument().message(), kCalculateFirstMessage);
   EXPECT_TRUE(window.stepsDocument().empty());
 
-  window.nnodos.setText("2");
-  window.edicion.setChecked(true);
-  ui::TypeIntoCell(window.capacidad, 0, 1, "Sur");
-  ui::TypeIntoCell(window.capacidad, 2, 1, "7");
-  window.calcularClick();
+  window.nodeCount.setText("2");
+  window.editLabels.setChecked(true);
+  ui::TypeIntoCell(window.capacities, 0, 1, "Sur");
+  ui::TypeIntoCell(window.capacities, 2, 1, "7");
+  window.calculateClicked();
   // Later edits do not change the steps of the calculation made.
-  ui::TypeIntoCell(window.capacidad, 2, 1, "9");
+  ui::TypeIntoCell(window.capacities, 2, 1, "9");
   const StepsDocument doc = window.stepsDocument();
   ASSERT_EQ(doc.stepCount(), 3);
   EXPECT_EQ(doc.stepTitle(1), "Iteración 1: Sur → B");
   EXPECT_EQ(doc.step(1).blocks.back().text, "Flujo acumulado: 7");
 
   // A refused Calculate keeps the steps of the last one made.
-  window.nnodos.setText("60");
-  window.calcularClick();
+  window.nodeCount.setText("60");
+  window.calculateClicked();
   EXPECT_EQ(window.stepsDocument().stepTitle(1), "Iteración 1: Sur → B");
 }
 
 TEST_F(FlowWindowTest, TheDiagramIsTheNetworkAsTypedUntilACalculateSolvesIt) {
-  window.nnodos.setText("3");
-  ui::TypeIntoCell(window.capacidad, 2, 1, "4");
-  ui::PasteIntoCell(window.capacidad, 3, 2, "1e39");  // beyond Real6: no arc drawn, no error
+  window.nodeCount.setText("3");
+  ui::TypeIntoCell(window.capacities, 2, 1, "4");
+  ui::PasteIntoCell(window.capacities, 3, 2, "1e39");  // beyond Real6: no arc drawn, no error
   desktop.messages.clear();
   NetworkDiagram typed = window.networkDiagram(-1);
   EXPECT_EQ(typed.title, "Capacidades (sin calcular)");
@@ -64,8 +64,8 @@ TEST_F(FlowWindowTest, TheDiagramIsTheNetworkAsTypedUntilACalculateSolvesIt) {
   EXPECT_EQ(typed.arcs[0].text, "4");
   EXPECT_TRUE(desktop.messages.empty());
 
-  ui::TypeIntoCell(window.capacidad, 3, 2, "3");
-  window.calcularClick();
+  ui::TypeIntoCell(window.capacities, 3, 2, "3");
+  window.calculateClicked();
   NetworkDiagram solved = window.networkDiagram(-1);
   EXPECT_EQ(solved.title, "Flujo máximo = 3");
   ASSERT_EQ(solved.arcs.size(), 2u);
@@ -74,7 +74,7 @@ TEST_F(FlowWindowTest, TheDiagramIsTheNetworkAsTypedUntilACalculateSolvesIt) {
   EXPECT_EQ(window.networkDiagram(1).title, "Iteración 1: flujo acumulado 3");
 
   // A change after the Calculate is drawn as typed again.
-  ui::TypeIntoCell(window.capacidad, 3, 1, "2");
+  ui::TypeIntoCell(window.capacities, 3, 1, "2");
   EXPECT_EQ(window.networkDiagram(-1).arcs.size(), 3u);
   EXPECT_EQ(window.networkDiagram(-1).title, "Capacidades (sin calcular)");
 }
@@ -82,72 +82,72 @@ TEST_F(FlowWindowTest, TheDiagramIsTheNetworkAsTypedUntilACalculateSolvesIt) {
 TEST_F(FlowWindowTest, NodeCountsOutsideTwoToFiftyAreRefusedAtCalculate) {
   for (const char* text : {"51", "1", "0", "abc", "258"}) {
     desktop.messages.clear();
-    window.Memo2.setLines({"previous report"});
-    window.nnodos.setText(text);
-    window.calcularClick();
+    window.resultMemo.setLines({"previous report"});
+    window.nodeCount.setText(text);
+    window.calculateClicked();
     ASSERT_EQ(desktop.messages.size(), 1u) << text;
     EXPECT_EQ(desktop.messages[0].text, "El número de nodos debe ser un número entre 2 y 50");
     EXPECT_EQ(desktop.messages[0].caption, "Error");
-    EXPECT_EQ(window.nnodos.text(), "5");
-    EXPECT_EQ(window.capacidad.rowCount(), 6);
-    EXPECT_EQ(window.Memo2.lines(), Lines{"previous report"});
+    EXPECT_EQ(window.nodeCount.text(), "5");
+    EXPECT_EQ(window.capacities.rowCount(), 6);
+    EXPECT_EQ(window.resultMemo.lines(), Lines{"previous report"});
   }
-  window.nnodos.setText("50");
-  window.calcularClick();
-  EXPECT_EQ(window.Memo2.line(0), "Flujo Máximo = 0");
+  window.nodeCount.setText("50");
+  window.calculateClicked();
+  EXPECT_EQ(window.resultMemo.line(0), "Flujo Máximo = 0");
 }
 
 TEST_F(FlowWindowTest, EditedLabelsAppearInTheReportAndLabelEditingEnds) {
-  window.nnodos.setText("2");
-  window.edicion.setChecked(true);
-  EXPECT_EQ(window.capacidad.fixedCols(), 0);
-  ui::TypeIntoCell(window.capacidad, 0, 1, "Sur");
-  EXPECT_EQ(window.capacidad.cell(1, 0), "Sur");
-  ui::TypeIntoCell(window.capacidad, 2, 1, "0.1");
-  window.calcularClick();
-  EXPECT_FALSE(window.edicion.checked());
-  EXPECT_EQ(window.capacidad.fixedRows(), 1);
-  EXPECT_EQ(window.Memo2.lines(), (Lines{"Flujo Máximo = 0.100000000000023", "De  Sur a B:   0.100000000000023"}));
+  window.nodeCount.setText("2");
+  window.editLabels.setChecked(true);
+  EXPECT_EQ(window.capacities.fixedCols(), 0);
+  ui::TypeIntoCell(window.capacities, 0, 1, "Sur");
+  EXPECT_EQ(window.capacities.cell(1, 0), "Sur");
+  ui::TypeIntoCell(window.capacities, 2, 1, "0.1");
+  window.calculateClicked();
+  EXPECT_FALSE(window.editLabels.checked());
+  EXPECT_EQ(window.capacities.fixedRows(), 1);
+  EXPECT_EQ(window.resultMemo.lines(), (Lines{"Flujo Máximo = 0.100000000000023", "De  Sur a B:   0.100000000000023"}));
 }
 
 TEST_F(FlowWindowTest, AnOverflowingCapacityEndsInTheStandardErrorBox) {
-  window.edicion.setChecked(true);
-  window.Memo2.setLines({"previous report"});
-  ui::PasteIntoCell(window.capacidad, 2, 1, "1e39");
+  window.editLabels.setChecked(true);
+  window.resultMemo.setLines({"previous report"});
+  ui::PasteIntoCell(window.capacities, 2, 1, "1e39");
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages.back().text, "Floating point overflow");
   EXPECT_EQ(desktop.messages.back().caption, "Nodra");
   EXPECT_EQ(desktop.messages.back().icon, ui::MessageIcon::Stop);
-  EXPECT_EQ(window.capacidad.cell(2, 1), "1e39");
+  EXPECT_EQ(window.capacities.cell(2, 1), "1e39");
 
   // Calculate reads the cell before it writes any report: it ends there, the
   // previous report and label editing stay.
-  window.calcular.click();
+  window.calculateButton.click();
   ASSERT_EQ(desktop.messages.size(), 2u);
   EXPECT_EQ(desktop.messages.back().text, "Floating point overflow");
-  EXPECT_EQ(window.Memo2.lines(), Lines{"previous report"});
-  EXPECT_TRUE(window.edicion.checked());
+  EXPECT_EQ(window.resultMemo.lines(), Lines{"previous report"});
+  EXPECT_TRUE(window.editLabels.checked());
 }
 
 TEST_F(FlowWindowTest, NewRestoresTheDefaultsButKeepsTheSizeAndTheReport) {
-  window.nnodos.setText("8");
-  window.capacidad.setCell(3, 2, "9");
-  window.capacidad.setCell(0, 1, "Norte");
-  window.Memo2.setLines({"Flujo Máximo = 9"});
-  window.Nuevo1.click();
-  EXPECT_EQ(window.nnodos.text(), "8");
-  EXPECT_EQ(window.capacidad.colCount(), 9);
-  EXPECT_EQ(window.capacidad.cell(0, 1), "A");
-  EXPECT_EQ(window.capacidad.cell(8, 0), "H");
-  EXPECT_EQ(window.capacidad.cell(3, 2), "0");
-  EXPECT_EQ(window.Memo1.lineCount(), 32u);
-  for (std::size_t i = 0; i < 32; ++i) EXPECT_EQ(window.Memo1.line(i), "") << i;
-  EXPECT_EQ(window.Memo2.lines(), Lines{"Flujo Máximo = 9"});
+  window.nodeCount.setText("8");
+  window.capacities.setCell(3, 2, "9");
+  window.capacities.setCell(0, 1, "Norte");
+  window.resultMemo.setLines({"Flujo Máximo = 9"});
+  window.newItem.click();
+  EXPECT_EQ(window.nodeCount.text(), "8");
+  EXPECT_EQ(window.capacities.colCount(), 9);
+  EXPECT_EQ(window.capacities.cell(0, 1), "A");
+  EXPECT_EQ(window.capacities.cell(8, 0), "H");
+  EXPECT_EQ(window.capacities.cell(3, 2), "0");
+  EXPECT_EQ(window.commentMemo.lineCount(), 32u);
+  for (std::size_t i = 0; i < 32; ++i) EXPECT_EQ(window.commentMemo.line(i), "") << i;
+  EXPECT_EQ(window.resultMemo.lines(), Lines{"Flujo Máximo = 9"});
 }
 
 TEST_F(FlowWindowTest, ANewWindowSavesTheFixedRecord) {
   desktop.fileAnswers = {path("nuevo")};
-  window.Guardar1.click();  // Ctrl+S
+  window.saveItem.click();  // Ctrl+S
   std::string bytes = ReadAll(path("nuevo.flu"));
   ASSERT_EQ(bytes.size(), 55895u);
   EXPECT_EQ(bytes[1271], char(1));
@@ -162,17 +162,17 @@ TEST_F(FlowWindowTest, ANewWindowSavesTheFixedRecord) {
 // The export's text is checked in flow_export_test.cpp; here, that it is written
 // from what the window shows: its comment, its grid at its size and its report.
 TEST_F(FlowWindowTest, ExportWritesTheWindowsCommentGridAndReport) {
-  window.nnodos.setText("3");
-  ui::TypeIntoCell(window.capacidad, 3, 1, "7");
-  window.Memo1.setLines({"Red de prueba"});
-  window.calcular.click();
+  window.nodeCount.setText("3");
+  ui::TypeIntoCell(window.capacities, 3, 1, "7");
+  window.commentMemo.setLines({"Red de prueba"});
+  window.calculateButton.click();
   desktop.fileAnswers = {path("informe")};
-  window.ExportarTexto1.click();
+  window.exportTextItem.click();
   TextReport report;
   flow::WriteMaxFlowExport(report, {{"Red de prueba"},
-                                    {4, 4, [this](int col, int row) { return window.capacidad.cell(col, row); }},
-                                    window.Memo2.lines()});
-  EXPECT_EQ(window.Memo2.line(0), "Flujo Máximo = 7");
+                                    {4, 4, [this](int col, int row) { return window.capacities.cell(col, row); }},
+                                    window.resultMemo.lines()});
+  EXPECT_EQ(window.resultMemo.line(0), "Flujo Máximo = 7");
   EXPECT_EQ(ReadAll(path("informe.txt")), report.bytes());
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Texto|*.txt");
 }
@@ -186,11 +186,11 @@ namespace {
 TEST_F(FlowWindowTest, DoubleClickEmptiesTheFirst31CommentLinesOnly) {
   std::string typed;
   for (int i = 0; i < 40; ++i) typed += (i ? "\n" : "") + std::string("línea ") + std::to_string(i);
-  window.Memo1.setText(typed);
-  window.Memo1.dblClick();
-  ASSERT_EQ(window.Memo1.lineCount(), 40u);
-  for (std::size_t i = 0; i < 31; ++i) EXPECT_EQ(window.Memo1.line(i), "") << i;
-  for (std::size_t i = 31; i < 40; ++i) EXPECT_EQ(window.Memo1.line(i), "línea " + std::to_string(i)) << i;
+  window.commentMemo.setText(typed);
+  window.commentMemo.dblClick();
+  ASSERT_EQ(window.commentMemo.lineCount(), 40u);
+  for (std::size_t i = 0; i < 31; ++i) EXPECT_EQ(window.commentMemo.line(i), "") << i;
+  for (std::size_t i = 31; i < 40; ++i) EXPECT_EQ(window.commentMemo.line(i), "línea " + std::to_string(i)) << i;
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 namespace nodra::fuzz {
 namespace {
 
-std::vector<ui::Edit*> SizeFields(Tflujo& w) { return {&w.nnodos}; }
-std::vector<ui::Edit*> SizeFields(Tdistancia& w) { return {&w.nnodos}; }
-std::vector<ui::Edit*> SizeFields(Ttransporte& w) { return {&w.norigenes, &w.ndestinos}; }
-std::vector<ui::Edit*> SizeFields(Tasignacion1& w) { return {&w.ntareas, &w.nserv}; }
+std::vector<ui::Edit*> SizeFields(FlowWindow& w) { return {&w.nodeCount}; }
+std::vector<ui::Edit*> SizeFields(DistanceWindow& w) { return {&w.nodeCount}; }
+std::vector<ui::Edit*> SizeFields(TransportWindow& w) { return {&w.originCount, &w.destinationCount}; }
+std::vector<ui::Edit*> SizeFields(AssignmentWindow& w) { return {&w.taskCount, &w.serverCount}; }
 
 template <class W>
 void Play(Bytes& in) {
@@ -39,7 +39,7 @@ void Play(Bytes& in) {
         break;
       }
       case 4:
-        w.edicion.setChecked(!w.edicion.checked());
+        w.editLabels.setChecked(!w.editLabels.checked());
         break;
       case 5:
       case 6: {  // a size typed and the field left
@@ -51,7 +51,7 @@ void Play(Bytes& in) {
       }
       case 7:
         desktop.inputAnswers = {in.text(3)};
-        w.calcular.click();
+        w.calculateButton.click();
         break;
     }
   }
@@ -63,10 +63,10 @@ void Play(Bytes& in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   nodra::fuzz::Bytes in(data, size);
   switch (in.below(4)) {
-    case 0: nodra::fuzz::Play<nodra::Tflujo>(in); break;
-    case 1: nodra::fuzz::Play<nodra::Tdistancia>(in); break;
-    case 2: nodra::fuzz::Play<nodra::Ttransporte>(in); break;
-    default: nodra::fuzz::Play<nodra::Tasignacion1>(in); break;
+    case 0: nodra::fuzz::Play<nodra::FlowWindow>(in); break;
+    case 1: nodra::fuzz::Play<nodra::DistanceWindow>(in); break;
+    case 2: nodra::fuzz::Play<nodra::TransportWindow>(in); break;
+    default: nodra::fuzz::Play<nodra::AssignmentWindow>(in); break;
   }
   return 0;
 }

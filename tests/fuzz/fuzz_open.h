@@ -16,11 +16,11 @@ int OpenCalculateExport(const std::uint8_t* data, std::size_t size) {
   ui::Application app(desktop);
   W& window = app.createForm<W>();
   desktop.fileAnswers = {problem};
-  window.Abrir1.click();
+  window.openItem.click();
   desktop.inputAnswers = {"1"};  // an origin, when the window asks for one
-  window.calcular.click();
+  window.calculateButton.click();
   desktop.fileAnswers = {report};
-  window.ExportarTexto1.click();
+  window.exportTextItem.click();
   return 0;
 }
 

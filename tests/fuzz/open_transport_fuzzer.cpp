@@ -3,5 +3,5 @@
 #include "fuzz_open.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  return nodra::fuzz::OpenCalculateExport<nodra::Ttransporte>(data, size);
+  return nodra::fuzz::OpenCalculateExport<nodra::TransportWindow>(data, size);
 }

@@ -14,30 +14,30 @@ namespace {
 struct ClosedWindow : ::testing::Test {
   ClosedWindow() {
     problem.show();
-    problem.nnodos.setText("3");
-    problem.nnodos.exit();
-    problem.capacidad.setCell(2, 1, "4");
-    problem.capacidad.setCell(3, 2, "5");
-    problem.calcular.click();
-    problem.pasos.click();
+    problem.nodeCount.setText("3");
+    problem.nodeCount.exit();
+    problem.capacities.setCell(2, 1, "4");
+    problem.capacities.setCell(3, 2, "5");
+    problem.calculateButton.click();
+    problem.stepsButton.click();
   }
-  nodra::Tpasos* steps() {
+  nodra::StepsWindow* steps() {
     for (const auto& form : bound.app.forms())
-      if (auto* s = dynamic_cast<nodra::Tpasos*>(form.get())) return s;
+      if (auto* s = dynamic_cast<nodra::StepsWindow*>(form.get())) return s;
     return nullptr;
   }
 
   nodra_test::BoundApplication bound;
-  nodra::Tflujo& problem = bound.app.createForm<nodra::Tflujo>();
+  nodra::FlowWindow& problem = bound.app.createForm<nodra::FlowWindow>();
 };
 
 TEST_F(ClosedWindow, LetsGoOfItsWidgetsAndHistoryAndItsStepsWindowKeepsItsSteps) {
   ASSERT_NE(steps(), nullptr);
   const int stepCount = steps()->document().stepCount();
   ASSERT_GT(stepCount, 0);
-  ASSERT_TRUE(problem.Deshacer1.enabled);  // the size typed is one step
+  ASSERT_TRUE(problem.undoItem.enabled);  // the size typed is one step
   QPointer<QWidget> window = bound.binding.widgetOf(problem);
-  QPointer<QWidget> grid = bound.binding.widgetOf(problem.capacidad);
+  QPointer<QWidget> grid = bound.binding.widgetOf(problem.capacities);
   ASSERT_TRUE(window && grid);
 
   bound.desktop.messageAnswers = {ui::MessageResult::Discard};  // not saved
@@ -47,7 +47,7 @@ TEST_F(ClosedWindow, LetsGoOfItsWidgetsAndHistoryAndItsStepsWindowKeepsItsSteps)
   EXPECT_TRUE(window.isNull());
   EXPECT_TRUE(grid.isNull());
   EXPECT_EQ(bound.binding.windowOf(problem), nullptr);
-  EXPECT_FALSE(problem.Deshacer1.enabled);
+  EXPECT_FALSE(problem.undoItem.enabled);
 
   EXPECT_TRUE(bound.binding.widgetOf(*steps())->isVisible());
   EXPECT_EQ(steps()->document().stepCount(), stepCount);

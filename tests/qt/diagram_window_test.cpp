@@ -17,7 +17,7 @@
 namespace {
 
 // A flow window whose diagram is the five-node network with its cut.
-struct DrawnFlowWindow : nodra::Tflujo {
+struct DrawnFlowWindow : nodra::FlowWindow {
   ui::NetworkDiagram networkDiagram(int step) override {
     ui::NetworkDiagram d;
     d.title = step < 0 ? "Flujo Máximo = 3" : "Iteración " + std::to_string(step);
@@ -40,17 +40,17 @@ QString ScreenshotPath(const QString& name) {
 TEST(DiagramWindow, DrawsTheProblemAndExportsAndCopiesItsPicture) {
   nodra_test::BoundApplication bound;
   auto& flow = bound.app.createForm<DrawnFlowWindow>();
-  flow.FormCreate();
+  flow.fillDefaults();
   auto& red = bound.app.createForm<nodra::DiagramWindow>(flow);
   EXPECT_EQ(red.caption(), "Red: " + flow.caption());
   red.refresh();
   red.show();
-  auto* widget = dynamic_cast<ui::qt::DiagramWidget*>(bound.binding.widgetOf(red.red));
+  auto* widget = dynamic_cast<ui::qt::DiagramWidget*>(bound.binding.widgetOf(red.networkView));
   ASSERT_NE(widget, nullptr);
   EXPECT_EQ(widget->diagramScene().diagram().nodes.size(), 5u);
   EXPECT_EQ(widget->diagramScene().visibleArcCount(), 5);
-  EXPECT_EQ(red.todos.caption(), "Mostrar todos los arcos");
-  red.todos.click();
+  EXPECT_EQ(red.allArcs.caption(), "Mostrar todos los arcos");
+  red.allArcs.click();
   EXPECT_EQ(widget->diagramScene().visibleArcCount(), 6);
   QTest::qWait(20);
   EXPECT_TRUE(bound.binding.widgetOf(red)->grab().save(ScreenshotPath("diagram_window")));
@@ -58,13 +58,13 @@ TEST(DiagramWindow, DrawsTheProblemAndExportsAndCopiesItsPicture) {
   QTemporaryDir dir;
   for (const char* name : {"red.svg", "red.png", "red.pdf"}) {
     bound.desktop.fileAnswers.push_back(dir.filePath(name).toStdString());
-    red.exportarClick();
+    red.exportClicked();
     EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name;
   }
   EXPECT_TRUE(bound.desktop.messages.empty());
 
   QGuiApplication::clipboard()->clear();
-  red.CopiarImagen1.click();
+  red.copyImageItem.click();
   EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
 
   flow.showStep(2);

@@ -15,11 +15,11 @@ namespace {
 
 TEST(FileDropQt, AFileDroppedOnAnyWidgetOfTheWindowReachesTheForm) {
   nodra_test::BoundApplication bound;
-  auto& flow = bound.app.createForm<nodra::Tflujo>();
+  auto& flow = bound.app.createForm<nodra::FlowWindow>();
   std::vector<std::string> dropped;
   flow.onFilesDropped = [&](const std::vector<std::string>& paths) { dropped = paths; };
   flow.show();
-  const ui::Component* targets[] = {&flow.Memo1, &flow.dataGrid()};
+  const ui::Component* targets[] = {&flow.commentMemo, &flow.dataGrid()};
   for (const ui::Component* target : targets) {
     QWidget* widget = bound.binding.widgetOf(*target);
     ASSERT_NE(widget, nullptr);

@@ -31,10 +31,10 @@ T* Find(const ui::Container& container, const std::string& name) {
 class GridKeysTest : public ::testing::Test {
  protected:
   // Opens a problem window from the main window's button and waits for it.
-  void open(void (nodra::TForm1::*click)()) {
+  void open(void (nodra::MainWindow::*click)()) {
     nodra::StartNodra(bound.app);
-    auto& main = static_cast<nodra::TForm1&>(*bound.app.mainForm());
-    main.Timer1.enabled = false;
+    auto& main = static_cast<nodra::MainWindow&>(*bound.app.mainForm());
+    main.animationTimer.enabled = false;
     (main.*click)();
     window = dynamic_cast<nodra::ProblemWindow*>(bound.app.forms().back().get());
     ASSERT_NE(window, nullptr);
@@ -59,7 +59,7 @@ class GridKeysTest : public ::testing::Test {
 };
 
 TEST_F(GridKeysTest, EnterAndTheArrowsAtTheEdgeOfTheTextMoveBetweenCells) {
-  open(&nodra::TForm1::botonfluClick);
+  open(&nodra::MainWindow::flowClicked);
   ui::StringGrid& grid = window->dataGrid();
   QLineEdit* editor = editAt(2, 1);
   ASSERT_NE(editor, nullptr);
@@ -86,7 +86,7 @@ TEST_F(GridKeysTest, EnterAndTheArrowsAtTheEdgeOfTheTextMoveBetweenCells) {
 }
 
 TEST_F(GridKeysTest, CtrlVPastesABlockThroughTheWindowAndASingleCellIntoTheEditor) {
-  open(&nodra::TForm1::botonfluClick);
+  open(&nodra::MainWindow::flowClicked);
   ui::StringGrid& grid = window->dataGrid();
   auto* nodes = Find<ui::Edit>(*window, "nnodos");
   ASSERT_NE(nodes, nullptr);
@@ -104,7 +104,7 @@ TEST_F(GridKeysTest, CtrlVPastesABlockThroughTheWindowAndASingleCellIntoTheEdito
 }
 
 TEST_F(GridKeysTest, ShiftAndTheArrowsSelectABlockThatCtrlInsertCopiesWhileCtrlCCalculates) {
-  open(&nodra::TForm1::botonfluClick);
+  open(&nodra::MainWindow::flowClicked);
   ui::StringGrid& grid = window->dataGrid();
   grid.setCell(2, 1, "4");
   grid.setCell(3, 1, "5");
@@ -124,7 +124,7 @@ TEST_F(GridKeysTest, ShiftAndTheArrowsSelectABlockThatCtrlInsertCopiesWhileCtrlC
 }
 
 TEST_F(GridKeysTest, AfterASizeChangeTheGridShowsItsFirstDataColumn) {
-  open(&nodra::TForm1::botasign1Click);
+  open(&nodra::MainWindow::assignmentClicked);
   auto* tasks = Find<ui::Edit>(*window, "ntareas");
   auto* servers = Find<ui::Edit>(*window, "nserv");
   ASSERT_TRUE(tasks && servers);

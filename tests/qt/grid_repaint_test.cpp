@@ -100,10 +100,10 @@ TEST_F(GridRepaintTest, ACommandsCellChangesReachTheViewAsOneChange) {
 TEST(ProblemGridRepaint, TypingAndMovingRepaintTheCellsConcernedAndNotTheLabelBands) {
   BoundApplication bound;
   nodra::StartNodra(bound.app);
-  auto& main = static_cast<nodra::TForm1&>(*bound.app.mainForm());
-  main.Timer1.enabled = false;
-  for (void (nodra::TForm1::*open)() : {&nodra::TForm1::botasign1Click, &nodra::TForm1::botransClick,
-                                        &nodra::TForm1::botondistClick, &nodra::TForm1::botonfluClick}) {
+  auto& main = static_cast<nodra::MainWindow&>(*bound.app.mainForm());
+  main.animationTimer.enabled = false;
+  for (void (nodra::MainWindow::*open)() : {&nodra::MainWindow::assignmentClicked, &nodra::MainWindow::transportClicked,
+                                        &nodra::MainWindow::distanceClicked, &nodra::MainWindow::flowClicked}) {
     (main.*open)();
     auto* window = dynamic_cast<nodra::ProblemWindow*>(bound.app.forms().back().get());
     ASSERT_NE(window, nullptr);
@@ -170,15 +170,15 @@ class WindowPaints : public QObject {
 TEST(ProblemGridRepaint, ACalculateRepaintsItsResultsOnceAndNothingElse) {
   BoundApplication bound;
   nodra::StartNodra(bound.app);
-  auto& main = static_cast<nodra::TForm1&>(*bound.app.mainForm());
-  main.Timer1.enabled = false;
+  auto& main = static_cast<nodra::MainWindow&>(*bound.app.mainForm());
+  main.animationTimer.enabled = false;
   struct Case {
-    void (nodra::TForm1::*open)();
+    void (nodra::MainWindow::*open)();
     const char* sizeFields[2];
     int firstCost;  // the first data row and column of the cost grid
   };
-  for (const Case& c : {Case{&nodra::TForm1::botasign1Click, {"ntareas", "nserv"}, 1},
-                        Case{&nodra::TForm1::botransClick, {"norigenes", "ndestinos"}, 2}}) {
+  for (const Case& c : {Case{&nodra::MainWindow::assignmentClicked, {"ntareas", "nserv"}, 1},
+                        Case{&nodra::MainWindow::transportClicked, {"norigenes", "ndestinos"}, 2}}) {
     (main.*c.open)();
     auto* window = dynamic_cast<nodra::ObjectiveSolutionWindow*>(bound.app.forms().back().get());
     ASSERT_NE(window, nullptr);
@@ -200,13 +200,13 @@ TEST(ProblemGridRepaint, ACalculateRepaintsItsResultsOnceAndNothingElse) {
         costs.setCell(j, i, std::to_string((7 * i + 13 * j) % 29 + 1));
       }
     }
-    window->calcular.click();
+    window->calculateButton.click();
     QTest::qWait(20);
     // The results shown are cleared, so that the next Calculate writes them all.
-    ui::StringGrid& solution = window->solucion;
+    ui::StringGrid& solution = window->solution;
     for (int col = 0; col < solution.colCount(); ++col)
       for (int row = 0; row < solution.rowCount(); ++row) solution.setCell(col, row, "");
-    window->valor.setCaption("");
+    window->value.setCaption("");
     QTest::qWait(20);
 
     auto* view = dynamic_cast<ui::qt::GridView*>(bound.binding.widgetOf(solution));
@@ -215,13 +215,13 @@ TEST(ProblemGridRepaint, ACalculateRepaintsItsResultsOnceAndNothingElse) {
     QSignalSpy rows(view->model(), &QAbstractItemModel::rowsInserted);
     QSignalSpy cols(view->model(), &QAbstractItemModel::columnsInserted);
     WindowPaints paints(frame);
-    window->calcular.click();
+    window->calculateButton.click();
     QTest::qWait(20);
 
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(rows.count() + cols.count(), 0);
-    EXPECT_FALSE(window->valor.caption().empty());  // solved
-    const QWidget* value = bound.binding.widgetOf(window->valor);
+    EXPECT_FALSE(window->value.caption().empty());  // solved
+    const QWidget* value = bound.binding.widgetOf(window->value);
     const QRegion results = QRegion(QRect(view->mapTo(frame, QPoint(0, 0)), view->size())) +
                             QRect(value->mapTo(frame, QPoint(0, 0)), value->size());
     EXPECT_FALSE(paints.painted.isEmpty());
@@ -236,29 +236,29 @@ TEST(ProblemGridRepaint, ACalculateRepaintsItsResultsOnceAndNothingElse) {
 TEST(ProblemGridRepaint, ACalculateWritesItsReportIntoTheMemoOnce) {
   BoundApplication bound;
   nodra::StartNodra(bound.app);
-  auto& main = static_cast<nodra::TForm1&>(*bound.app.mainForm());
-  main.Timer1.enabled = false;
-  main.botondistClick();
-  auto* window = dynamic_cast<nodra::Tdistancia*>(bound.app.forms().back().get());
+  auto& main = static_cast<nodra::MainWindow&>(*bound.app.mainForm());
+  main.animationTimer.enabled = false;
+  main.distanceClicked();
+  auto* window = dynamic_cast<nodra::DistanceWindow*>(bound.app.forms().back().get());
   ASSERT_NE(window, nullptr);
-  window->nnodos.setText("6");
-  window->nnodos.exit();
+  window->nodeCount.setText("6");
+  window->nodeCount.exit();
   for (int i = 1; i <= 6; ++i)
     for (int j = 1; j <= 6; ++j)
-      if (i != j) window->costos.setCell(j, i, std::to_string((i * 7 + j * 13) % 9 + 1));
-  auto* report = dynamic_cast<QTextEdit*>(bound.binding.widgetOf(window->Memo2));
+      if (i != j) window->costs.setCell(j, i, std::to_string((i * 7 + j * 13) % 9 + 1));
+  auto* report = dynamic_cast<QTextEdit*>(bound.binding.widgetOf(window->resultMemo));
   ASSERT_NE(report, nullptr);
   window->setOriginAnswer("1");
-  window->calcular.click();
+  window->calculateButton.click();
   const QString first = report->toPlainText();
-  window->costos.setCell(2, 1, "1");  // the next report differs
+  window->costs.setCell(2, 1, "1");  // the next report differs
   QSignalSpy texts(report, &QTextEdit::textChanged);
   window->setOriginAnswer("1");
-  window->calcular.click();
+  window->calculateButton.click();
   EXPECT_NE(report->toPlainText(), first);
   EXPECT_EQ(texts.count(), 1);
-  EXPECT_EQ(report->toPlainText().toStdString(), window->Memo2.text());
-  EXPECT_NE(window->Memo2.text().find_first_not_of(" \n"), std::string::npos);  // solved
+  EXPECT_EQ(report->toPlainText().toStdString(), window->resultMemo.text());
+  EXPECT_NE(window->resultMemo.text().find_first_not_of(" \n"), std::string::npos);  // solved
   window->close();
 }
 

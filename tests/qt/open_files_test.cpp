@@ -21,15 +21,15 @@ TEST(OpenFromCommandLine, EachFileInANewWindowOfItsKindAnUnreadableOneSaysSoAndT
   const fs::path folder = fs::temp_directory_path() / ("nodra-abrir-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   // Two problems saved from their windows.
-  auto& flow = bound.app.createForm<nodra::Tflujo>();
-  flow.nnodos.setText("3");
-  flow.capacidad.setCell(3, 1, "4");
+  auto& flow = bound.app.createForm<nodra::FlowWindow>();
+  flow.nodeCount.setText("3");
+  flow.capacities.setCell(3, 1, "4");
   bound.desktop.fileAnswers = {(folder / "red.flu").string()};
-  flow.Guardar1Click();
-  auto& assignment = bound.app.createForm<nodra::Tasignacion1>();
-  assignment.costos.setCell(1, 1, "7");
+  flow.saveClicked();
+  auto& assignment = bound.app.createForm<nodra::AssignmentWindow>();
+  assignment.costs.setCell(1, 1, "7");
   bound.desktop.fileAnswers = {(folder / "tareas.ASG").string()};
-  assignment.Guardar1Click();
+  assignment.saveClicked();
   const std::size_t before = bound.app.forms().size();
 
   // nodra red.flu falta.trp tareas.ASG notas.txt
@@ -42,13 +42,13 @@ TEST(OpenFromCommandLine, EachFileInANewWindowOfItsKindAnUnreadableOneSaysSoAndT
     if (auto* window = dynamic_cast<nodra::ProblemWindow*>(bound.app.forms()[k].get()); window && window->visible())
       shown.push_back(window);
   ASSERT_EQ(shown.size(), 2u) << "the two files that could be read, each in its window";
-  auto* flowShown = dynamic_cast<nodra::Tflujo*>(shown[0]);
-  auto* assignmentShown = dynamic_cast<nodra::Tasignacion1*>(shown[1]);
+  auto* flowShown = dynamic_cast<nodra::FlowWindow*>(shown[0]);
+  auto* assignmentShown = dynamic_cast<nodra::AssignmentWindow*>(shown[1]);
   ASSERT_NE(flowShown, nullptr);
   ASSERT_NE(assignmentShown, nullptr);
   EXPECT_TRUE(bound.binding.widgetOf(*assignmentShown)->isVisible());
-  EXPECT_EQ(flowShown->capacidad.cell(3, 1), "4");
-  EXPECT_EQ(assignmentShown->costos.cell(1, 1), "7");
+  EXPECT_EQ(flowShown->capacities.cell(3, 1), "4");
+  EXPECT_EQ(assignmentShown->costs.cell(1, 1), "7");
   // Abrir calculates an assignment problem, and not a flow problem.
   EXPECT_EQ(flowShown->calculationCount(), 0);
   EXPECT_EQ(assignmentShown->calculationCount(), 1);

@@ -23,13 +23,13 @@ void CheckDialogOf(const char* name) {
   auto& window = bound.app.createForm<Window>();
   window.show();
   ASSERT_TRUE(nodra_test::BoundApplication::activate(bound.binding.widgetOf(window)));
-  QAction* item = bound.binding.windowOf(window)->actionFor(window.ProblemaAleatorio1);
+  QAction* item = bound.binding.windowOf(window)->actionFor(window.randomProblemItem);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->text(), QStringLiteral("Problema a&leatorio..."));
   item->trigger();
-  nodra::TRandomProblemDialog* dialog = nullptr;
+  nodra::RandomProblemDialog* dialog = nullptr;
   for (const auto& form : bound.app.forms())
-    if (auto* d = dynamic_cast<nodra::TRandomProblemDialog*>(form.get())) dialog = d;
+    if (auto* d = dynamic_cast<nodra::RandomProblemDialog*>(form.get())) dialog = d;
   ASSERT_NE(dialog, nullptr);
   QWidget* shown = bound.binding.widgetOf(*dialog);
   ASSERT_NE(shown, nullptr);
@@ -51,7 +51,7 @@ void CheckDialogOf(const char* name) {
   }
   const QString pictures = qEnvironmentVariable("NODRA_PICTURES");
   if (!pictures.isEmpty()) shown->grab().save(pictures + "/aleatorio_" + name + ".png");
-  auto* seed = qobject_cast<QLineEdit*>(bound.binding.widgetOf(dialog->semilla));
+  auto* seed = qobject_cast<QLineEdit*>(bound.binding.widgetOf(dialog->seedField));
   ASSERT_NE(seed, nullptr);
   EXPECT_FALSE(seed->text().isEmpty());
   QTest::keyClick(seed, Qt::Key_F1);
@@ -61,18 +61,18 @@ void CheckDialogOf(const char* name) {
   EXPECT_FALSE(shown->isVisible());
   // Aceptar fills the window on screen.
   item->trigger();
-  dialog->semilla.setText("5");
-  dialog->Aceptar.click();
+  dialog->seedField.setText("5");
+  dialog->acceptButton.click();
   EXPECT_FALSE(shown->isVisible());
-  EXPECT_EQ(window.Memo1.line(0).substr(0, 20), "Problema aleatorio: ");
+  EXPECT_EQ(window.commentMemo.line(0).substr(0, 20), "Problema aleatorio: ");
   if (!pictures.isEmpty()) bound.binding.widgetOf(window)->grab().save(pictures + "/lleno_" + name + ".png");
 }
 
 TEST(RandomProblemDialogQtTest, EachKindShowsItsOptionsApartAndClosesWithEsc) {
-  CheckDialogOf<nodra::Tflujo>("flujo");
-  CheckDialogOf<nodra::Tasignacion1>("asignacion");
-  CheckDialogOf<nodra::Ttransporte>("transporte");
-  CheckDialogOf<nodra::Tdistancia>("distancia");
+  CheckDialogOf<nodra::FlowWindow>("flujo");
+  CheckDialogOf<nodra::AssignmentWindow>("asignacion");
+  CheckDialogOf<nodra::TransportWindow>("transporte");
+  CheckDialogOf<nodra::DistanceWindow>("distancia");
 }
 
 }  // namespace

@@ -14,12 +14,12 @@ namespace {
 
 TEST(SharedPictures, EveryWindowShowsTheSameIconOfADrawing) {
   nodra_test::BoundApplication bound;
-  auto& first = bound.app.createForm<nodra::Tflujo>();
-  auto& second = bound.app.createForm<nodra::Tflujo>();
+  auto& first = bound.app.createForm<nodra::FlowWindow>();
+  auto& second = bound.app.createForm<nodra::FlowWindow>();
   first.show();
   second.show();
   const std::pair<const ui::SpeedButton*, const ui::SpeedButton*> buttons[] = {
-      {&first.calcular, &second.calcular}, {&first.pasos, &second.pasos}, {&first.red, &second.red}};
+      {&first.calculateButton, &second.calculateButton}, {&first.stepsButton, &second.stepsButton}, {&first.networkButton, &second.networkButton}};
   for (auto [mine, theirs] : buttons) {
     auto* a = qobject_cast<QAbstractButton*>(bound.binding.widgetOf(*mine));
     auto* b = qobject_cast<QAbstractButton*>(bound.binding.widgetOf(*theirs));

@@ -27,21 +27,21 @@ class ShellQtTest : public ::testing::Test {
  protected:
   void SetUp() override {
     nodra::StartNodra(bound.app);
-    main = static_cast<nodra::TForm1*>(bound.app.mainForm());
+    main = static_cast<nodra::MainWindow*>(bound.app.mainForm());
     window = bound.binding.widgetOf(*main);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(nodra_test::BoundApplication::activate(window));
   }
 
-  std::vector<nodra::Tflujo*> flowWindows() const {
-    std::vector<nodra::Tflujo*> found;
+  std::vector<nodra::FlowWindow*> flowWindows() const {
+    std::vector<nodra::FlowWindow*> found;
     for (const auto& form : bound.app.forms())
-      if (auto* w = dynamic_cast<nodra::Tflujo*>(form.get())) found.push_back(w);
+      if (auto* w = dynamic_cast<nodra::FlowWindow*>(form.get())) found.push_back(w);
     return found;
   }
 
   nodra_test::BoundApplication bound;
-  nodra::TForm1* main = nullptr;
+  nodra::MainWindow* main = nullptr;
   QWidget* window = nullptr;
 };
 
@@ -53,8 +53,8 @@ TEST_F(ShellQtTest, EscapeInTheMainWindowEndsTheProgram) {
 // The event loop ends at once, also while problem windows are open: they are
 // not asked to close (they would only hide and keep the program running).
 TEST_F(ShellQtTest, QuittingLeavesTheEventLoopWithProblemWindowsOpen) {
-  main->botonfluClick();
-  main->botasign1Click();
+  main->flowClicked();
+  main->assignmentClicked();
   ASSERT_TRUE(nodra_test::BoundApplication::activate(window));
   QTimer guard;  // a loop that does not end is stopped here, with another status
   guard.setSingleShot(true);
@@ -83,20 +83,20 @@ TEST_F(ShellQtTest, AltFAndTheFlowButtonsEachOpenOneMoreFlowWindow) {
   EXPECT_TRUE(first->isVisible());
   EXPECT_EQ(first->windowTitle(), "flujo");
 
-  auto* button = qobject_cast<QPushButton*>(bound.binding.widgetOf(main->Botonflu2));
+  auto* button = qobject_cast<QPushButton*>(bound.binding.widgetOf(main->flowOverlay));
   ASSERT_NE(button, nullptr);
   QTest::mouseClick(button, Qt::LeftButton);
-  main->Botonflu2.setVisible(false);  // the twin beneath shows: it opens the same problem
-  QTest::mouseClick(qobject_cast<QPushButton*>(bound.binding.widgetOf(main->botonflu)), Qt::LeftButton);
+  main->flowOverlay.setVisible(false);  // the twin beneath shows: it opens the same problem
+  QTest::mouseClick(qobject_cast<QPushButton*>(bound.binding.widgetOf(main->flowButton)), Qt::LeftButton);
   ASSERT_EQ(flowWindows().size(), 3u);
   EXPECT_NE(bound.binding.widgetOf(*flowWindows()[1]), first);
 }
 
 TEST_F(ShellQtTest, TheAboutBoxIsOneWindowFromEveryWindow) {
-  main->acercadeClick();
-  nodra::TAboutBox* about = nullptr;
+  main->aboutClicked();
+  nodra::AboutBox* about = nullptr;
   for (const auto& form : bound.app.forms())
-    if (auto* a = dynamic_cast<nodra::TAboutBox*>(form.get())) about = a;
+    if (auto* a = dynamic_cast<nodra::AboutBox*>(form.get())) about = a;
   ASSERT_NE(about, nullptr);
   QWidget* box = bound.binding.widgetOf(*about);
   ASSERT_NE(box, nullptr);
@@ -110,26 +110,26 @@ TEST_F(ShellQtTest, TheAboutBoxIsOneWindowFromEveryWindow) {
   }
   EXPECT_EQ(box->size(), QSize(431, 298));
   ASSERT_TRUE(nodra_test::BoundApplication::activate(box));
-  EXPECT_TRUE(bound.binding.widgetOf(about->OKButton)->hasFocus());
-  QTest::mouseClick(qobject_cast<QPushButton*>(bound.binding.widgetOf(about->OKButton)), Qt::LeftButton);
+  EXPECT_TRUE(bound.binding.widgetOf(about->okButton)->hasFocus());
+  QTest::mouseClick(qobject_cast<QPushButton*>(bound.binding.widgetOf(about->okButton)), Qt::LeftButton);
   EXPECT_FALSE(box->isVisible());
 
-  main->botonfluClick();
-  flowWindows()[0]->Acercade1.click();
+  main->flowClicked();
+  flowWindows()[0]->aboutItem.click();
   EXPECT_EQ(bound.binding.widgetOf(*about), box);
   EXPECT_TRUE(box->isVisible());
 }
 
 TEST_F(ShellQtTest, TypingAHugeNodeCountNeitherFreezesTheWindowNorSurvivesLeavingTheField) {
-  main->botondistClick();
-  nodra::Tdistancia* distance = nullptr;
+  main->distanceClicked();
+  nodra::DistanceWindow* distance = nullptr;
   for (const auto& form : bound.app.forms())
-    if (auto* d = dynamic_cast<nodra::Tdistancia*>(form.get())) distance = d;
+    if (auto* d = dynamic_cast<nodra::DistanceWindow*>(form.get())) distance = d;
   ASSERT_NE(distance, nullptr);
   QWidget* window = bound.binding.widgetOf(*distance);
   ASSERT_TRUE(nodra_test::BoundApplication::activate(window));
-  auto* field = qobject_cast<QLineEdit*>(bound.binding.widgetOf(distance->nnodos));
-  auto* grid = dynamic_cast<ui::qt::GridView*>(bound.binding.widgetOf(distance->costos));
+  auto* field = qobject_cast<QLineEdit*>(bound.binding.widgetOf(distance->nodeCount));
+  auto* grid = dynamic_cast<ui::qt::GridView*>(bound.binding.widgetOf(distance->costs));
   ASSERT_NE(field, nullptr);
   ASSERT_NE(grid, nullptr);
   QElapsedTimer clock;
@@ -149,9 +149,9 @@ TEST_F(ShellQtTest, TypingAHugeNodeCountNeitherFreezesTheWindowNorSurvivesLeavin
 // Picture and caption sit in the middle of each problem button, the speed
 // buttons of the assignment as well as the bitmap buttons beside them.
 TEST_F(ShellQtTest, ProblemButtonsCentreTheirPictureAndCaption) {
-  main->Timer1.enabled = false;
+  main->animationTimer.enabled = false;
   for (const ui::Control* button :
-       std::initializer_list<const ui::Control*>{&main->botasign2, &main->botrans, &main->Botonflu2}) {
+       std::initializer_list<const ui::Control*>{&main->assignmentOverlay, &main->transportButton, &main->flowOverlay}) {
     const QImage image = bound.binding.widgetOf(*button)->grab().toImage();
     // Columns inside the frame that hold anything but the button's face.
     int first = -1, last = -1;
@@ -169,8 +169,8 @@ TEST_F(ShellQtTest, ProblemButtonsCentreTheirPictureAndCaption) {
 
 TEST_F(ShellQtTest, TheTimerAnimatesEveryHalfSecond) {
   int ticks = 0;
-  auto animate = main->Timer1.onTimer;
-  main->Timer1.onTimer = [&] {
+  auto animate = main->animationTimer.onTimer;
+  main->animationTimer.onTimer = [&] {
     ++ticks;
     animate();
   };
@@ -204,21 +204,21 @@ namespace {
 TEST(ProblemWindowFocusQtTest, OpensInTheSizeFieldAndTabsOnToTheGrid) {
   nodra_test::BoundApplication bound;
   nodra::StartNodra(bound.app);
-  auto* main = static_cast<nodra::TForm1*>(bound.app.mainForm());
-  main->botonfluClick();
-  nodra::Tflujo* flow = nullptr;
+  auto* main = static_cast<nodra::MainWindow*>(bound.app.mainForm());
+  main->flowClicked();
+  nodra::FlowWindow* flow = nullptr;
   for (const auto& form : bound.app.forms())
-    if (auto* w = dynamic_cast<nodra::Tflujo*>(form.get())) flow = w;
+    if (auto* w = dynamic_cast<nodra::FlowWindow*>(form.get())) flow = w;
   ASSERT_NE(flow, nullptr);
   QWidget* window = bound.binding.widgetOf(*flow);
   ASSERT_TRUE(nodra_test::BoundApplication::activate(window));
-  QWidget* field = bound.binding.widgetOf(flow->nnodos);
+  QWidget* field = bound.binding.widgetOf(flow->nodeCount);
   EXPECT_EQ(QApplication::focusWidget(), field);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to the label-editing box
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to the grid
   auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   ASSERT_NE(editor, nullptr);
-  EXPECT_TRUE(bound.binding.widgetOf(flow->capacidad)->isAncestorOf(editor));
+  EXPECT_TRUE(bound.binding.widgetOf(flow->capacities)->isAncestorOf(editor));
 }
 
 }  // namespace

@@ -29,13 +29,13 @@
 
 namespace {
 
-using nodra::Tpasos;
+using nodra::StepsWindow;
 using nodra::testing::SampleStepsWindow;
 
 // The steps window the application has opened, if any.
-Tpasos* StepsWindowOf(ui::Application& app) {
+StepsWindow* StepsWindowOf(ui::Application& app) {
   for (const auto& form : app.forms())
-    if (auto* s = dynamic_cast<Tpasos*>(form.get())) return s;
+    if (auto* s = dynamic_cast<StepsWindow*>(form.get())) return s;
   return nullptr;
 }
 
@@ -44,7 +44,7 @@ struct StepsOnScreen : ::testing::Test {
     problem.show();
     problem.nnodos.setText("4");
   }
-  Tpasos* steps() { return StepsWindowOf(bound.app); }
+  StepsWindow* steps() { return StepsWindowOf(bound.app); }
   QWidget* widget(const ui::Component& c) { return bound.binding.widgetOf(c); }
 
   nodra_test::BoundApplication bound;
@@ -62,18 +62,18 @@ TEST_F(StepsOnScreen, F5AndTheToolbarButtonOpenItAndTheMenuVerFollowsCalcular) {
   ASSERT_NE(steps(), nullptr);
   EXPECT_TRUE(bound.binding.widgetOf(*steps())->isVisible());
   EXPECT_EQ(bound.binding.widgetOf(*steps())->windowTitle(), QStringLiteral("Pasos: flujo"));
-  EXPECT_TRUE(widget(steps()->Calcular)->isVisible());
+  EXPECT_TRUE(widget(steps()->calculateButton)->isVisible());
 
   // Calcular in the steps window; Ctrl+C there is no Calculate.
   ASSERT_TRUE(nodra_test::BoundApplication::activate(bound.binding.widgetOf(*steps())));
-  QTest::mouseClick(widget(steps()->Calcular), Qt::LeftButton);
+  QTest::mouseClick(widget(steps()->calculateButton), Qt::LeftButton);
   EXPECT_EQ(problem.calculations, 1);
-  EXPECT_EQ(static_cast<QListWidget*>(widget(steps()->lista))->count(), 4);
-  QTest::keyClick(widget(steps()->lista), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(static_cast<QListWidget*>(widget(steps()->stepList))->count(), 4);
+  QTest::keyClick(widget(steps()->stepList), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(problem.calculations, 1);
 
-  steps()->Cerrar.click();
-  auto* button = qobject_cast<QAbstractButton*>(widget(problem.pasos));
+  steps()->closeButton.click();
+  auto* button = qobject_cast<QAbstractButton*>(widget(problem.stepsButton));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->toolTip(), QStringLiteral("Pasos de la solución"));
   EXPECT_FALSE(button->icon().isNull());
@@ -82,13 +82,13 @@ TEST_F(StepsOnScreen, F5AndTheToolbarButtonOpenItAndTheMenuVerFollowsCalcular) {
 }
 
 TEST_F(StepsOnScreen, KeysWalkTheStepsFromTheListTheViewAndTheButtons) {
-  problem.calcularClick();
-  problem.Pasos1Click();
-  Tpasos& s = *steps();
+  problem.calculateClicked();
+  problem.stepsClicked();
+  StepsWindow& s = *steps();
   QWidget* window = bound.binding.widgetOf(s);
   ASSERT_TRUE(nodra_test::BoundApplication::activate(window));
-  auto* list = static_cast<QListWidget*>(widget(s.lista));
-  auto* view = static_cast<QTextBrowser*>(widget(s.paso));
+  auto* list = static_cast<QListWidget*>(widget(s.stepList));
+  auto* view = static_cast<QTextBrowser*>(widget(s.stepView));
   struct Press {
     QWidget* where;
     Qt::Key key;
@@ -100,17 +100,17 @@ TEST_F(StepsOnScreen, KeysWalkTheStepsFromTheListTheViewAndTheButtons) {
   for (const Press& p : presses) {
     p.where->setFocus();
     QTest::keyClick(p.where, p.key);
-    EXPECT_EQ(s.lista.itemIndex(), p.expected) << QTest::toString(p.key);
+    EXPECT_EQ(s.stepList.itemIndex(), p.expected) << QTest::toString(p.key);
     EXPECT_EQ(list->currentRow(), p.expected);
   }
-  QTest::mouseClick(widget(s.Siguiente), Qt::LeftButton);
+  QTest::mouseClick(widget(s.nextButton), Qt::LeftButton);
   EXPECT_EQ(list->currentRow(), 1);
   EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("Iteración 1: A → B")));
   // A row picked in the list shows its step.
   list->setCurrentRow(3);
-  EXPECT_EQ(s.lista.itemIndex(), 3);
+  EXPECT_EQ(s.stepList.itemIndex(), 3);
   EXPECT_TRUE(view->toPlainText().contains(QStringLiteral("Flujo acumulado: 3")));
-  EXPECT_FALSE(widget(s.Siguiente)->isEnabled());
+  EXPECT_FALSE(widget(s.nextButton)->isEnabled());
 
   // Ctrl+C in the view copies what is selected there.
   view->setFocus();
@@ -121,38 +121,38 @@ TEST_F(StepsOnScreen, KeysWalkTheStepsFromTheListTheViewAndTheButtons) {
 }
 
 TEST_F(StepsOnScreen, EnlargedTheStepTakesTheRoomAndTheButtonsKeepToTheEdges) {
-  problem.calcularClick();
-  problem.Pasos1Click();
+  problem.calculateClicked();
+  problem.stepsClicked();
   ASSERT_NE(steps(), nullptr);
   QWidget* window = bound.binding.widgetOf(*steps());
   auto place = [&](const ui::Component& c) { return widget(c)->geometry(); };
-  const QRect step = place(steps()->paso), list = place(steps()->lista), first = place(steps()->Primero),
-              close = place(steps()->Cerrar), print = place(steps()->Imprimir);
+  const QRect step = place(steps()->stepView), list = place(steps()->stepList), first = place(steps()->firstButton),
+              close = place(steps()->closeButton), print = place(steps()->printButton);
   const QSize grow(300, 200);
   window->resize(window->size() + grow);
   QCoreApplication::processEvents();
 
-  EXPECT_EQ(place(steps()->paso).size(), step.size() + grow);
-  EXPECT_EQ(place(steps()->paso).topLeft(), step.topLeft());
-  EXPECT_EQ(place(steps()->lista).size(), list.size() + QSize(0, grow.height()));
-  EXPECT_EQ(place(steps()->Primero).topLeft(), first.topLeft() + QPoint(0, grow.height()));
-  EXPECT_EQ(place(steps()->Cerrar).topLeft(), close.topLeft() + QPoint(grow.width(), grow.height()));
-  EXPECT_EQ(place(steps()->Imprimir).topLeft(), print.topLeft() + QPoint(grow.width(), grow.height()));
+  EXPECT_EQ(place(steps()->stepView).size(), step.size() + grow);
+  EXPECT_EQ(place(steps()->stepView).topLeft(), step.topLeft());
+  EXPECT_EQ(place(steps()->stepList).size(), list.size() + QSize(0, grow.height()));
+  EXPECT_EQ(place(steps()->firstButton).topLeft(), first.topLeft() + QPoint(0, grow.height()));
+  EXPECT_EQ(place(steps()->closeButton).topLeft(), close.topLeft() + QPoint(grow.width(), grow.height()));
+  EXPECT_EQ(place(steps()->printButton).topLeft(), print.topLeft() + QPoint(grow.width(), grow.height()));
 
   // It does not shrink below its designed size.
   window->resize(window->size() - grow - grow);
   QCoreApplication::processEvents();
-  EXPECT_EQ(place(steps()->paso), step);
+  EXPECT_EQ(place(steps()->stepView), step);
 }
 
 // The text of a step wraps at the width beside the vertical scroll bar whether the
 // bar shows or not, so that a long step is laid out once; enlarging the window
 // widens it.
 TEST_F(StepsOnScreen, AStepWrapsBesideTheScrollBarWhetherItShowsOrNot) {
-  problem.calcularClick();
-  problem.Pasos1Click();
+  problem.calculateClicked();
+  problem.stepsClicked();
   ASSERT_NE(steps(), nullptr);
-  auto* view = static_cast<QTextBrowser*>(widget(steps()->paso));
+  auto* view = static_cast<QTextBrowser*>(widget(steps()->stepView));
   const int bar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
   auto besideTheBar = [&] { return view->contentsRect().width() - bar; };
   QCoreApplication::processEvents();
@@ -161,7 +161,7 @@ TEST_F(StepsOnScreen, AStepWrapsBesideTheScrollBarWhetherItShowsOrNot) {
 
   std::string lines;
   for (int k = 0; k < 200; ++k) lines += "<p>renglón " + std::to_string(k) + "</p>";
-  steps()->paso.setHtml(lines);
+  steps()->stepView.setHtml(lines);
   QCoreApplication::processEvents();
   ASSERT_TRUE(view->verticalScrollBar()->isVisible()) << "a step of 200 lines does not fit";
   EXPECT_EQ(int(view->document()->pageSize().width()), besideTheBar());
@@ -240,7 +240,7 @@ double CpuMilliseconds() {
 }
 
 // The median processor time of seven steps forward with →, each with its repaint.
-double MedianStepMilliseconds(Tpasos& steps) {
+double MedianStepMilliseconds(StepsWindow& steps) {
   std::vector<double> times;
   for (int k = 0; k < 7; ++k) {
     const double start = CpuMilliseconds();
@@ -255,15 +255,15 @@ double MedianStepMilliseconds(Tpasos& steps) {
 TEST(StepsSpeed, OpensInUnder100msAndShowsAStepInUnder30msAt50Nodes) {
   nodra_test::BoundApplication bound;
   auto& problem = bound.app.createForm<LargeWindow>();
-  problem.calcularClick();
+  problem.calculateClicked();
   const double start = CpuMilliseconds();
-  problem.Pasos1Click();
+  problem.stepsClicked();
   QApplication::processEvents();
   const double open = CpuMilliseconds() - start;
   EXPECT_LT(open, 100 * kSlowdown) << "opening took " << open << " ms";
   ::testing::Test::RecordProperty("open_ms", std::to_string(open));
   EXPECT_EQ(problem.built, 1) << "only the step shown is built";
-  Tpasos* steps = StepsWindowOf(bound.app);
+  StepsWindow* steps = StepsWindowOf(bound.app);
   ASSERT_NE(steps, nullptr);
   const double step = MedianStepMilliseconds(*steps);
   EXPECT_LT(step, 30 * kSlowdown) << "a step took " << step << " ms (median of 7)";
@@ -274,29 +274,29 @@ TEST(StepsSpeed, OpensInUnder100msAndShowsAStepInUnder30msAt50Nodes) {
 // The same budget with the steps the flow window gives for a dense 50-node network.
 TEST(StepsSpeed, AFiftyNodeFlowNetworkOpensAndWalksWithinTheBudget) {
   nodra_test::BoundApplication bound;
-  auto& flow = bound.app.createForm<nodra::Tflujo>();
-  flow.nnodos.setText("50");
+  auto& flow = bound.app.createForm<nodra::FlowWindow>();
+  flow.nodeCount.setText("50");
   for (int r = 1; r <= 50; ++r)
     for (int c = 1; c <= 50; ++c)
-      if (r != c && (r * 7 + c * 3) % 4 != 0) flow.capacidad.setCell(c, r, std::to_string((r * c) % 9 + 1));
-  flow.calcularClick();
+      if (r != c && (r * 7 + c * 3) % 4 != 0) flow.capacities.setCell(c, r, std::to_string((r * c) % 9 + 1));
+  flow.calculateClicked();
   const double start = CpuMilliseconds();
-  flow.Pasos1Click();
+  flow.stepsClicked();
   QApplication::processEvents();
   const double open = CpuMilliseconds() - start;
   EXPECT_LT(open, 100 * kSlowdown) << "opening took " << open << " ms";
   ::testing::Test::RecordProperty("open_ms", std::to_string(open));
-  Tpasos* steps = StepsWindowOf(bound.app);
+  StepsWindow* steps = StepsWindowOf(bound.app);
   ASSERT_NE(steps, nullptr);
-  ASSERT_GT(steps->lista.count(), 8u);
+  ASSERT_GT(steps->stepList.count(), 8u);
   const double step = MedianStepMilliseconds(*steps);
   EXPECT_LT(step, 30 * kSlowdown) << "a step took " << step << " ms (median of 7)";
   ::testing::Test::RecordProperty("step_ms", std::to_string(step));
 }
 
 TEST_F(StepsOnScreen, Screenshot) {
-  problem.calcularClick();
-  problem.Pasos1Click();
+  problem.calculateClicked();
+  problem.stepsClicked();
   steps()->pressKey("Right");
   QWidget* window = bound.binding.widgetOf(*steps());
   QTest::qWait(20);

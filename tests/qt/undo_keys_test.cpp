@@ -22,38 +22,38 @@ namespace {
 
 TEST(UndoKeysQtTest, CtrlZIsTheProblemsUndoInTheFieldsTheMemoAndTheCellEditor) {
   nodra_test::BoundApplication bound;
-  auto& flow = bound.app.createForm<nodra::Tflujo>();
+  auto& flow = bound.app.createForm<nodra::FlowWindow>();
   flow.show();
   QWidget* window = bound.binding.widgetOf(flow);
   ASSERT_TRUE(nodra_test::BoundApplication::activate(window));
-  QAction* undo = bound.binding.windowOf(flow)->actionFor(flow.Deshacer1);
-  QAction* redo = bound.binding.windowOf(flow)->actionFor(flow.Rehacer1);
+  QAction* undo = bound.binding.windowOf(flow)->actionFor(flow.undoItem);
+  QAction* redo = bound.binding.windowOf(flow)->actionFor(flow.redoItem);
   ASSERT_TRUE(undo && redo);
   EXPECT_FALSE(undo->isEnabled());
 
   // Typed into the field: nothing to undo for the problem yet, so Ctrl+Z does
   // nothing at all (the field's own undo would have brought back "5").
-  auto* field = qobject_cast<QLineEdit*>(bound.binding.widgetOf(flow.nnodos));
+  auto* field = qobject_cast<QLineEdit*>(bound.binding.widgetOf(flow.nodeCount));
   field->setFocus();
   field->selectAll();
   QTest::keyClicks(field, "3");
-  EXPECT_EQ(flow.nnodos.text(), "3");
+  EXPECT_EQ(flow.nodeCount.text(), "3");
   EXPECT_TRUE(undo->isEnabled());
   EXPECT_EQ(undo->text(), QStringLiteral("&Deshacer cambio de tamaño"));
   QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(flow.nnodos.text(), "5");
+  EXPECT_EQ(flow.nodeCount.text(), "5");
   EXPECT_EQ(field->text(), QStringLiteral("5"));
   EXPECT_FALSE(undo->isEnabled());
   QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);  // the field's own undo stays off
   EXPECT_EQ(field->text(), QStringLiteral("5"));
 
-  auto* memo = qobject_cast<QTextEdit*>(bound.binding.widgetOf(flow.Memo1));
+  auto* memo = qobject_cast<QTextEdit*>(bound.binding.widgetOf(flow.commentMemo));
   memo->setFocus();
   QTest::keyClick(memo, Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_EQ(flow.nnodos.text(), "3");
+  EXPECT_EQ(flow.nodeCount.text(), "3");
   QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
   QTest::keyClick(memo, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
-  EXPECT_EQ(flow.nnodos.text(), "3");
+  EXPECT_EQ(flow.nodeCount.text(), "3");
   EXPECT_EQ(redo->text(), QStringLiteral("&Rehacer"));
   EXPECT_EQ(undo->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
   EXPECT_EQ(redo->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
@@ -64,7 +64,7 @@ TEST(UndoKeysQtTest, CtrlZIsTheProblemsUndoInTheFieldsTheMemoAndTheCellEditor) {
 // their cut, copy and paste but offer no undo of their own.
 TEST(UndoKeysQtTest, TheEditorsRightClickMenusOfferNoUndoOfTheirOwn) {
   nodra_test::BoundApplication bound;
-  auto& flow = bound.app.createForm<nodra::Tflujo>();
+  auto& flow = bound.app.createForm<nodra::FlowWindow>();
   flow.show();
   ASSERT_TRUE(nodra_test::BoundApplication::activate(bound.binding.widgetOf(flow)));
   // What the menu shown offers, by the standard actions it has.
@@ -82,7 +82,7 @@ TEST(UndoKeysQtTest, TheEditorsRightClickMenusOfferNoUndoOfTheirOwn) {
     }
     return names;
   };
-  auto* field = qobject_cast<QLineEdit*>(bound.binding.widgetOf(flow.nnodos));
+  auto* field = qobject_cast<QLineEdit*>(bound.binding.widgetOf(flow.nodeCount));
   ASSERT_NE(field, nullptr);
   Q_EMIT field->customContextMenuRequested(QPoint(3, 3));
   QStringList names = menuShown();
@@ -90,7 +90,7 @@ TEST(UndoKeysQtTest, TheEditorsRightClickMenusOfferNoUndoOfTheirOwn) {
   EXPECT_FALSE(names.contains(QStringLiteral("edit-undo")));
   EXPECT_FALSE(names.contains(QStringLiteral("edit-redo")));
 
-  auto* memo = qobject_cast<QTextEdit*>(bound.binding.widgetOf(flow.Memo1));
+  auto* memo = qobject_cast<QTextEdit*>(bound.binding.widgetOf(flow.commentMemo));
   ASSERT_NE(memo, nullptr);
   QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), memo->viewport()->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(memo->viewport(), &event);

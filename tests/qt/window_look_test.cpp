@@ -26,10 +26,10 @@ using nodra_test::BoundApplication;
 TEST(WindowLook, GridsShowEveryColumnAtTheDefaultSizeAndTakeTheRoomOfAnEnlargedWindow) {
   BoundApplication bound;
   nodra::StartNodra(bound.app);
-  auto& main = static_cast<nodra::TForm1&>(*bound.app.mainForm());
-  main.Timer1.enabled = false;
-  for (void (nodra::TForm1::*open)() : {&nodra::TForm1::botasign1Click, &nodra::TForm1::botransClick,
-                                        &nodra::TForm1::botondistClick, &nodra::TForm1::botonfluClick}) {
+  auto& main = static_cast<nodra::MainWindow&>(*bound.app.mainForm());
+  main.animationTimer.enabled = false;
+  for (void (nodra::MainWindow::*open)() : {&nodra::MainWindow::assignmentClicked, &nodra::MainWindow::transportClicked,
+                                        &nodra::MainWindow::distanceClicked, &nodra::MainWindow::flowClicked}) {
     (main.*open)();
     auto* window = dynamic_cast<nodra::ProblemWindow*>(bound.app.forms().back().get());
     ASSERT_NE(window, nullptr);

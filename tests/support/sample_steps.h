@@ -62,9 +62,9 @@ class SampleStepsWindow : public ProblemWindow {
     nnodos.setBounds(122, 33, 41, 21);
     trackProblemChanges({&nnodos}, {}, {});
   }
-  void FormCreate() override {}
-  void Nuevo1Click() override {}
-  void calcularClick() override {
+  void fillDefaults() override {}
+  void newClicked() override {}
+  void calculateClicked() override {
     const int n = std::atoi(nnodos.text().c_str());
     if (n < 2 || n > 50) {
       ShowMessage("La cantidad de nodos debe estar entre 2 y 50");
@@ -74,7 +74,7 @@ class SampleStepsWindow : public ProblemWindow {
     ++calculations;
     noteCalculated();
   }
-  void ExportarTexto1Click() override {}
+  void exportTextClicked() override {}
   TextReport exportReport() override { return {}; }
   StepsDocument stepsDocument() override { return SampleSteps(nullptr, steps_); }
 

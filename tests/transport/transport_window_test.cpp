@@ -19,7 +19,7 @@
 namespace nodra {
 namespace {
 
-using TransportWindowTest = testing::WindowTest<Ttransporte>;
+using TransportWindowTest = testing::WindowTest<TransportWindow>;
 using Lines = std::vector<std::string>;
 using transport::testing::Words;
 
@@ -44,16 +44,16 @@ void ForEachCost(const std::string& costs, F f) {
 
 // Types the sizes, the amounts (with label editing on, as they are headings) and the
 // costs keystroke by keystroke; an empty cell is a backspace.
-void TypeProblem(Ttransporte& w, const std::string& supplies, const std::string& demands, const std::string& costs) {
+void TypeProblem(TransportWindow& w, const std::string& supplies, const std::string& demands, const std::string& costs) {
   const Lines s = Words(supplies), d = Words(demands);
-  for (ui::Edit* field : {&w.norigenes, &w.ndestinos}) {
+  for (ui::Edit* field : {&w.originCount, &w.destinationCount}) {
     field->enter();
-    field->setText(std::to_string(field == &w.norigenes ? s.size() : d.size()));
+    field->setText(std::to_string(field == &w.originCount ? s.size() : d.size()));
     field->exit();
   }
-  w.edicion.setChecked(true);
+  w.editLabels.setChecked(true);
   auto type = [&w](int col, int row, const std::string& text) {
-    ui::TypeIntoCell(w.costos, col, row, text.empty() ? "\b" : text);
+    ui::TypeIntoCell(w.costs, col, row, text.empty() ? "\b" : text);
   };
   for (std::size_t i = 0; i < s.size(); ++i) type(0, int(i) + 2, s[i]);
   for (std::size_t j = 0; j < d.size(); ++j) type(int(j) + 2, 0, d[j]);
@@ -138,30 +138,30 @@ TEST_F(TransportWindowTest, TypedCellsFollowTheRuleOfTheirClass) {
       {1, 3, "Orig Ñ", "Orig Ñ"},
   };
   for (const Case& c : cases) {
-    auto& w = app.createForm<Ttransporte>();
-    w.edicion.setChecked(true);  // amounts and labels are headings otherwise
+    auto& w = app.createForm<TransportWindow>();
+    w.editLabels.setChecked(true);  // amounts and labels are headings otherwise
     if (c.paste)
-      ui::PasteIntoCell(w.costos, c.col, c.row, c.keys);
+      ui::PasteIntoCell(w.costs, c.col, c.row, c.keys);
     else
-      ui::TypeIntoCell(w.costos, c.col, c.row, c.keys);
-    EXPECT_EQ(w.costos.cell(c.col, c.row), c.kept) << c.col << "," << c.row << " " << c.keys;
+      ui::TypeIntoCell(w.costs, c.col, c.row, c.keys);
+    EXPECT_EQ(w.costs.cell(c.col, c.row), c.kept) << c.col << "," << c.row << " " << c.keys;
   }
   EXPECT_TRUE(desktop.messages.empty());
 }
 
 TEST_F(TransportWindowTest, EditingACornerCellRestoresAllFour) {
   for (auto [col, row] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
-    auto& w = app.createForm<Ttransporte>();
-    w.edicion.setChecked(true);
-    w.costos.setCell(0, 0, "a");
-    w.costos.setCell(1, 1, "b");
-    w.costos.setCell(1, 0, "c");
-    w.costos.setCell(0, 1, "d");
-    ui::TypeIntoCell(w.costos, col, row, "Ofe");
-    EXPECT_EQ(w.costos.cell(0, 0), "") << col << "," << row;
-    EXPECT_EQ(w.costos.cell(1, 1), "") << col << "," << row;
-    EXPECT_EQ(w.costos.cell(1, 0), "Demanda") << col << "," << row;
-    EXPECT_EQ(w.costos.cell(0, 1), "Oferta") << col << "," << row;
+    auto& w = app.createForm<TransportWindow>();
+    w.editLabels.setChecked(true);
+    w.costs.setCell(0, 0, "a");
+    w.costs.setCell(1, 1, "b");
+    w.costs.setCell(1, 0, "c");
+    w.costs.setCell(0, 1, "d");
+    ui::TypeIntoCell(w.costs, col, row, "Ofe");
+    EXPECT_EQ(w.costs.cell(0, 0), "") << col << "," << row;
+    EXPECT_EQ(w.costs.cell(1, 1), "") << col << "," << row;
+    EXPECT_EQ(w.costs.cell(1, 0), "Demanda") << col << "," << row;
+    EXPECT_EQ(w.costs.cell(0, 1), "Oferta") << col << "," << row;
   }
 }
 
@@ -197,104 +197,104 @@ TEST_F(TransportWindowTest, CalculateShowsTheShipmentsAndTheirValue) {
        " 1400000", "Orig 2", "Dest 2"},
   };
   for (const Case& c : cases) {
-    auto& w = app.createForm<Ttransporte>();
-    if (c.maximise) w.Maximizar.click();
+    auto& w = app.createForm<TransportWindow>();
+    if (c.maximise) w.maximize.click();
     TypeProblem(w, c.supplies, c.demands, c.costs);
-    w.calcular.click();
+    w.calculateButton.click();
     EXPECT_TRUE(desktop.messages.empty()) << c.name;
-    EXPECT_EQ(Shown(w.solucion), c.shipments) << c.name;
-    EXPECT_EQ(w.valor.caption(), c.value) << c.name;
-    EXPECT_EQ(w.solucion.cell(0, 1), "Orig 1") << c.name;
-    EXPECT_EQ(w.solucion.cell(1, 0), "Dest 1") << c.name;
-    EXPECT_EQ(w.solucion.cell(0, w.solucion.rowCount() - 1), c.lastOrigin) << c.name;
-    EXPECT_EQ(w.solucion.cell(w.solucion.colCount() - 1, 0), c.lastDestination) << c.name;
-    EXPECT_EQ(w.solucion.width(), w.costos.width()) << c.name;
-    EXPECT_EQ(w.solucion.height(), w.costos.height()) << c.name;
-    EXPECT_FALSE(w.edicion.checked()) << c.name;
-    EXPECT_EQ(w.costos.fixedCols(), 2) << c.name;
-    EXPECT_EQ(w.costos.fixedRows(), 2) << c.name;
+    EXPECT_EQ(Shown(w.solution), c.shipments) << c.name;
+    EXPECT_EQ(w.value.caption(), c.value) << c.name;
+    EXPECT_EQ(w.solution.cell(0, 1), "Orig 1") << c.name;
+    EXPECT_EQ(w.solution.cell(1, 0), "Dest 1") << c.name;
+    EXPECT_EQ(w.solution.cell(0, w.solution.rowCount() - 1), c.lastOrigin) << c.name;
+    EXPECT_EQ(w.solution.cell(w.solution.colCount() - 1, 0), c.lastDestination) << c.name;
+    EXPECT_EQ(w.solution.width(), w.costs.width()) << c.name;
+    EXPECT_EQ(w.solution.height(), w.costs.height()) << c.name;
+    EXPECT_FALSE(w.editLabels.checked()) << c.name;
+    EXPECT_EQ(w.costs.fixedCols(), 2) << c.name;
+    EXPECT_EQ(w.costs.fixedRows(), 2) << c.name;
   }
 }
 
 TEST_F(TransportWindowTest, StepsShowTheLastCalculation) {
-  auto& w = app.createForm<Ttransporte>();
+  auto& w = app.createForm<TransportWindow>();
   EXPECT_EQ(w.stepsDocument().message(), "Todavía no hay pasos que mostrar: calcule el problema primero.");
   TypeProblem(w, kExampleSupplies, kExampleDemands, kExampleCosts);
-  w.calcular.click();
-  w.costos.setCell(2, 2, "1");  // changed afterwards: the steps stay those calculated
+  w.calculateButton.click();
+  w.costs.setCell(2, 2, "1");  // changed afterwards: the steps stay those calculated
   const StepsDocument steps = w.stepsDocument();
   ASSERT_EQ(steps.stepCount(), 6);
   EXPECT_EQ(steps.stepTitle(0), "Tabla de transporte");
   EXPECT_EQ(steps.step(5).blocks[1].text, "Costo total: 205");
   EXPECT_EQ(steps.step(0).blocks[0].table.rows[1][1].text, "3");
 
-  w.costos.setCell(0, 2, "0");  // refused: no steps
-  w.calcular.click();
+  w.costs.setCell(0, 2, "0");  // refused: no steps
+  w.calculateButton.click();
   EXPECT_FALSE(w.stepsDocument().message().empty());
-  w.costos.setCell(0, 2, "20");
-  w.calcular.click();
+  w.costs.setCell(0, 2, "20");
+  w.calculateButton.click();
   EXPECT_TRUE(w.stepsDocument().message().empty());
-  w.Nuevo1.click();
+  w.newItem.click();
   EXPECT_FALSE(w.stepsDocument().message().empty());
 }
 
 TEST_F(TransportWindowTest, TheDiagramFollowsTheGridThenShowsTheCalculation) {
-  auto& w = app.createForm<Ttransporte>();
+  auto& w = app.createForm<TransportWindow>();
   TypeProblem(w, kExampleSupplies, kExampleDemands, kExampleCosts);
   NetworkDiagram typed = w.networkDiagram(-1);
   ASSERT_EQ(typed.nodes.size(), 7u);
   EXPECT_EQ(typed.arcs.size(), 12u);
   EXPECT_EQ(typed.arcs[0].text, "3");
-  w.costos.setCell(2, 2, "x");  // a later change of the grid shows at once
+  w.costs.setCell(2, 2, "x");  // a later change of the grid shows at once
   EXPECT_EQ(w.networkDiagram(-1).arcs.size(), 11u);
-  w.costos.setCell(2, 2, "3");
-  w.calcular.click();
+  w.costs.setCell(2, 2, "3");
+  w.calculateButton.click();
   const NetworkDiagram solved = w.networkDiagram(-1);
   EXPECT_EQ(solved.title, "Costo total: 205");
   EXPECT_EQ(w.networkDiagram(2).title, "Iteración 1");
 }
 
 TEST_F(TransportWindowTest, MovingAnOriginRowCarriesItsSupplyLabelAndCosts) {
-  auto& w = app.createForm<Ttransporte>();
+  auto& w = app.createForm<TransportWindow>();
   TypeProblem(w, kExampleSupplies, kExampleDemands, kExampleCosts);
-  w.costos.moveRow(2, 4);
+  w.costs.moveRow(2, 4);
   const Lines rows[] = {{"30", "Orig 2", "7", "5", "2", "3"},
                         {"25", "Orig 3", "2", "5", "4", "5"},
                         {"20", "Orig 1", "3", "2", "7", "6"}};
   for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 6; ++c) EXPECT_EQ(w.costos.cell(c, r + 2), rows[r][c]) << c << "," << r + 2;
-  w.calcular.click();
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(w.costs.cell(c, r + 2), rows[r][c]) << c << "," << r + 2;
+  w.calculateButton.click();
   EXPECT_TRUE(desktop.messages.empty());
-  EXPECT_EQ(w.valor.caption(), "     205") << "the same problem in another order";
-  EXPECT_EQ(w.solucion.cell(0, 1), "Orig 2");
-  EXPECT_EQ(w.solucion.cell(0, 3), "Orig 1");
+  EXPECT_EQ(w.value.caption(), "     205") << "the same problem in another order";
+  EXPECT_EQ(w.solution.cell(0, 1), "Orig 2");
+  EXPECT_EQ(w.solution.cell(0, 3), "Orig 1");
 }
 
 TEST_F(TransportWindowTest, ADummyTakesItsLabelAndCostsFromTheCellsPastTheVisibleGrid) {
   // Typed while the grid still showed a third origin and a fourth destination.
-  window.norigenes.setText("3");
-  window.edicion.setChecked(true);
-  ui::TypeIntoCell(window.costos, 5, 1, "Sin enviar");
-  ui::TypeIntoCell(window.costos, 1, 4, "Faltante");
-  ui::TypeIntoCell(window.costos, 2, 4, "9");
-  ui::TypeIntoCell(window.costos, 3, 4, "0");
+  window.originCount.setText("3");
+  window.editLabels.setChecked(true);
+  ui::TypeIntoCell(window.costs, 5, 1, "Sin enviar");
+  ui::TypeIntoCell(window.costs, 1, 4, "Faltante");
+  ui::TypeIntoCell(window.costs, 2, 4, "9");
+  ui::TypeIntoCell(window.costs, 3, 4, "0");
 
   TypeProblem(window, "30 20", "10 10 10", "1 2 3 / 4 5 6");
-  window.calcular1.click();  // Ctrl+C
-  EXPECT_EQ(window.solucion.colCount(), 5);
-  EXPECT_EQ(window.solucion.rowCount(), 3);
-  EXPECT_EQ(window.solucion.cell(4, 0), "Sin enviar");
-  EXPECT_EQ(Shown(window.solucion), "10 10 10 _ / _ _ _ 20");
+  window.calculateItem.click();  // Ctrl+C
+  EXPECT_EQ(window.solution.colCount(), 5);
+  EXPECT_EQ(window.solution.rowCount(), 3);
+  EXPECT_EQ(window.solution.cell(4, 0), "Sin enviar");
+  EXPECT_EQ(Shown(window.solution), "10 10 10 _ / _ _ _ 20");
 
   // Demand above supply: origin 3 ships at the costs of row 4, which make destination 2 its own.
   TypeProblem(window, "5 5", "10 15", "1 2 / 4 5");
-  window.calcular.click();
-  EXPECT_EQ(window.solucion.rowCount(), 4);
-  EXPECT_EQ(window.solucion.cell(0, 3), "Faltante");
-  EXPECT_EQ(Shown(window.solucion), "5 _ / 5 _ / _ 15");
-  EXPECT_EQ(window.valor.caption(), "      25");
-  EXPECT_EQ(window.costos.rowCount(), 4) << "the dummy never changes the grid";
-  EXPECT_EQ(window.costos.cell(2, 4), "9");
+  window.calculateButton.click();
+  EXPECT_EQ(window.solution.rowCount(), 4);
+  EXPECT_EQ(window.solution.cell(0, 3), "Faltante");
+  EXPECT_EQ(Shown(window.solution), "5 _ / 5 _ / _ 15");
+  EXPECT_EQ(window.value.caption(), "      25");
+  EXPECT_EQ(window.costs.rowCount(), 4) << "the dummy never changes the grid";
+  EXPECT_EQ(window.costs.cell(2, 4), "9");
 }
 
 TEST_F(TransportWindowTest, MissingAmountsAreReportedAndNothingChanges) {
@@ -303,43 +303,43 @@ TEST_F(TransportWindowTest, MissingAmountsAreReportedAndNothingChanges) {
     const char* demands;
   } cases[] = {{"0 20", "10 10"}, {"10 10", "20 _"}, {"10 x", "10 10"}, {"_ _", "_ _"}};
   for (const Case& c : cases) {
-    auto& w = app.createForm<Ttransporte>();
+    auto& w = app.createForm<TransportWindow>();
     TypeProblem(w, "10 10", "10 10", "1 2 / 2 1");
-    w.calcular.click();
-    ASSERT_EQ(Shown(w.solucion), "10 _ / _ 10");
+    w.calculateButton.click();
+    ASSERT_EQ(Shown(w.solution), "10 _ / _ 10");
     desktop.messages.clear();
     TypeProblem(w, c.supplies, c.demands, "1 _ / 2 1");
-    w.calcular.click();
+    w.calculateButton.click();
     ASSERT_EQ(desktop.messages.size(), 1u) << c.supplies << " | " << c.demands;
     EXPECT_EQ(desktop.messages[0].text, kMissingAmounts);
     EXPECT_EQ(desktop.messages[0].caption, "Error");
     EXPECT_EQ(desktop.messages[0].buttons, ui::MessageButtons::Ok);
-    EXPECT_EQ(Shown(w.solucion), "10 _ / _ 10");
-    EXPECT_EQ(w.valor.caption(), "      20");
-    EXPECT_TRUE(w.edicion.checked()) << "label editing stays on";
-    EXPECT_EQ(w.costos.cell(3, 2), "") << "no cost is marked forbidden";
+    EXPECT_EQ(Shown(w.solution), "10 _ / _ 10");
+    EXPECT_EQ(w.value.caption(), "      20");
+    EXPECT_TRUE(w.editLabels.checked()) << "label editing stays on";
+    EXPECT_EQ(w.costs.cell(3, 2), "") << "no cost is marked forbidden";
   }
 }
 
 TEST_F(TransportWindowTest, AnInfeasibleProblemIsReportedAndTheEarlierResultStays) {
   TypeProblem(window, "10 10", "10 10", "1 2 / 2 1");
-  window.calcular.click();
-  ASSERT_EQ(window.valor.caption(), "      20");
+  window.calculateButton.click();
+  ASSERT_EQ(window.value.caption(), "      20");
   TypeProblem(window, "10 10 5", "10 15", "x _ / 1 1 / x x");
-  window.calcular.click();
+  window.calculateButton.click();
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, "Este problema es infactible");
   EXPECT_EQ(desktop.messages[0].caption, "No hay solución");
   EXPECT_EQ(desktop.messages[0].buttons, ui::MessageButtons::Ok);
   EXPECT_EQ(desktop.messages[0].icon, ui::MessageIcon::None);
-  EXPECT_EQ(window.costos.cell(3, 2), "x") << "an empty cost is a forbidden route";
-  EXPECT_EQ(window.solucion.colCount(), 3) << "sized before solving";
-  EXPECT_EQ(window.solucion.rowCount(), 4);
-  EXPECT_EQ(Shown(window.solucion), "10 _ / _ 10 / _ _") << "the earlier cells";
-  EXPECT_EQ(window.valor.caption(), "      20");
-  EXPECT_FALSE(window.edicion.checked()) << "label editing ends whatever the outcome";
-  EXPECT_EQ(window.costos.fixedCols(), 2);
-  EXPECT_EQ(window.costos.fixedRows(), 2);
+  EXPECT_EQ(window.costs.cell(3, 2), "x") << "an empty cost is a forbidden route";
+  EXPECT_EQ(window.solution.colCount(), 3) << "sized before solving";
+  EXPECT_EQ(window.solution.rowCount(), 4);
+  EXPECT_EQ(Shown(window.solution), "10 _ / _ 10 / _ _") << "the earlier cells";
+  EXPECT_EQ(window.value.caption(), "      20");
+  EXPECT_FALSE(window.editLabels.checked()) << "label editing ends whatever the outcome";
+  EXPECT_EQ(window.costs.fixedCols(), 2);
+  EXPECT_EQ(window.costs.fixedRows(), 2);
 }
 
 TEST_F(TransportWindowTest, SizesAreCheckedWhenTheFieldsAreLeft) {
@@ -358,8 +358,8 @@ TEST_F(TransportWindowTest, SizesAreCheckedWhenTheFieldsAreLeft) {
       {false, "abc", nullptr, "abc", 6},
   };
   for (const Case& c : cases) {
-    auto& w = app.createForm<Ttransporte>();
-    ui::Edit& field = c.origins ? w.norigenes : w.ndestinos;
+    auto& w = app.createForm<TransportWindow>();
+    ui::Edit& field = c.origins ? w.originCount : w.destinationCount;
     desktop.messages.clear();
     field.enter();
     std::string typed;
@@ -370,10 +370,10 @@ TEST_F(TransportWindowTest, SizesAreCheckedWhenTheFieldsAreLeft) {
       EXPECT_EQ(desktop.messages.at(0).caption, "Error");
     }
     EXPECT_EQ(field.text(), c.text) << c.typed;
-    EXPECT_EQ(c.origins ? w.costos.rowCount() : w.costos.colCount(), c.count) << c.typed;
-    EXPECT_EQ(c.origins ? w.costos.colCount() : w.costos.rowCount(), 6) << c.typed;
-    EXPECT_EQ(w.costos.width(), 348) << "the grid keeps its pixels";
-    EXPECT_EQ(w.costos.height(), 144);
+    EXPECT_EQ(c.origins ? w.costs.rowCount() : w.costs.colCount(), c.count) << c.typed;
+    EXPECT_EQ(c.origins ? w.costs.colCount() : w.costs.rowCount(), 6) << c.typed;
+    EXPECT_EQ(w.costs.width(), 348) << "the grid keeps its pixels";
+    EXPECT_EQ(w.costs.height(), 144);
   }
 }
 
@@ -383,25 +383,25 @@ TEST_F(TransportWindowTest, ScrollBarsComeAfterTheChecksAndStay) {
     field.setText(text);
     field.exit();
   };
-  EXPECT_EQ(window.costos.scrollBars(), ui::ScrollBars::None);
-  window.ndestinos.setText("3");  // not left yet
-  leave(window.norigenes, "3");
-  EXPECT_EQ(window.costos.scrollBars(), ui::ScrollBars::None) << "5 x 5 cells";
-  leave(window.norigenes, "4");
-  EXPECT_EQ(window.costos.scrollBars(), ui::ScrollBars::Both) << "six rows";
-  leave(window.norigenes, "2");
-  EXPECT_EQ(window.costos.scrollBars(), ui::ScrollBars::Both) << "never removed";
+  EXPECT_EQ(window.costs.scrollBars(), ui::ScrollBars::None);
+  window.destinationCount.setText("3");  // not left yet
+  leave(window.originCount, "3");
+  EXPECT_EQ(window.costs.scrollBars(), ui::ScrollBars::None) << "5 x 5 cells";
+  leave(window.originCount, "4");
+  EXPECT_EQ(window.costs.scrollBars(), ui::ScrollBars::Both) << "six rows";
+  leave(window.originCount, "2");
+  EXPECT_EQ(window.costs.scrollBars(), ui::ScrollBars::Both) << "never removed";
 
-  auto& other = app.createForm<Ttransporte>();
-  other.norigenes.setText("3");
-  leave(other.ndestinos, "2");
-  EXPECT_EQ(other.costos.scrollBars(), ui::ScrollBars::Both) << "leaving the destinations, whatever the size";
+  auto& other = app.createForm<TransportWindow>();
+  other.originCount.setText("3");
+  leave(other.destinationCount, "2");
+  EXPECT_EQ(other.costs.scrollBars(), ui::ScrollBars::Both) << "leaving the destinations, whatever the size";
 
-  auto& refused = app.createForm<Ttransporte>();
-  refused.ndestinos.setText("3");
-  leave(refused.norigenes, "1");
-  EXPECT_EQ(refused.norigenes.text(), "4");
-  EXPECT_EQ(refused.costos.scrollBars(), ui::ScrollBars::Both) << "after the default came back";
+  auto& refused = app.createForm<TransportWindow>();
+  refused.destinationCount.setText("3");
+  leave(refused.originCount, "1");
+  EXPECT_EQ(refused.originCount.text(), "4");
+  EXPECT_EQ(refused.costs.scrollBars(), ui::ScrollBars::Both) << "after the default came back";
 }
 
 TEST_F(TransportWindowTest, SizesStillOutsideTheRangeAreRefusedAtCalculate) {
@@ -419,74 +419,74 @@ TEST_F(TransportWindowTest, SizesStillOutsideTheRangeAreRefusedAtCalculate) {
       {"abc", "2", {}, "abc", "2"},  // a text that does not parse keeps the grid
   };
   for (const Case& c : cases) {
-    auto& w = app.createForm<Ttransporte>();
+    auto& w = app.createForm<TransportWindow>();
     TypeProblem(w, "10 10", "10 10", "1 2 / 2 1");
-    w.calcular.click();
+    w.calculateButton.click();
     desktop.messages.clear();
-    w.norigenes.setText(c.origins);  // typed, the focus still in the field
-    w.ndestinos.setText(c.destinations);
-    w.costos.setCell(2, 2, "");     // a Calculate would mark it forbidden
-    w.calcular.click();
+    w.originCount.setText(c.origins);  // typed, the focus still in the field
+    w.destinationCount.setText(c.destinations);
+    w.costs.setCell(2, 2, "");     // a Calculate would mark it forbidden
+    w.calculateButton.click();
     EXPECT_EQ(desktop.messageTexts(), c.messages) << c.origins << " " << c.destinations;
     for (const auto& m : desktop.messages) EXPECT_EQ(m.caption, "Error");
-    EXPECT_EQ(w.norigenes.text(), c.originsAfter);
-    EXPECT_EQ(w.ndestinos.text(), c.destinationsAfter);
+    EXPECT_EQ(w.originCount.text(), c.originsAfter);
+    EXPECT_EQ(w.destinationCount.text(), c.destinationsAfter);
     if (c.messages.empty()) {
-      EXPECT_EQ(Shown(w.solucion), "_ 10 / 10 _");
+      EXPECT_EQ(Shown(w.solution), "_ 10 / 10 _");
       continue;
     }
-    EXPECT_EQ(w.costos.cell(2, 2), "") << "nothing read";
-    EXPECT_EQ(Shown(w.solucion), "10 _ / _ 10");
-    EXPECT_EQ(w.valor.caption(), "      20");
-    EXPECT_EQ(w.costos.rowCount(), std::stoi(c.originsAfter) + 2);
-    EXPECT_EQ(w.costos.colCount(), std::stoi(c.destinationsAfter) + 2);
+    EXPECT_EQ(w.costs.cell(2, 2), "") << "nothing read";
+    EXPECT_EQ(Shown(w.solution), "10 _ / _ 10");
+    EXPECT_EQ(w.value.caption(), "      20");
+    EXPECT_EQ(w.costs.rowCount(), std::stoi(c.originsAfter) + 2);
+    EXPECT_EQ(w.costs.colCount(), std::stoi(c.destinationsAfter) + 2);
   }
 }
 
 TEST_F(TransportWindowTest, NewAfterACalculationEmptiesTheResultsAndRestoresTheGrid) {
-  window.Maximizar.click();
+  window.maximize.click();
   TypeProblem(window, kExampleSupplies, kExampleDemands, kExampleCosts);
-  window.calcular.click();
-  ASSERT_EQ(window.valor.caption(), "     435");
-  window.solucion.setCell(50, 50, "1");
-  window.edicion.setChecked(true);
-  ui::TypeIntoCell(window.costos, 1, 2, "Rosario");
-  window.Memo1.setLines(Lines(34, "comentario"));
+  window.calculateButton.click();
+  ASSERT_EQ(window.value.caption(), "     435");
+  window.solution.setCell(50, 50, "1");
+  window.editLabels.setChecked(true);
+  ui::TypeIntoCell(window.costs, 1, 2, "Rosario");
+  window.commentMemo.setLines(Lines(34, "comentario"));
 
-  window.SpeedButton2.click();
-  EXPECT_EQ(window.valor.caption(), "");
+  window.newButton.click();
+  EXPECT_EQ(window.value.caption(), "");
   for (int c = 0; c <= 50; ++c)
-    for (int r = 0; r <= 50; ++r) ASSERT_EQ(window.solucion.cell(c, r), "") << c << ", " << r;
-  EXPECT_EQ(window.costos.cell(1, 2), "Orig 1");
-  EXPECT_EQ(window.costos.cell(0, 2), "0");
-  EXPECT_EQ(window.costos.cell(3, 0), "0");
-  EXPECT_EQ(window.costos.cell(2, 2), "0");
-  EXPECT_EQ(window.norigenes.text(), "4");
-  EXPECT_EQ(window.ndestinos.text(), "4");
-  EXPECT_EQ(window.costos.colCount(), 6);
-  EXPECT_EQ(window.costos.rowCount(), 6);
+    for (int r = 0; r <= 50; ++r) ASSERT_EQ(window.solution.cell(c, r), "") << c << ", " << r;
+  EXPECT_EQ(window.costs.cell(1, 2), "Orig 1");
+  EXPECT_EQ(window.costs.cell(0, 2), "0");
+  EXPECT_EQ(window.costs.cell(3, 0), "0");
+  EXPECT_EQ(window.costs.cell(2, 2), "0");
+  EXPECT_EQ(window.originCount.text(), "4");
+  EXPECT_EQ(window.destinationCount.text(), "4");
+  EXPECT_EQ(window.costs.colCount(), 6);
+  EXPECT_EQ(window.costs.rowCount(), 6);
   Lines comment(31, "");
   comment.resize(34, "comentario");
-  EXPECT_EQ(window.Memo1.lines(), comment);
-  EXPECT_TRUE(window.Maximizar.checked()) << "New keeps the objective";
-  EXPECT_TRUE(window.edicion.checked()) << "and label editing";
+  EXPECT_EQ(window.commentMemo.lines(), comment);
+  EXPECT_TRUE(window.maximize.checked()) << "New keeps the objective";
+  EXPECT_TRUE(window.editLabels.checked()) << "and label editing";
 }
 
 TEST_F(TransportWindowTest, DoubleClickOnTheGridRestoresTheDefaults) {
   TypeProblem(window, "10 10", "10 10", "1 2 / 2 1");
-  window.costos.setCell(1, 2, "Rosario");
-  window.costos.setCell(40, 30, "7");
-  window.costos.setCell(1, 0, "");
-  window.costos.dblClick();
+  window.costs.setCell(1, 2, "Rosario");
+  window.costs.setCell(40, 30, "7");
+  window.costs.setCell(1, 0, "");
+  window.costs.dblClick();
   const struct {
     int col, row;
     const char* text;
   } cells[] = {{1, 0, "Demanda"}, {0, 1, "Oferta"}, {1, 2, "Orig 1"}, {2, 1, "Dest 1"}, {0, 2, "0"},
                {2, 0, "0"},       {2, 2, "0"},      {3, 2, "0"},      {40, 30, "0"},    {1, 50, "Orig 49"},
                {50, 1, "Dest 49"}, {50, 50, "0"},   {0, 0, ""},       {1, 1, ""}};
-  for (const auto& c : cells) EXPECT_EQ(window.costos.cell(c.col, c.row), c.text) << c.col << "," << c.row;
-  EXPECT_EQ(window.norigenes.text(), "2") << "the sizes stay";
-  EXPECT_EQ(window.costos.rowCount(), 4);
+  for (const auto& c : cells) EXPECT_EQ(window.costs.cell(c.col, c.row), c.text) << c.col << "," << c.row;
+  EXPECT_EQ(window.originCount.text(), "2") << "the sizes stay";
+  EXPECT_EQ(window.costs.rowCount(), 4);
 }
 
 TEST_F(TransportWindowTest, SaveWritesTheFixedRecord) {
@@ -501,14 +501,14 @@ TEST_F(TransportWindowTest, SaveWritesTheFixedRecord) {
       {false, "100", "abc", std::string("\x01\x02" "10\x02" "ab", 7)},
   };
   for (const Case& c : cases) {
-    auto& w = app.createForm<Ttransporte>();
-    if (c.maximise) w.Maximizar.click();
-    w.norigenes.setText(c.origins);
-    w.ndestinos.setText(c.destinations);
-    ui::TypeIntoCell(w.costos, 2, 3, "7");
-    w.costos.setCell(4, 2, "123456789012345678901234");
+    auto& w = app.createForm<TransportWindow>();
+    if (c.maximise) w.maximize.click();
+    w.originCount.setText(c.origins);
+    w.destinationCount.setText(c.destinations);
+    ui::TypeIntoCell(w.costs, 2, 3, "7");
+    w.costs.setCell(4, 2, "123456789012345678901234");
     desktop.fileAnswers = {path("problema")};
-    w.Guardar1.click();
+    w.saveItem.click();
     const std::string bytes = ReadAll(path("problema.trp"));
     ASSERT_EQ(bytes.size(), 55899u) << c.origins;
     EXPECT_EQ(bytes.substr(1271, 7), c.fields) << c.origins;
@@ -557,27 +557,27 @@ TEST_F(TransportWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
        kOriginMessage},
   };
   for (Case& c : cases) {
-    auto& w = app.createForm<Ttransporte>();
+    auto& w = app.createForm<TransportWindow>();
     c.file.comment(0, "Problema guardado");
     c.file.problem(c.supplies, c.demands, c.costs);
     WriteAll(path("problema.trp"), c.file.bytes);
-    if (c.minimise) w.Maximizar.click();
-    w.Memo1.setLines(Lines(33, "comentario"));
-    w.edicion.setChecked(true);
+    if (c.minimise) w.maximize.click();
+    w.commentMemo.setLines(Lines(33, "comentario"));
+    w.editLabels.setChecked(true);
     desktop.messages.clear();
     desktop.fileAnswers = {path("problema.trp")};
-    w.Abrir1.click();
-    EXPECT_EQ(w.Minimizar.checked(), c.minimise) << c.name;
-    EXPECT_NE(w.Minimizar.checked(), w.Maximizar.checked()) << c.name;
+    w.openItem.click();
+    EXPECT_EQ(w.minimize.checked(), c.minimise) << c.name;
+    EXPECT_NE(w.minimize.checked(), w.maximize.checked()) << c.name;
     Lines comment(31, "");
     comment[0] = "Problema guardado";
     comment.resize(33, "comentario");
-    EXPECT_EQ(w.Memo1.lines(), comment) << c.name;
+    EXPECT_EQ(w.commentMemo.lines(), comment) << c.name;
     EXPECT_EQ(desktop.messageTexts(), c.message ? Lines{*c.message} : Lines{}) << c.name;
     if (c.message) continue;
-    EXPECT_EQ(Shown(w.solucion), c.shipments) << c.name;
-    EXPECT_EQ(w.valor.caption(), c.value) << c.name;
-    EXPECT_FALSE(w.edicion.checked()) << c.name;
+    EXPECT_EQ(Shown(w.solution), c.shipments) << c.name;
+    EXPECT_EQ(w.value.caption(), c.value) << c.name;
+    EXPECT_FALSE(w.editLabels.checked()) << c.name;
   }
   EXPECT_FALSE(desktop.fileDialogs[0].save);
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Transporte|*.trp|Todos los archivos|*.*");
@@ -585,44 +585,44 @@ TEST_F(TransportWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
 }
 
 TEST_F(TransportWindowTest, SavedProblemsOpenInAnotherWindowWithTheirHiddenCells) {
-  window.Maximizar.click();
-  window.norigenes.setText("12");
-  window.ndestinos.setText("12");
-  ui::TypeIntoCell(window.costos, 13, 12, "4");
+  window.maximize.click();
+  window.originCount.setText("12");
+  window.destinationCount.setText("12");
+  ui::TypeIntoCell(window.costs, 13, 12, "4");
   TypeProblem(window, "20 30", "25 25", "1 2 / 9 1");
   desktop.fileAnswers = {path("problema")};
-  window.Guardar1Click();
+  window.saveClicked();
 
-  auto& other = app.createForm<Ttransporte>();
+  auto& other = app.createForm<TransportWindow>();
   desktop.fileAnswers = {path("problema.trp")};
-  other.Abrir1Click();
-  EXPECT_TRUE(other.Maximizar.checked());
-  EXPECT_EQ(other.costos.colCount(), 4);
-  EXPECT_EQ(other.costos.rowCount(), 4);
-  EXPECT_EQ(Shown(other.solucion), "_ 20 / 25 5");
-  EXPECT_EQ(other.valor.caption(), "     270");
-  other.norigenes.setText("12");
-  other.ndestinos.setText("12");
-  EXPECT_EQ(other.costos.cell(13, 12), "4");
+  other.openClicked();
+  EXPECT_TRUE(other.maximize.checked());
+  EXPECT_EQ(other.costs.colCount(), 4);
+  EXPECT_EQ(other.costs.rowCount(), 4);
+  EXPECT_EQ(Shown(other.solution), "_ 20 / 25 5");
+  EXPECT_EQ(other.value.caption(), "     270");
+  other.originCount.setText("12");
+  other.destinationCount.setText("12");
+  EXPECT_EQ(other.costs.cell(13, 12), "4");
 }
 
 // The export's text is checked in transport_export_test.cpp; here, that it is
 // written from what the window shows: the comment, the objective as chosen now, both
 // grids and the value, also when the objective changed after the calculation.
-std::string ExportOf(Ttransporte& w) {
+std::string ExportOf(TransportWindow& w) {
   auto reader = [](const ui::StringGrid& g) { return [&g](int c, int r) { return g.cell(c, r); }; };
   TextReport report;
-  transport::WriteTransportReport(report, {w.Memo1.lines(),
-                                           w.Maximizar.checked() ? Objective::Maximize : Objective::Minimize,
-                                           {w.costos.colCount(), w.costos.rowCount(), reader(w.costos)},
-                                           {w.solucion.colCount(), w.solucion.rowCount(), reader(w.solucion)},
-                                           w.valor.caption()});
+  transport::WriteTransportReport(report, {w.commentMemo.lines(),
+                                           w.maximize.checked() ? Objective::Maximize : Objective::Minimize,
+                                           {w.costs.colCount(), w.costs.rowCount(), reader(w.costs)},
+                                           {w.solution.colCount(), w.solution.rowCount(), reader(w.solution)},
+                                           w.value.caption()});
   return report.bytes();
 }
 
 TEST_F(TransportWindowTest, ExportWritesWhatTheWindowShows) {
   desktop.fileAnswers = {path("nuevo")};
-  window.ExportarTexto1.click();
+  window.exportTextItem.click();
   EXPECT_EQ(ReadAll(path("nuevo.txt")), ExportOf(window));
   ASSERT_EQ(desktop.fileDialogs.size(), 1u);
   EXPECT_TRUE(desktop.fileDialogs[0].save);
@@ -630,50 +630,50 @@ TEST_F(TransportWindowTest, ExportWritesWhatTheWindowShows) {
   EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "txt");
   EXPECT_FALSE(desktop.fileDialogs[0].options.overwritePrompt);
 
-  window.Maximizar.click();
+  window.maximize.click();
   TypeProblem(window, kExampleSupplies, kExampleDemands, kExampleCosts);
-  window.calcular.click();
-  window.Memo1.setLines({"Una línea"});
-  window.Minimizar.click();  // chosen after the calculation
+  window.calculateButton.click();
+  window.commentMemo.setLines({"Una línea"});
+  window.minimize.click();  // chosen after the calculation
   desktop.fileAnswers = {path("informe.txt")};
-  window.SpeedButton4.click();
-  EXPECT_EQ(window.valor.caption(), "     435");
+  window.exportButton.click();
+  EXPECT_EQ(window.value.caption(), "     435");
   EXPECT_EQ(ReadAll(path("informe.txt")), ExportOf(window));
 }
 
 TEST_F(TransportWindowTest, ANewWindowShowsItsDefaults) {
-  EXPECT_TRUE(window.Minimizar.checked());
-  EXPECT_FALSE(window.Maximizar.checked());
-  EXPECT_FALSE(window.edicion.checked());
-  EXPECT_EQ(window.Memo1.lineCount(), 29u);
-  EXPECT_EQ(window.Memo1.line(13), "supera a la oferta, no se enviará toda");
-  EXPECT_EQ(window.Memo1.line(14), "la demanda.");
+  EXPECT_TRUE(window.minimize.checked());
+  EXPECT_FALSE(window.maximize.checked());
+  EXPECT_FALSE(window.editLabels.checked());
+  EXPECT_EQ(window.commentMemo.lineCount(), 29u);
+  EXPECT_EQ(window.commentMemo.line(13), "supera a la oferta, no se enviará toda");
+  EXPECT_EQ(window.commentMemo.line(14), "la demanda.");
   EXPECT_EQ(window.width(), 640);
   EXPECT_EQ(window.height(), 480);
 
-  EXPECT_EQ(window.costos.colCount(), 6);
-  EXPECT_EQ(window.costos.rowCount(), 6);
-  EXPECT_EQ(window.costos.fixedCols(), 2);
-  EXPECT_EQ(window.costos.fixedRows(), 2);
-  EXPECT_TRUE(window.costos.hasOption(ui::goRowMoving));
-  EXPECT_TRUE(window.costos.hasOption(ui::goAlwaysShowEditor));
-  EXPECT_EQ(window.costos.scrollBars(), ui::ScrollBars::None);
-  window.edicion.setChecked(true);
-  EXPECT_EQ(window.costos.fixedCols(), 0);
-  EXPECT_EQ(window.costos.fixedRows(), 0);
-  window.edicion.setChecked(false);
-  EXPECT_EQ(window.costos.fixedCols(), 2);
-  EXPECT_EQ(window.costos.fixedRows(), 2);
+  EXPECT_EQ(window.costs.colCount(), 6);
+  EXPECT_EQ(window.costs.rowCount(), 6);
+  EXPECT_EQ(window.costs.fixedCols(), 2);
+  EXPECT_EQ(window.costs.fixedRows(), 2);
+  EXPECT_TRUE(window.costs.hasOption(ui::goRowMoving));
+  EXPECT_TRUE(window.costs.hasOption(ui::goAlwaysShowEditor));
+  EXPECT_EQ(window.costs.scrollBars(), ui::ScrollBars::None);
+  window.editLabels.setChecked(true);
+  EXPECT_EQ(window.costs.fixedCols(), 0);
+  EXPECT_EQ(window.costs.fixedRows(), 0);
+  window.editLabels.setChecked(false);
+  EXPECT_EQ(window.costs.fixedCols(), 2);
+  EXPECT_EQ(window.costs.fixedRows(), 2);
 
-  EXPECT_FALSE(window.solucion.hasOption(ui::goEditing)) << "the user reads the solution only";
-  EXPECT_EQ(window.solucion.colCount(), 6);
-  EXPECT_EQ(window.solucion.rowCount(), 6);
-  EXPECT_EQ(window.solucion.fixedCols(), 1);
-  EXPECT_EQ(window.solucion.fixedRows(), 1);
-  EXPECT_EQ(window.solucion.colWidth(1), 58);
-  EXPECT_EQ(window.solucion.rowHeight(1), 20);
+  EXPECT_FALSE(window.solution.hasOption(ui::goEditing)) << "the user reads the solution only";
+  EXPECT_EQ(window.solution.colCount(), 6);
+  EXPECT_EQ(window.solution.rowCount(), 6);
+  EXPECT_EQ(window.solution.fixedCols(), 1);
+  EXPECT_EQ(window.solution.fixedRows(), 1);
+  EXPECT_EQ(window.solution.colWidth(1), 58);
+  EXPECT_EQ(window.solution.rowHeight(1), 20);
 
-  const ui::Font label4 = window.Label4.font(), shownValue = window.valor.font();
+  const ui::Font label4 = window.valueLabel.font(), shownValue = window.value.font();
   EXPECT_EQ(label4.family, "Times New Roman");
   EXPECT_TRUE(label4.bold);
   EXPECT_EQ(shownValue.family, "Times New Roman");
@@ -681,21 +681,21 @@ TEST_F(TransportWindowTest, ANewWindowShowsItsDefaults) {
   EXPECT_EQ(shownValue.color, ui::kMaroon);
   EXPECT_GT(shownValue.pointSize, label4.pointSize);
 
-  window.Maximizar.click();
-  EXPECT_FALSE(window.Minimizar.checked()) << "the two buttons exclude each other";
-  window.Minimizar.click();
-  EXPECT_FALSE(window.Maximizar.checked());
+  window.maximize.click();
+  EXPECT_FALSE(window.minimize.checked()) << "the two buttons exclude each other";
+  window.minimize.click();
+  EXPECT_FALSE(window.maximize.checked());
 }
 
 TEST_F(TransportWindowTest, ControlsStayApartInsideTheClientArea) {
   for (const char* size : {"2", "4", "48"}) {
-    window.norigenes.setText(size);
-    window.ndestinos.setText(size);
+    window.originCount.setText(size);
+    window.destinationCount.setText(size);
     for (int k = 2; k <= 49; ++k) {
-      window.costos.setCell(0, k, "1");
-      window.costos.setCell(k, 0, "1");
+      window.costs.setCell(0, k, "1");
+      window.costs.setCell(k, 0, "1");
     }
-    window.calcular.click();
+    window.calculateButton.click();
     ASSERT_TRUE(desktop.messages.empty()) << size;
     std::vector<const ui::Control*> controls;
     for (const ui::Component* c : window.children())
@@ -706,11 +706,11 @@ TEST_F(TransportWindowTest, ControlsStayApartInsideTheClientArea) {
       }
     testing::ExpectApartInsideTheClientArea(window, controls, std::string("at ") + size);
   }
-  for (const ui::RadioButton* b : {&window.Minimizar, &window.Maximizar}) {
-    EXPECT_LE(b->left() + b->width(), window.RadioGroup1.width()) << b->name();
-    EXPECT_LE(b->top() + b->height(), window.RadioGroup1.height()) << b->name();
+  for (const ui::RadioButton* b : {&window.minimize, &window.maximize}) {
+    EXPECT_LE(b->left() + b->width(), window.objectiveBox.width()) << b->name();
+    EXPECT_LE(b->top() + b->height(), window.objectiveBox.height()) << b->name();
   }
-  EXPECT_LE(window.Minimizar.left() + window.Minimizar.width(), window.Maximizar.left());
+  EXPECT_LE(window.minimize.left() + window.minimize.width(), window.maximize.left());
 }
 
 }  // namespace

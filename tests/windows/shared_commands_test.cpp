@@ -30,90 +30,90 @@ template <class W>
 struct Kind;
 
 template <>
-struct Kind<Tflujo> {
+struct Kind<FlowWindow> {
   static constexpr const char* kCorpus = "open_flow";  // the fuzzing seeds of its files
   static constexpr int kFirstData = 1;  // first row and column of the data cells
   static constexpr bool kCalculatesOnOpen = false;
   static constexpr int kHelpContext = 400;
   static constexpr const char* kFirstCommentLine = "";
-  static ui::StringGrid& grid(Tflujo& w) { return w.capacidad; }
-  static void resize(Tflujo& w, const std::string& n) { w.nnodos.setText(n); }
-  static Lines fields(const Tflujo& w) { return {w.nnodos.text()}; }
-  static Lines results(const Tflujo& w) { return w.Memo2.lines(); }
+  static ui::StringGrid& grid(FlowWindow& w) { return w.capacities; }
+  static void resize(FlowWindow& w, const std::string& n) { w.nodeCount.setText(n); }
+  static Lines fields(const FlowWindow& w) { return {w.nodeCount.text()}; }
+  static Lines results(const FlowWindow& w) { return w.resultMemo.lines(); }
   // A small problem Calculate solves.
-  static void typeSolvable(Tflujo& w) {
+  static void typeSolvable(FlowWindow& w) {
     resize(w, "2");
-    ui::TypeIntoCell(w.capacidad, 2, 1, "3");
+    ui::TypeIntoCell(w.capacities, 2, 1, "3");
   }
 };
 
 template <>
-struct Kind<Tdistancia> {
+struct Kind<DistanceWindow> {
   static constexpr const char* kCorpus = "open_distance";  // the fuzzing seeds of its files
   static constexpr int kFirstData = 1;
   static constexpr bool kCalculatesOnOpen = false;
   static constexpr int kHelpContext = 300;
   static constexpr const char* kFirstCommentLine = "Dentro de los algorimos de distancia ";
-  static ui::StringGrid& grid(Tdistancia& w) { return w.costos; }
-  static void resize(Tdistancia& w, const std::string& n) { w.nnodos.setText(n); }
-  static Lines fields(const Tdistancia& w) { return {w.nnodos.text()}; }
-  static Lines results(const Tdistancia& w) { return w.Memo2.lines(); }
-  static void typeSolvable(Tdistancia& w) {
+  static ui::StringGrid& grid(DistanceWindow& w) { return w.costs; }
+  static void resize(DistanceWindow& w, const std::string& n) { w.nodeCount.setText(n); }
+  static Lines fields(const DistanceWindow& w) { return {w.nodeCount.text()}; }
+  static Lines results(const DistanceWindow& w) { return w.resultMemo.lines(); }
+  static void typeSolvable(DistanceWindow& w) {
     resize(w, "2");
-    w.modelo.setItemIndex(1);  // the tree: no origin to ask for
-    ui::TypeIntoCell(w.costos, 2, 1, "3");
+    w.modelGroup.setItemIndex(1);  // the tree: no origin to ask for
+    ui::TypeIntoCell(w.costs, 2, 1, "3");
   }
 };
 
 // The solution grid's cells and the value, as the window shows them.
 Lines SolutionShown(const ObjectiveSolutionWindow& w) {
-  Lines shown{w.valor.caption()};
+  Lines shown{w.value.caption()};
   for (int c = 0; c < kProblemCells; ++c)
-    for (int r = 0; r < kProblemCells; ++r) shown.push_back(w.solucion.cell(c, r));
+    for (int r = 0; r < kProblemCells; ++r) shown.push_back(w.solution.cell(c, r));
   return shown;
 }
 
 template <>
-struct Kind<Ttransporte> {
+struct Kind<TransportWindow> {
   static constexpr const char* kCorpus = "open_transport";  // the fuzzing seeds of its files
   static constexpr int kFirstData = 2;
   static constexpr bool kCalculatesOnOpen = true;
   static constexpr int kHelpContext = 200;
   static constexpr const char* kFirstCommentLine = "En el problema de Transporte se ";
-  static ui::StringGrid& grid(Ttransporte& w) { return w.costos; }
-  static void resize(Ttransporte& w, const std::string& n) {
-    w.norigenes.setText(n);
-    w.ndestinos.setText(n);
+  static ui::StringGrid& grid(TransportWindow& w) { return w.costs; }
+  static void resize(TransportWindow& w, const std::string& n) {
+    w.originCount.setText(n);
+    w.destinationCount.setText(n);
   }
-  static Lines fields(const Ttransporte& w) { return {w.norigenes.text(), w.ndestinos.text()}; }
-  static Lines results(const Ttransporte& w) { return SolutionShown(w); }
-  static void typeSolvable(Ttransporte& w) {
+  static Lines fields(const TransportWindow& w) { return {w.originCount.text(), w.destinationCount.text()}; }
+  static Lines results(const TransportWindow& w) { return SolutionShown(w); }
+  static void typeSolvable(TransportWindow& w) {
     resize(w, "2");
     for (int k = 2; k <= 3; ++k) {
-      w.costos.setCell(0, k, "10");
-      w.costos.setCell(k, 0, "10");
+      w.costs.setCell(0, k, "10");
+      w.costs.setCell(k, 0, "10");
     }
-    ui::TypeIntoCell(w.costos, 2, 2, "3");
+    ui::TypeIntoCell(w.costs, 2, 2, "3");
   }
 };
 
 template <>
-struct Kind<Tasignacion1> {
+struct Kind<AssignmentWindow> {
   static constexpr const char* kCorpus = "open_assignment";  // the fuzzing seeds of its files
   static constexpr int kFirstData = 1;
   static constexpr bool kCalculatesOnOpen = true;
   static constexpr int kHelpContext = 100;
   static constexpr const char* kFirstCommentLine = "El problema de Asignación consiste en ";
-  static ui::StringGrid& grid(Tasignacion1& w) { return w.costos; }
-  static void resize(Tasignacion1& w, const std::string& n) {
-    w.ntareas.setText(n);
-    w.nserv.setText(n);
+  static ui::StringGrid& grid(AssignmentWindow& w) { return w.costs; }
+  static void resize(AssignmentWindow& w, const std::string& n) {
+    w.taskCount.setText(n);
+    w.serverCount.setText(n);
   }
-  static Lines fields(const Tasignacion1& w) { return {w.ntareas.text(), w.nserv.text()}; }
-  static Lines results(const Tasignacion1& w) { return SolutionShown(w); }
-  static void typeSolvable(Tasignacion1& w) {
+  static Lines fields(const AssignmentWindow& w) { return {w.taskCount.text(), w.serverCount.text()}; }
+  static Lines results(const AssignmentWindow& w) { return SolutionShown(w); }
+  static void typeSolvable(AssignmentWindow& w) {
     resize(w, "2");
-    ui::TypeIntoCell(w.costos, 2, 1, "3");
+    ui::TypeIntoCell(w.costs, 2, 1, "3");
   }
 };
 
@@ -129,7 +129,7 @@ class SharedCommandsTest : public testing::WindowTest<W> {
     shown.push_back(std::to_string(grid.colCount()) + " x " + std::to_string(grid.rowCount()));
     for (int c = 0; c < kProblemCells; ++c)
       for (int r = 0; r < kProblemCells; ++r) shown.push_back(grid.cell(c, r));
-    for (const std::string& line : w.Memo1.lines()) shown.push_back(line);
+    for (const std::string& line : w.commentMemo.lines()) shown.push_back(line);
     for (const std::string& line : K::results(w)) shown.push_back(line);
     return shown;
   }
@@ -138,15 +138,15 @@ class SharedCommandsTest : public testing::WindowTest<W> {
 
   void save(W& w, const std::string& file) {
     this->desktop.fileAnswers = {file};
-    w.Guardar1.click();
+    w.saveItem.click();
   }
   void open(W& w, const std::string& file) {
     this->desktop.fileAnswers = {file};
-    w.Abrir1.click();
+    w.openItem.click();
   }
 };
 
-using Windows = ::testing::Types<Tflujo, Tdistancia, Ttransporte, Tasignacion1>;
+using Windows = ::testing::Types<FlowWindow, DistanceWindow, TransportWindow, AssignmentWindow>;
 TYPED_TEST_SUITE(SharedCommandsTest, Windows);
 
 std::size_t OpenDescriptors() {
@@ -159,7 +159,7 @@ TYPED_TEST(SharedCommandsTest, AShortForeignOrMissingFileIsRefusedAndChangesNoth
   using K = Kind<TypeParam>;
   TypeParam& w = this->window;
   K::typeSolvable(w);
-  w.calcular.click();
+  w.calculateButton.click();
   const Lines before = TestFixture::Snapshot(w);
   const std::size_t size = w.settings().record->size();
 
@@ -184,7 +184,7 @@ TYPED_TEST(SharedCommandsTest, AShortForeignOrMissingFileIsRefusedAndChangesNoth
   EXPECT_EQ(this->desktop.messages[0].buttons, ui::MessageButtons::Ok);
   EXPECT_EQ(this->desktop.messages[0].icon, ui::MessageIcon::None);
   EXPECT_EQ(TestFixture::Snapshot(w), before);
-  EXPECT_EQ(w.Memo1.line(0), K::kFirstCommentLine);
+  EXPECT_EQ(w.commentMemo.line(0), K::kFirstCommentLine);
 }
 
 TYPED_TEST(SharedCommandsTest, SavedProblemsOpenInAnotherWindowWithHiddenCellsAndCutTexts) {
@@ -192,11 +192,11 @@ TYPED_TEST(SharedCommandsTest, SavedProblemsOpenInAnotherWindowWithHiddenCellsAn
   TypeParam& w = this->window;
   const int first = K::kFirstData;
   K::resize(w, "12");
-  w.edicion.setChecked(true);
+  w.editLabels.setChecked(true);
   ui::TypeIntoCell(K::grid(w), first + 10, first + 9, "4");  // hidden once the size is 8
   ui::TypeIntoCell(K::grid(w), first - 1, first, "123456789012345678901234");  // a label of 24 characters
-  w.edicion.setChecked(false);
-  w.Memo1.setLine(1, "Una línea de más de cuarenta caracteres que se corta");
+  w.editLabels.setChecked(false);
+  w.commentMemo.setLine(1, "Una línea de más de cuarenta caracteres que se corta");
   K::resize(w, "8");
   this->save(w, this->file("problema"));
   ASSERT_TRUE(this->desktop.messages.empty()) << this->desktop.messageTexts()[0];
@@ -207,8 +207,8 @@ TYPED_TEST(SharedCommandsTest, SavedProblemsOpenInAnotherWindowWithHiddenCellsAn
   EXPECT_EQ(K::grid(other).colCount(), K::grid(w).colCount());
   EXPECT_EQ(K::grid(other).rowCount(), K::grid(w).rowCount());
   EXPECT_EQ(K::grid(other).cell(first - 1, first), "12345678901234567890");
-  EXPECT_EQ(other.Memo1.line(1), "Una línea de más de cuarenta caracteres ");
-  EXPECT_EQ(other.Memo1.line(2), w.Memo1.line(2));
+  EXPECT_EQ(other.commentMemo.line(1), "Una línea de más de cuarenta caracteres ");
+  EXPECT_EQ(other.commentMemo.line(2), w.commentMemo.line(2));
   K::resize(other, "12");
   EXPECT_EQ(K::grid(other).cell(first + 10, first + 9), "4");
   EXPECT_EQ(this->desktop.fileDialogs.back().options.filter, w.settings().openFilter);
@@ -232,7 +232,7 @@ TYPED_TEST(SharedCommandsTest, AnOverflowingStoredCostEndsInTheStandardErrorBox)
   this->open(other, this->file("grande"));
   if (!K::kCalculatesOnOpen) {
     EXPECT_TRUE(this->desktop.messages.empty());
-    other.calcular.click();
+    other.calculateButton.click();
   }
   ASSERT_EQ(this->desktop.messages.size(), 1u);
   EXPECT_EQ(this->desktop.messages[0].text, "Floating point overflow");
@@ -248,33 +248,33 @@ TYPED_TEST(SharedCommandsTest, NewAfterACalculationRestoresTheGridAndEmptiesTheC
   const int first = K::kFirstData;
   auto& fresh = this->app.template createForm<TypeParam>();
   K::typeSolvable(w);
-  w.calcular.click();
+  w.calculateButton.click();
   ASSERT_TRUE(this->desktop.messages.empty()) << this->desktop.messageTexts()[0];
-  w.edicion.setChecked(true);
+  w.editLabels.setChecked(true);
   ui::TypeIntoCell(K::grid(w), first - 1, first, "Ana");
-  w.Memo1.setLines(Lines(34, "comentario"));
+  w.commentMemo.setLines(Lines(34, "comentario"));
 
-  w.Nuevo1.click();
+  w.newItem.click();
   for (int c = 0; c < kProblemCells; ++c)
     for (int r = 0; r < kProblemCells; ++r) ASSERT_EQ(K::grid(w).cell(c, r), K::grid(fresh).cell(c, r)) << c << ", " << r;
   Lines comment(31, "");
   comment.resize(34, "comentario");
-  EXPECT_EQ(w.Memo1.lines(), comment) << "lines from 31 on stay";
+  EXPECT_EQ(w.commentMemo.lines(), comment) << "lines from 31 on stay";
 }
 
 TYPED_TEST(SharedCommandsTest, HelpShowsTheWindowsTopicAndCloseHidesTheWindow) {
   using K = Kind<TypeParam>;
   TypeParam& w = this->window;
   w.show();
-  w.SpeedButton7.click();
-  w.N1.click();
+  w.helpButton.click();
+  w.helpMenu.click();
   w.help();  // F1
   EXPECT_EQ(this->desktop.helpTopics, (std::vector<int>(3, K::kHelpContext)));
   EXPECT_EQ(this->desktop.lastHelpFile, "nodra.hlp");
-  w.principal.click();
+  w.closeButton.click();
   EXPECT_FALSE(w.visible());
   w.show();
-  w.Salir1.click();
+  w.closeItem.click();
   EXPECT_FALSE(w.visible());
 }
 
@@ -293,7 +293,7 @@ TYPED_TEST(SharedCommandsTest, AFailedSaveOrExportShowsTheStandardErrorBoxAndKee
     testing::FailingFileCalls calls(testing::FileCall::Write, EIO, 3);
     ScopedFileCalls installed(calls);
     this->desktop.fileAnswers = {report};
-    w.ExportarTexto1.click();
+    w.exportTextItem.click();
   }
   ASSERT_EQ(::chmod(problem.c_str(), 0444), 0);
   this->save(w, problem);
@@ -312,8 +312,8 @@ TYPED_TEST(SharedCommandsTest, AFailedSaveOrExportShowsTheStandardErrorBoxAndKee
 TYPED_TEST(SharedCommandsTest, CharactersTheFileCannotHoldAreNamedBeforeWritingAndCancelWritesNothing) {
   using K = Kind<TypeParam>;
   TypeParam& w = this->window;
-  w.Memo1.setLine(0, "Rutas de Łódź → Gdańsk");
-  w.edicion.setChecked(true);
+  w.commentMemo.setLine(0, "Rutas de Łódź → Gdańsk");
+  w.editLabels.setChecked(true);
   ui::TypeIntoCell(K::grid(w), K::kFirstData - 1, K::kFirstData, "Ω");  // a row label
   const std::string question =
       "El archivo se escribe en Windows-1252, que no tiene estos caracteres: Ł, ź, →, ń, Ω.\n"
@@ -324,14 +324,14 @@ TYPED_TEST(SharedCommandsTest, CharactersTheFileCannotHoldAreNamedBeforeWritingA
   this->desktop.messageAnswers = {ui::MessageResult::Cancel, ui::MessageResult::Cancel};
   this->save(w, problem);
   this->desktop.fileAnswers = {report};
-  w.ExportarTexto1.click();
+  w.exportTextItem.click();
   EXPECT_FALSE(std::filesystem::exists(problem));
   EXPECT_FALSE(std::filesystem::exists(report));
 
   this->desktop.messageAnswers = {ui::MessageResult::Ok, ui::MessageResult::Ok};
   this->save(w, problem);
   this->desktop.fileAnswers = {report};
-  w.ExportarTexto1.click();
+  w.exportTextItem.click();
   ASSERT_EQ(this->desktop.messages.size(), 4u);
   for (const auto& m : this->desktop.messages) {
     EXPECT_EQ(m.text, question);

@@ -30,117 +30,117 @@ struct Text {
 std::vector<Text> SharedTexts(ProblemWindow& w, const std::string& about) {
   const std::string name = w.name() + ".";
   return {
-      {name + "SpeedButton2.hint", w.SpeedButton2.hint(), "Nuevo"},
-      {name + "SpeedButton1.hint", w.SpeedButton1.hint(), "Abrir"},
-      {name + "SpeedButton3.hint", w.SpeedButton3.hint(), "Guardar"},
-      {name + "SpeedButton4.hint", w.SpeedButton4.hint(), "Exportar texto"},
-      {name + "calcular.hint", w.calcular.hint(), "Calcular"},
-      {name + "principal.hint", w.principal.hint(), "Principal"},
-      {name + "SpeedButton7.hint", w.SpeedButton7.hint(), "Ayuda"},
-      {name + "SpeedButton8.hint", w.SpeedButton8.hint(), "Acerca de..."},
-      {name + "Archivo1", w.Archivo1.caption(), "&Archivo"},
-      {name + "Nuevo1", w.Nuevo1.caption(), "&Nuevo"},
-      {name + "Abrir1", w.Abrir1.caption(), "&Abrir"},
-      {name + "Abrir1.hint", w.Abrir1.hint, "Recupera un problema guardado previamente"},
-      {name + "Guardar1", w.Guardar1.caption(), "&Guardar"},
-      {name + "Guardar1.shortcut", w.Guardar1.shortcut, "Ctrl+S"},
-      {name + "Guardar1.hint", w.Guardar1.hint, "Guarda el problema actual"},
-      {name + "ExportarTexto1", w.ExportarTexto1.caption(), "&Exportar Texto"},
-      {name + "ExportarTexto1.hint", w.ExportarTexto1.hint, "Guarda el problema como archivo de texto"},
-      {name + "Salir1", w.Salir1.caption(), "&Salir"},
-      {name + "calcular1", w.calcular1.caption(), "&Calcular"},
-      {name + "calcular1.shortcut", w.calcular1.shortcut, "Ctrl+C"},
-      {name + "Acercade1", w.Acercade1.caption(), about},
-      {name + "N1", w.N1.caption(), "?"},
-      {name + "Memo1.hint", w.Memo1.hint(), "Borre con doble clic  e ingrese un comentario"},
-      {name + "edicion.hint", w.edicion.hint(), "Seleccione para introducir encabezados"},
+      {name + "SpeedButton2.hint", w.newButton.hint(), "Nuevo"},
+      {name + "SpeedButton1.hint", w.openButton.hint(), "Abrir"},
+      {name + "SpeedButton3.hint", w.saveButton.hint(), "Guardar"},
+      {name + "SpeedButton4.hint", w.exportButton.hint(), "Exportar texto"},
+      {name + "calcular.hint", w.calculateButton.hint(), "Calcular"},
+      {name + "principal.hint", w.closeButton.hint(), "Principal"},
+      {name + "SpeedButton7.hint", w.helpButton.hint(), "Ayuda"},
+      {name + "SpeedButton8.hint", w.aboutButton.hint(), "Acerca de..."},
+      {name + "Archivo1", w.fileMenu.caption(), "&Archivo"},
+      {name + "Nuevo1", w.newItem.caption(), "&Nuevo"},
+      {name + "Abrir1", w.openItem.caption(), "&Abrir"},
+      {name + "Abrir1.hint", w.openItem.hint, "Recupera un problema guardado previamente"},
+      {name + "Guardar1", w.saveItem.caption(), "&Guardar"},
+      {name + "Guardar1.shortcut", w.saveItem.shortcut, "Ctrl+S"},
+      {name + "Guardar1.hint", w.saveItem.hint, "Guarda el problema actual"},
+      {name + "ExportarTexto1", w.exportTextItem.caption(), "&Exportar Texto"},
+      {name + "ExportarTexto1.hint", w.exportTextItem.hint, "Guarda el problema como archivo de texto"},
+      {name + "Salir1", w.closeItem.caption(), "&Salir"},
+      {name + "calcular1", w.calculateItem.caption(), "&Calcular"},
+      {name + "calcular1.shortcut", w.calculateItem.shortcut, "Ctrl+C"},
+      {name + "Acercade1", w.aboutItem.caption(), about},
+      {name + "N1", w.helpMenu.caption(), "?"},
+      {name + "Memo1.hint", w.commentMemo.hint(), "Borre con doble clic  e ingrese un comentario"},
+      {name + "edicion.hint", w.editLabels.hint(), "Seleccione para introducir encabezados"},
   };
 }
 
-std::vector<Text> FlowTexts(Tflujo& w) {
+std::vector<Text> FlowTexts(FlowWindow& w) {
   return {
       {"flujo.caption", w.caption(), "flujo"},
-      {"flujo.Label1", w.Label1.caption(), "Cantidad de nodos"},
-      {"flujo.Label1.hint", w.Label1.hint(), "o Cantidad de lugares"},
-      {"flujo.nnodos.hint", w.nnodos.hint(), "Ingrese un número entre 2 y 50"},
-      {"flujo.Label2", w.Label2.caption(), "Matriz de datos"},
-      {"flujo.capacidad.name", w.capacidad.name(), "capacidad"},
-      {"flujo.capacidad.hint", w.capacidad.hint(), "Introduzca etiquetas en los encabezados  y capacidades en el resto."},
-      {"flujo.edicion", w.edicion.caption(), "Editar rótulos de filas y columnas"},
-      {"flujo.principal.name", w.principal.name(), "SpeedButton6"},
-      {"flujo.nnodos", w.nnodos.text(), "5"},
+      {"flujo.Label1", w.nodeCountLabel.caption(), "Cantidad de nodos"},
+      {"flujo.Label1.hint", w.nodeCountLabel.hint(), "o Cantidad de lugares"},
+      {"flujo.nnodos.hint", w.nodeCount.hint(), "Ingrese un número entre 2 y 50"},
+      {"flujo.Label2", w.matrixLabel.caption(), "Matriz de datos"},
+      {"flujo.capacidad.name", w.capacities.name(), "capacidad"},
+      {"flujo.capacidad.hint", w.capacities.hint(), "Introduzca etiquetas en los encabezados  y capacidades en el resto."},
+      {"flujo.edicion", w.editLabels.caption(), "Editar rótulos de filas y columnas"},
+      {"flujo.principal.name", w.closeButton.name(), "SpeedButton6"},
+      {"flujo.nnodos", w.nodeCount.text(), "5"},
   };
 }
 
-std::vector<Text> DistanceTexts(Tdistancia& w) {
+std::vector<Text> DistanceTexts(DistanceWindow& w) {
   return {
       {"distancia.caption", w.caption(), "Distancia en redes"},
-      {"distancia.Label1", w.Label1.caption(), "Cantidad de nodos"},
-      {"distancia.Label1.hint", w.Label1.hint(), "o Cantidad de lugares"},
-      {"distancia.nnodos.hint", w.nnodos.hint(), "Ingrese un número entre 2 y 50"},
-      {"distancia.Label5", w.Label5.caption(), "Matriz de distancias o de costos:"},
-      {"distancia.costos.hint", w.costos.hint(),
+      {"distancia.Label1", w.nodeCountLabel.caption(), "Cantidad de nodos"},
+      {"distancia.Label1.hint", w.nodeCountLabel.hint(), "o Cantidad de lugares"},
+      {"distancia.nnodos.hint", w.nodeCount.hint(), "Ingrese un número entre 2 y 50"},
+      {"distancia.Label5", w.matrixLabel.caption(), "Matriz de distancias o de costos:"},
+      {"distancia.costos.hint", w.costs.hint(),
        "Introduzca etiquetas en los encabezados  y costos en el resto. Para rutas prohibidas: x "},
-      {"distancia.matriz", w.matriz.caption(), "Matriz de distancias"},
-      {"distancia.modelo", w.modelo.caption(), "Modelo"},
-      {"distancia.edicion", w.edicion.caption(), "Editar rótulos de filas y columnas"},
-      {"distancia.principal.name", w.principal.name(), "salir"},
+      {"distancia.matriz", w.matrixGroup.caption(), "Matriz de distancias"},
+      {"distancia.modelo", w.modelGroup.caption(), "Modelo"},
+      {"distancia.edicion", w.editLabels.caption(), "Editar rótulos de filas y columnas"},
+      {"distancia.principal.name", w.closeButton.name(), "salir"},
   };
 }
 
-std::vector<Text> TransportTexts(Ttransporte& w) {
+std::vector<Text> TransportTexts(TransportWindow& w) {
   return {
       {"transporte.caption", w.caption(), "El problema de transporte"},
-      {"transporte.label1.name", w.label1.name(), "label1"},
-      {"transporte.label1", w.label1.caption(), "Cantidad de orígenes:"},
-      {"transporte.label1.hint", w.label1.hint(), "o Cantidad de filas"},
-      {"transporte.norigenes.hint", w.norigenes.hint(), "Ingrese un número entre 2 y 50"},
-      {"transporte.Label2", w.Label2.caption(), "Cantidad de destinos:"},
-      {"transporte.Label2.hint", w.Label2.hint(), "o Cantidad de columnas"},
-      {"transporte.ndestinos.hint", w.ndestinos.hint(), "Ingrese un número  entre 2 y 50"},
-      {"transporte.Label5", w.Label5.caption(), "Matriz de datos:"},
-      {"transporte.costos.hint", w.costos.hint(),
+      {"transporte.label1.name", w.originCountLabel.name(), "label1"},
+      {"transporte.label1", w.originCountLabel.caption(), "Cantidad de orígenes:"},
+      {"transporte.label1.hint", w.originCountLabel.hint(), "o Cantidad de filas"},
+      {"transporte.norigenes.hint", w.originCount.hint(), "Ingrese un número entre 2 y 50"},
+      {"transporte.Label2", w.destinationCountLabel.caption(), "Cantidad de destinos:"},
+      {"transporte.Label2.hint", w.destinationCountLabel.hint(), "o Cantidad de columnas"},
+      {"transporte.ndestinos.hint", w.destinationCount.hint(), "Ingrese un número  entre 2 y 50"},
+      {"transporte.Label5", w.matrixLabel.caption(), "Matriz de datos:"},
+      {"transporte.costos.hint", w.costs.hint(),
        "Introduzca cantidades y etiquetas en los encabezados  y costos en el resto. Rutas prohibidas: x "},
-      {"transporte.Label3", w.Label3.caption(), "Solución: "},
-      {"transporte.Label4", w.Label4.caption(), "Valor:"},
-      {"transporte.RadioGroup1", w.RadioGroup1.caption(), "Objetivo de la Optimización"},
-      {"transporte.Minimizar", w.Minimizar.caption(), "Minimizar"},
-      {"transporte.Maximizar", w.Maximizar.caption(), "Maximizar"},
-      {"transporte.edicion", w.edicion.caption(), "Editar encabezados de filas y columnas"},
-      {"transporte.costos.name", w.costos.name(), "costos"},
-      {"transporte.principal.name", w.principal.name(), "SpeedButton6"},
-      {"transporte.norigenes", w.norigenes.text(), "4"},
-      {"transporte.ndestinos", w.ndestinos.text(), "4"},
-      {"transporte.valor", w.valor.caption(), ""},
+      {"transporte.Label3", w.solutionLabel.caption(), "Solución: "},
+      {"transporte.Label4", w.valueLabel.caption(), "Valor:"},
+      {"transporte.RadioGroup1", w.objectiveBox.caption(), "Objetivo de la Optimización"},
+      {"transporte.Minimizar", w.minimize.caption(), "Minimizar"},
+      {"transporte.Maximizar", w.maximize.caption(), "Maximizar"},
+      {"transporte.edicion", w.editLabels.caption(), "Editar encabezados de filas y columnas"},
+      {"transporte.costos.name", w.costs.name(), "costos"},
+      {"transporte.principal.name", w.closeButton.name(), "SpeedButton6"},
+      {"transporte.norigenes", w.originCount.text(), "4"},
+      {"transporte.ndestinos", w.destinationCount.text(), "4"},
+      {"transporte.valor", w.value.caption(), ""},
   };
 }
 
-std::vector<Text> AssignmentTexts(Tasignacion1& w) {
+std::vector<Text> AssignmentTexts(AssignmentWindow& w) {
   return {
       {"asignacion1.caption", w.caption(), "El problema de Asignación"},
-      {"asignacion1.Label1", w.Label1.caption(), "Cantidad de tareas:"},
-      {"asignacion1.Label1.hint", w.Label1.hint(), "o Cantidad de columnas"},
-      {"asignacion1.ntareas.hint", w.ntareas.hint(), "Ingrese un número entre 2 y 50"},
-      {"asignacion1.Label2", w.Label2.caption(), "Cantidad de servidores:"},
-      {"asignacion1.Label2.hint", w.Label2.hint(), "o Cantidad de filas"},
-      {"asignacion1.nserv.hint", w.nserv.hint(), "Ingrese un número  entre 2 y 50"},
-      {"asignacion1.Label5", w.Label5.caption(), "Matriz de datos:"},
-      {"asignacion1.costos.hint", w.costos.hint(),
+      {"asignacion1.Label1", w.taskCountLabel.caption(), "Cantidad de tareas:"},
+      {"asignacion1.Label1.hint", w.taskCountLabel.hint(), "o Cantidad de columnas"},
+      {"asignacion1.ntareas.hint", w.taskCount.hint(), "Ingrese un número entre 2 y 50"},
+      {"asignacion1.Label2", w.serverCountLabel.caption(), "Cantidad de servidores:"},
+      {"asignacion1.Label2.hint", w.serverCountLabel.hint(), "o Cantidad de filas"},
+      {"asignacion1.nserv.hint", w.serverCount.hint(), "Ingrese un número  entre 2 y 50"},
+      {"asignacion1.Label5", w.matrixLabel.caption(), "Matriz de datos:"},
+      {"asignacion1.costos.hint", w.costs.hint(),
        "Introduzca etiquetas en los encabezados  y costos en el resto. Para asignaciones prohibidas: x "},
-      {"asignacion1.Label3", w.Label3.caption(), "Solución:  "},
-      {"asignacion1.Label4", w.Label4.caption(), "Valor:"},
-      {"asignacion1.RadioGroup1", w.RadioGroup1.caption(), "Objetivo de la Optimización"},
-      {"asignacion1.Minimizar", w.Minimizar.caption(), "Minimizar"},
-      {"asignacion1.Maximizar", w.Maximizar.caption(), "Maximizar"},
-      {"asignacion1.edicion", w.edicion.caption(), "Editar rótulos de filas y columnas"},
-      {"asignacion1.costos.name", w.costos.name(), "costos"},
-      {"asignacion1.principal.name", w.principal.name(), "salir"},
-      {"asignacion1.ntareas", w.ntareas.text(), "5"},
-      {"asignacion1.nserv", w.nserv.text(), "5"},
-      {"asignacion1.costos(0, 0)", w.costos.cell(0, 0), ""},
-      {"asignacion1.costos(50, 0)", w.costos.cell(50, 0), "Tarea 50"},
-      {"asignacion1.costos(0, 50)", w.costos.cell(0, 50), "Serv 50"},
-      {"asignacion1.costos(50, 50)", w.costos.cell(50, 50), "0"},
+      {"asignacion1.Label3", w.solutionLabel.caption(), "Solución:  "},
+      {"asignacion1.Label4", w.valueLabel.caption(), "Valor:"},
+      {"asignacion1.RadioGroup1", w.objectiveBox.caption(), "Objetivo de la Optimización"},
+      {"asignacion1.Minimizar", w.minimize.caption(), "Minimizar"},
+      {"asignacion1.Maximizar", w.maximize.caption(), "Maximizar"},
+      {"asignacion1.edicion", w.editLabels.caption(), "Editar rótulos de filas y columnas"},
+      {"asignacion1.costos.name", w.costs.name(), "costos"},
+      {"asignacion1.principal.name", w.closeButton.name(), "salir"},
+      {"asignacion1.ntareas", w.taskCount.text(), "5"},
+      {"asignacion1.nserv", w.serverCount.text(), "5"},
+      {"asignacion1.costos(0, 0)", w.costs.cell(0, 0), ""},
+      {"asignacion1.costos(50, 0)", w.costs.cell(50, 0), "Tarea 50"},
+      {"asignacion1.costos(0, 50)", w.costs.cell(0, 50), "Serv 50"},
+      {"asignacion1.costos(50, 50)", w.costs.cell(50, 50), "0"},
   };
 }
 
@@ -169,10 +169,10 @@ class WindowTextsTest : public ::testing::Test {
   WindowTextsTest() : app(desktop) {}
   ui::FakeDesktopServices desktop;
   ui::Application app;
-  Tflujo& flow = app.createForm<Tflujo>();
-  Tdistancia& distance = app.createForm<Tdistancia>();
-  Ttransporte& transport = app.createForm<Ttransporte>();
-  Tasignacion1& assignment = app.createForm<Tasignacion1>();
+  FlowWindow& flow = app.createForm<FlowWindow>();
+  DistanceWindow& distance = app.createForm<DistanceWindow>();
+  TransportWindow& transport = app.createForm<TransportWindow>();
+  AssignmentWindow& assignment = app.createForm<AssignmentWindow>();
 };
 
 TEST_F(WindowTextsTest, EveryDefinedTextIsShownByItsComponent) {
@@ -188,7 +188,7 @@ TEST_F(WindowTextsTest, EveryDefinedTextIsShownByItsComponent) {
 TEST_F(WindowTextsTest, NoTwoItemsOfOneMenuShareAMnemonic) {
   std::vector<std::string> repeated;
   for (ProblemWindow* w : std::vector<ProblemWindow*>{&flow, &distance, &transport, &assignment})
-    FindRepeatedMnemonics(w->name(), w->MainMenu1.items(), repeated);
+    FindRepeatedMnemonics(w->name(), w->mainMenu.items(), repeated);
   EXPECT_EQ(repeated, std::vector<std::string>{});
 
   // The check finds a repetition where there is one.

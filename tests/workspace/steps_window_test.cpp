@@ -12,9 +12,9 @@ namespace {
 
 using StepsWindowTest = testing::WindowTest<testing::SampleStepsWindow>;
 
-Tpasos& StepsOf(ui::Application& app) {
+StepsWindow& StepsOf(ui::Application& app) {
   for (const auto& form : app.forms())
-    if (auto* steps = dynamic_cast<Tpasos*>(form.get())) return *steps;
+    if (auto* steps = dynamic_cast<StepsWindow*>(form.get())) return *steps;
   throw std::logic_error("no steps window");
 }
 
@@ -22,11 +22,11 @@ TEST_F(StepsWindowTest, TheRevisionGrowsWithSizesCellsAndLabelsButNotWithTheComm
   const std::uint64_t start = window.problemRevision();
   EXPECT_EQ(window.problemRevision(), start) << "nothing changed";
   EXPECT_TRUE(window.changedSinceCalculate()) << "no Calculate yet";
-  window.calcularClick();
+  window.calculateClicked();
   EXPECT_EQ(window.calculatedRevision(), start);
   EXPECT_FALSE(window.changedSinceCalculate());
 
-  window.Memo1.setLines({"otro comentario"});
+  window.commentMemo.setLines({"otro comentario"});
   EXPECT_FALSE(window.changedSinceCalculate());
 
   struct Change {
@@ -48,88 +48,88 @@ TEST_F(StepsWindowTest, TheRevisionGrowsWithSizesCellsAndLabelsButNotWithTheComm
     EXPECT_GT(window.problemRevision(), r) << c.what;
     EXPECT_TRUE(window.changedSinceCalculate()) << c.what;
     c.undo();
-    window.calcularClick();
+    window.calculateClicked();
     EXPECT_FALSE(window.changedSinceCalculate()) << c.what;
   }
   // A refused Calculate leaves the last one as it was.
   const int count = window.calculationCount();
   window.nnodos.setText("99");
-  window.calcularClick();
+  window.calculateClicked();
   EXPECT_EQ(window.calculationCount(), count);
   EXPECT_TRUE(window.changedSinceCalculate());
 }
 
 TEST_F(StepsWindowTest, BeforeACalculateItSaysSoAndItsCalcularShowsTheSteps) {
-  window.Pasos1.click();  // Ver > Pasos de la solución
-  Tpasos& steps = StepsOf(app);
+  window.stepsItem.click();  // Ver > Pasos de la solución
+  StepsWindow& steps = StepsOf(app);
   EXPECT_TRUE(steps.visible());
   EXPECT_EQ(steps.caption(), "Pasos: flujo");
-  EXPECT_EQ(steps.aviso.caption(), kNotCalculatedNotice);
-  EXPECT_TRUE(steps.Calcular.visible());
-  EXPECT_EQ(steps.lista.count(), 0u);
-  EXPECT_FALSE(steps.ExportarPasos.enabled());
-  EXPECT_FALSE(steps.Imprimir.enabled());
+  EXPECT_EQ(steps.notice.caption(), kNotCalculatedNotice);
+  EXPECT_TRUE(steps.calculateButton.visible());
+  EXPECT_EQ(steps.stepList.count(), 0u);
+  EXPECT_FALSE(steps.exportStepsButton.enabled());
+  EXPECT_FALSE(steps.printButton.enabled());
   EXPECT_EQ(window.calculations, 0) << "the window shows, it does not calculate";
 
-  steps.Calcular.click();
+  steps.calculateButton.click();
   EXPECT_EQ(window.calculations, 1);
-  EXPECT_FALSE(steps.Calcular.visible());
-  EXPECT_EQ(steps.aviso.caption(), "3 pasos del último cálculo.");
-  ASSERT_EQ(steps.lista.items(), (std::vector<std::string>{"Red inicial", "Iteración 1: A → B", "Iteración 2: A → B"}));
-  EXPECT_EQ(steps.lista.itemIndex(), 0);
-  EXPECT_EQ(steps.paso.html(), StepScreenHtml(steps.document().step(0)));
+  EXPECT_FALSE(steps.calculateButton.visible());
+  EXPECT_EQ(steps.notice.caption(), "3 pasos del último cálculo.");
+  ASSERT_EQ(steps.stepList.items(), (std::vector<std::string>{"Red inicial", "Iteración 1: A → B", "Iteración 2: A → B"}));
+  EXPECT_EQ(steps.stepList.itemIndex(), 0);
+  EXPECT_EQ(steps.stepView.html(), StepScreenHtml(steps.document().step(0)));
 
   // The toolbar button opens the same window again, not a second one.
   const std::size_t forms = app.forms().size();
-  window.pasos.click();
+  window.stepsButton.click();
   EXPECT_EQ(app.forms().size(), forms);
 }
 
 TEST_F(StepsWindowTest, ButtonsAndKeysWalkTheStepsAndStopAtTheEnds) {
   window.nnodos.setText("4");
-  window.calcularClick();
-  window.Pasos1Click();
-  Tpasos& steps = StepsOf(app);
+  window.calculateClicked();
+  window.stepsClicked();
+  StepsWindow& steps = StepsOf(app);
   struct Move {
     std::function<void()> act;
     int expected;
   };
   const Move moves[] = {
-      {[&] { steps.Siguiente.click(); }, 1}, {[&] { steps.pressKey("Right"); }, 2},
+      {[&] { steps.nextButton.click(); }, 1}, {[&] { steps.pressKey("Right"); }, 2},
       {[&] { steps.pressKey("PgDown"); }, 3}, {[&] { steps.pressKey("PgDown"); }, 3},
-      {[&] { steps.pressKey("Home"); }, 0},  {[&] { steps.Anterior.click(); }, 0},
+      {[&] { steps.pressKey("Home"); }, 0},  {[&] { steps.previousButton.click(); }, 0},
       {[&] { steps.pressKey("End"); }, 3},   {[&] { steps.pressKey("PgUp"); }, 2},
-      {[&] { steps.pressKey("Left"); }, 1},  {[&] { steps.Ultimo.click(); }, 3},
-      {[&] { steps.Primero.click(); }, 0},   {[&] { steps.lista.setItemIndex(2); }, 2},
+      {[&] { steps.pressKey("Left"); }, 1},  {[&] { steps.lastButton.click(); }, 3},
+      {[&] { steps.firstButton.click(); }, 0},   {[&] { steps.stepList.setItemIndex(2); }, 2},
   };
   for (std::size_t i = 0; i < std::size(moves); ++i) {
     moves[i].act();
-    EXPECT_EQ(steps.lista.itemIndex(), moves[i].expected) << "move " << i;
-    EXPECT_EQ(steps.paso.html(), StepScreenHtml(steps.document().step(moves[i].expected))) << "move " << i;
-    EXPECT_EQ(steps.Primero.enabled(), moves[i].expected > 0);
-    EXPECT_EQ(steps.Siguiente.enabled(), moves[i].expected < 3);
+    EXPECT_EQ(steps.stepList.itemIndex(), moves[i].expected) << "move " << i;
+    EXPECT_EQ(steps.stepView.html(), StepScreenHtml(steps.document().step(moves[i].expected))) << "move " << i;
+    EXPECT_EQ(steps.firstButton.enabled(), moves[i].expected > 0);
+    EXPECT_EQ(steps.nextButton.enabled(), moves[i].expected < 3);
   }
   EXPECT_FALSE(steps.pressKey("Ctrl+C")) << "Ctrl+C stays the view's copy, not a command of the window";
 }
 
 TEST_F(StepsWindowTest, AChangeAfterTheCalculateIsToldAndANewCalculateKeepsTheStepShown) {
   window.nnodos.setText("5");
-  window.calcularClick();
-  window.Pasos1Click();
-  Tpasos& steps = StepsOf(app);
+  window.calculateClicked();
+  window.stepsClicked();
+  StepsWindow& steps = StepsOf(app);
   steps.pressKey("End");
-  ASSERT_EQ(steps.lista.itemIndex(), 4);
+  ASSERT_EQ(steps.stepList.itemIndex(), 4);
 
   window.nnodos.setText("4");
   steps.activate();  // the user comes back to the steps window
-  EXPECT_EQ(steps.aviso.caption(), kChangedNotice);
-  EXPECT_TRUE(steps.Calcular.visible());
-  EXPECT_EQ(steps.lista.count(), 5u) << "the steps of the last Calculate stay until the next one";
+  EXPECT_EQ(steps.notice.caption(), kChangedNotice);
+  EXPECT_TRUE(steps.calculateButton.visible());
+  EXPECT_EQ(steps.stepList.count(), 5u) << "the steps of the last Calculate stay until the next one";
 
-  window.calcularClick();  // in the problem window: the steps window follows at once
-  EXPECT_EQ(steps.lista.count(), 4u);
-  EXPECT_EQ(steps.lista.itemIndex(), 3);
-  EXPECT_FALSE(steps.Calcular.visible());
+  window.calculateClicked();  // in the problem window: the steps window follows at once
+  EXPECT_EQ(steps.stepList.count(), 4u);
+  EXPECT_EQ(steps.stepList.itemIndex(), 3);
+  EXPECT_FALSE(steps.calculateButton.visible());
 
   window.setCaption("flujo 2");
   steps.activate();
@@ -138,65 +138,65 @@ TEST_F(StepsWindowTest, AChangeAfterTheCalculateIsToldAndANewCalculateKeepsTheSt
 
 TEST_F(StepsWindowTest, ClosedItLetsGoOfItsStepsAndShownAgainItHasTheSameOnesWhereItWas) {
   window.nnodos.setText("4");
-  window.calcularClick();
-  window.Pasos1Click();
-  Tpasos& steps = StepsOf(app);
-  steps.lista.setItemIndex(2);
-  const std::string shown = steps.paso.html();
+  window.calculateClicked();
+  window.stepsClicked();
+  StepsWindow& steps = StepsOf(app);
+  steps.stepList.setItemIndex(2);
+  const std::string shown = steps.stepView.html();
   const std::string page = WriteStepsHtml(steps.document());
-  steps.Cerrar.click();
+  steps.closeButton.click();
   EXPECT_EQ(steps.document().stepCount(), 0) << "the steps' trace goes with the window";
 
-  window.Pasos1Click();
+  window.stepsClicked();
   EXPECT_EQ(WriteStepsHtml(steps.document()), page);
-  EXPECT_EQ(steps.lista.itemIndex(), 2);
-  EXPECT_EQ(steps.paso.html(), shown);
-  EXPECT_EQ(steps.aviso.caption(), "4 pasos del último cálculo.");
+  EXPECT_EQ(steps.stepList.itemIndex(), 2);
+  EXPECT_EQ(steps.stepView.html(), shown);
+  EXPECT_EQ(steps.notice.caption(), "4 pasos del último cálculo.");
   EXPECT_EQ(window.calculations, 1) << "showing the steps again calculates nothing";
 }
 
 TEST_F(StepsWindowTest, ExportWritesTheWholeDocumentAsHtmlOrPdfByTheNameAndPrintSendsIt) {
-  window.calcularClick();
-  window.Pasos1Click();
-  Tpasos& steps = StepsOf(app);
+  window.calculateClicked();
+  window.stepsClicked();
+  StepsWindow& steps = StepsOf(app);
   const std::string page = WriteStepsHtml(steps.document());
 
   desktop.fileAnswers = {path("pasos"), path("pasos.PDF")};
-  steps.ExportarPasos.click();
+  steps.exportStepsButton.click();
   EXPECT_EQ(ReadAll(path("pasos.html")), page);
   ASSERT_EQ(desktop.fileDialogs.size(), 1u);
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Página web (HTML)|*.html|Documento PDF|*.pdf");
   EXPECT_TRUE(desktop.fileDialogs[0].options.overwritePrompt);
 
-  steps.ExportarPasos.click();
+  steps.exportStepsButton.click();
   ASSERT_EQ(desktop.pdfRequests.size(), 1u);
   EXPECT_EQ(desktop.pdfRequests[0].html, page);
   EXPECT_EQ(desktop.pdfRequests[0].title, "Flujo máximo");
   EXPECT_EQ(ReadAll(path("pasos.PDF")), "%PDF-1.4\n" + page);
 
-  steps.ExportarPasos.click();  // cancelled: nothing written
+  steps.exportStepsButton.click();  // cancelled: nothing written
   EXPECT_EQ(desktop.pdfRequests.size(), 1u);
 
   // A folder that does not exist: the standard error box, nothing else.
   desktop.fileAnswers = {path("no/existe.html")};
-  steps.ExportarPasos.click();
+  steps.exportStepsButton.click();
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].icon, ui::MessageIcon::Stop);
 
-  steps.Imprimir.click();
+  steps.printButton.click();
   ASSERT_EQ(desktop.printed.size(), 1u);
   EXPECT_EQ(desktop.printed[0].html, page);
 }
 
 TEST_F(StepsWindowTest, F1ShowsTheStepsPageAndEscClosesOnlyTheStepsWindow) {
   window.show();
-  window.Pasos1Click();
-  Tpasos& steps = StepsOf(app);
-  EXPECT_EQ(window.Pasos1.shortcut, "F5");
+  window.stepsClicked();
+  StepsWindow& steps = StepsOf(app);
+  EXPECT_EQ(window.stepsItem.shortcut, "F5");
   steps.help();
   EXPECT_EQ(desktop.helpTopics, std::vector<int>{kStepsHelpContext});
-  EXPECT_EQ(steps.cancelButton, &steps.Cerrar);
-  steps.Cerrar.click();
+  EXPECT_EQ(steps.cancelButton, &steps.closeButton);
+  steps.closeButton.click();
   EXPECT_FALSE(steps.visible());
   EXPECT_TRUE(window.visible());
 }

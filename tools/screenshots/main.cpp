@@ -75,35 +75,35 @@ class Camera {
   bool failed_ = false;
 };
 
-void TypeWorkedTransportExample(nodra::Ttransporte& transport) {
-  transport.norigenes.setText("3");
+void TypeWorkedTransportExample(nodra::TransportWindow& transport) {
+  transport.originCount.setText("3");
   const char* const amounts[][2] = {{"20", "10"}, {"30", "25"}, {"25", "20"}, {"", "20"}};
   for (int k = 0; k < 4; ++k) {
-    if (*amounts[k][0]) transport.costos.setCell(0, k + 2, amounts[k][0]);
-    transport.costos.setCell(k + 2, 0, amounts[k][1]);
+    if (*amounts[k][0]) transport.costs.setCell(0, k + 2, amounts[k][0]);
+    transport.costs.setCell(k + 2, 0, amounts[k][1]);
   }
   const char* const costs[3][4] = {{"3", "2", "7", "6"}, {"7", "5", "2", "3"}, {"2", "5", "4", "5"}};
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 4; ++j) transport.costos.setCell(j + 2, i + 2, costs[i][j]);
+    for (int j = 0; j < 4; ++j) transport.costs.setCell(j + 2, i + 2, costs[i][j]);
 }
 
 void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesktopServices& desktop,
                 Camera& camera) {
   nodra::StartNodra(app);
-  auto& main = static_cast<nodra::TForm1&>(*app.mainForm());
-  main.Timer1.enabled = false;  // the same pictures every time
+  auto& main = static_cast<nodra::MainWindow&>(*app.mainForm());
+  main.animationTimer.enabled = false;  // the same pictures every time
   camera.save(binding.widgetOf(main), QStringLiteral("main_window"));
 
-  main.acercadeClick();
+  main.aboutClicked();
   for (const auto& form : app.forms())
     if (form->name() == "AboutBox") camera.save(binding.widgetOf(*form), QStringLiteral("about_box"));
 
   // Every problem window the main window opens.
   const std::size_t before = app.forms().size();
-  main.botasign1Click();
-  main.botransClick();
-  main.botondistClick();
-  main.botonfluClick();
+  main.assignmentClicked();
+  main.transportClicked();
+  main.distanceClicked();
+  main.flowClicked();
   for (std::size_t i = before; i < app.forms().size(); ++i) {
     ui::Form& form = *app.forms()[i];
     camera.save(binding.widgetOf(form), QString::fromStdString(form.name()));
@@ -118,81 +118,81 @@ void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesk
   }
 
   // A grid larger than its window, scrolled: the labels stay in place.
-  main.botonfluClick();
-  auto& flow = static_cast<nodra::Tflujo&>(*app.forms().back());
-  flow.nnodos.setText("20");
-  ui::TypeIntoCell(flow.capacidad, 12, 15, "7");
-  if (flow.capacidad.cell(12, 15) != "7") camera.fail("the 20-node flow grid did not take a typed capacity");
+  main.flowClicked();
+  auto& flow = static_cast<nodra::FlowWindow&>(*app.forms().back());
+  flow.nodeCount.setText("20");
+  ui::TypeIntoCell(flow.capacities, 12, 15, "7");
+  if (flow.capacities.cell(12, 15) != "7") camera.fail("the 20-node flow grid did not take a typed capacity");
   camera.save(binding.widgetOf(flow), QStringLiteral("flujo_20_nodos"));
 
   // The worked transportation example, solved.
-  main.botransClick();
-  auto& transport = static_cast<nodra::Ttransporte&>(*app.forms().back());
+  main.transportClicked();
+  auto& transport = static_cast<nodra::TransportWindow&>(*app.forms().back());
   TypeWorkedTransportExample(transport);
-  transport.calcularClick();
-  if (transport.valor.caption() != "     205") camera.fail("the transportation example did not solve to 205");
+  transport.calculateClicked();
+  if (transport.value.caption() != "     205") camera.fail("the transportation example did not solve to 205");
   camera.save(binding.widgetOf(transport), QStringLiteral("transporte_resuelto"));
-  transport.Red1Click();
+  transport.networkClicked();
   camera.save(binding.widgetOf(*app.forms().back()), QStringLiteral("red_transporte"));
 
   // The five-node flow network solved, and its steps window at the first
   // augmenting path.
-  main.botonfluClick();
-  auto& network = static_cast<nodra::Tflujo&>(*app.forms().back());
+  main.flowClicked();
+  auto& network = static_cast<nodra::FlowWindow&>(*app.forms().back());
   const int arcs[][3] = {{1, 3, 2}, {1, 4, 3}, {2, 5, 1}, {3, 2, 3}, {3, 5, 2}, {4, 2, 3}};
-  for (const auto& arc : arcs) network.capacidad.setCell(arc[1], arc[0], std::to_string(arc[2]));
-  network.calcularClick();
-  network.Pasos1Click();
-  auto& steps = static_cast<nodra::Tpasos&>(*app.forms().back());
-  steps.SiguienteClick();
+  for (const auto& arc : arcs) network.capacities.setCell(arc[1], arc[0], std::to_string(arc[2]));
+  network.calculateClicked();
+  network.stepsClicked();
+  auto& steps = static_cast<nodra::StepsWindow&>(*app.forms().back());
+  steps.nextClicked();
   camera.save(binding.widgetOf(steps), QStringLiteral("pasos_flujo"));
-  steps.UltimoClick();
+  steps.lastClicked();
   camera.save(binding.widgetOf(steps), QStringLiteral("pasos_flujo_corte"));
   // Its diagram at the path that sends flow back, then solved.
-  network.Red1Click();
+  network.networkClicked();
   ui::Form& diagram = *app.forms().back();
-  steps.lista.setItemIndex(3);
+  steps.stepList.setItemIndex(3);
   camera.save(binding.widgetOf(diagram), QStringLiteral("flujo_red_paso"));
   steps.close();
   camera.save(binding.widgetOf(diagram), QStringLiteral("flujo_red"));
 
   // The 3 x 3 assignment example solved, and its steps window at the covering step
   // and at the dual prices; then its network.
-  main.botasign1Click();
-  auto& assignment = static_cast<nodra::Tasignacion1&>(*app.forms().back());
-  assignment.ntareas.setText("3");
-  assignment.nserv.setText("3");
+  main.assignmentClicked();
+  auto& assignment = static_cast<nodra::AssignmentWindow&>(*app.forms().back());
+  assignment.taskCount.setText("3");
+  assignment.serverCount.setText("3");
   const char* const costs[3][3] = {{"4", "1", "3"}, {"2", "0", "5"}, {"3", "2", "2"}};
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) assignment.costos.setCell(j + 1, i + 1, costs[i][j]);
-  assignment.calcularClick();
-  if (assignment.valor.caption() != "       5") camera.fail("the assignment example did not solve to 5");
-  assignment.Pasos1Click();
-  auto& assignmentSteps = static_cast<nodra::Tpasos&>(*app.forms().back());
-  assignmentSteps.lista.setItemIndex(3);
+    for (int j = 0; j < 3; ++j) assignment.costs.setCell(j + 1, i + 1, costs[i][j]);
+  assignment.calculateClicked();
+  if (assignment.value.caption() != "       5") camera.fail("the assignment example did not solve to 5");
+  assignment.stepsClicked();
+  auto& assignmentSteps = static_cast<nodra::StepsWindow&>(*app.forms().back());
+  assignmentSteps.stepList.setItemIndex(3);
   camera.save(binding.widgetOf(assignmentSteps), QStringLiteral("pasos_asignacion"));
-  assignmentSteps.UltimoClick();
+  assignmentSteps.lastClicked();
   camera.save(binding.widgetOf(assignmentSteps), QStringLiteral("pasos_asignacion_precios"));
   // Enlarged: the step takes the room, the buttons keep to the bottom edge.
   QWidget* stepsWindow = binding.widgetOf(assignmentSteps);
   stepsWindow->resize(stepsWindow->size() + QSize(320, 200));
   camera.save(stepsWindow, QStringLiteral("pasos_ampliada"));
   stepsWindow->resize(stepsWindow->size() - QSize(320, 200));
-  assignment.Red1Click();
+  assignment.networkClicked();
   camera.save(binding.widgetOf(*app.forms().back()), QStringLiteral("red_asignacion"));
 
   // The five-node salesman example (tour A B D E C A of length 21) and its network.
-  main.botondistClick();
-  auto& tour = static_cast<nodra::Tdistancia&>(*app.forms().back());
-  tour.modelo.setItemIndex(2);
+  main.distanceClicked();
+  auto& tour = static_cast<nodra::DistanceWindow&>(*app.forms().back());
+  tour.modelGroup.setItemIndex(2);
   const int links[][3] = {{1, 2, 2}, {1, 3, 9}, {1, 4, 10}, {1, 5, 7}, {2, 3, 6},
                           {2, 4, 4}, {2, 5, 3}, {3, 4, 8}, {3, 5, 5}, {4, 5, 1}};
   for (const auto& l : links) {
-    tour.costos.setCell(l[1], l[0], std::to_string(l[2]));
-    tour.costos.setCell(l[0], l[1], std::to_string(l[2]));
+    tour.costs.setCell(l[1], l[0], std::to_string(l[2]));
+    tour.costs.setCell(l[0], l[1], std::to_string(l[2]));
   }
-  tour.calcularClick();
-  tour.Red1Click();
+  tour.calculateClicked();
+  tour.networkClicked();
   camera.save(binding.widgetOf(*app.forms().back()), QStringLiteral("red_distancia"));
 
   ui::qt::HelpViewer help;
