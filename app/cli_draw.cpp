@@ -1,6 +1,7 @@
 // nodra --dibujo ARCHIVO -o SALIDA.svg|.png|.pdf [--origen N]: the drawing of the
 // solution, as the diagram window exports it, without a display.
 #include "app/cli_mode.h"
+#include "app/command_output.h"
 #include "app/console_desktop.h"
 #include "app/headless_problem.h"
 #include "app/startup.h"
@@ -39,12 +40,13 @@ int RunDraw(const Request& request) {
   // The picture the diagram window shows when it opens: arcs that carry nothing hidden.
   ui::qt::DiagramScene scene;
   scene.showDiagram(diagram);
-  const QString error = ui::qt::WriteDiagramPicture(scene, ui::qt::ToQt(*request.output));
+  QByteArray picture;
+  const QString error = ui::qt::DiagramPicture(scene, ui::qt::ToQt(ExtensionOf(*request.output)), picture);
   if (!error.isEmpty()) {
     desktop.messageBox(ui::qt::FromQt(error), kErrorCaption, ui::MessageButtons::Ok, ui::MessageIcon::None);
     return 1;
   }
-  return 0;
+  return WriteCommandOutput(picture.toStdString(), request.output, request.out, desktop) ? 0 : 1;
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "app/cli_mode.h"
 #include "ui/qt/look.h"
@@ -49,6 +52,29 @@ QString Usage(const QCommandLineParser& parser) {
   const QString started = QCoreApplication::arguments().value(0);
   if (!started.isEmpty()) text.replace(text.indexOf(started), started.size(), QStringLiteral("nodra"));
   return text;
+}
+
+// The value of the last -o / --salida as the bytes the shell gave, or nullopt.
+// Qt reads the arguments as UTF-8, so a name in another encoding would come out
+// changed (each byte that is no UTF-8 becomes "\uFFFD") and name another file.
+std::optional<std::string> RawOutputArgument(int argc, char** argv) {
+  std::optional<std::string> value;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--") break;
+    if ((argument == "-o" || argument == "--salida") && i + 1 < argc) value = argv[++i];
+    else if (argument.starts_with("--salida=")) value = std::string(argument.substr(9));
+    else if (argument.starts_with("-o") && argument.size() > 2) value = std::string(argument.substr(2));
+  }
+  return value;
+}
+
+// The output file exactly as named: the bytes given when they are what the parser
+// read, the parser's text when it holds no undecodable byte; nullopt otherwise.
+std::optional<std::string> OutputName(const QString& parsed, const std::optional<std::string>& raw) {
+  if (raw && QString::fromLocal8Bit(*raw) == parsed) return raw;
+  if (parsed.contains(QChar::ReplacementCharacter)) return std::nullopt;
+  return parsed.toStdString();
 }
 
 }  // namespace
@@ -148,17 +174,21 @@ int RunNodra(int argc, char** argv) {
   if (chosen->needsWidgets && !windows) return usageError(QStringLiteral("Este modo necesita una pantalla."));
   if (chosen->needsPainting && !painting) return usageError(QStringLiteral("Este modo no puede dibujar aquí."));
 
-  // The output never replaces one of the problems it is made from.
-  if (parser.isSet(output))
-    for (const QString& file : files) {
-      std::error_code none;
-      if (std::filesystem::equivalent(file.toStdString(), parser.value(output).toStdString(), none))
-        return usageError(QStringLiteral("La salida %1 es uno de los archivos de problemas.").arg(parser.value(output)));
-    }
-
   Request request{parser, {}, std::nullopt, std::nullopt, out, err};
   for (const QString& file : files) request.files.push_back(file.toStdString());
-  if (parser.isSet(output)) request.output = parser.value(output).toStdString();
+  if (parser.isSet(output)) {
+    if (parser.value(output).isEmpty()) return usageError(QStringLiteral("El nombre de la salida (-o) está vacío."));
+    request.output = OutputName(parser.value(output), RawOutputArgument(argc, argv));
+    if (!request.output)
+      return usageError(QStringLiteral("El nombre de la salida (-o) no es texto UTF-8 válido: no se sabe qué archivo "
+                                       "escribir."));
+    // The output never replaces one of the problems it is made from.
+    for (const std::string& file : request.files) {
+      std::error_code none;
+      if (std::filesystem::equivalent(file, *request.output, none))
+        return usageError(QStringLiteral("La salida %1 es uno de los archivos de problemas.").arg(parser.value(output)));
+    }
+  }
   if (parser.isSet(origin)) request.origin = parser.value(origin).toStdString();
   return chosen->run(request);
 }

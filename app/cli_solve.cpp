@@ -1,9 +1,9 @@
 // nodra --resolver ARCHIVO... [-o SALIDA] [--origen N]: each problem opened,
-// calculated and exported as its window's "Exportar Texto" writes it.
-#include <unistd.h>
-
+// calculated and exported as its window's "Exportar Texto" writes it. Each problem
+// has an application of its own, gone before the next one opens: a run over
+// thousands of files holds one window at a time. Nothing goes through a temporary
+// folder.
 #include <filesystem>
-#include <random>
 #include <set>
 
 #include "app/cli_mode.h"
@@ -12,7 +12,7 @@
 #include "app/headless_problem.h"
 #include "app/startup.h"
 #include "ui/dispatcher.h"
-#include "workspace/file_io.h"
+#include "workspace/messages.h"
 
 namespace nodra::cli {
 
@@ -20,71 +20,66 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A private folder for the exports the windows write, gone with the run.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::random_device random;
-    path_ = fs::temp_directory_path() / ("nodra-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
-    fs::create_directories(path_);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 // The export of one problem, or nothing (the reason already on standard error).
-std::optional<std::string> ExportOf(ui::Application& app, ConsoleDesktop& desktop, const std::string& file,
-                                    const std::optional<std::string>& origin, const fs::path& scratch) {
+std::optional<std::string> ExportOf(ConsoleDesktop& desktop, const std::string& file,
+                                    const std::optional<std::string>& origin) {
+  ui::Application app(desktop);
+  app.title = kApplicationTitle;
+  app.helpFile = kHelpFile;
   const HeadlessProblem problem = OpenAndCalculate(app, desktop, file, origin);
   if (problem.status != HeadlessStatus::Calculated) return std::nullopt;
-  const fs::path exported = scratch / "exportacion.txt";
-  fs::remove(exported);
-  desktop.fileAnswers = {exported.string()};
-  ui::RaiseEvent([&] { problem.window->exportTextClicked(); });
-  desktop.fileAnswers.clear();
-  return ReadFileBytes(exported.string(), std::size_t(1) << 30);
+  std::optional<std::string> bytes;
+  ui::RaiseEvent([&] { bytes = problem.window->acceptedExportBytes(); });
+  return bytes;
+}
+
+// The name of each problem's export in an output folder, in the order of the
+// files: "red.txt", then "red-2.txt", "red-3.txt"... for more problems of that
+// name (a/red.flu, b/red.flu, red.trp), so that no export of the run replaces
+// another. Chosen before anything is solved: a name never depends on which
+// problems could be solved.
+std::vector<std::string> ExportNames(const std::vector<std::string>& files) {
+  std::set<std::string> taken;
+  std::vector<std::string> names;
+  for (const std::string& file : files) {
+    const std::string stem = fs::path(file).stem().string();
+    std::string name = stem + ".txt";
+    for (int n = 2; !taken.insert(name).second; ++n) name = stem + "-" + std::to_string(n) + ".txt";
+    names.push_back(name);
+  }
+  return names;
 }
 
 int RunSolve(const Request& request) {
   ConsoleDesktop desktop(request.err);
-  ui::Application app(desktop);
-  app.title = kApplicationTitle;
-  app.helpFile = kHelpFile;
-  ScratchFolder scratch;
   std::error_code ignored;
   const bool toFolder = request.output && fs::is_directory(*request.output, ignored);
-  std::string together;  // for one output file
-  std::set<std::string> written;  // in the folder: red.flu and red.dis both make red.txt
+  const std::vector<std::string> names = toFolder ? ExportNames(request.files) : std::vector<std::string>();
+  std::string together;  // for one output file: written whole, or not at all
   int worst = 0;
-  for (const std::string& file : request.files) {
-    const std::optional<std::string> bytes = ExportOf(app, desktop, file, request.origin, scratch.path());
+  for (std::size_t i = 0; i < request.files.size(); ++i) {
+    const std::optional<std::string> bytes = ExportOf(desktop, request.files[i], request.origin);
     if (!bytes) {
       worst = 1;
       continue;
     }
     if (toFolder) {
-      fs::path target = fs::path(*request.output) / (fs::path(file).stem().string() + ".txt");
-      // A second problem of the same name keeps its extension in the name, so that
-      // no export replaces another one of this run.
-      if (!written.insert(target.filename().string()).second) {
-        target = fs::path(*request.output) / (fs::path(file).filename().string() + ".txt");
-        written.insert(target.filename().string());
-      }
-      if (!WriteCommandOutput(*bytes, target.string(), request.out, desktop)) worst = 1;
+      if (!WriteCommandOutput(*bytes, (fs::path(*request.output) / names[i]).string(), request.out, desktop)) worst = 1;
     } else if (request.output) {
       together += *bytes;
     } else if (!WriteCommandOutput(*bytes, std::nullopt, request.out, desktop)) {
       worst = 1;
     }
   }
-  if (request.output && !toFolder && !WriteCommandOutput(together, request.output, request.out, desktop)) worst = 1;
-  return worst;
+  if (!request.output || toFolder) return worst;
+  if (worst != 0) {
+    // The file keeps what it held: it never gets the exports of only some problems.
+    desktop.setSubject("");
+    desktop.messageBox("No se escribió " + *request.output + ": no se pudieron resolver todos los problemas",
+                       kErrorCaption, ui::MessageButtons::Ok, ui::MessageIcon::None);
+    return worst;
+  }
+  return WriteCommandOutput(together, request.output, request.out, desktop) ? 0 : 1;
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ void DiagramView::setShowFaint(bool show) {
   notifyChanged();
 }
 
-std::string DiagramView::exportPicture(const std::string& path) const {
-  if (!exporter) return "No se puede dibujar la red sin una pantalla";
-  return exporter(path);
+std::string DiagramView::paintPicture(const std::string& kind, std::string& bytes) const {
+  if (!painter) return "No se puede dibujar la red sin una pantalla";
+  return painter(kind, bytes);
 }
 
 }  // namespace ui

@@ -32,11 +32,11 @@ class DiagramView : public Control {
   void relayout() { relayoutRequested.emit(); }
   void copyPicture() { copyRequested.emit(); }
 
-  // Writes the picture to `path` (.svg, .png or .pdf): an empty string, or the
-  // message to show.
-  std::string exportPicture(const std::string& path) const;
+  // The picture as the bytes of a file of `kind` ("svg", "png" or "pdf"): an empty
+  // string, or the message to show. The window saves them.
+  std::string paintPicture(const std::string& kind, std::string& bytes) const;
   // Installed by the backend that draws the picture.
-  std::function<std::string(const std::string& path)> exporter;
+  std::function<std::string(const std::string& kind, std::string& bytes)> painter;
 
   Signal<int> zoomRequested;  // +1 closer, -1 farther
   Signal<> fitRequested;

@@ -1,5 +1,7 @@
 #include "workspace/diagram_window.h"
 
+#include "workspace/file_io.h"
+#include "workspace/problem_file_opener.h"
 #include "workspace/problem_window.h"
 
 namespace nodra {
@@ -110,8 +112,10 @@ void DiagramWindow::allArcsClicked() { networkView.setShowFaint(allArcs.checked(
 
 void DiagramWindow::exportClicked() {
   if (!exportDialog.execute()) return;
-  const std::string message = networkView.exportPicture(exportDialog.fileName());
-  if (!message.empty()) ui::Application::current().showRunTimeError(message);
+  std::string bytes;
+  const std::string message = networkView.paintPicture(ExtensionOf(exportDialog.fileName()), bytes);
+  if (!message.empty()) return ui::Application::current().showRunTimeError(message);
+  SaveFileAtomically(exportDialog.fileName(), bytes);
 }
 
 }  // namespace nodra

@@ -2,19 +2,20 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
+#include <ctime>
 
 #include "workspace/file_calls.h"
+#include "workspace/output_path.h"
 #include "workspace/run_time_error.h"
 
 namespace nodra {
@@ -28,21 +29,6 @@ std::string FolderOf(const std::string& path) {
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
-}
-
-// The file a save really writes: the end of a chain of links, whether or not that
-// file exists yet (a link to a file still to be made is followed, not replaced).
-std::string FollowLinks(std::string path) {
-  for (int hop = 0; hop < 40; ++hop) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    std::vector<char> target(std::size_t(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
-    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-    if (n < 0 || std::size_t(n) >= target.size()) return path;
-    std::string next(target.data(), std::size_t(n));
-    path = next.front() == '/' ? next : FolderOf(path) + "/" + next;
-  }
-  ThrowIoError(ELOOP);
 }
 
 // A file its owner protected against writing (no write permission at all), or one
@@ -117,14 +103,37 @@ void WriteBack(FileCalls& calls, int fd, std::string_view old) {
   if (WriteAll(calls, fd, old)) (void)calls.fsync(fd);
 }
 
+// How a file that already exists is opened for writing over it: through the path
+// resolved without links (a link put there meanwhile is not followed), or, for a
+// name only the kernel can follow (/dev/stdout), through that name. Never blocks:
+// a named pipe with no reader fails at once instead of hanging the window.
+int OpenExisting(const ResolvedOutput& target) {
+  const int flags = O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | (target.kernelFollows ? 0 : O_NOFOLLOW);
+  return CurrentFileCalls().open(target.path.c_str(), flags, 0);
+}
+
+// The open file is still the one looked at before (no other file took its name).
+bool SameFile(int fd, const struct stat& seen) {
+  struct stat now;
+  return ::fstat(fd, &now) == 0 && now.st_dev == seen.st_dev && now.st_ino == seen.st_ino;
+}
+
+[[noreturn]] void ThrowChangedMeanwhile() {
+  throw RunTimeError("El archivo cambió mientras se guardaba: no se escribió nada; vuelva a intentarlo");
+}
+
 // Writes `bytes` over the file itself, keeping its inode: every hard link sees the
 // new content, and a folder that allows no new file does not matter. On a failure
 // the old bytes are written back and the failure is reported.
-void WriteInPlace(const std::string& target, std::string_view bytes) {
+void WriteInPlace(const ResolvedOutput& target, const struct stat& existing, std::string_view bytes) {
   FileCalls& calls = CurrentFileCalls();
-  const std::optional<std::string> old = ReadFileBytes(target, SIZE_MAX);
-  const int fd = calls.open(target.c_str(), O_WRONLY | O_CLOEXEC, 0);
+  const std::optional<std::string> old = ReadFileBytes(target.path, SIZE_MAX);
+  const int fd = OpenExisting(target);
   if (fd < 0) ThrowIoError(errno);
+  if (!SameFile(fd, existing)) {
+    ::close(fd);
+    ThrowChangedMeanwhile();
+  }
   int failure = 0;
   if (calls.ftruncate(fd, 0) != 0 || !WriteAll(calls, fd, bytes) || calls.fsync(fd) != 0) failure = errno;
   if (failure != 0) {
@@ -135,13 +144,109 @@ void WriteInPlace(const std::string& target, std::string_view bytes) {
   if (calls.close(fd) != 0) {
     failure = errno;
     if (old) {
-      const int again = calls.open(target.c_str(), O_WRONLY | O_CLOEXEC, 0);
+      const int again = OpenExisting(target);
       if (again >= 0) {
         WriteBack(calls, again, *old);
         calls.close(again);
       }
     }
     ThrowIoError(failure);
+  }
+}
+
+// While a pipe is written, a reader that goes away makes the write fail with EPIPE
+// instead of ending the program: the signal is held, and the one this write raised
+// is taken back before it is let through again.
+class HeldBrokenPipeSignal {
+ public:
+  HeldBrokenPipeSignal() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    ::pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
+    pendingBefore_ = Pending();
+  }
+  ~HeldBrokenPipeSignal() {
+    if (!pendingBefore_ && Pending()) {
+      const struct timespec now {};
+      ::sigtimedwait(&pipe_, nullptr, &now);
+    }
+    ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+  }
+  HeldBrokenPipeSignal(const HeldBrokenPipeSignal&) = delete;
+  HeldBrokenPipeSignal& operator=(const HeldBrokenPipeSignal&) = delete;
+
+ private:
+  static bool Pending() {
+    sigset_t pending;
+    return ::sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+  }
+  sigset_t pipe_, previous_;
+  bool pendingBefore_ = false;
+};
+
+// A device, a named pipe or a socket is never replaced by a file: it is opened and
+// written as it is (a terminal, /dev/null, a pipe a program reads from). There is
+// nothing to truncate, and no old bytes to put back.
+void WriteToSpecialFile(const ResolvedOutput& target, const struct stat& existing, std::string_view bytes) {
+  if (S_ISSOCK(existing.st_mode)) throw RunTimeError("Es un socket: no se puede escribir en él como en un archivo");
+  FileCalls& calls = CurrentFileCalls();
+  const int fd = OpenExisting(target);
+  if (fd < 0) {
+    if (errno == ENXIO && S_ISFIFO(existing.st_mode))
+      throw RunTimeError("Ningún programa lee de esa tubería (FIFO): no se escribió nada");
+    ThrowIoError(errno);
+  }
+  if (!SameFile(fd, existing)) {
+    ::close(fd);
+    ThrowChangedMeanwhile();
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);  // a full pipe waits for its reader
+  int failure = 0;
+  {
+    HeldBrokenPipeSignal held;
+    if (!WriteAll(calls, fd, bytes)) failure = errno;
+  }
+  if (failure == 0 && S_ISBLK(existing.st_mode) && calls.fsync(fd) != 0) failure = errno;
+  if (calls.close(fd) != 0 && failure == 0 && errno != EINTR) failure = errno;
+  if (failure != 0) ThrowIoError(failure);
+}
+
+// Creates `target` (a new file), or replaces the regular file `existing` at it
+// through a temporary file in its folder.
+void ReplaceThroughTemporary(const ResolvedOutput& target, const struct stat* existing, std::string_view bytes) {
+  const std::string folder = FolderOf(target.path);
+  RemoveStaleTemporaries(folder);
+  if (existing && existing->st_nlink > 1) return WriteInPlace(target, *existing, bytes);
+
+  FileCalls& calls = CurrentFileCalls();
+  std::string temporary;
+  const int fd = CreateTemporaryFile(folder, temporary);
+  if (fd < 0) {
+    const int error = errno;
+    // A folder that allows no new file may still allow writing the file itself.
+    if (existing && (error == EACCES || error == EPERM)) return WriteInPlace(target, *existing, bytes);
+    ThrowIoError(error);
+  }
+
+  int failure = 0;
+  if (existing) {
+    (void)::fchmod(fd, existing->st_mode & 07777);
+    (void)::fchown(fd, uid_t(-1), existing->st_gid);  // the group where the owner may give it
+  }
+  if (!WriteAll(calls, fd, bytes) || calls.fsync(fd) != 0) failure = errno;
+  if (calls.close(fd) != 0 && failure == 0) failure = errno;
+  if (failure == 0 && calls.rename(temporary.c_str(), target.path.c_str()) != 0) failure = errno;
+  if (failure != 0) {
+    calls.unlink(temporary.c_str());
+    ThrowIoError(failure);
+  }
+
+  // Make the new name durable too; the data already is, so a failure here is moot.
+  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd >= 0) {
+    (void)::fsync(folderFd);
+    ::close(folderFd);
   }
 }
 
@@ -156,67 +261,64 @@ std::string IoErrorMessage(int errnum) {
   switch (errnum) {
     case EACCES:
     case EPERM:
+      return "Acceso denegado al archivo";
     case EROFS:
+      return "El disco es de solo lectura";
     case EISDIR:
+      return "Es una carpeta, no un archivo";
     case ETXTBSY:
-      return "File access denied";
+      return "El archivo es un programa en uso";
     case ENOSPC:
+      return "Disco lleno";
     case EDQUOT:
-      return "Disk full";
+      return "Se agotó la cuota de disco del usuario";
     case ENOENT:  // when writing, a missing folder
     case ENOTDIR:
-      return "Path not found";
+      return "No se encontró la carpeta";
     case EMFILE:
     case ENFILE:
-      return "Too many open files";
+      return "Demasiados archivos abiertos";
+    case ELOOP:
+      return "Demasiados enlaces simbólicos encadenados (quizás un enlace que lleva a sí mismo)";
+    case EFBIG:
+      return "El archivo supera el tamaño máximo permitido";
+    case ENAMETOOLONG:
+      return "El nombre del archivo es demasiado largo";
+    case ENXIO:
+    case ENODEV:
+      return "El dispositivo no está disponible";
+    case EPIPE:
+      return "El programa que leía lo escrito terminó antes del final";
+    case EBUSY:
+      return "El archivo o el dispositivo está ocupado";
+    case EINVAL:
+      return "Este disco no admite ese nombre o esa operación";
+    case ENOMEM:
+      return "No hay memoria suficiente";
     default:
-      return "I/O error " + std::to_string(errnum);
+      return "Error de entrada o salida del disco";
   }
 }
 
 void SaveFileAtomically(const std::string& path, std::string_view bytes) {
   IgnoreFileSizeSignal();
   if (path.empty() || path.back() == '/') ThrowIoError(path.empty() ? ENOENT : EISDIR);
-  const std::string target = FollowLinks(path);
-  const std::string folder = FolderOf(target);
+  const ResolvedOutput target = ResolveOutputPath(path);
 
   struct stat existing;
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
-  const bool regular = exists && S_ISREG(existing.st_mode);
-  if (exists && S_ISDIR(existing.st_mode)) ThrowIoError(EISDIR);
-  if (regular && WriteProtected(target, existing)) ThrowIoError(EACCES);
-  RemoveStaleTemporaries(folder);
-  if (regular && existing.st_nlink > 1) return WriteInPlace(target, bytes);
-
-  FileCalls& calls = CurrentFileCalls();
-  std::string temporary;
-  const int fd = CreateTemporaryFile(folder, temporary);
-  if (fd < 0) {
-    const int error = errno;
-    // A folder that allows no new file may still allow writing the file itself.
-    if (regular && (error == EACCES || error == EPERM)) return WriteInPlace(target, bytes);
-    ThrowIoError(error);
+  const int looked = target.kernelFollows ? ::stat(target.path.c_str(), &existing)
+                                          : ::lstat(target.path.c_str(), &existing);
+  if (looked != 0) {
+    if (errno != ENOENT || target.kernelFollows) ThrowIoError(errno);
+    return ReplaceThroughTemporary(target, nullptr, bytes);
   }
-
-  int failure = 0;
-  if (regular) {
-    (void)::fchmod(fd, existing.st_mode & 07777);
-    (void)::fchown(fd, uid_t(-1), existing.st_gid);  // the group where the owner may give it
-  }
-  if (!WriteAll(calls, fd, bytes) || calls.fsync(fd) != 0) failure = errno;
-  if (calls.close(fd) != 0 && failure == 0) failure = errno;
-  if (failure == 0 && calls.rename(temporary.c_str(), target.c_str()) != 0) failure = errno;
-  if (failure != 0) {
-    calls.unlink(temporary.c_str());
-    ThrowIoError(failure);
-  }
-
-  // Make the new name durable too; the data already is, so a failure here is moot.
-  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderFd >= 0) {
-    (void)::fsync(folderFd);
-    ::close(folderFd);
-  }
+  if (S_ISLNK(existing.st_mode)) ThrowChangedMeanwhile();  // a link put there since it was resolved
+  if (S_ISDIR(existing.st_mode)) ThrowIoError(EISDIR);
+  if (!S_ISREG(existing.st_mode)) return WriteToSpecialFile(target, existing, bytes);
+  if (WriteProtected(target.path, existing)) ThrowIoError(EACCES);
+  // What the kernel opened for a name of /proc has no folder of its own to replace it in.
+  if (target.kernelFollows) return WriteInPlace(target, existing, bytes);
+  ReplaceThroughTemporary(target, &existing, bytes);
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes) {

@@ -12,7 +12,11 @@
 namespace nodra {
 
 // Creates or replaces the file at `path` with `bytes`, so that a failure part-way
-// never leaves a damaged file:
+// never leaves a damaged file. Every output of Nodra is written here: problem
+// files, text exports, steps, pictures, the command line's outputs.
+// - Links are followed as the kernel follows them, and a link another user left in
+//   a shared sticky folder is refused (workspace/output_path.h). A link to a file
+//   not yet made is followed and the file created.
 // - The bytes go to a temporary file in the same folder (".nodra-save-<pid>-<n>.tmp"),
 //   are flushed to the disk, and only then take the name; a replaced file keeps its
 //   permissions and, where allowed, its group. Temporaries a dead process left in
@@ -21,17 +25,18 @@ namespace nodra {
 //   written in place: its old bytes are kept in memory and written back when the
 //   write fails.
 // - A write-protected file (no write permission) is refused, not replaced.
-// - A link is followed to its target, which is created when it does not exist.
-// On failure throws RunTimeError with the I/O message of IoErrorMessage. The calls
-// go through CurrentFileCalls() (workspace/file_calls.h).
+// - What is not a regular file (a device, a named pipe) is opened and written as it
+//   is, never replaced; a pipe nobody reads and a socket are refused.
+// On failure throws RunTimeError with a Spanish message (IoErrorMessage for the
+// system's errors). The calls go through CurrentFileCalls() (workspace/file_calls.h).
 void SaveFileAtomically(const std::string& path, std::string_view bytes);
 
 // At most `maxBytes` bytes from the start of the file; nullopt when it cannot be
 // read (missing, a folder, no permission).
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes);
 
-// The run-time's message for a failed write: "File access denied", "Disk full",
-// "Path not found", "Too many open files", otherwise "I/O error <errno>".
+// The message for a failed write, in Spanish and without the error's number:
+// "Acceso denegado al archivo", "Disco lleno", "No se encontró la carpeta"...
 std::string IoErrorMessage(int errnum);
 
 }  // namespace nodra

@@ -182,6 +182,12 @@ bool ProblemWindow::acceptLostCharacters(std::string_view utf8) {
                                                          ui::MessageIcon::Warning) == ui::MessageResult::Ok;
 }
 
+std::optional<std::string> ProblemWindow::acceptedExportBytes() {
+  const TextReport report = exportReport();
+  if (!acceptLostCharacters(report.text())) return std::nullopt;
+  return report.bytes();
+}
+
 bool ProblemWindow::saveExport(const TextReport& report) {
   exportDialog.options.folder = LastFolder();
   if (!exportDialog.execute()) return false;

@@ -57,6 +57,9 @@ class ProblemWindow : public ui::Form {
   virtual void exportTextClicked() { saveExport(exportReport()); }
   // What Exportar Texto writes, as the window stands.
   virtual TextReport exportReport() = 0;
+  // Its bytes once the question about characters the file cannot hold is answered
+  // OK; nullopt when it is cancelled. What the command line writes.
+  std::optional<std::string> acceptedExportBytes();
   // Archivo > Imprimir... (Ctrl+P) and Exportar PDF...: the problem and its report
   // (what the text export holds) laid out as a page, the grid as a table.
   void printClicked();

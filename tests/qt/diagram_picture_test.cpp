@@ -3,9 +3,6 @@
 // unknown kinds are refused.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <string>
 
@@ -40,11 +37,6 @@ NetworkDiagram FiveNodeFlow() {
   arc(2, 4, "2/3", ArcRole::Solution, 1);
   arc(3, 1, "1/1", ArcRole::Saturated, 0.5);
   return d;
-}
-
-QByteArray ReadAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 TEST(DiagramPicture, LayeredNetworkRunsFromTheFirstNodeOnTheLeftToTheLastOnTheRight) {
@@ -104,22 +96,22 @@ TEST(DiagramPicture, FaintArcsAreHiddenUntilAskedFor) {
   EXPECT_EQ(scene.visibleArcCount(), 6);
 }
 
-TEST(DiagramPicture, SvgHoldsEveryLabelAndArcTextAsTextAndPngAndPdfAreWritten) {
+TEST(DiagramPicture, SvgHoldsEveryLabelAndArcTextAsTextAndPngAndPdfAreMade) {
   nodra_test::TestQtApplication();
   ui::qt::DiagramScene scene;
   scene.setShowFaint(true);
   scene.showDiagram(FiveNodeFlow());
-  QTemporaryDir dir;
-  const QString svg = dir.filePath("red.svg"), png = dir.filePath("red.png"), pdf = dir.filePath("red.pdf");
-  for (const QString& path : {svg, png, pdf}) EXPECT_EQ(ui::qt::WriteDiagramPicture(scene, path), QString()) << path.toStdString();
-  const QByteArray text = ReadAll(svg);
-  ASSERT_TRUE(text.contains("<svg"));
+  QByteArray svg, png, pdf;
+  for (auto [kind, bytes] : {std::pair{"svg", &svg}, {"png", &png}, {"pdf", &pdf}})
+    EXPECT_EQ(ui::qt::DiagramPicture(scene, QString::fromLatin1(kind), *bytes), QString()) << kind;
+  ASSERT_TRUE(svg.contains("<svg"));
   for (const char* label : {">A<", ">B<", ">C<", ">D<", ">E<", ">2/2<", ">0/1<", ">2/3<"})
-    EXPECT_TRUE(text.contains(label)) << label;
-  EXPECT_TRUE(ReadAll(png).startsWith("\x89PNG\r\n\x1a\n"));
-  EXPECT_TRUE(ReadAll(pdf).startsWith("%PDF-"));
-  EXPECT_NE(ui::qt::WriteDiagramPicture(scene, dir.filePath("red.bmp")), QString());
-  EXPECT_FALSE(QFile::exists(dir.filePath("red.bmp")));
+    EXPECT_TRUE(svg.contains(label)) << label;
+  EXPECT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+  EXPECT_TRUE(pdf.startsWith("%PDF-"));
+  QByteArray bmp;
+  EXPECT_EQ(ui::qt::DiagramPicture(scene, QStringLiteral("bmp"), bmp),
+            QStringLiteral("El dibujo se puede guardar como SVG, PNG o PDF"));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 //
 //   FailingFileCalls calls(FileCall::Fsync, ENOSPC);
 //   ScopedFileCalls installed(calls);
-//   SaveFileAtomically(path, bytes);   // throws "Disk full"
+//   SaveFileAtomically(path, bytes);   // throws "Disco lleno"
 #include <cerrno>
 #include <cstddef>
 #include <fcntl.h>

@@ -1,6 +1,7 @@
 #include "workspace/file_io.h"
 
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "support/failing_file_calls.h"
+#include "tests/workspace/save_file_fixture.h"
 #include "workspace/file_calls.h"
 #include "workspace/run_time_error.h"
 
@@ -22,33 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SaveFile : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "nodra-file-io-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+using testing::SaveFile;
 
-  std::string path(const std::string& name) const { return (folder_ / name).string(); }
-  std::vector<std::string> entries() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder_)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  std::string messageOfSave(const std::string& target, const std::string& bytes) {
-    try {
-      SaveFileAtomically(target, bytes);
-    } catch (const RunTimeError& e) {
-      return e.what();
-    }
-    return "no error";
-  }
-
-  fs::path folder_;
-};
+constexpr uid_t kNobody = 65534;
 
 TEST_F(SaveFile, CreatesAndReplacesFilesWithExactlyTheBytes) {
   const std::string file = path("red.flu");
@@ -85,11 +63,11 @@ TEST_F(SaveFile, FailuresThrowTheRunTimeMessage) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {path("no-existe/red.flu"), "Path not found"},
-      {path("archivo/red.flu"), "Path not found"},  // the parent is a file
-      {path("carpeta"), "File access denied"},       // the target is a folder
-      {path("carpeta") + "/", "File access denied"},
-      {"", "Path not found"},
+      {path("no-existe/red.flu"), "No se encontró la carpeta"},
+      {path("archivo/red.flu"), "No se encontró la carpeta"},  // the parent is a file
+      {path("carpeta"), "Es una carpeta, no un archivo"},
+      {path("carpeta") + "/", "Es una carpeta, no un archivo"},
+      {"", "No se encontró la carpeta"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target);
@@ -116,7 +94,7 @@ TEST_F(SaveFile, AFailureWhileWritingLeavesThePreviousFileWhole) {
   ::setrlimit(RLIMIT_FSIZE, &saved);
   ::signal(SIGXFSZ, previousHandler);
 
-  EXPECT_EQ(message, "I/O error " + std::to_string(EFBIG));
+  EXPECT_EQ(message, IoErrorMessage(EFBIG));
   EXPECT_EQ(ReadFileBytes(file, 1000), "el problema anterior");
   EXPECT_EQ(entries(), std::vector<std::string>{"red.trp"});
 }
@@ -145,9 +123,9 @@ TEST_F(SaveFile, AWriteProtectedFileIsRefusedAndLeftAsItWas) {
   SaveFileAtomically(file, "el original");
   ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
   const ino_t inode = StatOf(file).st_ino;
-  EXPECT_EQ(messageOfSave(file, "otro"), "File access denied");
+  EXPECT_EQ(messageOfSave(file, "otro"), "Acceso denegado al archivo");
   fs::create_symlink(file, path("enlace.flu"));
-  EXPECT_EQ(messageOfSave(path("enlace.flu"), "otro"), "File access denied");
+  EXPECT_EQ(messageOfSave(path("enlace.flu"), "otro"), "Acceso denegado al archivo");
   EXPECT_EQ(ReadFileBytes(file, 100), "el original");
   EXPECT_EQ(StatOf(file).st_mode & 07777, 0444u);
   EXPECT_EQ(StatOf(file).st_ino, inode);
@@ -175,21 +153,31 @@ TEST_F(SaveFile, InAFolderThatTakesNoNewFileTheFileIsWrittenInPlace) {
     NoNewFiles calls;
     ScopedFileCalls installed(calls);
     SaveFileAtomically(file, "corto");
-    EXPECT_EQ(messageOfSave(path("nuevo.dis"), "x"), "File access denied") << "a new file cannot be made";
+    EXPECT_EQ(messageOfSave(path("nuevo.dis"), "x"), "Acceso denegado al archivo") << "a new file cannot be made";
   }
   EXPECT_EQ(ReadFileBytes(file, 100), "corto");
   EXPECT_EQ(StatOf(file).st_ino, inode);
   EXPECT_EQ(entries(), std::vector<std::string>{"red.dis"});
 
-  // The same in a folder really write-protected, where the permissions bind.
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
+  // The same in a folder really write-protected, where the permissions bind: the
+  // super-user saves from a child process that has become another user.
   fs::create_directory(path("solo-lectura"));
   const std::string inside = path("solo-lectura/red.dis");
   SaveFileAtomically(inside, "antes");
   ASSERT_EQ(::chmod(path("solo-lectura").c_str(), 0555), 0);
-  EXPECT_EQ(messageOfSave(inside, "después"), "no error");
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(inside.c_str(), kNobody, kNobody), 0);
+  }
+  auto saveAsAnotherUser = [&] {
+    if (root && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) std::_Exit(2);
+    std::_Exit(messageOfSave(inside, "después") == "no error" ? 0 : 1);
+  };
+  EXPECT_EXIT(saveAsAnotherUser(), ::testing::ExitedWithCode(0), "");
   ::chmod(path("solo-lectura").c_str(), 0755);
   EXPECT_EQ(ReadFileBytes(inside, 100), "después");
+  EXPECT_EQ(entriesOf(path("solo-lectura")), std::vector<std::string>{"red.dis"});
 }
 
 TEST_F(SaveFile, ALinkToAFileNotYetMadeIsFollowedAndTheFileCreated) {
@@ -205,7 +193,7 @@ TEST_F(SaveFile, ALinkToAFileNotYetMadeIsFollowedAndTheFileCreated) {
   EXPECT_EQ(ReadFileBytes(path("datos/red.trp"), 10), "uno");
   EXPECT_EQ(ReadFileBytes(path("datos/otra.trp"), 10), "dos");
   fs::create_symlink("bucle", path("bucle"));
-  EXPECT_EQ(messageOfSave(path("bucle"), "x"), "I/O error " + std::to_string(ELOOP));
+  EXPECT_EQ(messageOfSave(path("bucle"), "x"), IoErrorMessage(ELOOP));
 }
 
 TEST_F(SaveFile, AFileWithMoreThanOneNameIsWrittenInPlaceForEveryName) {
@@ -266,7 +254,7 @@ TEST_F(SaveFile, AWriteBeyondTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
     ::setrlimit(RLIMIT_FSIZE, &small);
     const std::string message = messageOfSave(file, std::string(1000, 'n'));
     const bool whole = ReadFileBytes(file, 1000) == "el problema anterior" && entries().size() == 1;
-    std::_Exit(message == "I/O error " + std::to_string(EFBIG) && whole ? 0 : 1);
+    std::_Exit(message == IoErrorMessage(EFBIG) && whole ? 0 : 1);
   };
   EXPECT_EXIT(saveBeyondTheLimit(), ::testing::ExitedWithCode(0), "");
 }
@@ -305,18 +293,24 @@ TEST_F(SaveFile, AFailureAtAnyPointLeavesTheOldFileWhole) {
         message = messageOfSave(file, std::string(60, 'n'));
       }
       EXPECT_TRUE(calls.failed()) << "the save reached the failure point";
-      EXPECT_EQ(message, error == ENOSPC ? "Disk full" : "I/O error " + std::to_string(EIO));
+      EXPECT_EQ(message, error == ENOSPC ? "Disco lleno" : "Error de entrada o salida del disco");
       EXPECT_EQ(ReadFileBytes(file, 1000), old);
       EXPECT_EQ(entries(), before) << "no temporary remains";
     }
 }
 
-TEST(IoErrorMessage, NamesTheCommonFailures) {
-  EXPECT_EQ(IoErrorMessage(EACCES), "File access denied");
-  EXPECT_EQ(IoErrorMessage(EROFS), "File access denied");
-  EXPECT_EQ(IoErrorMessage(ENOSPC), "Disk full");
-  EXPECT_EQ(IoErrorMessage(ENOENT), "Path not found");
-  EXPECT_EQ(IoErrorMessage(EIO), "I/O error " + std::to_string(EIO));
+TEST(IoErrorMessage, SaysInSpanishWhatFailedAndNeverShowsTheErrorsNumber) {
+  EXPECT_EQ(IoErrorMessage(EACCES), "Acceso denegado al archivo");
+  EXPECT_EQ(IoErrorMessage(EROFS), "El disco es de solo lectura");
+  EXPECT_EQ(IoErrorMessage(ENOSPC), "Disco lleno");
+  EXPECT_EQ(IoErrorMessage(ENOENT), "No se encontró la carpeta");
+  EXPECT_EQ(IoErrorMessage(ELOOP), "Demasiados enlaces simbólicos encadenados (quizás un enlace que lleva a sí mismo)");
+  EXPECT_EQ(IoErrorMessage(EFBIG), "El archivo supera el tamaño máximo permitido");
+  for (int error = 1; error < 134; ++error) {
+    const std::string message = IoErrorMessage(error);
+    EXPECT_EQ(message.find_first_of("0123456789"), std::string::npos) << error << ": " << message;
+    EXPECT_EQ(message.find("error "), std::string::npos) << error << ": " << message;
+  }
 }
 
 }  // namespace

@@ -1,21 +1,14 @@
 #include "ui/qt/diagram_export.h"
 
-#include <QFileInfo>
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include "ui/qt/diagram_scene.h"
 #include "ui/qt/qt_text.h"
 
 namespace ui::qt {
-
-namespace {
-
-QString CannotWrite(const QString& path) { return QStringLiteral("No se pudo escribir el archivo %1").arg(path); }
-
-}  // namespace
 
 QImage DiagramImage(DiagramScene& scene, double scale) {
   const QRectF picture = scene.pictureRect();
@@ -27,16 +20,14 @@ QImage DiagramImage(DiagramScene& scene, double scale) {
   return image;
 }
 
-QString WriteDiagramPicture(DiagramScene& scene, const QString& path) {
-  const QString kind = QFileInfo(path).suffix().toLower();
+QString DiagramPicture(DiagramScene& scene, const QString& kind, QByteArray& bytes) {
   const QRectF picture = scene.pictureRect();
-  // Each kind is written to a temporary file beside the target and renamed over
-  // it, so a failure never leaves half a picture.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return CannotWrite(path);
+  bytes.clear();
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   if (kind == QLatin1String("svg")) {
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    svg.setOutputDevice(&buffer);
     svg.setSize(picture.size().toSize());
     svg.setViewBox(QRectF(QPointF(0, 0), picture.size()));
     svg.setTitle(ToQt(scene.diagram().title.empty() ? std::string("Red") : scene.diagram().title));
@@ -44,9 +35,9 @@ QString WriteDiagramPicture(DiagramScene& scene, const QString& path) {
     QPainter painter(&svg);
     scene.render(&painter, QRectF(QPointF(0, 0), picture.size()), picture);
   } else if (kind == QLatin1String("png")) {
-    if (!DiagramImage(scene).save(&file, "PNG")) return CannotWrite(path);
+    if (!DiagramImage(scene).save(&buffer, "PNG")) return QStringLiteral("No se pudo dibujar la imagen PNG");
   } else if (kind == QLatin1String("pdf")) {
-    QPdfWriter pdf(&file);
+    QPdfWriter pdf(&buffer);
     pdf.setTitle(ToQt(scene.diagram().title));
     pdf.setCreator(QStringLiteral("Nodra"));
     pdf.setResolution(72);
@@ -55,10 +46,8 @@ QString WriteDiagramPicture(DiagramScene& scene, const QString& path) {
     QPainter painter(&pdf);
     scene.render(&painter, QRectF(QPointF(0, 0), picture.size()), picture);
   } else {
-    file.cancelWriting();
     return QStringLiteral("El dibujo se puede guardar como SVG, PNG o PDF");
   }
-  if (!file.commit()) return CannotWrite(path);
   return {};
 }
 

@@ -2,6 +2,7 @@
 // The picture of a diagram as a file or on the clipboard. SVG keeps node labels
 // and arc texts as text (they can be searched and reused in slides); PNG is drawn
 // at twice the screen size; PDF on a page the size of the picture.
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -9,9 +10,10 @@ namespace ui::qt {
 
 class DiagramScene;
 
-// The kind is chosen by the name's extension (.svg, .png or .pdf). Returns an
-// empty string, or the message to show.
-QString WriteDiagramPicture(DiagramScene& scene, const QString& path);
+// The picture as the bytes of a file of `kind` ("svg", "png" or "pdf"), for the one
+// writer of every output (workspace/file_io.h) to save. Returns an empty string, or
+// the message to show.
+QString DiagramPicture(DiagramScene& scene, const QString& kind, QByteArray& bytes);
 QImage DiagramImage(DiagramScene& scene, double scale = 2);
 
 }  // namespace ui::qt

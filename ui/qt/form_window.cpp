@@ -438,11 +438,14 @@ QWidget* FormWindow::buildDiagramView(DiagramView& view, QWidget* parent) {
     widget->fitToWindow();
   });
   watch(view.copyRequested, [widget] { QGuiApplication::clipboard()->setImage(DiagramImage(widget->diagramScene())); });
-  view.exporter = [alive](const std::string& path) -> std::string {
+  view.painter = [alive](const std::string& kind, std::string& bytes) -> std::string {
     if (!alive) return "No se puede dibujar la red sin una pantalla";
-    return FromQt(WriteDiagramPicture(alive->diagramScene(), ToQt(path)));
+    QByteArray picture;
+    const QString message = DiagramPicture(alive->diagramScene(), ToQt(kind), picture);
+    bytes = picture.toStdString();
+    return FromQt(message);
   };
-  disconnects_.push_back([&view] { view.exporter = nullptr; });
+  disconnects_.push_back([&view] { view.painter = nullptr; });
   watchControl(view, widget, [&view, widget] {
     widget->diagramScene().setShowFaint(view.showFaint());
     widget->diagramScene().showDiagram(view.diagram());
