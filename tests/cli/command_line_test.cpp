@@ -224,13 +224,13 @@ TEST_F(CommandLineTest, ResolverOfSeveralFilesOneAfterAnotherOrOneFileEachInAFol
   EXPECT_EQ(ReadAll(path("informes/envios.txt")), transportExport);
   EXPECT_FALSE(fs::exists(path("informes/falta.txt")));
 
-  // Two problems of the same name: the second export keeps its problem's extension.
+  // Two problems of the same name: the second export is numbered.
   const std::string twin = path("red.trp");
   fs::copy_file(transport, twin);
   const Outcome twins = nodra("--resolver -o '" + path("informes") + "' '" + flow + "' '" + twin + "'");
   EXPECT_EQ(twins.status, 0) << twins.err;
   EXPECT_EQ(ReadAll(path("informes/red.txt")), flowExport);
-  EXPECT_EQ(ReadAll(path("informes/red.trp.txt")), transportExport);
+  EXPECT_EQ(ReadAll(path("informes/red-2.txt")), transportExport);
 
   // The output is never one of the problems.
   const std::string before = ReadAll(flow);

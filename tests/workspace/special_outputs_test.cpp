@@ -10,18 +10,18 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "support/pipe_reader.h"
 #include "tests/workspace/save_file_fixture.h"
 #include "workspace/file_io.h"
 
 namespace nodra {
 namespace {
 
+using testing::PipeReader;
 using testing::SaveFile;
 
 struct stat LinkStatOf(const std::string& file) {
@@ -29,53 +29,6 @@ struct stat LinkStatOf(const std::string& file) {
   ::lstat(file.c_str(), &st);
   return st;
 }
-
-// Reads a named pipe from its own thread until the writer has gone: what a
-// program like `cat tubo` receives.
-class PipeReader {
- public:
-  // Opened before the save, so that the save finds a reader; `most` bytes read,
-  // then the reader goes away.
-  explicit PipeReader(const std::string& fifo, std::size_t most = std::string::npos)
-      : fd_(::open(fifo.c_str(), O_RDONLY | O_NONBLOCK)), most_(most) {
-    thread_ = std::thread([this] { run(); });
-  }
-  ~PipeReader() { finish(); }
-  // What arrived, once the save has returned.
-  const std::string& received() {
-    finish();
-    return received_;
-  }
-  bool opened() const { return fd_ >= 0; }
-  void writerDone() { writerDone_ = true; }
-
- private:
-  void run() {
-    char buffer[4096];
-    while (fd_ >= 0 && received_.size() < most_) {
-      const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-      if (n > 0) {
-        received_.append(buffer, std::size_t(n));
-      } else if (n == 0 && writerDone_) {
-        break;  // the writer closed its end
-      } else {
-        ::usleep(1000);  // no writer yet (0), or nothing to read yet (EAGAIN)
-      }
-    }
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-  void finish() {
-    writerDone_ = true;
-    if (thread_.joinable()) thread_.join();
-  }
-
-  int fd_;
-  std::size_t most_;
-  std::atomic<bool> writerDone_{false};
-  std::string received_;
-  std::thread thread_;
-};
 
 TEST_F(SaveFile, ADeviceIsWrittenAsItIsAndNeverReplacedByAFile) {
   const std::string device = path("null");
