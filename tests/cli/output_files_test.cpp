@@ -349,10 +349,13 @@ TEST_F(OutputFilesTest, TheDrawingIsWrittenInPlaceInAFolderThatTakesNoNewFile) {
 // Each problem is let go before the next one opens: a run over many files takes
 // the memory of one.
 TEST_F(OutputFilesTest, ResolverMemoryStaysFlatOverManyFiles) {
-  const std::string flow = flowFile("red.flu", 1);
+  const std::string problem = path("grande.trp");  // a large window: its grids hold 40 x 40 cells
+  ASSERT_EQ(nodra({"--generar", "transporte", "--filas", "40", "--columnas", "40", "--semilla", "3", "-o", problem})
+                .status,
+            0);
   auto memoryFor = [&](int files) {
     Args args{"--resolver"};
-    for (int i = 0; i < files; ++i) args.push_back(flow);
+    for (int i = 0; i < files; ++i) args.push_back(problem);
     const NodraRun run = nodra(args);
     EXPECT_EQ(run.status, 0);
     return run.maxMemoryKb;

@@ -1,6 +1,6 @@
 // The "Red" window on real widgets: it draws what its problem window gives, the
-// show-all switch reveals the faint arcs, Exportar imagen writes the chosen kind,
-// and Ctrl+C puts the picture on the clipboard.
+// show-all switch reveals the faint arcs, Exportar imagen writes the chosen kind
+// (or says why it cannot), and Ctrl+C puts the picture on the clipboard.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -62,6 +62,21 @@ TEST(DiagramWindow, DrawsTheProblemAndExportsAndCopiesItsPicture) {
     EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name;
   }
   EXPECT_TRUE(bound.desktop.messages.empty());
+  // The picture goes through the writer of every file: a protected one is refused
+  // in the standard error box, and stays as it was.
+  const QString locked = dir.filePath("protegido.svg");
+  {
+    QFile file(locked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("antes");
+  }
+  ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+  bound.desktop.fileAnswers.push_back(locked.toStdString());
+  red.exportImageItem.click();
+  EXPECT_EQ(bound.desktop.messageTexts(), std::vector<std::string>{"Acceso denegado al archivo"});
+  QFile file(locked);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("antes"));
 
   QGuiApplication::clipboard()->clear();
   red.copyImageItem.click();
