@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -353,10 +354,14 @@ TEST_F(OutputFilesTest, ResolverMemoryStaysFlatOverManyFiles) {
   ASSERT_EQ(nodra({"--generar", "transporte", "--filas", "40", "--columnas", "40", "--semilla", "3", "-o", problem})
                 .status,
             0);
+  // Built with AddressSanitizer, freed memory waits in a quarantine before it is
+  // used again; without one the measure is the program's own.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  const std::string options = "ASAN_OPTIONS=" + std::string(sanitizer ? sanitizer : "") + ":quarantine_size_mb=0";
   auto memoryFor = [&](int files) {
     Args args{"--resolver"};
     for (int i = 0; i < files; ++i) args.push_back(problem);
-    const NodraRun run = nodra(args);
+    const NodraRun run = nodra(args, {options});
     EXPECT_EQ(run.status, 0);
     return run.maxMemoryKb;
   };

@@ -1,7 +1,7 @@
 #pragma once
-// The picture of a diagram as a file or on the clipboard. SVG keeps node labels
-// and arc texts as text (they can be searched and reused in slides); PNG is drawn
-// at twice the screen size; PDF on a page the size of the picture.
+// The picture of a diagram as the bytes of a file or on the clipboard. SVG keeps
+// node labels and arc texts as text (they can be searched and reused in slides);
+// PNG is drawn at twice the screen size; PDF on a page the size of the picture.
 #include <QByteArray>
 #include <QImage>
 #include <QString>
