@@ -185,7 +185,7 @@ int GenerateProblemFile(const GenerateArguments& arguments, std::ostream& err) {
     SaveFileAtomically(*arguments.output,
                        EncodeProblemRecord(*window.settings().record, window.problemRecord()));
   } catch (const std::runtime_error& error) {
-    err << "nodra: No se pudo escribir el archivo " << *arguments.output << ": " << error.what() << '\n';
+    err << "nodra: No se pudo escribir el archivo " << *arguments.output << ": " << CommandLineMessage(error) << '\n';
     return 1;
   }
   return 0;

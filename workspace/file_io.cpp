@@ -22,7 +22,7 @@ namespace nodra {
 
 namespace {
 
-[[noreturn]] void ThrowIoError(int errnum) { throw RunTimeError(IoErrorMessage(errnum)); }
+[[noreturn]] void ThrowIoError(int errnum) { throw RunTimeError(RunTimeIoMessage(errnum), errnum); }
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -346,6 +346,24 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t ma
   }
   ::close(fd);
   return bytes;
+}
+
+std::string RunTimeIoMessage(int errnum) {
+  switch (errnum) {
+    case EACCES:
+    case EPERM:
+      return "File access denied";
+    case ENOSPC:
+      return "Disk full";
+    default:
+      return IoErrorMessage(errnum);
+  }
+}
+
+std::string CommandLineMessage(const std::exception& error) {
+  if (const auto* runTime = dynamic_cast<const RunTimeError*>(&error); runTime && runTime->systemError() != 0)
+    return IoErrorMessage(runTime->systemError());
+  return error.what();
 }
 
 }  // namespace nodra

@@ -27,8 +27,8 @@ namespace nodra {
 // - A write-protected file (no write permission) is refused, not replaced.
 // - What is not a regular file (a device, a named pipe) is opened and written as it
 //   is, never replaced; a pipe nobody reads and a socket are refused.
-// On failure throws RunTimeError with a Spanish message (IoErrorMessage for the
-// system's errors). The calls go through CurrentFileCalls() (workspace/file_calls.h).
+// On failure throws RunTimeError; for the system's errors its message is
+// RunTimeIoMessage and it carries the errno. The calls go through CurrentFileCalls() (workspace/file_calls.h).
 void SaveFileAtomically(const std::string& path, std::string_view bytes);
 
 // At most `maxBytes` bytes from the start of the file; nullopt when it cannot be
@@ -38,5 +38,13 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t ma
 // The message for a failed write, in Spanish and without the error's number:
 // "Acceso denegado al archivo", "Disco lleno", "No se encontró la carpeta"...
 std::string IoErrorMessage(int errnum);
+
+// What the standard error box of a window shows for a failed write: the run-time's
+// own "File access denied" and "Disk full" for those two errors, IoErrorMessage for
+// every other one.
+std::string RunTimeIoMessage(int errnum);
+
+// The message of `error` for the command line, which speaks Spanish throughout.
+std::string CommandLineMessage(const std::exception& error);
 
 }  // namespace nodra

@@ -9,7 +9,13 @@ namespace nodra {
 
 class RunTimeError : public std::runtime_error {
  public:
-  explicit RunTimeError(const std::string& message) : std::runtime_error(message) {}
+  // `systemError`: the errno of a failed system call, 0 for any other error.
+  explicit RunTimeError(const std::string& message, int systemError = 0)
+      : std::runtime_error(message), systemError_(systemError) {}
+  int systemError() const { return systemError_; }
+
+ private:
+  int systemError_ = 0;
 };
 
 inline constexpr const char* kFloatingPointOverflow = "Floating point overflow";

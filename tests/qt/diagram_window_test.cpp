@@ -73,7 +73,7 @@ TEST(DiagramWindow, DrawsTheProblemAndExportsAndCopiesItsPicture) {
   ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
   bound.desktop.fileAnswers.push_back(locked.toStdString());
   red.exportImageItem.click();
-  EXPECT_EQ(bound.desktop.messageTexts(), std::vector<std::string>{"Acceso denegado al archivo"});
+  EXPECT_EQ(bound.desktop.messageTexts(), std::vector<std::string>{"File access denied"});
   QFile file(locked);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), QByteArray("antes"));

@@ -298,7 +298,7 @@ TYPED_TEST(SharedCommandsTest, AFailedSaveOrExportShowsTheStandardErrorBoxAndKee
   ASSERT_EQ(::chmod(problem.c_str(), 0444), 0);
   this->save(w, problem);
   EXPECT_EQ(this->desktop.messageTexts(),
-            (Lines{"Disco lleno", "Error de entrada o salida del disco", "Acceso denegado al archivo"}));
+            (Lines{"Disk full", "Error de entrada o salida del disco", "File access denied"}));
   for (const auto& m : this->desktop.messages) {
     EXPECT_EQ(m.caption, "Nodra");
     EXPECT_EQ(m.icon, ui::MessageIcon::Stop);

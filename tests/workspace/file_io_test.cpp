@@ -123,9 +123,9 @@ TEST_F(SaveFile, AWriteProtectedFileIsRefusedAndLeftAsItWas) {
   SaveFileAtomically(file, "el original");
   ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
   const ino_t inode = StatOf(file).st_ino;
-  EXPECT_EQ(messageOfSave(file, "otro"), "Acceso denegado al archivo");
+  EXPECT_EQ(messageOfSave(file, "otro"), "File access denied");
   fs::create_symlink(file, path("enlace.flu"));
-  EXPECT_EQ(messageOfSave(path("enlace.flu"), "otro"), "Acceso denegado al archivo");
+  EXPECT_EQ(messageOfSave(path("enlace.flu"), "otro"), "File access denied");
   EXPECT_EQ(ReadFileBytes(file, 100), "el original");
   EXPECT_EQ(StatOf(file).st_mode & 07777, 0444u);
   EXPECT_EQ(StatOf(file).st_ino, inode);
@@ -153,7 +153,7 @@ TEST_F(SaveFile, InAFolderThatTakesNoNewFileTheFileIsWrittenInPlace) {
     NoNewFiles calls;
     ScopedFileCalls installed(calls);
     SaveFileAtomically(file, "corto");
-    EXPECT_EQ(messageOfSave(path("nuevo.dis"), "x"), "Acceso denegado al archivo") << "a new file cannot be made";
+    EXPECT_EQ(messageOfSave(path("nuevo.dis"), "x"), "File access denied") << "a new file cannot be made";
   }
   EXPECT_EQ(ReadFileBytes(file, 100), "corto");
   EXPECT_EQ(StatOf(file).st_ino, inode);
@@ -293,10 +293,21 @@ TEST_F(SaveFile, AFailureAtAnyPointLeavesTheOldFileWhole) {
         message = messageOfSave(file, std::string(60, 'n'));
       }
       EXPECT_TRUE(calls.failed()) << "the save reached the failure point";
-      EXPECT_EQ(message, error == ENOSPC ? "Disco lleno" : "Error de entrada o salida del disco");
+      EXPECT_EQ(message, error == ENOSPC ? "Disk full" : "Error de entrada o salida del disco");
       EXPECT_EQ(ReadFileBytes(file, 1000), old);
       EXPECT_EQ(entries(), before) << "no temporary remains";
     }
+}
+
+// The window's error box keeps the run-time's own two messages; the command line
+// says the same in Spanish.
+TEST(IoErrorMessage, TheWindowKeepsTheRunTimesMessagesAndTheCommandLineSpeaksSpanish) {
+  EXPECT_EQ(RunTimeIoMessage(EACCES), "File access denied");
+  EXPECT_EQ(RunTimeIoMessage(EPERM), "File access denied");
+  EXPECT_EQ(RunTimeIoMessage(ENOSPC), "Disk full");
+  EXPECT_EQ(RunTimeIoMessage(ELOOP), IoErrorMessage(ELOOP));
+  EXPECT_EQ(CommandLineMessage(RunTimeError("Disk full", ENOSPC)), "Disco lleno");
+  EXPECT_EQ(CommandLineMessage(RunTimeError("Floating point overflow")), "Floating point overflow");
 }
 
 TEST(IoErrorMessage, SaysInSpanishWhatFailedAndNeverShowsTheErrorsNumber) {
