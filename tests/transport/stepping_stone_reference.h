@@ -5,8 +5,16 @@
 // finds its loop by striking out rows and columns with a single basic route, and
 // the bases seen are kept as sorted keys. The fast method must make exactly its
 // pivots and reach exactly its plan.
+//
+// Every step is written here from the method's definition, the perturbation, the
+// north-west corner, the shipments of a given basis and the final rounding included:
+// none of the solver's own steps is called, so a fault in one of them shows as a
+// difference. Only the kinds of numbers (stored reals, the exact amounts and costs
+// with their scaling) and the result types are the solver's.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
@@ -14,11 +22,116 @@
 #include <vector>
 
 #include "transport/exact_numbers.h"
-#include "transport/stepping_stone.h"
 #include "transport/stored_real.h"
 #include "transport/transport_solver.h"
 
 namespace nodra::transport::reference {
+
+// The perturbation of the amounts, held in extended precision.
+inline constexpr Extended kPerturbation = 1E-7L;
+
+enum class TestOutcome { Optimal, NotOptimal, Undetermined };
+enum class PivotOutcome { Moved, NoLoop, LeavingTie };
+
+// supply[i] := supply[i] + epsilon for every origin, demand[n] := demand[n] + m epsilon,
+// each sum formed in extended precision and stored as Real6.
+inline void Perturb(std::vector<StoredReal>& supply, std::vector<StoredReal>& demand, int m, int n) {
+  for (int i = 1; i <= m; ++i) supply[i] = Real6(Extended(supply[i]) + kPerturbation);
+  demand[n] = Real6(Extended(demand[n]) + Extended(m) * kPerturbation);
+}
+
+// The same perturbation on exact amounts, as a symbolic count of epsilons: one for
+// every supply, m for the last demand, none elsewhere, whatever the scaling set.
+inline void Perturb(ScaledAmounts& amounts, int m, int n) {
+  for (int i = 1; i <= m; ++i) amounts.supply[i].epsilons = 1;
+  for (int j = 1; j <= n; ++j) amounts.demand[j].epsilons = j == n ? m : 0;
+}
+
+// The north-west corner rule on X (zero on entry): from route (1, 1), each route takes
+// the smaller of what its origin still has and what its destination still needs, then
+// the walk moves right while the origin has some left, else down. True when the walk
+// took m + n - 1 routes and every one of them ships something: a basis to start from.
+template <class Amount>
+bool NorthWestCornerStart(const std::vector<Amount>& supply, const std::vector<Amount>& demand, int m, int n,
+                          Matrix<Amount>& X) {
+  std::vector<Amount> a = supply, b = demand;  // what each origin has left, each destination needs
+  std::vector<std::pair<int, int>> walked;
+  for (int p = 1, q = 1; p <= m && q <= n;) {
+    const Amount x = a[p] >= b[q] ? b[q] : a[p];
+    X(p, q) = x;
+    a[p] = a[p] - x;
+    b[q] = b[q] - x;
+    walked.emplace_back(p, q);
+    if (IsPositive(a[p]))
+      ++q;
+    else
+      ++p;
+  }
+  auto ships = [&X](std::pair<int, int> route) { return IsPositive(X(route.first, route.second)); };
+  return int(walked.size()) == m + n - 1 && std::all_of(walked.begin(), walked.end(), ships);
+}
+
+// The shipments of a given basis on X (zero on entry), found as by hand: while some
+// origin or destination has one basic route left unsettled, that route takes what the
+// origin has left (the destination needs). True when every route got settled so (the
+// routes form a spanning tree) and each ships something.
+template <class Amount>
+bool ShipmentsOfBasis(const std::vector<std::pair<int, int>>& basis, const std::vector<Amount>& supply,
+                      const std::vector<Amount>& demand, int m, int n, Matrix<Amount>& X) {
+  if (int(basis.size()) != m + n - 1) return false;
+  std::vector<Amount> a = supply, b = demand;
+  std::vector<bool> settled(basis.size());
+  auto settle = [&](std::size_t route, bool byOrigin) {
+    const auto [i, j] = basis[route];
+    const Amount x = byOrigin ? a[i] : b[j];
+    X(i, j) = x;
+    a[i] = a[i] - x;
+    b[j] = b[j] - x;
+    settled[route] = true;
+  };
+  // The one unsettled route of origin i (byOrigin) or destination i, or none.
+  auto lone = [&](int i, bool byOrigin) -> std::optional<std::size_t> {
+    std::optional<std::size_t> found;
+    for (std::size_t r = 0; r < basis.size(); ++r) {
+      if (settled[r] || (byOrigin ? basis[r].first : basis[r].second) != i) continue;
+      if (found) return std::nullopt;
+      found = r;
+    }
+    return found;
+  };
+  for (std::size_t done = 0; done < basis.size(); ++done) {
+    bool progressed = false;
+    for (int i = 1; i <= m && !progressed; ++i)
+      if (auto r = lone(i, true)) settle(*r, true), progressed = true;
+    for (int j = 1; j <= n && !progressed; ++j)
+      if (auto r = lone(j, false)) settle(*r, false), progressed = true;
+    if (!progressed) return false;  // what is left holds a loop: not a tree
+  }
+  return std::all_of(basis.begin(), basis.end(), [&X](auto route) { return IsPositive(X(route.first, route.second)); });
+}
+
+struct ReferencePlan {
+  Matrix<Extended> thousandths;
+  Matrix<Real6> X;
+  Real6 value;
+  bool infeasible = false;
+};
+
+// Every shipment rounded to the nearest thousandth, halves to the even one; the value
+// Z := Z + X * C over every route, stored at each addition; infeasible when a forbidden
+// route keeps a shipment after the rounding.
+inline ReferencePlan Finish(const Matrix<Extended>& shipments, const TransportProblem& p) {
+  ReferencePlan plan{Matrix<Extended>(p.m + 1, p.n + 1), Matrix<Real6>(p.m + 1, p.n + 1), Real6(0)};
+  for (int i = 1; i <= p.m; ++i)
+    for (int j = 1; j <= p.n; ++j) {
+      const Extended t = std::nearbyint(shipments(i, j) * 1000);  // the default rounding: to even
+      plan.thousandths(i, j) = t;
+      plan.X(i, j) = t / 1000;
+      plan.value = Extended(plan.value) + Extended(plan.X(i, j)) * Extended(p.C(i, j));
+      if (p.forbidden(i, j) && t > 0) plan.infeasible = true;
+    }
+  return plan;
+}
 
 // Working data of the optimality test and the pivot, kept for one Calculate.
 template <class Cost>
@@ -267,9 +380,9 @@ StoredRun RunStoredMethod(const TransportProblem& p, int pivotCap) {
   Matrix<StoredReal> G(m + 1, n + 1);
   for (int i = 1; i <= m; ++i)
     for (int j = 1; j <= n; ++j) G(i, j) = p.G(i, j);
-  PerturbAmounts(supply, demand, m, n);
+  Perturb(supply, demand, m, n);
   run.X = Matrix<StoredReal>(m + 1, n + 1);
-  if (NorthWestCorner(supply, demand, m, n, run.X) != CornerOutcome::Spanning) {
+  if (!NorthWestCornerStart(supply, demand, m, n, run.X)) {
     run.fault = ExactReason::ZeroCornerCell;
     return run;
   }
@@ -323,15 +436,15 @@ ExactRun RunExactMethod(const TransportProblem& p, const std::vector<std::pair<i
   const int m = p.m;
   const int n = p.n;
   ScaledAmounts amounts = ScaleAmounts(p);
+  Perturb(amounts, m, n);
   Matrix<ExactCost> G = ExactCosts(p);
   Matrix<ScaledAmount> X(m + 1, n + 1);
   // Every basic solution of the symbolically perturbed problem is non-degenerate, so
   // none of the stored method's faults can occur here.
   auto broken = [](const char* what) { throw std::logic_error(std::string("exact transportation method: ") + what); };
-  if (!TreeShipments(basis, amounts.supply, amounts.demand, m, n, X)) {
+  if (!ShipmentsOfBasis(basis, amounts.supply, amounts.demand, m, n, X)) {
     X = Matrix<ScaledAmount>(m + 1, n + 1);
-    if (NorthWestCorner(amounts.supply, amounts.demand, m, n, X) != CornerOutcome::Spanning)
-      broken("degenerate corner");
+    if (!NorthWestCornerStart(amounts.supply, amounts.demand, m, n, X)) broken("degenerate corner");
   }
   SteppingStoneWork<ExactCost> work(m, n);
   ExactRun run;
@@ -349,7 +462,6 @@ ExactRun RunExactMethod(const TransportProblem& p, const std::vector<std::pair<i
     for (int j = 1; j <= n; ++j) run.shipments(i, j) = AmountValue(X(i, j), amounts.exponent);
   return run;
 }
-
 
 struct ReferenceSolution {
   TransportSolution solution;
@@ -369,7 +481,7 @@ inline ReferenceSolution Solve(const TransportProblem& problem) {
     Matrix<Extended> loaded(stored.X.rows(), stored.X.cols());
     for (int i = 0; i < stored.X.rows(); ++i)
       for (int j = 0; j < stored.X.cols(); ++j) loaded(i, j) = stored.X(i, j);
-    FinishedPlan plan = FinishPlan(loaded, problem);
+    ReferencePlan plan = Finish(loaded, problem);
     if (!plan.infeasible) {
       solution.thousandths = std::move(plan.thousandths);
       solution.X = std::move(plan.X);
@@ -382,7 +494,7 @@ inline ReferenceSolution Solve(const TransportProblem& problem) {
   ExactRun exact = RunExactMethod(problem, stored.basis);
   solution.exactPivots = exact.pivots;
   out.exactPivots = exact.pivotList;
-  FinishedPlan plan = FinishPlan(exact.shipments, problem);
+  ReferencePlan plan = Finish(exact.shipments, problem);
   solution.status = plan.infeasible ? TransportStatus::Infeasible : TransportStatus::Optimal;
   solution.thousandths = std::move(plan.thousandths);
   solution.X = std::move(plan.X);
