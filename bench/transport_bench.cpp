@@ -51,7 +51,7 @@ void BM_TransportCalculate(benchmark::State& state) {
   int exact = 0, pivots = 0;
   for (auto& desk : desks) {
     desk->calculate(maximise);  // the marks written: the read below reads what a second Calculate reads
-    inputs.push_back(ReadTransport(desk->reader(), desk->costos.rowCount(), desk->costos.colCount(), ObjectiveOf(maximise)));
+    inputs.push_back(ReadTransport(desk->reader(), desk->costs.rowCount(), desk->costs.colCount(), ObjectiveOf(maximise)));
     solutions.push_back(SolveTransport(inputs.back().problem));
     exact += solutions.back().exactReason != ExactReason::None;
     pivots += solutions.back().pivots + solutions.back().exactPivots;
@@ -59,7 +59,7 @@ void BM_TransportCalculate(benchmark::State& state) {
   auto pick = [](int run) { return std::size_t(run) % kInstances; };
   const double read = FastestMillisecondsPerRun([&](int r) {
     TransportDesk& desk = *desks[pick(r)];
-    benchmark::DoNotOptimize(ReadTransport(desk.reader(), desk.costos.rowCount(), desk.costos.colCount(), ObjectiveOf(maximise)));
+    benchmark::DoNotOptimize(ReadTransport(desk.reader(), desk.costs.rowCount(), desk.costs.colCount(), ObjectiveOf(maximise)));
   });
   const double solve = FastestMillisecondsPerRun([&](int r) { benchmark::DoNotOptimize(SolveTransport(inputs[pick(r)].problem)); });
   const double present = FastestMillisecondsPerRun([&](int r) {
@@ -97,7 +97,7 @@ void BM_TransportSteps(benchmark::State& state) {
   TypeInto(desk, Generate(family.sizedAs(48, 48), rng));
   desk.calculate(family.shape.maximise);
   const TransportInput in =
-      ReadTransport(desk.reader(), desk.costos.rowCount(), desk.costos.colCount(), ObjectiveOf(family.shape.maximise));
+      ReadTransport(desk.reader(), desk.costs.rowCount(), desk.costs.colCount(), ObjectiveOf(family.shape.maximise));
   auto solved = std::make_shared<const SolvedTransportProblem>(RecordSolvedTransport(in.problem, desk.reader()));
   auto open = [&] {
     TransportTrace trace;

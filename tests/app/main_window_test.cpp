@@ -217,12 +217,13 @@ TEST_F(ShellTest, QuittingEndsTheApplicationAtOnceWithItsProblemWindows) {
 
 TEST_F(ShellTest, EachAnimationStepChangesOnlyItsOwnButton) {
   struct State {
-    bool asign2, dist2, flu2;
+    bool assignmentOverlay, distanceOverlay, flowOverlay;
     ui::GlyphLayout transport;
     bool operator==(const State&) const = default;
   };
   auto state = [this] {
-    return State{main.assignmentOverlay.visible(), main.distanceOverlay.visible(), main.flowOverlay.visible(), main.transportButton.layout()};
+    return State{main.assignmentOverlay.visible(), main.distanceOverlay.visible(), main.flowOverlay.visible(),
+                 main.transportButton.layout()};
   };
   const State start = state();
   EXPECT_EQ(start, (State{true, true, true, ui::GlyphLayout::Left}));
@@ -243,7 +244,8 @@ TEST_F(ShellTest, EachAnimationStepChangesOnlyItsOwnButton) {
     const State before = state();
     main.animationTimer.fire();
     const State now = state();
-    const int changed = (now.asign2 != before.asign2) + (now.dist2 != before.dist2) + (now.flu2 != before.flu2) +
+    const int changed = (now.assignmentOverlay != before.assignmentOverlay) +
+                        (now.distanceOverlay != before.distanceOverlay) + (now.flowOverlay != before.flowOverlay) +
                         (now.transport != before.transport);
     EXPECT_EQ(changed, 1);
   }

@@ -15,13 +15,13 @@
 namespace nodra {
 namespace {
 
-using DistanciaWindowTest = testing::WindowTest<DistanceWindow>;
+using DistanceWindowTest = testing::WindowTest<DistanceWindow>;
 using Lines = std::vector<std::string>;
 
 const std::string kFiftyBlanks(50, ' ');
 
-// The 55 lines of Memo2: the listed ones, every other one `fill`.
-Lines Memo2Lines(const std::map<int, std::string>& listed, const std::string& fill = "") {
+// The 55 lines of the result memo: the listed ones, every other one `fill`.
+Lines ResultLines(const std::map<int, std::string>& listed, const std::string& fill = "") {
   Lines lines(55, fill);
   for (const auto& [index, text] : listed) lines[std::size_t(index)] = text;
   return lines;
@@ -69,7 +69,7 @@ struct DisFile {
   }
 };
 
-TEST_F(DistanciaWindowTest, TypedCellsFollowTheRulesOfEachMatrixMode) {
+TEST_F(DistanceWindowTest, TypedCellsFollowTheRulesOfEachMatrixMode) {
   struct Case {
     bool symmetric;
     int col, row;
@@ -100,7 +100,7 @@ TEST_F(DistanciaWindowTest, TypedCellsFollowTheRulesOfEachMatrixMode) {
   EXPECT_EQ(window.costs.cell(0, 0), "");
 }
 
-TEST_F(DistanciaWindowTest, SelectingSymmetricCopiesEveryCellBelowTheDiagonal) {
+TEST_F(DistanceWindowTest, SelectingSymmetricCopiesEveryCellBelowTheDiagonal) {
   window.matrixGroup.setItemIndex(1);
   window.costs.setCell(1, 2, "4");  // row 2, column 1: below the diagonal
   window.costs.setCell(2, 1, "9");
@@ -115,7 +115,7 @@ TEST_F(DistanciaWindowTest, SelectingSymmetricCopiesEveryCellBelowTheDiagonal) {
   EXPECT_EQ(window.costs.cell(2, 1), "9") << "\"No Simétrica\" changes no cell";
 }
 
-TEST_F(DistanciaWindowTest, TheThreeModelsWriteTheirReportsIntoMemo2) {
+TEST_F(DistanceWindowTest, TheThreeModelsWriteTheirReportsIntoTheResultMemo) {
   struct Case {
     const char* name;
     int model;
@@ -123,31 +123,31 @@ TEST_F(DistanciaWindowTest, TheThreeModelsWriteTheirReportsIntoMemo2) {
     int n;
     bool forbidElsewhere;
     std::vector<TypedLink> links;
-    Lines memo2;
+    Lines report;
   } cases[] = {
       {"RoutesThroughTheCheaperNode", 0, false, 3, true, {{1, 2, "2"}, {2, 3, "3"}, {1, 3, "10"}},
-       Memo2Lines({{0, "Solución:"}, {1, "desde: A"}, {3, "A-B;  Costo total: 2"}, {4, "A-B-C;  Costo total: 5"}})},
+       ResultLines({{0, "Solución:"}, {1, "desde: A"}, {3, "A-B;  Costo total: 2"}, {4, "A-B-C;  Costo total: 5"}})},
       {"RoutesOfStoredDecimals", 0, false, 3, true, {{1, 2, "0.1"}, {2, 3, "0.2"}, {1, 3, "0.3"}},
-       Memo2Lines({{0, "Solución:"},
+       ResultLines({{0, "Solución:"},
                    {1, "desde: A"},
                    {3, "A-B;  Costo total: 0.100000000000023"},
                    {4, "A-B-C;  Costo total: 0.300000000000182"}})},
       {"TreeOfFourNodes", 1, true, 4, false,
        {{1, 2, "1"}, {1, 3, "3"}, {1, 4, "4"}, {2, 3, "1"}, {2, 4, "5"}, {3, 4, "2"}},
-       Memo2Lines({{0, "Longitud del árbol: 4"}, {2, "B-A"}, {3, "C-B"}, {4, "D-C"}})},
+       ResultLines({{0, "Longitud del árbol: 4"}, {2, "B-A"}, {3, "C-B"}, {4, "D-C"}})},
       {"TourOfFourNodes", 2, true, 4, false,
        {{1, 2, "3"}, {1, 3, "5"}, {1, 4, "4"}, {2, 3, "2"}, {2, 4, "6"}, {3, 4, "1"}},
-       Memo2Lines({{0, "Solución óptima o cercana al óptimo:"}, {2, "A"}, {3, "B"}, {4, "C"}, {5, "D"}, {6, "A"},
+       ResultLines({{0, "Solución óptima o cercana al óptimo:"}, {2, "A"}, {3, "B"}, {4, "C"}, {5, "D"}, {6, "A"},
                    {8, "Costo= 10"}, {54, ""}},
                   kFiftyBlanks)},
       {"TourOfFiveNodes", 2, true, 5, false,
        {{1, 2, "2"}, {1, 3, "9"}, {1, 4, "10"}, {1, 5, "7"}, {2, 3, "6"}, {2, 4, "4"}, {2, 5, "3"}, {3, 4, "8"},
         {3, 5, "5"}, {4, 5, "1"}},
-       Memo2Lines({{0, "Solución óptima o cercana al óptimo:"}, {2, "A"}, {3, "B"}, {4, "D"}, {5, "E"}, {6, "C"},
+       ResultLines({{0, "Solución óptima o cercana al óptimo:"}, {2, "A"}, {3, "B"}, {4, "D"}, {5, "E"}, {6, "C"},
                    {7, "A"}, {9, "Costo= 21"}, {54, ""}},
                   kFiftyBlanks)},
       {"TourThroughAForbiddenLink", 2, true, 3, true, {{1, 2, "1"}, {2, 3, "1"}},
-       Memo2Lines({{0, "Solución óptima o cercana al óptimo:"},
+       ResultLines({{0, "Solución óptima o cercana al óptimo:"},
                    {1, "Lo siento, no pude encontrar una solución satisfactoria"},
                    {2, "A"}, {3, "B"}, {4, "C"}, {5, "** A"}, {54, ""}},
                   kFiftyBlanks)},
@@ -161,7 +161,7 @@ TEST_F(DistanciaWindowTest, TheThreeModelsWriteTheirReportsIntoMemo2) {
     desktop.messages.clear();
     desktop.inputAnswers = {"1"};
     w.calculateButton.click();
-    EXPECT_EQ(w.resultMemo.lines(), c.memo2) << c.name;
+    EXPECT_EQ(w.resultMemo.lines(), c.report) << c.name;
     EXPECT_TRUE(desktop.messages.empty()) << c.name;
     EXPECT_FALSE(w.editLabels.checked()) << c.name;
     EXPECT_EQ(w.costs.fixedCols(), 1) << c.name;
@@ -173,7 +173,7 @@ TEST_F(DistanciaWindowTest, TheThreeModelsWriteTheirReportsIntoMemo2) {
   EXPECT_EQ(desktop.inputs[0].value, "1");
 }
 
-TEST_F(DistanciaWindowTest, EachWindowWritesItsReportIntoItsOwnMemo2) {
+TEST_F(DistanceWindowTest, EachWindowWritesItsReportIntoItsOwnResultMemo) {
   auto& other = app.createForm<DistanceWindow>();
   other.resultMemo.setLines(Lines(55, "informe de la otra ventana"));
   window.matrixGroup.setItemIndex(1);
@@ -181,18 +181,18 @@ TEST_F(DistanciaWindowTest, EachWindowWritesItsReportIntoItsOwnMemo2) {
   desktop.inputAnswers = {"1"};
   window.calculateButton.click();
   const Lines routes =
-      Memo2Lines({{0, "Solución:"}, {1, "desde: A"}, {3, "A-B;  Costo total: 2"}, {4, "A-B-C;  Costo total: 5"}});
+      ResultLines({{0, "Solución:"}, {1, "desde: A"}, {3, "A-B;  Costo total: 2"}, {4, "A-B-C;  Costo total: 5"}});
   EXPECT_EQ(window.resultMemo.lines(), routes);
   EXPECT_EQ(other.resultMemo.lines(), Lines(55, "informe de la otra ventana"));
 
   other.modelGroup.setItemIndex(1);
   other.calculateItem.click();  // its own five nodes, every link 0
   EXPECT_EQ(other.resultMemo.lines(),
-            Memo2Lines({{0, "Longitud del árbol: 0"}, {2, "B-A"}, {3, "C-A"}, {4, "D-A"}, {5, "E-A"}}));
+            ResultLines({{0, "Longitud del árbol: 0"}, {2, "B-A"}, {3, "C-A"}, {4, "D-A"}, {5, "E-A"}}));
   EXPECT_EQ(window.resultMemo.lines(), routes);
 }
 
-TEST_F(DistanciaWindowTest, TheTreeOfANonSymmetricMatrixSwitchesTheWindowToSymmetric) {
+TEST_F(DistanceWindowTest, TheTreeOfANonSymmetricMatrixSwitchesTheWindowToSymmetric) {
   window.matrixGroup.setItemIndex(1);
   window.modelGroup.setItemIndex(1);
   TypeNetwork(window, 3, false, {{1, 2, "5"}, {2, 1, "1"}, {1, 3, "2"}, {3, 1, "2"}, {2, 3, "7"}, {3, 2, "7"}});
@@ -201,10 +201,10 @@ TEST_F(DistanciaWindowTest, TheTreeOfANonSymmetricMatrixSwitchesTheWindowToSymme
   EXPECT_EQ(desktop.messages[0].caption, "Error");
   EXPECT_EQ(window.matrixGroup.itemIndex(), 0);
   EXPECT_EQ(window.costs.cell(2, 1), "1") << "the link below the diagonal wins";
-  EXPECT_EQ(window.resultMemo.lines(), Memo2Lines({{0, "Longitud del árbol: 3"}, {2, "B-A"}, {3, "C-A"}}));
+  EXPECT_EQ(window.resultMemo.lines(), ResultLines({{0, "Longitud del árbol: 3"}, {2, "B-A"}, {3, "C-A"}}));
 }
 
-TEST_F(DistanciaWindowTest, ACalculationGivesTheLabelsBackTheirHeadings) {
+TEST_F(DistanceWindowTest, ACalculationGivesTheLabelsBackTheirHeadings) {
   window.nodeCount.setText("0");  // the grid lowers its fixed counts with its counts
   window.nodeCount.setText("3");
   ASSERT_EQ(window.costs.fixedCols(), 0);
@@ -216,7 +216,7 @@ TEST_F(DistanciaWindowTest, ACalculationGivesTheLabelsBackTheirHeadings) {
   EXPECT_EQ(window.resultMemo.line(0), "Longitud del árbol: 0");
 }
 
-TEST_F(DistanciaWindowTest, RefusedCalculationsLeaveMemo2Empty) {
+TEST_F(DistanceWindowTest, RefusedCalculationsLeaveTheResultMemoEmpty) {
   struct Case {
     const char* name;
     std::optional<DisFile> file;  // opened first
@@ -271,11 +271,11 @@ TEST_F(DistanciaWindowTest, RefusedCalculationsLeaveMemo2Empty) {
     w.calculateButton.click();
     EXPECT_EQ(desktop.messageTexts(), Lines{c.message}) << c.name;
     EXPECT_EQ(desktop.messages.at(0).caption, c.caption) << c.name;
-    EXPECT_EQ(w.resultMemo.lines(), Memo2Lines({})) << c.name;
+    EXPECT_EQ(w.resultMemo.lines(), ResultLines({})) << c.name;
   }
 }
 
-TEST_F(DistanciaWindowTest, ANodeCountRefusedAtCalculateGoesBackToItsDefault) {
+TEST_F(DistanceWindowTest, ANodeCountRefusedAtCalculateGoesBackToItsDefault) {
   window.nodeCount.setText("51");
   window.calculateButton.click();
   EXPECT_EQ(window.nodeCount.text(), "5");
@@ -284,7 +284,7 @@ TEST_F(DistanciaWindowTest, ANodeCountRefusedAtCalculateGoesBackToItsDefault) {
   EXPECT_EQ(desktop.messageTexts(), Lines{"El número de nodos debe ser un número entre 2 y 50"});
 }
 
-TEST_F(DistanciaWindowTest, TheNodeCountIsCheckedWhenTheFieldIsEnteredAndLeft) {
+TEST_F(DistanceWindowTest, TheNodeCountIsCheckedWhenTheFieldIsEnteredAndLeft) {
   const char* const kMessage = "El número de nodos debe ser un número entre 2 y 50";
   struct Case {
     const char* typed;
@@ -319,7 +319,7 @@ TEST_F(DistanciaWindowTest, TheNodeCountIsCheckedWhenTheFieldIsEnteredAndLeft) {
   EXPECT_EQ(window.costs.rowCount(), 6);
 }
 
-TEST_F(DistanciaWindowTest, NewRestoresGridCommentSizeAndEmptiesTheReport) {
+TEST_F(DistanceWindowTest, NewRestoresGridCommentSizeAndEmptiesTheReport) {
   window.matrixGroup.setItemIndex(1);
   window.modelGroup.setItemIndex(2);
   window.editLabels.setChecked(true);
@@ -338,13 +338,13 @@ TEST_F(DistanciaWindowTest, NewRestoresGridCommentSizeAndEmptiesTheReport) {
   Lines comment(31, "");
   comment.resize(34, "comentario");
   EXPECT_EQ(window.commentMemo.lines(), comment);
-  EXPECT_EQ(window.resultMemo.lines(), Memo2Lines({}));
+  EXPECT_EQ(window.resultMemo.lines(), ResultLines({}));
   EXPECT_EQ(window.matrixGroup.itemIndex(), 1);
   EXPECT_EQ(window.modelGroup.itemIndex(), 2);
   EXPECT_TRUE(window.editLabels.checked());
 }
 
-TEST_F(DistanciaWindowTest, SaveWritesTheFixedRecord) {
+TEST_F(DistanceWindowTest, SaveWritesTheFixedRecord) {
   struct Case {
     int model, matrix;
     const char* nodes;
@@ -375,7 +375,7 @@ TEST_F(DistanciaWindowTest, SaveWritesTheFixedRecord) {
   EXPECT_TRUE(desktop.fileDialogs[0].options.overwritePrompt);
 }
 
-TEST_F(DistanciaWindowTest, OpenFillsTheWindowInItsOrder) {
+TEST_F(DistanceWindowTest, OpenFillsTheWindowInItsOrder) {
   DisFile file(7, 5, "3");  // a model above 2 is the last; any non-zero flag is "Simétrica"
   file.comment(0, "Red de prueba");
   file.network(3, "2");
@@ -408,13 +408,13 @@ TEST_F(DistanciaWindowTest, OpenFillsTheWindowInItsOrder) {
   comment[0] = "Red de prueba";
   comment.resize(35, "comentario");
   EXPECT_EQ(window.commentMemo.lines(), comment);
-  EXPECT_EQ(window.resultMemo.lines(), Memo2Lines({})) << "no line of the earlier report stays, past 30 neither";
+  EXPECT_EQ(window.resultMemo.lines(), ResultLines({})) << "no line of the earlier report stays, past 30 neither";
   EXPECT_TRUE(desktop.messages.empty());
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Distancias|*.dis|Todos los archivos|*.*");
   EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "dis");
 }
 
-TEST_F(DistanciaWindowTest, SavedProblemsOpenInAnotherWindow) {
+TEST_F(DistanceWindowTest, SavedProblemsOpenInAnotherWindow) {
   window.matrixGroup.setItemIndex(1);
   window.modelGroup.setItemIndex(1);
   window.nodeCount.setText("12");
@@ -449,7 +449,7 @@ std::string ExportOf(DistanceWindow& w) {
   return report.bytes();
 }
 
-TEST_F(DistanciaWindowTest, ExportWritesWhatTheWindowShows) {
+TEST_F(DistanceWindowTest, ExportWritesWhatTheWindowShows) {
   desktop.fileAnswers = {path("informe")};
   window.exportTextItem.click();
   EXPECT_EQ(ReadAll(path("informe.txt")), ExportOf(window));
@@ -472,20 +472,20 @@ TEST_F(DistanciaWindowTest, ExportWritesWhatTheWindowShows) {
   EXPECT_EQ(exported.substr(0, 22), "Viajante de Comercio\r\n");
 }
 
-TEST_F(DistanciaWindowTest, ANewWindowShowsItsDefaults) {
+TEST_F(DistanceWindowTest, ANewWindowShowsItsDefaults) {
   EXPECT_EQ(window.matrixGroup.items(), (Lines{"Simétrica", "No Simétrica"}));
   EXPECT_EQ(window.matrixGroup.itemIndex(), 0);
   EXPECT_EQ(window.matrixGroup.columns, 2);
   EXPECT_EQ(window.modelGroup.items(), (Lines{"Ruta más corta", "Árbol de mínima expansión", "Viajante de comercio"}));
   EXPECT_EQ(window.modelGroup.itemIndex(), 0);
-  EXPECT_EQ(window.resultMemo.lines(), Memo2Lines({}));
+  EXPECT_EQ(window.resultMemo.lines(), ResultLines({}));
   EXPECT_TRUE(window.resultMemo.verticalScrollBar());
   EXPECT_EQ(window.resultMemo.wrapColumns(), 0);
   EXPECT_EQ(window.width(), 640);
   EXPECT_EQ(window.height(), 480);
 }
 
-TEST_F(DistanciaWindowTest, ControlsStayApartInsideTheClientArea) {
+TEST_F(DistanceWindowTest, ControlsStayApartInsideTheClientArea) {
   for (const char* nodes : {"2", "5", "50"}) {
     window.nodeCount.setText(nodes);
     const auto controls = testing::PlacedControls(window);

@@ -33,8 +33,8 @@ struct ProbeForm : ui::Form {
   ProbeForm() : ui::Form("probe") {
     setCaption("Prueba");
     setClientSize(400, 300);
-    menu = &MainMenu1;
-    cancelButton = &Cancel;
+    menu = &mainMenu;
+    cancelButton = &exitButton;
     helpContext = 400;
     size.setBounds(8, 8, 41, 21);
     size.onChange = [this] {
@@ -57,24 +57,24 @@ struct ProbeForm : ui::Form {
     grid.onDblClick = [this] { ++doubleClicks; };
     comment.setBounds(264, 40, 130, 200);
     comment.setWrapColumns(12);
-    Cancel.setBounds(8, 250, 80, 25);
-    Cancel.setCaption("&Salir");
-    Cancel.kind = ui::BitBtnKind::Cancel;
-    Cancel.onClick = [this] { ++cancels; };
-    Guardar1.shortcut = "Ctrl+S";
-    Guardar1.onClick = [this] { ++saves; };
-    calcular1.shortcut = "Ctrl+C";
-    calcular1.onClick = [this] { ++calculations; };
+    exitButton.setBounds(8, 250, 80, 25);
+    exitButton.setCaption("&Salir");
+    exitButton.kind = ui::BitBtnKind::Cancel;
+    exitButton.onClick = [this] { ++cancels; };
+    saveItem.shortcut = "Ctrl+S";
+    saveItem.onClick = [this] { ++saves; };
+    calculateItem.shortcut = "Ctrl+C";
+    calculateItem.onClick = [this] { ++calculations; };
   }
 
   ui::Edit size{this, "size"};
   ui::StringGrid grid{this, "grid"};
   ui::Memo comment{this, "comment"};
-  ui::BitBtn Cancel{this, "Cancel"};
-  ui::MainMenu MainMenu1{this, "MainMenu1"};
-  ui::MenuItem Archivo1{MainMenu1, "Archivo1", "&Archivo"};
-  ui::MenuItem Guardar1{Archivo1, "Guardar1", "&Guardar"};
-  ui::MenuItem calcular1{MainMenu1, "calcular1", "&Calcular"};
+  ui::BitBtn exitButton{this, "Cancel"};
+  ui::MainMenu mainMenu{this, "MainMenu1"};
+  ui::MenuItem fileMenu{mainMenu, "Archivo1", "&Archivo"};
+  ui::MenuItem saveItem{fileMenu, "Guardar1", "&Guardar"};
+  ui::MenuItem calculateItem{mainMenu, "calcular1", "&Calcular"};
 
   std::vector<std::string> seen;
   int calculations = 0, saves = 0, cancels = 0, doubleClicks = 0, enters = 0, exits = 0;
@@ -168,7 +168,7 @@ TEST_F(BindingTest, MenuShowsMnemonicsAndShortcutsAndRunsItsItems) {
   QStringList titles;
   for (QAction* a : bar->actions()) titles << a->text();
   EXPECT_EQ(titles, (QStringList{"&Archivo", "&Calcular"}));
-  QAction* save = bound.binding.windowOf(form)->actionFor(form.Guardar1);
+  QAction* save = bound.binding.windowOf(form)->actionFor(form.saveItem);
   ASSERT_NE(save, nullptr);
   EXPECT_EQ(save->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
   save->trigger();

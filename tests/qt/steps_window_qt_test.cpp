@@ -42,7 +42,7 @@ StepsWindow* StepsWindowOf(ui::Application& app) {
 struct StepsOnScreen : ::testing::Test {
   StepsOnScreen() {
     problem.show();
-    problem.nnodos.setText("4");
+    problem.nodeCount.setText("4");
   }
   StepsWindow* steps() { return StepsWindowOf(bound.app); }
   QWidget* widget(const ui::Component& c) { return bound.binding.widgetOf(c); }

@@ -58,14 +58,14 @@ inline ProblemWindowSettings SampleSettings() {
 class SampleStepsWindow : public ProblemWindow {
  public:
   SampleStepsWindow() : ProblemWindow(SampleSettings()) {
-    nnodos.setText("3");
-    nnodos.setBounds(122, 33, 41, 21);
-    trackProblemChanges({&nnodos}, {}, {});
+    nodeCount.setText("3");
+    nodeCount.setBounds(122, 33, 41, 21);
+    trackProblemChanges({&nodeCount}, {}, {});
   }
   void fillDefaults() override {}
   void newClicked() override {}
   void calculateClicked() override {
-    const int n = std::atoi(nnodos.text().c_str());
+    const int n = std::atoi(nodeCount.text().c_str());
     if (n < 2 || n > 50) {
       ShowMessage("La cantidad de nodos debe estar entre 2 y 50");
       return;
@@ -78,11 +78,11 @@ class SampleStepsWindow : public ProblemWindow {
   TextReport exportReport() override { return {}; }
   StepsDocument stepsDocument() override { return SampleSteps(nullptr, steps_); }
 
-  ui::Edit nnodos{this, "nnodos"};
+  ui::Edit nodeCount{this, "nnodos"};
   int calculations = 0;
 
  protected:
-  void storeFields(ProblemRecord& record) const override { record.texts = {nnodos.text()}; }
+  void storeFields(ProblemRecord& record) const override { record.texts = {nodeCount.text()}; }
   void loadRecord(const ProblemRecord&) override {}
 
  private:

@@ -34,24 +34,24 @@ TEST_P(CalculateTest, ShowsTheOptimalPlan) {
   const CalculateCase& k = GetParam();
   TransportDesk desk;
   desk.setProblem(k.supplies, k.demands, k.costs);
-  desk.valor = "before";
+  desk.value = "before";
   TransportCalculation calc = desk.calculate(k.maximise);
   switch (k.shown) {
     case Shown::MissingAmounts:
       EXPECT_EQ(calc.input.status, InputStatus::MissingAmounts);
-      EXPECT_EQ(desk.valor, "before");
+      EXPECT_EQ(desk.value, "before");
       return;
     case Shown::Infeasible:
       ASSERT_EQ(calc.input.status, InputStatus::Ready);
       EXPECT_TRUE(calc.results.infeasible);
       EXPECT_EQ(calc.solution.status, TransportStatus::Infeasible);
-      EXPECT_EQ(desk.valor, "before");
+      EXPECT_EQ(desk.value, "before");
       break;
     case Shown::Plan:
       ASSERT_EQ(calc.input.status, InputStatus::Ready);
       ASSERT_FALSE(calc.results.infeasible);
       EXPECT_EQ(desk.shipments(), k.shipments);
-      EXPECT_EQ(desk.valor, k.caption);
+      EXPECT_EQ(desk.value, k.caption);
       break;
   }
   if (k.pivots >= 0) {
@@ -112,23 +112,23 @@ INSTANTIATE_TEST_SUITE_P(Transport, CalculateTest, ::testing::ValuesIn(kCases),
 TEST(CalculateDummy, LabelsComeFromTheCellsPastTheVisibleOnes) {
   TransportDesk desk;
   desk.setProblem("30 20", "10 10 10", "1 2 3 / 3 2 1");
-  desk.costos.setCell(5, 1, "Sobrante");
+  desk.costs.setCell(5, 1, "Sobrante");
   desk.calculate();
-  ASSERT_EQ(desk.solucion.colCount(), 5);
-  EXPECT_EQ(desk.solucion.cell(4, 0), "Sobrante");
-  EXPECT_EQ(desk.solucion.cell(4, 1), "10");  // 30 - 10 - 10, the supply not sent
+  ASSERT_EQ(desk.solution.colCount(), 5);
+  EXPECT_EQ(desk.solution.cell(4, 0), "Sobrante");
+  EXPECT_EQ(desk.solution.cell(4, 1), "10");  // 30 - 10 - 10, the supply not sent
 
   desk.setProblem("10 10", "15 15", "1 2 / 2 1");
   desk.calculate();
-  ASSERT_EQ(desk.solucion.rowCount(), 4);
-  EXPECT_EQ(desk.solucion.cell(0, 3), "Orig 3");  // grid cell (1, m + 2)
-  EXPECT_EQ(desk.solucion.cell(1, 0), "Dest 1");
+  ASSERT_EQ(desk.solution.rowCount(), 4);
+  EXPECT_EQ(desk.solution.cell(0, 3), "Orig 3");  // grid cell (1, m + 2)
+  EXPECT_EQ(desk.solution.cell(1, 0), "Dest 1");
 }
 
 TEST(CalculateDummy, CostsComeFromTheRowPastTheVisibleOnes) {
   TransportDesk desk;
   desk.setProblem("10 10", "15 15", "1 2 / 2 1");
-  desk.costos.setCell(2, 4, "100");  // dummy origin to destination 1
+  desk.costs.setCell(2, 4, "100");  // dummy origin to destination 1
   TransportCalculation calc = desk.calculate();
   EXPECT_EQ(desk.shipments(), "10 0 / 5 5 / 0 10");
   EXPECT_EQ(calc.input.problem.dummy, Dummy::Origin);
@@ -141,19 +141,19 @@ TEST(CalculateInput, HiddenAmountsDoNotCount) {
   TransportCalculation calc = desk.calculate();
   EXPECT_EQ(calc.input.problem.m, 2);
   EXPECT_EQ(calc.input.problem.dummy, Dummy::None);
-  EXPECT_EQ(desk.solucion.rowCount(), 3);
-  EXPECT_EQ(desk.solucion.colCount(), 3);
+  EXPECT_EQ(desk.solution.rowCount(), 3);
+  EXPECT_EQ(desk.solution.colCount(), 3);
 }
 
 TEST(CalculateInput, UnreadableCostsBecomeForbiddenOnlyAfterTheCheck) {
   TransportDesk desk;
   desk.setProblem("0 10", "10 10", "_ abc / 1 1");
   EXPECT_EQ(desk.calculate().input.status, InputStatus::MissingAmounts);
-  EXPECT_EQ(desk.costos.cell(2, 2), "");
-  desk.costos.setCell(0, 2, "10");
+  EXPECT_EQ(desk.costs.cell(2, 2), "");
+  desk.costs.setCell(0, 2, "10");
   TransportCalculation calc = desk.calculate();
-  EXPECT_EQ(desk.costos.cell(2, 2), "x");
-  EXPECT_EQ(desk.costos.cell(3, 2), "x");
+  EXPECT_EQ(desk.costs.cell(2, 2), "x");
+  EXPECT_EQ(desk.costs.cell(3, 2), "x");
   EXPECT_TRUE(calc.results.infeasible);
 }
 
@@ -161,9 +161,9 @@ TEST(CalculateInput, AnOverflowingCostEndsTheCommandAfterTheMarksBeforeIt) {
   TransportDesk desk;
   desk.setProblem("10 10", "10 10", "abc 1e39 / zz 1");
   EXPECT_THROW(desk.calculate(), RunTimeError);
-  EXPECT_EQ(desk.costos.cell(2, 2), "x");   // read before the overflow: marked
-  EXPECT_EQ(desk.costos.cell(2, 3), "zz");  // after it: never read
-  EXPECT_EQ(desk.solucion.rowCount(), 6);   // the solution grid is not sized
+  EXPECT_EQ(desk.costs.cell(2, 2), "x");   // read before the overflow: marked
+  EXPECT_EQ(desk.costs.cell(2, 3), "zz");  // after it: never read
+  EXPECT_EQ(desk.solution.rowCount(), 6);   // the solution grid is not sized
 }
 
 TEST(CalculateInput, NegativeLoadedCostIsARouteNotAForbiddenOne) {
@@ -173,7 +173,7 @@ TEST(CalculateInput, NegativeLoadedCostIsARouteNotAForbiddenOne) {
   desk.setProblem("10 10", "10 5 5", "-5 1 x / 1 1 1");
   desk.calculate();
   EXPECT_EQ(desk.shipments(), "10 0 0 / 0 5 5");
-  EXPECT_EQ(desk.valor, "     -40");
+  EXPECT_EQ(desk.value, "     -40");
 }
 
 TEST(CalculateInput, SizesOutsideTwoToFortyEightAreRefused) {
@@ -205,14 +205,14 @@ TEST(CalculateInput, FortyEightOriginsWithADummyFillTheGrid) {
   TransportDesk desk;
   desk.setSizes(48, 48);
   for (int k = 2; k <= 49; ++k) {
-    desk.costos.setCell(0, k, "1");
-    desk.costos.setCell(k, 0, "2");
+    desk.costs.setCell(0, k, "1");
+    desk.costs.setCell(k, 0, "2");
   }
   TransportCalculation calc = desk.calculate();
   ASSERT_EQ(calc.input.status, InputStatus::Ready);
   EXPECT_EQ(calc.input.problem.m, 49);
-  EXPECT_EQ(desk.solucion.cell(0, 49), "Orig 49");
-  EXPECT_EQ(desk.valor, "       0");
+  EXPECT_EQ(desk.solution.cell(0, 49), "Orig 49");
+  EXPECT_EQ(desk.value, "       0");
 }
 
 }  // namespace

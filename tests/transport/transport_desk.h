@@ -1,5 +1,5 @@
 #pragma once
-// A transportation window's data for tests: the real data grid `costos` with its
+// A transportation window's data for tests: the real data grid ("costos") with its
 // defaults, the solution grid and the value caption, and the Calculate steps (read,
 // the marks and the sizing, solve, present, apply) run on them as the window runs them.
 #include <sstream>
@@ -35,24 +35,24 @@ inline Objective ObjectiveOf(bool maximise) { return maximise ? Objective::Maxim
 class TransportDesk {
  public:
   TransportDesk() {
-    FillTransportGridDefaults(costos);
+    FillTransportGridDefaults(costs);
     setSizes(4, 4);
-    solucion.setColCount(6);
-    solucion.setRowCount(6);
+    solution.setColCount(6);
+    solution.setRowCount(6);
   }
 
   void setSizes(int origins, int destinations) {
-    costos.setRowCount(origins + 2);
-    costos.setColCount(destinations + 2);
+    costs.setRowCount(origins + 2);
+    costs.setColCount(destinations + 2);
   }
 
   // Sizes the grid to the texts given; costs by rows, "3 2 7 6 / 7 5 2 3".
-  void setProblem(const std::string& supplies, const std::string& demands, const std::string& costs) {
+  void setProblem(const std::string& supplies, const std::string& demands, const std::string& costTexts) {
     std::vector<std::string> s = Words(supplies), d = Words(demands);
     setSizes(int(s.size()), int(d.size()));
-    for (std::size_t i = 0; i < s.size(); ++i) costos.setCell(0, int(i) + 2, s[i]);
-    for (std::size_t j = 0; j < d.size(); ++j) costos.setCell(int(j) + 2, 0, d[j]);
-    std::vector<std::string> c = Words(costs);
+    for (std::size_t i = 0; i < s.size(); ++i) costs.setCell(0, int(i) + 2, s[i]);
+    for (std::size_t j = 0; j < d.size(); ++j) costs.setCell(int(j) + 2, 0, d[j]);
+    std::vector<std::string> c = Words(costTexts);
     int row = 2, col = 2;
     for (const std::string& w : c) {
       if (w == "/") {
@@ -60,28 +60,28 @@ class TransportDesk {
         col = 2;
         continue;
       }
-      costos.setCell(col++, row, w == "_" ? "" : w);  // "_" stands for an empty cell
+      costs.setCell(col++, row, w == "_" ? "" : w);  // "_" stands for an empty cell
     }
   }
 
   CellReader reader() const {
-    return [this](int c, int r) -> const std::string& { return costos.cell(c, r); };
+    return [this](int c, int r) -> const std::string& { return costs.cell(c, r); };
   }
 
   TransportCalculation calculate(bool maximise = false) {
     TransportCalculation calc;
-    calc.input = ReadTransport(reader(), costos.rowCount(), costos.colCount(), ObjectiveOf(maximise));
+    calc.input = ReadTransport(reader(), costs.rowCount(), costs.colCount(), ObjectiveOf(maximise));
     if (calc.input.status == InputStatus::SizeRefused || calc.input.status == InputStatus::MissingAmounts)
       return calc;
-    for (const CellWrite& w : calc.input.forbiddenMarks) costos.setCell(w.col, w.row, w.text);
+    for (const CellWrite& w : calc.input.forbiddenMarks) costs.setCell(w.col, w.row, w.text);
     if (calc.input.status == InputStatus::Overflow) throw RunTimeError(calc.input.overflowMessage);
-    solucion.setColCount(calc.input.problem.n + 1);
-    solucion.setRowCount(calc.input.problem.m + 1);
+    solution.setColCount(calc.input.problem.n + 1);
+    solution.setRowCount(calc.input.problem.m + 1);
     calc.solution = SolveTransport(calc.input.problem);
     calc.results = PresentTransport(calc.solution, reader());
     if (!calc.results.infeasible) {
-      for (const CellWrite& w : calc.results.cells) solucion.setCell(w.col, w.row, w.text);
-      valor = calc.results.valueCaption;
+      for (const CellWrite& w : calc.results.cells) solution.setCell(w.col, w.row, w.text);
+      value = calc.results.valueCaption;
     }
     return calc;
   }
@@ -89,19 +89,19 @@ class TransportDesk {
   // The solution grid's shipments by rows, empty cells as 0: "0 20 0 0 / 0 0 20 10".
   std::string shipments() const {
     std::string out;
-    for (int r = 1; r < solucion.rowCount(); ++r) {
+    for (int r = 1; r < solution.rowCount(); ++r) {
       if (r > 1) out += " / ";
-      for (int c = 1; c < solucion.colCount(); ++c) {
+      for (int c = 1; c < solution.colCount(); ++c) {
         if (c > 1) out += " ";
-        out += solucion.cell(c, r).empty() ? "0" : solucion.cell(c, r);
+        out += solution.cell(c, r).empty() ? "0" : solution.cell(c, r);
       }
     }
     return out;
   }
 
-  ui::StringGrid costos{nullptr, "costos"};
-  ui::StringGrid solucion{nullptr, "solucion"};
-  std::string valor;
+  ui::StringGrid costs{nullptr, "costos"};
+  ui::StringGrid solution{nullptr, "solucion"};
+  std::string value;
 };
 
 }  // namespace nodra::transport::testing

@@ -20,8 +20,8 @@ struct Drawn {
 
 Drawn Calculated(TransportDesk& desk, bool maximise = false) {
   TransportInput in =
-      ReadTransport(desk.reader(), desk.costos.rowCount(), desk.costos.colCount(), ObjectiveOf(maximise));
-  for (const CellWrite& w : in.forbiddenMarks) desk.costos.setCell(w.col, w.row, w.text);
+      ReadTransport(desk.reader(), desk.costs.rowCount(), desk.costs.colCount(), ObjectiveOf(maximise));
+  for (const CellWrite& w : in.forbiddenMarks) desk.costs.setCell(w.col, w.row, w.text);
   Drawn d;
   d.problem = RecordSolvedTransport(in.problem, desk.reader());
   d.solution = SolveTransport(in.problem, {}, &d.trace);

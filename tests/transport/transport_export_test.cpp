@@ -15,9 +15,9 @@ std::string Export(TransportDesk& desk, std::vector<std::string> memo, bool maxi
   auto reader = [](const ui::StringGrid& g) { return [&g](int c, int r) { return g.cell(c, r); }; };
   TextReport report;
   WriteTransportReport(report, {std::move(memo), testing::ObjectiveOf(maximise),
-                                {desk.costos.colCount(), desk.costos.rowCount(), reader(desk.costos)},
-                                {desk.solucion.colCount(), desk.solucion.rowCount(), reader(desk.solucion)},
-                                desk.valor});
+                                {desk.costs.colCount(), desk.costs.rowCount(), reader(desk.costs)},
+                                {desk.solution.colCount(), desk.solution.rowCount(), reader(desk.solution)},
+                                desk.value});
   return report.bytes();
 }
 

@@ -149,11 +149,11 @@ inline RandomProblem Generate(const RandomShape& shape, std::mt19937_64& rng) {
 inline void TypeInto(TransportDesk& desk, const RandomProblem& p) {
   const int m = p.shape.m, n = p.shape.n;
   desk.setSizes(m, n);
-  for (int i = 1; i <= m; ++i) desk.costos.setCell(0, i + 1, FixedText(p.supply[std::size_t(i - 1)], 1000, 3));
-  for (int j = 1; j <= n; ++j) desk.costos.setCell(j + 1, 0, FixedText(p.demand[std::size_t(j - 1)], 1000, 3));
+  for (int i = 1; i <= m; ++i) desk.costs.setCell(0, i + 1, FixedText(p.supply[std::size_t(i - 1)], 1000, 3));
+  for (int j = 1; j <= n; ++j) desk.costs.setCell(j + 1, 0, FixedText(p.demand[std::size_t(j - 1)], 1000, 3));
   for (int i = 1; i <= m + 1; ++i)
     for (int j = 1; j <= n + 1; ++j)
-      desk.costos.setCell(j + 1, i + 1, p.cost[i][j] ? FixedText(*p.cost[i][j], 100, 2) : "x");
+      desk.costs.setCell(j + 1, i + 1, p.cost[i][j] ? FixedText(*p.cost[i][j], 100, 2) : "x");
 }
 
 // The problem balanced exactly, as a network: origins supply, destinations demand.

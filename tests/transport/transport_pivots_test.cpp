@@ -24,7 +24,7 @@ std::vector<reference::ReferencePivot> PivotsOf(const MethodRun& run) {
 void ExpectSameAsReference(const RandomProblem& random, const std::string& name) {
   TransportDesk desk;
   TypeInto(desk, random);
-  TransportInput in = ReadTransport(desk.reader(), desk.costos.rowCount(), desk.costos.colCount(),
+  TransportInput in = ReadTransport(desk.reader(), desk.costs.rowCount(), desk.costs.colCount(),
                                     ObjectiveOf(random.shape.maximise));
   ASSERT_EQ(in.status, InputStatus::Ready) << name;
   reference::ReferenceSolution expected = reference::Solve(in.problem);

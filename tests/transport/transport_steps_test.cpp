@@ -27,9 +27,9 @@ struct Solved {
 
 Solved Solve(TransportDesk& desk, bool maximise) {
   TransportInput in =
-      ReadTransport(desk.reader(), desk.costos.rowCount(), desk.costos.colCount(), ObjectiveOf(maximise));
+      ReadTransport(desk.reader(), desk.costs.rowCount(), desk.costs.colCount(), ObjectiveOf(maximise));
   EXPECT_EQ(in.status, InputStatus::Ready);
-  for (const CellWrite& w : in.forbiddenMarks) desk.costos.setCell(w.col, w.row, w.text);
+  for (const CellWrite& w : in.forbiddenMarks) desk.costs.setCell(w.col, w.row, w.text);
   Solved s;
   s.problem = RecordSolvedTransport(in.problem, desk.reader());
   s.solution = SolveTransport(in.problem, {}, &s.trace);
@@ -280,7 +280,7 @@ TEST(TransportSteps, LargeAndDegenerateFamiliesAtFullSize) {
 TEST(TransportSteps, TheDummyAndTheForbiddenRoutesAreExplained) {
   TransportDesk desk;
   desk.setProblem("10 10", "15 15", "1 2 / 2 x");
-  desk.costos.setCell(2, 4, "100");  // the dummy origin's cost to destination 1
+  desk.costs.setCell(2, 4, "100");  // the dummy origin's cost to destination 1
   const Solved s = Solve(desk, false);
   ASSERT_EQ(s.problem.problem.dummy, Dummy::Origin);
   const Step table = s.document.step(0);
@@ -321,9 +321,9 @@ TEST(TransportSteps, EmptyOrRepeatedLabelsAreNamedByPosition) {
   EXPECT_EQ(StepNames({"", "A", "", "A", "B"}, "fila"), (Lines{"", "fila 1", "fila 2", "fila 3", "B"}));
   TransportDesk desk;
   desk.setProblem("10 10", "10 10", "1 2 / 2 1");
-  desk.costos.setCell(1, 2, "");
-  desk.costos.setCell(2, 1, "Lima");
-  desk.costos.setCell(3, 1, "Lima");
+  desk.costs.setCell(1, 2, "");
+  desk.costs.setCell(2, 1, "Lima");
+  desk.costs.setCell(3, 1, "Lima");
   const Solved s = Solve(desk, false);
   const Lines keys = Keys(s.document.step(s.document.stepCount() - 1));
   EXPECT_EQ(keys[1], "u[fila 1] = 0");

@@ -174,7 +174,7 @@ TEST_F(TransportWindowTest, CalculateShowsTheShipmentsAndTheirValue) {
     const char* costs;
     const char* shipments;
     const char* value;
-    const char* lastOrigin;       // label in column 0 of the last row of `solucion`
+    const char* lastOrigin;       // label in column 0 of the solution grid's last row
     const char* lastDestination;  // label in row 0 of its last column
   } cases[] = {
       {"Minimise", false, kExampleSupplies, kExampleDemands, kExampleCosts, "_ 20 _ _ / _ _ 20 10 / 10 5 _ 10",

@@ -36,7 +36,7 @@ TEST_F(StepsWindowTest, TheRevisionGrowsWithSizesCellsAndLabelsButNotWithTheComm
   const Change changes[] = {
       {"a cell", [&] { window.dataGrid().setCell(2, 1, "7"); }, [&] { window.dataGrid().setCell(2, 1, ""); }},
       {"a label", [&] { window.dataGrid().setCell(0, 2, "Z"); }, [&] { window.dataGrid().setCell(0, 2, ""); }},
-      {"a size", [&] { window.nnodos.setText("4"); }, [&] { window.nnodos.setText("3"); }},
+      {"a size", [&] { window.nodeCount.setText("4"); }, [&] { window.nodeCount.setText("3"); }},
       {"a cell beyond 20 characters",
        [&] { window.dataGrid().setCell(3, 3, std::string(21, '1') + "2"); },
        [&] { window.dataGrid().setCell(3, 3, ""); }},
@@ -53,7 +53,7 @@ TEST_F(StepsWindowTest, TheRevisionGrowsWithSizesCellsAndLabelsButNotWithTheComm
   }
   // A refused Calculate leaves the last one as it was.
   const int count = window.calculationCount();
-  window.nnodos.setText("99");
+  window.nodeCount.setText("99");
   window.calculateClicked();
   EXPECT_EQ(window.calculationCount(), count);
   EXPECT_TRUE(window.changedSinceCalculate());
@@ -86,7 +86,7 @@ TEST_F(StepsWindowTest, BeforeACalculateItSaysSoAndItsCalcularShowsTheSteps) {
 }
 
 TEST_F(StepsWindowTest, ButtonsAndKeysWalkTheStepsAndStopAtTheEnds) {
-  window.nnodos.setText("4");
+  window.nodeCount.setText("4");
   window.calculateClicked();
   window.stepsClicked();
   StepsWindow& steps = StepsOf(app);
@@ -113,14 +113,14 @@ TEST_F(StepsWindowTest, ButtonsAndKeysWalkTheStepsAndStopAtTheEnds) {
 }
 
 TEST_F(StepsWindowTest, AChangeAfterTheCalculateIsToldAndANewCalculateKeepsTheStepShown) {
-  window.nnodos.setText("5");
+  window.nodeCount.setText("5");
   window.calculateClicked();
   window.stepsClicked();
   StepsWindow& steps = StepsOf(app);
   steps.pressKey("End");
   ASSERT_EQ(steps.stepList.itemIndex(), 4);
 
-  window.nnodos.setText("4");
+  window.nodeCount.setText("4");
   steps.activate();  // the user comes back to the steps window
   EXPECT_EQ(steps.notice.caption(), kChangedNotice);
   EXPECT_TRUE(steps.calculateButton.visible());
@@ -137,7 +137,7 @@ TEST_F(StepsWindowTest, AChangeAfterTheCalculateIsToldAndANewCalculateKeepsTheSt
 }
 
 TEST_F(StepsWindowTest, ClosedItLetsGoOfItsStepsAndShownAgainItHasTheSameOnesWhereItWas) {
-  window.nnodos.setText("4");
+  window.nodeCount.setText("4");
   window.calculateClicked();
   window.stepsClicked();
   StepsWindow& steps = StepsOf(app);
