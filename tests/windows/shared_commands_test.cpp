@@ -1,6 +1,7 @@
 // The commands the four problem windows share, tested once over the four: New after
 // a calculation, Save then Open in another window, a short, foreign or missing file
-// refused, an overflowing stored cost, help and close.
+// refused, an overflowing stored cost, help and close, the comment's double click,
+// label editing, the steps before a Calculate, the file dialogs and the layout.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -14,11 +15,13 @@
 #include "distance/distance_window.h"
 #include "flow/flow_window.h"
 #include "support/failing_file_calls.h"
+#include "support/layout_check.h"
 #include "support/window_fixture.h"
 #include "transport/transport_window.h"
 #include "workspace/file_calls.h"
 #include "workspace/problem_grid.h"
 #include "workspace/problem_record.h"
+#include "workspace/steps_document.h"
 
 namespace nodra {
 namespace {
@@ -180,9 +183,11 @@ TYPED_TEST(SharedCommandsTest, AShortForeignOrMissingFileIsRefusedAndChangesNoth
   for (int i = 0; i < tries; ++i) this->open(w, files[std::size_t(i) % files.size()]);
   EXPECT_EQ(OpenDescriptors(), descriptors) << "every failed read closed its file";
   EXPECT_EQ(this->desktop.messageTexts(), Lines(std::size_t(tries), "No se pudo leer el archivo"));
-  EXPECT_EQ(this->desktop.messages[0].caption, "Error");
-  EXPECT_EQ(this->desktop.messages[0].buttons, ui::MessageButtons::Ok);
-  EXPECT_EQ(this->desktop.messages[0].icon, ui::MessageIcon::None);
+  for (const auto& m : this->desktop.messages) {
+    EXPECT_EQ(m.caption, "Error");
+    EXPECT_EQ(m.buttons, ui::MessageButtons::Ok);
+    EXPECT_EQ(m.icon, ui::MessageIcon::None);
+  }
   EXPECT_EQ(TestFixture::Snapshot(w), before);
   EXPECT_EQ(w.commentMemo.line(0), K::kFirstCommentLine);
 }
@@ -242,7 +247,7 @@ TYPED_TEST(SharedCommandsTest, AnOverflowingStoredCostEndsInTheStandardErrorBox)
   EXPECT_EQ(K::results(other), results) << "no result is shown";
 }
 
-TYPED_TEST(SharedCommandsTest, NewAfterACalculationRestoresTheGridAndEmptiesTheComment) {
+TYPED_TEST(SharedCommandsTest, NewAfterACalculationRestoresTheGridEmptiesTheCommentAndKeepsLabelEditing) {
   using K = Kind<TypeParam>;
   TypeParam& w = this->window;
   const int first = K::kFirstData;
@@ -260,6 +265,7 @@ TYPED_TEST(SharedCommandsTest, NewAfterACalculationRestoresTheGridAndEmptiesTheC
   Lines comment(31, "");
   comment.resize(34, "comentario");
   EXPECT_EQ(w.commentMemo.lines(), comment) << "lines from 31 on stay";
+  EXPECT_TRUE(w.editLabels.checked()) << "New keeps label editing";
 }
 
 TYPED_TEST(SharedCommandsTest, HelpShowsTheWindowsTopicAndCloseHidesTheWindow) {
@@ -362,6 +368,92 @@ TYPED_TEST(SharedCommandsTest, TheFuzzingSeedsAreFilesTheWindowReads) {
     ++files;
   }
   EXPECT_GE(files, 3);
+}
+
+TYPED_TEST(SharedCommandsTest, DoubleClickEmptiesTheFirst31CommentLinesOnly) {
+  TypeParam& w = this->window;
+  std::string typed;
+  for (int i = 0; i < 40; ++i) typed += (i ? "\n" : "") + std::string("línea ") + std::to_string(i);
+  w.commentMemo.setText(typed);
+  w.commentMemo.dblClick();
+  ASSERT_EQ(w.commentMemo.lineCount(), 40u);
+  for (std::size_t i = 0; i < 31; ++i) EXPECT_EQ(w.commentMemo.line(i), "") << i;
+  for (std::size_t i = 31; i < 40; ++i) EXPECT_EQ(w.commentMemo.line(i), "línea " + std::to_string(i)) << i;
+}
+
+TYPED_TEST(SharedCommandsTest, LabelEditingFreesTheHeadingsAndACalculateFixesThemAgain) {
+  using K = Kind<TypeParam>;
+  TypeParam& w = this->window;
+  ui::StringGrid& grid = K::grid(w);
+  K::typeSolvable(w);
+  EXPECT_FALSE(w.editLabels.checked()) << "a new window starts with its headings fixed";
+  w.editLabels.setChecked(true);
+  EXPECT_EQ(std::make_pair(grid.fixedCols(), grid.fixedRows()), std::make_pair(0, 0));
+  w.editLabels.setChecked(false);
+  EXPECT_EQ(std::make_pair(grid.fixedCols(), grid.fixedRows()), std::make_pair(K::kFirstData, K::kFirstData));
+
+  w.editLabels.setChecked(true);
+  w.calculateButton.click();
+  ASSERT_TRUE(this->desktop.messages.empty()) << this->desktop.messageTexts()[0];
+  EXPECT_FALSE(w.editLabels.checked()) << "a Calculate ends label editing";
+  EXPECT_EQ(std::make_pair(grid.fixedCols(), grid.fixedRows()), std::make_pair(K::kFirstData, K::kFirstData));
+}
+
+TYPED_TEST(SharedCommandsTest, BeforeACalculateTheStepsAreAMessageOnly) {
+  const StepsDocument steps = this->window.stepsDocument();
+  EXPECT_TRUE(steps.empty());
+  EXPECT_FALSE(steps.message().empty());
+}
+
+TYPED_TEST(SharedCommandsTest, SaveAsksBeforeOverwritingAndExportAsksForATextFile) {
+  TypeParam& w = this->window;
+  this->save(w, this->file("red"));
+  this->desktop.fileAnswers = {this->path("informe")};
+  w.exportTextItem.click();
+  ASSERT_EQ(this->desktop.fileDialogs.size(), 2u);
+  const auto& save = this->desktop.fileDialogs[0];
+  EXPECT_TRUE(save.save);
+  EXPECT_EQ(save.options.defaultExt, w.settings().defaultExt);
+  EXPECT_TRUE(save.options.overwritePrompt);
+  const auto& report = this->desktop.fileDialogs[1];
+  EXPECT_TRUE(report.save);
+  EXPECT_EQ(report.options.filter, "Texto|*.txt");
+  EXPECT_EQ(report.options.defaultExt, "txt");
+  EXPECT_FALSE(report.options.overwritePrompt);
+  EXPECT_TRUE(std::filesystem::exists(this->path("informe.txt")));
+}
+
+TYPED_TEST(SharedCommandsTest, OpenReplacesTheFirst31CommentLinesAndKeepsTheLinesPastThem) {
+  TypeParam& w = this->window;
+  w.commentMemo.setLines({"Problema guardado"});
+  this->save(w, this->file("problema"));
+  auto& other = this->app.template createForm<TypeParam>();
+  other.commentMemo.setLines(Lines(35, "comentario"));
+  this->open(other, this->file("problema"));
+  Lines comment(31, "");
+  comment[0] = "Problema guardado";
+  comment.resize(35, "comentario");
+  EXPECT_EQ(other.commentMemo.lines(), comment);
+}
+
+// At its smallest, its default and its largest grid no control of the window is
+// hidden, cut by the client area or laid over another.
+TYPED_TEST(SharedCommandsTest, ControlsStayApartInsideTheClientArea) {
+  using K = Kind<TypeParam>;
+  TypeParam& w = this->window;
+  const std::string defaultSize = K::fields(w)[0];
+  for (const std::string& size : {std::string("2"), defaultSize, std::string("50")}) {
+    K::resize(w, size);
+    std::vector<const ui::Control*> controls;
+    for (const ui::Component* c : w.children())
+      if (auto* control = dynamic_cast<const ui::Control*>(c)) {
+        EXPECT_GT(control->width(), 0) << control->name() << " at " << size;
+        EXPECT_GT(control->height(), 0) << control->name() << " at " << size;
+        controls.push_back(control);
+      }
+    ASSERT_GT(controls.size(), 10u) << "the toolbar's ten buttons and the window's own controls";
+    testing::ExpectApartInsideTheClientArea(w, controls, "at " + size);
+  }
 }
 
 }  // namespace
