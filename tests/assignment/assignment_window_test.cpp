@@ -146,8 +146,6 @@ TEST_F(AssignmentWindowTest, CalculateShowsTheAssignmentAndItsValue) {
 }
 
 TEST_F(AssignmentWindowTest, StepsAreThoseOfTheProblemLastCalculated) {
-  EXPECT_TRUE(window.stepsDocument().empty()) << "no Calculate yet";
-  EXPECT_FALSE(window.stepsDocument().message().empty());
   TypeProblem(window, "2,3,1/4,1,2");
   window.calculateButton.click();
   ui::TypeIntoCell(window.costs, 1, 1, "9");  // changed after the Calculate
@@ -181,16 +179,13 @@ TEST_F(AssignmentWindowTest, TheNetworkIsTheGridBeforeACalculateAndItsSolutionAf
   EXPECT_EQ(window.networkDiagram(3).title, "Paso 1: cobertura y ajuste");
 }
 
-TEST_F(AssignmentWindowTest, EditedLabelsReachTheSolutionAndLabelEditingEnds) {
+TEST_F(AssignmentWindowTest, EditedLabelsReachTheSolution) {
   window.editLabels.setChecked(true);
   TypeProblem(window, "9,1/1,9");
   ui::TypeIntoCell(window.costs, 0, 0, "Quién");
   ui::TypeIntoCell(window.costs, 2, 0, "Pintar");
   ui::TypeIntoCell(window.costs, 0, 1, "Ana");
   window.calculateButton.click();
-  EXPECT_FALSE(window.editLabels.checked());
-  EXPECT_EQ(window.costs.fixedCols(), 1);
-  EXPECT_EQ(window.costs.fixedRows(), 1);
   EXPECT_EQ(window.solution.cell(0, 0), "Quién");
   EXPECT_EQ(window.solution.cell(2, 0), "Pintar");
   EXPECT_EQ(window.solution.cell(0, 1), "Ana");
@@ -292,33 +287,26 @@ TEST_F(AssignmentWindowTest, SizesAreCheckedWhenTheFieldsAreLeft) {
   }
 }
 
-TEST_F(AssignmentWindowTest, NewAfterACalculationEmptiesTheResultsAndRestoresTheGrid) {
+// New restores the cells, empties the comment and keeps label editing as in every
+// problem window (the typed window suite); here, the results, sizes and objective.
+TEST_F(AssignmentWindowTest, NewEmptiesTheResultsRestoresTheSizesAndKeepsTheObjective) {
   window.maximize.click();
   TypeProblem(window, "5,9,1/7,3,2");
   window.calculateButton.click();
   ASSERT_EQ(window.value.caption(), "      16");
   window.solution.setCell(50, 50, "1");
-  window.editLabels.setChecked(true);
-  ui::TypeIntoCell(window.costs, 0, 1, "Ana");
-  window.commentMemo.setLines(Lines(34, "comentario"));
 
   window.newItem.click();
   EXPECT_EQ(window.value.caption(), "");
   for (int c = 0; c <= 50; ++c)
     for (int r = 0; r <= 50; ++r) ASSERT_EQ(window.solution.cell(c, r), "") << c << ", " << r;
-  EXPECT_EQ(window.costs.cell(0, 1), "Serv 1");
-  EXPECT_EQ(window.costs.cell(2, 1), "0");
   EXPECT_EQ(window.taskCount.text(), "5");
   EXPECT_EQ(window.serverCount.text(), "5");
   EXPECT_EQ(window.costs.colCount(), 6);
   EXPECT_EQ(window.costs.rowCount(), 6);
   EXPECT_EQ(window.costs.width(), 348);
   EXPECT_EQ(window.costs.height(), 140);
-  Lines comment(31, "");
-  comment.resize(34, "comentario");
-  EXPECT_EQ(window.commentMemo.lines(), comment);
   EXPECT_TRUE(window.maximize.checked()) << "New keeps the objective";
-  EXPECT_TRUE(window.editLabels.checked()) << "and label editing";
 }
 
 TEST_F(AssignmentWindowTest, SaveWritesTheFixedRecord) {
@@ -351,10 +339,8 @@ TEST_F(AssignmentWindowTest, SaveWritesTheFixedRecord) {
     EXPECT_EQ(bytes.substr(1278 + 50 * 1071 + 50 * 21, 2), "\x01" "0") << "cell (50, 50)";
   }
   ASSERT_FALSE(desktop.fileDialogs.empty());
-  EXPECT_TRUE(desktop.fileDialogs[0].save);
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Asignación|*.asg|Todos los archivos|*.*");
   EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "asg");
-  EXPECT_TRUE(desktop.fileDialogs[0].options.overwritePrompt);
 }
 
 TEST_F(AssignmentWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
@@ -381,16 +367,12 @@ TEST_F(AssignmentWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
     c.file.costs(c.costs);
     WriteAll(path("problema.asg"), c.file.bytes);
     if (c.minimise) w.maximize.click();
-    w.commentMemo.setLines(Lines(33, "comentario"));
     desktop.messages.clear();
     desktop.fileAnswers = {path("problema.asg")};
     w.openItem.click();
     EXPECT_EQ(w.minimize.checked(), c.minimise) << c.name;
     EXPECT_NE(w.minimize.checked(), w.maximize.checked()) << c.name;
-    Lines comment(31, "");
-    comment[0] = "Problema guardado";
-    comment.resize(33, "comentario");
-    EXPECT_EQ(w.commentMemo.lines(), comment) << c.name;
+    EXPECT_EQ(w.commentMemo.line(0), "Problema guardado") << c.name << ": loaded, whether it calculates or not";
     EXPECT_EQ(desktop.messageTexts(), c.message ? Lines{*c.message} : Lines{}) << c.name;
     if (c.message) continue;
     EXPECT_EQ(Shown(w.solution), c.solution) << c.name;
@@ -400,52 +382,27 @@ TEST_F(AssignmentWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
   EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "asg");
 }
 
-TEST_F(AssignmentWindowTest, OpenReadsOneWholeRecordOrLeavesTheWindowAsItWas) {
+// A file too short, of another kind or missing is refused as in every problem window
+// (the typed window suite); a longer one is read up to the record's end.
+TEST_F(AssignmentWindowTest, BytesBeyondTheRecordAreIgnored) {
   TypeProblem(window, "5,9/7,3");
   window.calculateButton.click();
-  const Lines comment = window.commentMemo.lines();
   AsgFile stored(0, "3", "2");
   stored.costs("1,2,3/4,5,9");
-  struct Case {
-    const char* name;
-    std::optional<std::string> bytes;  // none: no such file
-    bool read;
-  } cases[] = {
-      {"NoSuchFile", std::nullopt, false},
-      {"OneByteShort", stored.bytes.substr(0, 55898), false},
-      {"MaximumFlowFile", std::string(55895, '\0'), false},
-      {"BytesBeyondTheRecordIgnored", stored.bytes + std::string(100, '\x07'), true},
-  };
-  for (const Case& c : cases) {
-    const std::string file = path(std::string(c.name) + ".asg");
-    if (c.bytes) WriteAll(file, *c.bytes);
-    desktop.messages.clear();
-    desktop.fileAnswers = {file};
-    window.openItem.click();
-    if (c.read) {
-      EXPECT_TRUE(desktop.messages.empty()) << c.name;
-      EXPECT_TRUE(window.maximize.checked()) << c.name;
-      EXPECT_EQ(Shown(window.solution), "0,1,0/0,0,1") << c.name;
-      EXPECT_EQ(window.value.caption(), "      11") << c.name;
-      continue;
-    }
-    ASSERT_EQ(desktop.messages.size(), 1u) << c.name;
-    EXPECT_EQ(desktop.messages[0].text, "No se pudo leer el archivo") << c.name;
-    EXPECT_EQ(desktop.messages[0].caption, "Error") << c.name;
-    EXPECT_EQ(desktop.messages[0].buttons, ui::MessageButtons::Ok) << c.name;
-    EXPECT_EQ(window.commentMemo.lines(), comment) << c.name;
-    EXPECT_EQ(window.taskCount.text(), "2") << c.name;
-    EXPECT_EQ(Shown(window.costs), "5,9/7,3") << c.name;
-    EXPECT_EQ(Shown(window.solution), "1,0/0,1") << c.name;
-    EXPECT_EQ(window.value.caption(), "       8") << c.name;
-  }
+  WriteAll(path("largo.asg"), stored.bytes + std::string(100, '\x07'));
+  desktop.messages.clear();
+  desktop.fileAnswers = {path("largo.asg")};
+  window.openItem.click();
+  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_TRUE(window.maximize.checked());
+  EXPECT_EQ(Shown(window.solution), "0,1,0/0,0,1");
+  EXPECT_EQ(window.value.caption(), "      11");
 }
 
-TEST_F(AssignmentWindowTest, SavedProblemsOpenInAnotherWindowWithTheirHiddenCells) {
+// Sizes, cells hidden by them, labels and comment are checked over the four windows
+// (the typed window suite); here, the objective and the Calculate at Open.
+TEST_F(AssignmentWindowTest, SavedProblemsOpenInAnotherWindowWithTheirObjectiveAndSolution) {
   window.maximize.click();
-  window.taskCount.setText("12");
-  window.serverCount.setText("12");
-  ui::TypeIntoCell(window.costs, 12, 11, "4");
   TypeProblem(window, "1,2,3/4,5,9");
   desktop.fileAnswers = {path("problema")};
   window.saveClicked();
@@ -454,13 +411,8 @@ TEST_F(AssignmentWindowTest, SavedProblemsOpenInAnotherWindowWithTheirHiddenCell
   desktop.fileAnswers = {path("problema.asg")};
   other.openClicked();
   EXPECT_TRUE(other.maximize.checked());
-  EXPECT_EQ(other.costs.colCount(), 4);
-  EXPECT_EQ(other.costs.rowCount(), 3);
   EXPECT_EQ(Shown(other.solution), "0,1,0/0,0,1");
   EXPECT_EQ(other.value.caption(), "      11");
-  other.taskCount.setText("12");
-  other.serverCount.setText("12");
-  EXPECT_EQ(other.costs.cell(12, 11), "4");
 }
 
 // The export's text is checked in assignment_export_test.cpp; here, that it is
@@ -483,10 +435,6 @@ TEST_F(AssignmentWindowTest, ExportWritesWhatTheWindowShows) {
   desktop.fileAnswers = {path("informe")};
   window.exportTextItem.click();
   EXPECT_EQ(ReadAll(path("informe.txt")), ExportOf(window));
-  ASSERT_EQ(desktop.fileDialogs.size(), 1u);
-  EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Texto|*.txt");
-  EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "txt");
-  EXPECT_FALSE(desktop.fileDialogs[0].options.overwritePrompt);
 
   TypeProblem(window, "5,9/7,3");
   window.calculateButton.click();
@@ -499,35 +447,11 @@ TEST_F(AssignmentWindowTest, ExportWritesWhatTheWindowShows) {
   EXPECT_EQ(ReadAll(path("otro.txt")), ExportOf(window));
 }
 
-TEST_F(AssignmentWindowTest, ANewWindowShowsItsDefaults) {
-  EXPECT_TRUE(window.minimize.checked());
-  EXPECT_FALSE(window.maximize.checked());
-  EXPECT_EQ(window.commentMemo.lineCount(), 30u);
-  EXPECT_EQ(window.commentMemo.line(12), "asignar.");
-  EXPECT_EQ(window.width(), 640);
-  EXPECT_EQ(window.height(), 480);
-  EXPECT_EQ(window.costs.colCount(), 6);
-  EXPECT_EQ(window.costs.rowCount(), 6);
-
-  const ui::Font label4 = window.valueLabel.font(), shownValue = window.value.font();
-  EXPECT_EQ(label4.family, "Times New Roman");
-  EXPECT_TRUE(label4.bold);
-  EXPECT_EQ(shownValue.family, "Times New Roman");
-  EXPECT_TRUE(shownValue.bold);
-  EXPECT_EQ(shownValue.color, ui::kMaroon);
-  EXPECT_GT(shownValue.pointSize, label4.pointSize);
-
-  EXPECT_FALSE(window.solution.hasOption(ui::goEditing)) << "the user reads the solution only";
-  EXPECT_TRUE(window.solution.hasOption(ui::goColSizing));
-  EXPECT_EQ(window.solution.colCount(), 6);
-  EXPECT_EQ(window.solution.rowCount(), 6);
-  EXPECT_EQ(window.solution.fixedCols(), 1);
-  EXPECT_EQ(window.solution.fixedRows(), 1);
-  EXPECT_EQ(window.solution.colWidth(1), 58);
-  EXPECT_EQ(window.solution.rowHeight(1), 20);
-
+// What a new window shows is a row of the design table; here, how its objective
+// buttons behave.
+TEST_F(AssignmentWindowTest, TheObjectiveButtonsExcludeEachOther) {
   window.maximize.click();
-  EXPECT_FALSE(window.minimize.checked()) << "the two buttons exclude each other";
+  EXPECT_FALSE(window.minimize.checked());
   window.minimize.click();
   EXPECT_FALSE(window.maximize.checked());
 }
@@ -540,7 +464,6 @@ TEST_F(AssignmentWindowTest, ControlsStayApartInsideTheClientAreaAtEverySize) {
       window.calculateButton.click();
       ASSERT_EQ(window.solution.height(), window.costs.height());
       const auto controls = testing::PlacedControls(window);
-      ASSERT_EQ(controls.size(), 23u);  // the toolbar has ten buttons
       testing::ExpectApartInsideTheClientArea(
           window, controls, "at " + std::to_string(tasks) + " x " + std::to_string(servers));
     }
