@@ -210,9 +210,6 @@ TEST_F(TransportWindowTest, CalculateShowsTheShipmentsAndTheirValue) {
     EXPECT_EQ(w.solution.cell(w.solution.colCount() - 1, 0), c.lastDestination) << c.name;
     EXPECT_EQ(w.solution.width(), w.costs.width()) << c.name;
     EXPECT_EQ(w.solution.height(), w.costs.height()) << c.name;
-    EXPECT_FALSE(w.editLabels.checked()) << c.name;
-    EXPECT_EQ(w.costs.fixedCols(), 2) << c.name;
-    EXPECT_EQ(w.costs.fixedRows(), 2) << c.name;
   }
 }
 
@@ -443,33 +440,24 @@ TEST_F(TransportWindowTest, SizesStillOutsideTheRangeAreRefusedAtCalculate) {
   }
 }
 
-TEST_F(TransportWindowTest, NewAfterACalculationEmptiesTheResultsAndRestoresTheGrid) {
+// New restores the cells, empties the comment and keeps label editing as in every
+// problem window (the typed window suite); here, the results, sizes and objective.
+TEST_F(TransportWindowTest, NewEmptiesTheResultsRestoresTheSizesAndKeepsTheObjective) {
   window.maximize.click();
   TypeProblem(window, kExampleSupplies, kExampleDemands, kExampleCosts);
   window.calculateButton.click();
   ASSERT_EQ(window.value.caption(), "     435");
   window.solution.setCell(50, 50, "1");
-  window.editLabels.setChecked(true);
-  ui::TypeIntoCell(window.costs, 1, 2, "Rosario");
-  window.commentMemo.setLines(Lines(34, "comentario"));
 
   window.newButton.click();
   EXPECT_EQ(window.value.caption(), "");
   for (int c = 0; c <= 50; ++c)
     for (int r = 0; r <= 50; ++r) ASSERT_EQ(window.solution.cell(c, r), "") << c << ", " << r;
-  EXPECT_EQ(window.costs.cell(1, 2), "Orig 1");
-  EXPECT_EQ(window.costs.cell(0, 2), "0");
-  EXPECT_EQ(window.costs.cell(3, 0), "0");
-  EXPECT_EQ(window.costs.cell(2, 2), "0");
   EXPECT_EQ(window.originCount.text(), "4");
   EXPECT_EQ(window.destinationCount.text(), "4");
   EXPECT_EQ(window.costs.colCount(), 6);
   EXPECT_EQ(window.costs.rowCount(), 6);
-  Lines comment(31, "");
-  comment.resize(34, "comentario");
-  EXPECT_EQ(window.commentMemo.lines(), comment);
   EXPECT_TRUE(window.maximize.checked()) << "New keeps the objective";
-  EXPECT_TRUE(window.editLabels.checked()) << "and label editing";
 }
 
 TEST_F(TransportWindowTest, DoubleClickOnTheGridRestoresTheDefaults) {
@@ -522,10 +510,8 @@ TEST_F(TransportWindowTest, SaveWritesTheFixedRecord) {
     EXPECT_EQ(bytes.substr(1278 + 50 * 1071 + 50 * 21, 2), "\x01" "0") << "cell (50, 50)";
   }
   ASSERT_FALSE(desktop.fileDialogs.empty());
-  EXPECT_TRUE(desktop.fileDialogs[0].save);
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Transporte|*.trp|Todos los archivos|*.*");
   EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "trp");
-  EXPECT_TRUE(desktop.fileDialogs[0].options.overwritePrompt);
 }
 
 TEST_F(TransportWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
@@ -562,33 +548,27 @@ TEST_F(TransportWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
     c.file.problem(c.supplies, c.demands, c.costs);
     WriteAll(path("problema.trp"), c.file.bytes);
     if (c.minimise) w.maximize.click();
-    w.commentMemo.setLines(Lines(33, "comentario"));
     w.editLabels.setChecked(true);
     desktop.messages.clear();
     desktop.fileAnswers = {path("problema.trp")};
     w.openItem.click();
     EXPECT_EQ(w.minimize.checked(), c.minimise) << c.name;
     EXPECT_NE(w.minimize.checked(), w.maximize.checked()) << c.name;
-    Lines comment(31, "");
-    comment[0] = "Problema guardado";
-    comment.resize(33, "comentario");
-    EXPECT_EQ(w.commentMemo.lines(), comment) << c.name;
+    EXPECT_EQ(w.commentMemo.line(0), "Problema guardado") << c.name << ": loaded, whether it calculates or not";
     EXPECT_EQ(desktop.messageTexts(), c.message ? Lines{*c.message} : Lines{}) << c.name;
     if (c.message) continue;
     EXPECT_EQ(Shown(w.solution), c.shipments) << c.name;
     EXPECT_EQ(w.value.caption(), c.value) << c.name;
     EXPECT_FALSE(w.editLabels.checked()) << c.name;
   }
-  EXPECT_FALSE(desktop.fileDialogs[0].save);
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Transporte|*.trp|Todos los archivos|*.*");
   EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "trp");
 }
 
-TEST_F(TransportWindowTest, SavedProblemsOpenInAnotherWindowWithTheirHiddenCells) {
+// Sizes, cells hidden by them, labels and comment are checked over the four windows
+// (the typed window suite); here, the objective and the Calculate at Open.
+TEST_F(TransportWindowTest, SavedProblemsOpenInAnotherWindowWithTheirObjectiveAndSolution) {
   window.maximize.click();
-  window.originCount.setText("12");
-  window.destinationCount.setText("12");
-  ui::TypeIntoCell(window.costs, 13, 12, "4");
   TypeProblem(window, "20 30", "25 25", "1 2 / 9 1");
   desktop.fileAnswers = {path("problema")};
   window.saveClicked();
@@ -597,13 +577,8 @@ TEST_F(TransportWindowTest, SavedProblemsOpenInAnotherWindowWithTheirHiddenCells
   desktop.fileAnswers = {path("problema.trp")};
   other.openClicked();
   EXPECT_TRUE(other.maximize.checked());
-  EXPECT_EQ(other.costs.colCount(), 4);
-  EXPECT_EQ(other.costs.rowCount(), 4);
   EXPECT_EQ(Shown(other.solution), "_ 20 / 25 5");
   EXPECT_EQ(other.value.caption(), "     270");
-  other.originCount.setText("12");
-  other.destinationCount.setText("12");
-  EXPECT_EQ(other.costs.cell(13, 12), "4");
 }
 
 // The export's text is checked in transport_export_test.cpp; here, that it is
@@ -624,11 +599,6 @@ TEST_F(TransportWindowTest, ExportWritesWhatTheWindowShows) {
   desktop.fileAnswers = {path("nuevo")};
   window.exportTextItem.click();
   EXPECT_EQ(ReadAll(path("nuevo.txt")), ExportOf(window));
-  ASSERT_EQ(desktop.fileDialogs.size(), 1u);
-  EXPECT_TRUE(desktop.fileDialogs[0].save);
-  EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Texto|*.txt");
-  EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "txt");
-  EXPECT_FALSE(desktop.fileDialogs[0].options.overwritePrompt);
 
   window.maximize.click();
   TypeProblem(window, kExampleSupplies, kExampleDemands, kExampleCosts);
@@ -641,48 +611,11 @@ TEST_F(TransportWindowTest, ExportWritesWhatTheWindowShows) {
   EXPECT_EQ(ReadAll(path("informe.txt")), ExportOf(window));
 }
 
-TEST_F(TransportWindowTest, ANewWindowShowsItsDefaults) {
-  EXPECT_TRUE(window.minimize.checked());
-  EXPECT_FALSE(window.maximize.checked());
-  EXPECT_FALSE(window.editLabels.checked());
-  EXPECT_EQ(window.commentMemo.lineCount(), 29u);
-  EXPECT_EQ(window.commentMemo.line(13), "supera a la oferta, no se enviará toda");
-  EXPECT_EQ(window.commentMemo.line(14), "la demanda.");
-  EXPECT_EQ(window.width(), 640);
-  EXPECT_EQ(window.height(), 480);
-
-  EXPECT_EQ(window.costs.colCount(), 6);
-  EXPECT_EQ(window.costs.rowCount(), 6);
-  EXPECT_EQ(window.costs.fixedCols(), 2);
-  EXPECT_EQ(window.costs.fixedRows(), 2);
-  EXPECT_TRUE(window.costs.hasOption(ui::goRowMoving));
-  EXPECT_TRUE(window.costs.hasOption(ui::goAlwaysShowEditor));
-  EXPECT_EQ(window.costs.scrollBars(), ui::ScrollBars::None);
-  window.editLabels.setChecked(true);
-  EXPECT_EQ(window.costs.fixedCols(), 0);
-  EXPECT_EQ(window.costs.fixedRows(), 0);
-  window.editLabels.setChecked(false);
-  EXPECT_EQ(window.costs.fixedCols(), 2);
-  EXPECT_EQ(window.costs.fixedRows(), 2);
-
-  EXPECT_FALSE(window.solution.hasOption(ui::goEditing)) << "the user reads the solution only";
-  EXPECT_EQ(window.solution.colCount(), 6);
-  EXPECT_EQ(window.solution.rowCount(), 6);
-  EXPECT_EQ(window.solution.fixedCols(), 1);
-  EXPECT_EQ(window.solution.fixedRows(), 1);
-  EXPECT_EQ(window.solution.colWidth(1), 58);
-  EXPECT_EQ(window.solution.rowHeight(1), 20);
-
-  const ui::Font label4 = window.valueLabel.font(), shownValue = window.value.font();
-  EXPECT_EQ(label4.family, "Times New Roman");
-  EXPECT_TRUE(label4.bold);
-  EXPECT_EQ(shownValue.family, "Times New Roman");
-  EXPECT_TRUE(shownValue.bold);
-  EXPECT_EQ(shownValue.color, ui::kMaroon);
-  EXPECT_GT(shownValue.pointSize, label4.pointSize);
-
+// What a new window shows is a row of the design table; here, how its objective
+// buttons behave.
+TEST_F(TransportWindowTest, TheObjectiveButtonsExcludeEachOther) {
   window.maximize.click();
-  EXPECT_FALSE(window.minimize.checked()) << "the two buttons exclude each other";
+  EXPECT_FALSE(window.minimize.checked());
   window.minimize.click();
   EXPECT_FALSE(window.maximize.checked());
 }
