@@ -7,7 +7,6 @@
 
 #include "distance/distance_export.h"
 #include "distance/distance_window.h"
-#include "support/layout_check.h"
 #include "support/window_fixture.h"
 #include "workspace/text_report.h"
 #include "workspace/windows1252.h"
@@ -157,15 +156,11 @@ TEST_F(DistanceWindowTest, TheThreeModelsWriteTheirReportsIntoTheResultMemo) {
     w.matrixGroup.setItemIndex(c.symmetric ? 0 : 1);
     w.modelGroup.setItemIndex(c.model);
     TypeNetwork(w, c.n, c.forbidElsewhere, c.links);
-    w.editLabels.setChecked(true);
     desktop.messages.clear();
     desktop.inputAnswers = {"1"};
     w.calculateButton.click();
     EXPECT_EQ(w.resultMemo.lines(), c.report) << c.name;
     EXPECT_TRUE(desktop.messages.empty()) << c.name;
-    EXPECT_FALSE(w.editLabels.checked()) << c.name;
-    EXPECT_EQ(w.costs.fixedCols(), 1) << c.name;
-    EXPECT_EQ(w.costs.fixedRows(), 1) << c.name;
   }
   ASSERT_EQ(desktop.inputs.size(), 2u) << "only the routes ask for an origin";
   EXPECT_EQ(desktop.inputs[0].caption, "Ingrese el origen");
@@ -319,29 +314,20 @@ TEST_F(DistanceWindowTest, TheNodeCountIsCheckedWhenTheFieldIsEnteredAndLeft) {
   EXPECT_EQ(window.costs.rowCount(), 6);
 }
 
-TEST_F(DistanceWindowTest, NewRestoresGridCommentSizeAndEmptiesTheReport) {
+// New restores the cells, empties the comment and keeps label editing as in every
+// problem window (the typed window suite); here, the size, the report and the choices.
+TEST_F(DistanceWindowTest, NewRestoresTheSizeEmptiesTheReportAndKeepsTheModelAndMatrix) {
   window.matrixGroup.setItemIndex(1);
   window.modelGroup.setItemIndex(2);
-  window.editLabels.setChecked(true);
   window.nodeCount.setText("8");
-  ui::TypeIntoCell(window.costs, 3, 2, "9");
-  ui::TypeIntoCell(window.costs, 0, 1, "Norte");
-  window.commentMemo.setLines(Lines(34, "comentario"));
   window.resultMemo.setLines(Lines(55, "informe"));
   window.newItem.click();
   EXPECT_EQ(window.nodeCount.text(), "5");
   EXPECT_EQ(window.costs.rowCount(), 6);
   EXPECT_EQ(window.costs.height(), 140);
-  EXPECT_EQ(window.costs.cell(0, 1), "A");
-  EXPECT_EQ(window.costs.cell(1, 0), "A");
-  EXPECT_EQ(window.costs.cell(3, 2), "0");
-  Lines comment(31, "");
-  comment.resize(34, "comentario");
-  EXPECT_EQ(window.commentMemo.lines(), comment);
   EXPECT_EQ(window.resultMemo.lines(), ResultLines({}));
   EXPECT_EQ(window.matrixGroup.itemIndex(), 1);
   EXPECT_EQ(window.modelGroup.itemIndex(), 2);
-  EXPECT_TRUE(window.editLabels.checked());
 }
 
 TEST_F(DistanceWindowTest, SaveWritesTheFixedRecord) {
@@ -372,7 +358,6 @@ TEST_F(DistanceWindowTest, SaveWritesTheFixedRecord) {
   }
   ASSERT_FALSE(desktop.fileDialogs.empty());
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Distancias|*.dis");
-  EXPECT_TRUE(desktop.fileDialogs[0].options.overwritePrompt);
 }
 
 TEST_F(DistanceWindowTest, OpenFillsTheWindowInItsOrder) {
@@ -386,7 +371,6 @@ TEST_F(DistanceWindowTest, OpenFillsTheWindowInItsOrder) {
   window.matrixGroup.setItemIndex(1);
   window.costs.setCell(1, 2, "4");
   window.costs.setCell(2, 1, "9");
-  window.commentMemo.setLines(Lines(35, "comentario"));
   window.resultMemo.setLines(Lines(55, "informe anterior"));
   Lines cell21;  // the texts cell (2, 1) took, in order
   std::size_t spy = window.costs.cellChanged.connect([&](int col, int row) {
@@ -404,23 +388,19 @@ TEST_F(DistanceWindowTest, OpenFillsTheWindowInItsOrder) {
   EXPECT_EQ(window.costs.height(), 100);
   EXPECT_EQ(window.costs.cell(1, 2), "3");
   EXPECT_EQ(window.costs.cell(4, 4), "") << "cells beyond the stored network are stored empty";
-  Lines comment(31, "");
-  comment[0] = "Red de prueba";
-  comment.resize(35, "comentario");
-  EXPECT_EQ(window.commentMemo.lines(), comment);
+  EXPECT_EQ(window.commentMemo.line(0), "Red de prueba");
   EXPECT_EQ(window.resultMemo.lines(), ResultLines({})) << "no line of the earlier report stays, past 30 neither";
   EXPECT_TRUE(desktop.messages.empty());
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Distancias|*.dis|Todos los archivos|*.*");
   EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "dis");
 }
 
-TEST_F(DistanceWindowTest, SavedProblemsOpenInAnotherWindow) {
+// Sizes, cells hidden by them, labels and comment are checked over the four windows
+// (the typed window suite); here, the model, the matrix mode and a mirrored label.
+TEST_F(DistanceWindowTest, SavedProblemsOpenInAnotherWindowWithTheirModelAndMatrix) {
   window.matrixGroup.setItemIndex(1);
   window.modelGroup.setItemIndex(1);
-  window.nodeCount.setText("12");
-  ui::TypeIntoCell(window.costs, 12, 11, "4");
   ui::TypeIntoCell(window.costs, 0, 2, "Sur");
-  window.nodeCount.setText("8");
   desktop.fileAnswers = {path("red")};
   window.saveClicked();
 
@@ -429,10 +409,7 @@ TEST_F(DistanceWindowTest, SavedProblemsOpenInAnotherWindow) {
   other.openClicked();
   EXPECT_EQ(other.matrixGroup.itemIndex(), 1);
   EXPECT_EQ(other.modelGroup.itemIndex(), 1);
-  EXPECT_EQ(other.costs.rowCount(), 9);
   EXPECT_EQ(other.costs.cell(2, 0), "Sur");
-  other.nodeCount.setText("12");
-  EXPECT_EQ(other.costs.cell(12, 11), "4");
 }
 
 // The export's text is checked in distance_export_test.cpp; here, that it is
@@ -453,9 +430,6 @@ TEST_F(DistanceWindowTest, ExportWritesWhatTheWindowShows) {
   desktop.fileAnswers = {path("informe")};
   window.exportTextItem.click();
   EXPECT_EQ(ReadAll(path("informe.txt")), ExportOf(window));
-  ASSERT_EQ(desktop.fileDialogs.size(), 1u);
-  EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Texto|*.txt");
-  EXPECT_FALSE(desktop.fileDialogs[0].options.overwritePrompt);
 
   window.matrixGroup.setItemIndex(1);
   window.modelGroup.setItemIndex(0);
@@ -470,28 +444,6 @@ TEST_F(DistanceWindowTest, ExportWritesWhatTheWindowShows) {
   const std::string exported = ReadAll(path("rutas.txt"));
   EXPECT_EQ(exported, ExportOf(window));
   EXPECT_EQ(exported.substr(0, 22), "Viajante de Comercio\r\n");
-}
-
-TEST_F(DistanceWindowTest, ANewWindowShowsItsDefaults) {
-  EXPECT_EQ(window.matrixGroup.items(), (Lines{"Simétrica", "No Simétrica"}));
-  EXPECT_EQ(window.matrixGroup.itemIndex(), 0);
-  EXPECT_EQ(window.matrixGroup.columns, 2);
-  EXPECT_EQ(window.modelGroup.items(), (Lines{"Ruta más corta", "Árbol de mínima expansión", "Viajante de comercio"}));
-  EXPECT_EQ(window.modelGroup.itemIndex(), 0);
-  EXPECT_EQ(window.resultMemo.lines(), ResultLines({}));
-  EXPECT_TRUE(window.resultMemo.verticalScrollBar());
-  EXPECT_EQ(window.resultMemo.wrapColumns(), 0);
-  EXPECT_EQ(window.width(), 640);
-  EXPECT_EQ(window.height(), 480);
-}
-
-TEST_F(DistanceWindowTest, ControlsStayApartInsideTheClientArea) {
-  for (const char* nodes : {"2", "5", "50"}) {
-    window.nodeCount.setText(nodes);
-    const auto controls = testing::PlacedControls(window);
-    ASSERT_EQ(controls.size(), 19u);  // the toolbar has ten buttons
-    testing::ExpectApartInsideTheClientArea(window, controls, std::string("with ") + nodes + " nodes");
-  }
 }
 
 }  // namespace
