@@ -1,10 +1,11 @@
-// The application shell driven through its components and the scripted desktop.
+// The application shell driven through its components and the scripted desktop. What
+// the main window and the About box show when they are made (captions, hints, pictures,
+// places, fonts, descriptions) is in the design table, tests/windows/window_design_test.cpp.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 
 #include <unistd.h>
 
@@ -49,78 +50,6 @@ TEST_F(ShellTest, StartUpSetsTitleAndHelpFileShowsTheMainWindowAndKeepsTheAboutB
   ASSERT_EQ(about.size(), 1u);
   EXPECT_EQ(about[0]->name(), "AboutBox");
   EXPECT_FALSE(about[0]->visible());
-  EXPECT_EQ(main.caption(), "NODRA Investigación Operativa: problemas de redes");
-  EXPECT_EQ(main.width(), 629);
-  EXPECT_EQ(main.height(), 460);
-  EXPECT_EQ(main.helpContext, 50);
-  EXPECT_EQ(main.cancelButton, &main.exitButton);
-}
-
-TEST_F(ShellTest, ButtonsHaveTheirPlacesCaptionsHintsAndSevenDifferentPictures) {
-  struct Row {
-    ui::Control& control;
-    std::string caption, hint, glyph;
-    ui::Rect bounds;
-  };
-  auto caption = [](ui::Control& c) {
-    if (auto* s = dynamic_cast<ui::SpeedButton*>(&c)) return s->caption();
-    return dynamic_cast<ui::BitBtn&>(c).caption();
-  };
-  auto glyph = [](ui::Control& c) {
-    if (auto* s = dynamic_cast<ui::SpeedButton*>(&c)) return s->glyph();
-    return dynamic_cast<ui::BitBtn&>(c).glyph();
-  };
-  const Row rows[] = {
-      {main.assignmentButton, "&Asignación ", "Clic", "asignacion1", {0, 32, 155, 41}},
-      {main.assignmentOverlay, "&Asignación ", "Clic", "asignacion2", {0, 32, 155, 41}},
-      {main.transportButton, "&Transporte", "clic", "transporte", {155, 32, 155, 41}},
-      {main.distanceButton, "&Distancia", "clic", "distancia1", {310, 32, 155, 41}},
-      {main.distanceOverlay, "&Distancia", "clic", "distancia2", {310, 32, 155, 41}},
-      {main.flowButton, "&Flujo", "clic", "flujo1", {465, 32, 155, 41}},
-      {main.flowOverlay, "&Flujo", "clic", "flujo2", {465, 32, 155, 41}},
-      {main.exitButton, "&Salir", "", "salir", {1, 380, 620, 33}},
-  };
-  std::set<std::string> pictures;
-  for (const Row& r : rows) {
-    EXPECT_EQ(caption(r.control), r.caption) << r.control.name();
-    EXPECT_EQ(r.control.hint(), r.hint) << r.control.name();
-    EXPECT_EQ(glyph(r.control), r.glyph) << r.control.name();
-    EXPECT_EQ(r.control.bounds(), r.bounds) << r.control.name();
-    EXPECT_TRUE(r.control.font().bold) << r.control.name();
-    pictures.insert(r.glyph);
-  }
-  EXPECT_EQ(pictures.size(), 8u);
-  EXPECT_EQ(main.exitButton.kind, ui::BitBtnKind::Cancel);
-}
-
-TEST_F(ShellTest, MemosHoldTheirDescriptionsCentredAndReadOnly) {
-  struct Row {
-    ui::Memo& memo;
-    ui::Rect bounds;
-    std::size_t lines;
-    std::string line2, last;
-  };
-  const Row rows[] = {
-      {main.assignmentText, {0, 72, 155, 305}, 13, "Asignación consiste ", "servidor."},
-      {main.transportText, {155, 72, 158, 305}, 16, "Transporte se tienen m ", "costo global."},
-      {main.distanceText, {310, 72, 155, 305}, 18, "algoritmos de distancia ", "recorrida."},
-      {main.flowText, {465, 72, 155, 305}, 13, "encontrar cuál es el flujo ", "capacidad de cada arco."},
-  };
-  for (const Row& r : rows) {
-    EXPECT_EQ(r.memo.bounds(), r.bounds) << r.memo.name();
-    EXPECT_EQ(r.memo.lineCount(), r.lines) << r.memo.name();
-    EXPECT_EQ(r.memo.line(0), "") << r.memo.name();
-    EXPECT_EQ(r.memo.line(2), r.line2) << r.memo.name();
-    EXPECT_EQ(r.memo.lines().back(), r.last) << r.memo.name();
-    EXPECT_TRUE(r.memo.readOnly());
-    EXPECT_EQ(r.memo.alignment(), ui::Alignment::Center);
-    EXPECT_FALSE(r.memo.font().bold);
-  }
-  // Blanks inside and at the end of lines are part of the text.
-  EXPECT_EQ(main.distanceText.line(5), " * Ruta más corta de un ");
-  EXPECT_EQ(main.distanceText.line(6), "origen a un destino;  ");
-  EXPECT_EQ(main.flowText.line(3), "máximo que puede  ");
-  EXPECT_EQ(main.transportText.line(10), "El problema consiste");
 }
 
 TEST_F(ShellTest, MenuHasSevenItemsInOrderEachRunningItsCommand) {
@@ -199,13 +128,6 @@ TEST_F(ShellTest, TheAboutBoxIsOneWindowSharedByAllWindowsAndOkHidesIt) {
   windowsOf<FlowWindow>().at(0)->aboutItem.click();
   EXPECT_TRUE(about.visible());
   EXPECT_EQ(windowsOf<AboutBox>().size(), 1u);
-  EXPECT_EQ(about.caption(), "Acerca de ...");
-  EXPECT_EQ(about.clientWidth(), 431);
-  EXPECT_EQ(about.clientHeight(), 298);
-  EXPECT_EQ(about.okButton.kind, ui::BitBtnKind::Ok);
-  EXPECT_EQ(about.okButton.bounds(), (ui::Rect{183, 266, 58, 27}));
-  EXPECT_EQ(about.titleImage.picture, "titulo");
-  EXPECT_EQ(about.programIcon.bounds().width, 153);
 }
 
 TEST_F(ShellTest, QuittingEndsTheApplicationAtOnceWithItsProblemWindows) {
