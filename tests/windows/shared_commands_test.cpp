@@ -436,8 +436,8 @@ TYPED_TEST(SharedCommandsTest, OpenReplacesTheFirst31CommentLinesAndKeepsTheLine
   EXPECT_EQ(other.commentMemo.lines(), comment);
 }
 
-// At its smallest, its default and its largest grid no control of the window is
-// hidden, cut by the client area or laid over another.
+// With 2, the default and 50 in the size fields (the grid's pixels stop growing before
+// 50) no control of the window is hidden, cut by the client area or laid over another.
 TYPED_TEST(SharedCommandsTest, ControlsStayApartInsideTheClientArea) {
   using K = Kind<TypeParam>;
   TypeParam& w = this->window;
