@@ -51,7 +51,8 @@ void BM_TransportCalculate(benchmark::State& state) {
   int exact = 0, pivots = 0;
   for (auto& desk : desks) {
     desk->calculate(maximise);  // the marks written: the read below reads what a second Calculate reads
-    inputs.push_back(ReadTransport(desk->reader(), desk->costs.rowCount(), desk->costs.colCount(), ObjectiveOf(maximise)));
+    inputs.push_back(
+        ReadTransport(desk->reader(), desk->costs.rowCount(), desk->costs.colCount(), ObjectiveOf(maximise)));
     solutions.push_back(SolveTransport(inputs.back().problem));
     exact += solutions.back().exactReason != ExactReason::None;
     pivots += solutions.back().pivots + solutions.back().exactPivots;
@@ -59,7 +60,8 @@ void BM_TransportCalculate(benchmark::State& state) {
   auto pick = [](int run) { return std::size_t(run) % kInstances; };
   const double read = FastestMillisecondsPerRun([&](int r) {
     TransportDesk& desk = *desks[pick(r)];
-    benchmark::DoNotOptimize(ReadTransport(desk.reader(), desk.costs.rowCount(), desk.costs.colCount(), ObjectiveOf(maximise)));
+    benchmark::DoNotOptimize(
+        ReadTransport(desk.reader(), desk.costs.rowCount(), desk.costs.colCount(), ObjectiveOf(maximise)));
   });
   const double solve = FastestMillisecondsPerRun([&](int r) { benchmark::DoNotOptimize(SolveTransport(inputs[pick(r)].problem)); });
   const double present = FastestMillisecondsPerRun([&](int r) {

@@ -26,7 +26,8 @@ TEST(ExactMethod, GoesOnFromTheStoredBasisWithTheSamePivots) {
     for (int cap = 0; cap < e.pivots; ++cap) {
       TransportDesk desk;
       desk.setProblem("20 30 25", "10 25 20 20", "3 2 7 6 / 7 5 2 3 / 2 5 4 5");
-      TransportInput in = ReadTransport(desk.reader(), desk.costs.rowCount(), desk.costs.colCount(), testing::ObjectiveOf(e.maximise));
+      TransportInput in = ReadTransport(desk.reader(), desk.costs.rowCount(), desk.costs.colCount(),
+                                        testing::ObjectiveOf(e.maximise));
       TransportSolution s = SolveTransport(in.problem, {cap});
       EXPECT_EQ(s.exactReason, ExactReason::PivotCap);
       EXPECT_EQ(s.pivots, cap);
