@@ -49,6 +49,14 @@ NetworkDiagram BuildAssignmentDiagram(const AssignmentProblem& problem, const As
       if (assigned.count({i, j})) total += typed.units(i, j);
       d.arcs.push_back(std::move(arc));
     }
+  d.arcMeanings = {{ArcRole::Normal, "pareja permitida, con su costo"},
+                   {ArcRole::Solution, "pareja asignada, con su costo"},
+                   {ArcRole::OnPath, "camino de este paso"},
+                   {ArcRole::Faint, "pareja no asignada"}};
+  if (problem.objective == Objective::Maximize) {
+    d.arcMeanings[0].second = "pareja permitida, con su beneficio";
+    d.arcMeanings[1].second = "pareja asignada, con su beneficio";
+  }
   if (result && !step) {
     const std::string word = problem.objective == Objective::Maximize ? "Beneficio" : "Costo";
     d.title = result->status == AssignmentStatus::Optimal ? word + " total: " + typed.decimal(total)

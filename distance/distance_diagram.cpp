@@ -23,7 +23,7 @@ struct Drawing {
   DiagramArc& arc(int i, int j) {
     auto found = arcOf.find({i, j});
     if (found == arcOf.end()) {
-      diagram.arcs.push_back({i - 1, j - 1, "x", ArcRole::Normal, 0, !symmetric});
+      diagram.arcs.push_back({i - 1, j - 1, "x", ArcRole::Normal, 0, !symmetric, true});
       found = arcOf.emplace(std::make_pair(i, j), int(diagram.arcs.size()) - 1).first;
       if (symmetric) arcOf[{j, i}] = found->second;
     }
@@ -64,6 +64,7 @@ void DrawRoutes(Drawing& d, const SolvedDistanceProblem& p, const DistanceSoluti
   const int o = p.origin;
   const std::vector<std::string> names = StepNodeNames(p.labels, n);
   d.diagram.nodes[std::size_t(o - 1)].role = NodeRole::Source;
+  d.diagram.nodeMeanings = {{NodeRole::Source, "origen de las rutas"}};
   const int ks = int(trace.floyd.improved.size());
   if (step >= 0 && step <= ks) {
     // The distances from the origin known after intermediate node `step`.
@@ -85,6 +86,8 @@ void DrawRoutes(Drawing& d, const SolvedDistanceProblem& p, const DistanceSoluti
     return;
   }
   d.fade();
+  d.diagram.arcMeanings = {{ArcRole::Solution, "en una ruta más corta desde el origen"},
+                           {ArcRole::Faint, "enlace que ninguna ruta usa"}};
   d.diagram.title = "Rutas más cortas desde " + names[std::size_t(o)];
   for (int j = 1; j <= n; ++j) d.diagram.nodes[std::size_t(j - 1)].text = j == o ? "d = 0" : "sin ruta";
   for (const Route& r : s.routes.routes) {
@@ -100,6 +103,10 @@ void DrawTree(Drawing& d, const DistanceSolution& s, int step) {
   const bool partial = step >= 0 && step <= links;
   const int shown = partial ? step : links;
   d.fade();
+  d.diagram.arcMeanings = {{ArcRole::Solution, "enlace del árbol"},
+                           {ArcRole::OnPath, "enlace que agregó este paso"},
+                           {ArcRole::Faint, "enlace que el árbol no usa"}};
+  d.diagram.nodeMeanings = {{NodeRole::InTree, "ya en el árbol"}};
   if (n >= 1) d.diagram.nodes[0].role = NodeRole::InTree;
   for (int k = 0; k < shown; ++k) {
     const TreeLink& l = s.tree.links[std::size_t(k)];
@@ -118,6 +125,13 @@ void DrawTree(Drawing& d, const DistanceSolution& s, int step) {
 void DrawTour(Drawing& d, const DistanceSolution& s, const DistanceTrace& trace, int step) {
   const int insertions = int(trace.insertions.size());
   d.fade();
+  // On a circle in the order of the whole tour: each partial tour keeps that order, so no step crosses itself.
+  d.diagram.layout = DiagramLayout::Circular;
+  for (int k : s.tour.tourNodes) d.diagram.order.push_back(k - 1);
+  d.diagram.arcMeanings = {{ArcRole::Solution, "enlace del recorrido"},
+                           {ArcRole::OnPath, "enlaces que agregó este paso"},
+                           {ArcRole::Faint, "enlace que el recorrido no usa"}};
+  d.diagram.nodeMeanings = {{NodeRole::InTree, "ya en el recorrido"}};
   std::vector<int> tour = s.tour.tourNodes;
   const bool partial = step >= 0 && step <= insertions;
   if (partial) tour = step == 0 ? std::vector<int>{1} : trace.insertions[std::size_t(step - 1)].tourSoFar;

@@ -44,6 +44,7 @@ std::string LabelText(const FlowLabels& labels, const FlowNodeLabel& l) {
 
 NetworkDiagram TypedFlowDiagram(const FlowProblem& problem, const FlowLabels& labels) {
   NetworkDiagram d = Nodes(problem, labels, "Capacidades (sin calcular)");
+  d.arcMeanings = {{ArcRole::Normal, "arco con su capacidad"}};
   for (int i = 1; i <= problem.n; ++i)
     for (int j = 1; j <= problem.n; ++j)
       if (IsArc(problem, i, j)) d.arcs.push_back({i - 1, j - 1, FormatNumber(problem.capacity(i, j)), ArcRole::Normal, 0, true});
@@ -67,8 +68,15 @@ NetworkDiagram SolvedFlowDiagram(const FlowProblem& problem, const FlowLabels& l
     title = "Iteración " + std::to_string(step) + ": flujo acumulado " +
             FormatExactFlow(trace.augmentations[std::size_t(step - 1)].value);
   NetworkDiagram d = Nodes(problem, labels, std::move(title));
+  d.arcMeanings = {{ArcRole::Normal, "arco: flujo/capacidad"},
+                   {ArcRole::Solution, "lleva flujo: flujo/capacidad, más grueso cuanto más lleva"},
+                   {ArcRole::Saturated, "saturado: el flujo llena su capacidad"},
+                   {ArcRole::OnPath, "camino de aumento de este paso"},
+                   {ArcRole::Labelling, "arco por el que llegó la etiqueta de un nodo"},
+                   {ArcRole::Faint, "no lleva flujo"}};
 
   Matrix<char> special(n + 1, n + 1, 0);  // the path's arcs, or the cut's
+  Matrix<char> cameThrough(n + 1, n + 1, 0);  // the arcs that brought the step's labels
   std::vector<bool> inS(std::size_t(n) + 1, false);
   if (final) {
     for (int i : trace.cutSide) {
@@ -88,6 +96,11 @@ NetworkDiagram SolvedFlowDiagram(const FlowProblem& problem, const FlowLabels& l
       DiagramNode& node = d.nodes[std::size_t(l.node - 1)];
       node.text = LabelText(labels, l);
       if (node.role == NodeRole::Normal) node.role = NodeRole::Labelled;
+      // The arc the label came through: forward from l.from, or backward along l.node -> l.from.
+      if (l.node != 1) {
+        if (l.backward) cameThrough(l.node, l.from) = 1;
+        else cameThrough(l.from, l.node) = 1;
+      }
     }
   }
 
@@ -110,6 +123,8 @@ NetworkDiagram SolvedFlowDiagram(const FlowProblem& problem, const FlowLabels& l
         arc.role = ArcRole::Saturated;
       else if (f.isPositive())
         arc.role = ArcRole::Solution;
+      else if (cameThrough(i, j))
+        arc.role = ArcRole::Labelling;
       else if (step != 0)
         arc.role = ArcRole::Faint;
       d.arcs.push_back(std::move(arc));

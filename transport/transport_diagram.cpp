@@ -38,6 +38,8 @@ NetworkDiagram TypedTransportDiagram(const CellReader& cell, int origins, int de
     demands.push_back(cell(RouteCol(j), 0));
   }
   NetworkDiagram d = Columns(originLabels, supplies, destinationLabels, demands, 0, 0);
+  d.arcMeanings = {{ArcRole::Normal, "ruta, con su costo"}};
+  d.nodeMeanings = {{NodeRole::Source, "origen, con su oferta"}, {NodeRole::Sink, "destino, con su demanda"}};
   for (int i = 1; i <= origins; ++i)
     for (int j = 1; j <= destinations; ++j) {
       const std::string& cost = cell(RouteCol(j), RouteRow(i));
@@ -89,7 +91,7 @@ NetworkDiagram SolvedTransportDiagram(const SolvedTransportProblem& p, const Tra
         d.arcs.push_back({i - 1, m + j - 1, p.costTexts(i, j), ArcRole::Normal, 0, true});
         continue;
       }
-      DiagramArc arc{i - 1, m + j - 1, "", ArcRole::Faint, 0, true};
+      DiagramArc arc{i - 1, m + j - 1, "", ArcRole::Faint, 0, true, q.forbidden(i, j) != 0};
       if (showPlan && basic(i, j)) {
         arc.text = AmountText(amount(i, j));
         arc.role = ArcRole::Solution;
@@ -102,6 +104,14 @@ NetworkDiagram SolvedTransportDiagram(const SolvedTransportProblem& p, const Tra
       }
       d.arcs.push_back(std::move(arc));
     }
+  d.arcMeanings = {{ArcRole::Normal, "ruta, con su costo"},
+                   {ArcRole::Solution, "ruta que envía: la cantidad, más gruesa cuanto más envía"},
+                   {ArcRole::LoopPlus, "ruta + del ciclo: recibe la cantidad que se mueve"},
+                   {ArcRole::LoopMinus, "ruta − del ciclo: cede la cantidad que se mueve"},
+                   {ArcRole::Faint, "ruta que no envía nada"}};
+  d.nodeMeanings = {{NodeRole::Source, "origen, con su oferta"},
+                    {NodeRole::Sink, "destino, con su demanda"},
+                    {NodeRole::Dummy, "ficticio: equilibra la oferta y la demanda"}};
   const bool maximise = q.objective == Objective::Maximize;
   if (view.final)
     d.title = solution.status == TransportStatus::Infeasible

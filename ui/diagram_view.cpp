@@ -7,9 +7,9 @@ void DiagramView::setDiagram(NetworkDiagram diagram) {
   notifyChanged();
 }
 
-void DiagramView::setShowFaint(bool show) {
-  if (show == showFaint_) return;
-  showFaint_ = show;
+void DiagramView::setShowAllArcs(bool show) {
+  if (show == showAllArcs_) return;
+  showAllArcs_ = show;
   notifyChanged();
 }
 

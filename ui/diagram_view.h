@@ -22,9 +22,11 @@ class DiagramView : public Control {
   // laid out afresh.
   void setDiagram(NetworkDiagram diagram);
 
-  // Arcs whose role is Faint are drawn only while this is on.
-  bool showFaint() const { return showFaint_; }
-  void setShowFaint(bool show);
+  // Every arc is drawn while this is on; otherwise those that carry nothing are
+  // left out, and in a large network every arc that does not matter for the
+  // state shown (ui/diagram_visibility.h).
+  bool showAllArcs() const { return showAllArcs_; }
+  void setShowAllArcs(bool show);
 
   void zoomIn() { zoomRequested.emit(+1); }
   void zoomOut() { zoomRequested.emit(-1); }
@@ -45,7 +47,7 @@ class DiagramView : public Control {
 
  private:
   NetworkDiagram diagram_;
-  bool showFaint_ = false;
+  bool showAllArcs_ = false;
 };
 
 }  // namespace ui

@@ -2,17 +2,18 @@
 // A network as a student draws it: nodes with labels and roles, arcs with texts
 // and roles, and the kind of layout that suits the problem. Built by
 // <problem>_diagram from the problem, its result (if any) and the step shown;
-// drawn and exported by the diagram window (positions come from the layout
-// engine, or from the grid order for the two bipartite problems).
+// laid out by ui/diagram_drawing.h, drawn and exported by the diagram window.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
 
 enum class DiagramLayout {
-  Layered,    // left to right, first node on the left, last on the right (flow)
+  Layered,    // left to right in layers of distance from the first node; the last on the right (flow)
   Bipartite,  // two columns in grid order (assignment, transportation)
   Free,       // placed by a spring model (distance)
+  Circular,   // on a circle in the order of `NetworkDiagram::order` (a tour)
 };
 
 enum class NodeRole {
@@ -34,6 +35,7 @@ enum class ArcRole {
   OnPath,     // on the augmenting path, the alternating path, or the link just taken
   LoopPlus,   // a + route of a stepping-stone loop
   LoopMinus,  // a - route of a stepping-stone loop
+  Labelling,  // the arc through which a node of the step got its label
 };
 
 struct DiagramNode {
@@ -50,6 +52,7 @@ struct DiagramArc {
   ArcRole role = ArcRole::Normal;
   double weight = 0;    // 0..1: how thick, relative to the largest amount drawn
   bool directed = true; // false for the links of a symmetric network
+  bool forbidden = false;  // an "x" of the grid that the solution had to use
 };
 
 struct NetworkDiagram {
@@ -57,6 +60,13 @@ struct NetworkDiagram {
   DiagramLayout layout = DiagramLayout::Free;
   std::vector<DiagramNode> nodes;
   std::vector<DiagramArc> arcs;
+  // Circular: the nodes in their order around the circle (a tour); nodes not
+  // named follow in index order.
+  std::vector<int> order;
+  // What a role means in this drawing, for the legend ("lleva flujo", "pareja
+  // asignada"); a role not named here has its general meaning.
+  std::vector<std::pair<ArcRole, std::string>> arcMeanings;
+  std::vector<std::pair<NodeRole, std::string>> nodeMeanings;
   bool empty() const { return nodes.empty(); }
 };
 

@@ -1,5 +1,6 @@
 #include "workspace/diagram_window.h"
 
+#include "ui/diagram_visibility.h"
 #include "workspace/file_io.h"
 #include "workspace/problem_file_opener.h"
 #include "workspace/problem_window.h"
@@ -45,7 +46,7 @@ DiagramWindow::DiagramWindow(ProblemWindow& problem)
     left += kButton;
   }
   allArcs.setBounds(left + 12, 4, 200, 17);
-  allArcs.setHint("Dibuja también los arcos que no llevan nada en la solución");
+  allArcs.setHint("Dibuja también los arcos que no intervienen en lo que se muestra");
   networkView.setBounds(0, kButton + 2, clientWidth(), clientHeight() - kButton - 2);
   growing.push_back(&networkView);  // an enlarged window gives the picture all the room
 
@@ -105,10 +106,18 @@ void DiagramWindow::refresh() {
   setCaption("Red: " + problem_.caption());
   ui::NetworkDiagram diagram = problem_.networkDiagram(problem_.shownStep());
   allArcs.setCaption(ShowAllCaption(diagram));
+  // The switch matters only while some arcs are left out of the picture.
+  const int leftOut = ui::ArcsLeftOut(diagram);
+  allArcs.setHint(leftOut > 0 ? "Dibuja también los " + std::to_string(leftOut) +
+                                    (leftOut == 1 ? " arco que no interviene" : " arcos que no intervienen") +
+                                    " en lo que se muestra"
+                              : "Todos los arcos están dibujados");
+  allArcs.setEnabled(leftOut > 0 || allArcs.checked());
+  allArcsItem.setEnabled(allArcs.enabled());
   networkView.setDiagram(std::move(diagram));
 }
 
-void DiagramWindow::allArcsClicked() { networkView.setShowFaint(allArcs.checked()); }
+void DiagramWindow::allArcsClicked() { networkView.setShowAllArcs(allArcs.checked()); }
 
 void DiagramWindow::exportClicked() {
   if (!exportDialog.execute()) return;

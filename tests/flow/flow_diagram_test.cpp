@@ -27,7 +27,7 @@ NetworkDiagram Solved(const CapacityGrid& grid, int step) {
 // "A→C 2/2 Cut" for every arc, in the diagram's order.
 std::vector<std::string> Arcs(const NetworkDiagram& d) {
   static const char* const roles[] = {"Normal", "Faint", "Solution", "Saturated", "Cut", "OnPath", "LoopPlus",
-                                      "LoopMinus"};
+                                      "LoopMinus", "Labelling"};
   std::vector<std::string> arcs;
   for (const DiagramArc& a : d.arcs)
     arcs.push_back(d.nodes[std::size_t(a.from)].label + "→" + d.nodes[std::size_t(a.to)].label + " " + a.text + " " +
@@ -73,9 +73,10 @@ TEST(FlowDiagram, EachStepShowsItsPathItsLabelsAndTheFlowsAfterIt) {
   EXPECT_EQ(third.nodes[2].role, NodeRole::Labelled);
   EXPECT_EQ(third.nodes[4].role, NodeRole::Sink);
 
-  // After the first path A → C → B → E; D is labelled but off the path.
+  // After the first path A → C → B → E; D is labelled but off the path, and the
+  // empty arc its label came through is drawn with it.
   const NetworkDiagram first = Solved(kFiveNodes, 1);
-  EXPECT_EQ(Arcs(first), (std::vector<std::string>{"A→C 1/2 OnPath", "A→D 0/3 Faint", "B→E 1/1 OnPath",
+  EXPECT_EQ(Arcs(first), (std::vector<std::string>{"A→C 1/2 OnPath", "A→D 0/3 Labelling", "B→E 1/1 OnPath",
                                                     "C→B 1/3 OnPath", "C→E 0/2 Faint", "D→B 0/3 Faint"}));
   EXPECT_EQ(first.nodes[3].text, "(A+, 3)");
   EXPECT_EQ(first.nodes[3].role, NodeRole::Labelled);

@@ -92,14 +92,14 @@ TEST(DiagramPicture, FaintArcsAreHiddenUntilAskedFor) {
   ui::qt::DiagramScene scene;
   scene.showDiagram(FiveNodeFlow());
   EXPECT_EQ(scene.visibleArcCount(), 5);
-  scene.setShowFaint(true);
+  scene.setShowAllArcs(true);
   EXPECT_EQ(scene.visibleArcCount(), 6);
 }
 
 TEST(DiagramPicture, SvgHoldsEveryLabelAndArcTextAsTextAndPngAndPdfAreMade) {
   nodra_test::TestQtApplication();
   ui::qt::DiagramScene scene;
-  scene.setShowFaint(true);
+  scene.setShowAllArcs(true);
   scene.showDiagram(FiveNodeFlow());
   QByteArray svg, png, pdf;
   for (auto [kind, bytes] : {std::pair{"svg", &svg}, {"png", &png}, {"pdf", &pdf}})

@@ -4,36 +4,96 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <algorithm>
 
+#include "ui/qt/diagram_legend_block.h"
 #include "ui/qt/diagram_scene.h"
 #include "ui/qt/qt_text.h"
 
 namespace ui::qt {
 
-QImage DiagramImage(DiagramScene& scene, double scale) {
-  const QRectF picture = scene.pictureRect();
-  QImage image((picture.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+namespace {
+
+constexpr double kLegendGap = 24;
+
+// The picture and its legend on one page, in the drawing's units.
+struct Page {
+  QRectF picture;           // of the scene
+  std::vector<LegendRow> legend;
+  int columns = 1;
+  QPointF legendAt;         // on the page
+  QSizeF size;
+};
+
+Page PageOf(const DiagramScene& scene) {
+  Page page;
+  page.picture = scene.pictureRect();
+  page.legend = LegendRows(scene, LegendUse::Export);
+  const QSizeF p = page.picture.size();
+  if (page.legend.empty()) {
+    page.size = p;
+    return page;
+  }
+  if (p.width() >= p.height()) {
+    // Under a wide picture, in as few columns as its width holds.
+    page.columns = 1;
+    for (int c = 1; c <= 4; ++c) {
+      page.columns = c;
+      if (LegendBlockSize(page.legend, c).width() <= p.width() - 2 * kLegendGap) break;
+    }
+    const QSizeF legend = LegendBlockSize(page.legend, page.columns);
+    page.legendAt = QPointF(kLegendGap, p.height());
+    page.size = QSizeF(std::max(p.width(), legend.width() + 2 * kLegendGap), p.height() + legend.height() + kLegendGap);
+  } else {
+    const QSizeF legend = LegendBlockSize(page.legend, 1);
+    page.legendAt = QPointF(p.width(), kLegendGap);
+    page.size = QSizeF(p.width() + legend.width() + kLegendGap, std::max(p.height(), legend.height() + 2 * kLegendGap));
+  }
+  return page;
+}
+
+// Draws the page at `scale`, the arc texts laid out for that scale.
+void PaintPage(QPainter& painter, DiagramScene& scene, const Page& page, double scale) {
+  scene.placeTextsForScale(scale);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  painter.scale(scale, scale);
+  scene.render(&painter, QRectF(QPointF(0, 0), page.picture.size()), page.picture);
+  PaintLegendBlock(painter, page.legendAt, page.legend, page.columns);
+  scene.restoreViewTexts();
+}
+
+}  // namespace
+
+double DiagramImageScale(const DiagramScene& scene, double largest) {
+  const QSizeF size = PageOf(scene).size;
+  const double longest = std::max(size.width(), size.height());
+  return longest > 0 ? std::min(largest, kLongestPngSide / longest) : largest;
+}
+
+QImage DiagramImage(DiagramScene& scene, double largest) {
+  const Page page = PageOf(scene);
+  const double scale = DiagramImageScale(scene, largest);
+  QImage image((page.size * scale).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
   QPainter painter(&image);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-  scene.render(&painter, QRectF(QPointF(0, 0), picture.size() * scale), picture);
+  PaintPage(painter, scene, page, scale);
   return image;
 }
 
 QString DiagramPicture(DiagramScene& scene, const QString& kind, QByteArray& bytes) {
-  const QRectF picture = scene.pictureRect();
+  const Page page = PageOf(scene);
   bytes.clear();
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   if (kind == QLatin1String("svg")) {
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
-    svg.setSize(picture.size().toSize());
-    svg.setViewBox(QRectF(QPointF(0, 0), picture.size()));
+    svg.setSize(page.size.toSize());
+    svg.setViewBox(QRectF(QPointF(0, 0), page.size));
     svg.setTitle(ToQt(scene.diagram().title.empty() ? std::string("Red") : scene.diagram().title));
     svg.setDescription(QStringLiteral("Dibujo de Nodra"));
     QPainter painter(&svg);
-    scene.render(&painter, QRectF(QPointF(0, 0), picture.size()), picture);
+    PaintPage(painter, scene, page, 1);
   } else if (kind == QLatin1String("png")) {
     if (!DiagramImage(scene).save(&buffer, "PNG")) return QStringLiteral("No se pudo dibujar la imagen PNG");
   } else if (kind == QLatin1String("pdf")) {
@@ -41,10 +101,10 @@ QString DiagramPicture(DiagramScene& scene, const QString& kind, QByteArray& byt
     pdf.setTitle(ToQt(scene.diagram().title));
     pdf.setCreator(QStringLiteral("Nodra"));
     pdf.setResolution(72);
-    pdf.setPageSize(QPageSize(picture.size(), QPageSize::Point));
+    pdf.setPageSize(QPageSize(page.size, QPageSize::Point));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter(&pdf);
-    scene.render(&painter, QRectF(QPointF(0, 0), picture.size()), picture);
+    PaintPage(painter, scene, page, 1);
   } else {
     return QStringLiteral("El dibujo se puede guardar como SVG, PNG o PDF");
   }

@@ -2,10 +2,13 @@
 
 #include <QCursor>
 #include <QFontMetricsF>
+#include <QGraphicsSceneHoverEvent>
 #include <QPainter>
-#include <QtMath>
+#include <QPainterPathStroker>
 #include <algorithm>
 
+#include "ui/diagram_visibility.h"
+#include "ui/qt/diagram_look.h"
 #include "ui/qt/diagram_scene.h"
 #include "ui/qt/qt_text.h"
 
@@ -13,95 +16,40 @@ namespace ui::qt {
 
 namespace {
 
-constexpr double kMinCircle = 40;  // diameter of a node with a short label
-constexpr double kBoxHeight = 30;
-constexpr double kArrowLength = 10;
+constexpr double kHitWidth = 8;  // how near the mouse must come to an arc
 
-struct NodeLook {
-  QColor fill, border;
-  Qt::PenStyle line = Qt::SolidLine;
-  double width = 1.4;
-};
+QPointF ToQPoint(ui::Point p) { return {p.x, p.y}; }
 
-NodeLook LookOf(NodeRole role) {
-  switch (role) {
-    case NodeRole::Source: return {QColor(0xc8, 0xf0, 0xc8), QColor(0x2e, 0x7d, 0x32), Qt::SolidLine, 2};
-    case NodeRole::Sink: return {QColor(0xff, 0xd9, 0xcc), QColor(0xbf, 0x36, 0x0c), Qt::SolidLine, 2};
-    case NodeRole::InCut: return {QColor(0xcf, 0xe3, 0xff), QColor(0x1f, 0x4e, 0x8c), Qt::SolidLine, 2};
-    case NodeRole::InTree: return {QColor(0xff, 0xf3, 0xb0), QColor(0x8a, 0x6d, 0x00), Qt::SolidLine, 1.8};
-    case NodeRole::Labelled: return {QColor(0xe6, 0xf7, 0xe6), QColor(0x2e, 0x7d, 0x32), Qt::SolidLine, 1.6};
-    case NodeRole::Dummy: return {QColor(0xee, 0xee, 0xee), QColor(0x75, 0x75, 0x75), Qt::DashLine, 1.4};
-    case NodeRole::Normal: break;
-  }
-  return {Qt::white, QColor(0x33, 0x33, 0x33)};
+QString NodeTip(const DiagramNode& node) {
+  return ToQt(node.text.empty() ? node.label : node.label + "\n" + node.text);
 }
 
-struct ArcLook {
-  QColor colour;
-  double width;
-  Qt::PenStyle line = Qt::SolidLine;
-};
-
-ArcLook LookOf(const DiagramArc& arc) {
-  const double heavy = 1.6 + 3.4 * std::clamp(arc.weight, 0.0, 1.0);
-  switch (arc.role) {
-    case ArcRole::Faint: return {QColor(0xc8, 0xc8, 0xc8), 0.8};
-    case ArcRole::Solution: return {QColor(0x1f, 0x4e, 0x8c), heavy};
-    case ArcRole::Saturated: return {QColor(0x6a, 0x1b, 0x9a), heavy};
-    case ArcRole::Cut: return {QColor(0xc6, 0x28, 0x28), std::max(heavy, 2.6), Qt::DashLine};
-    case ArcRole::OnPath: return {QColor(0xef, 0x6c, 0x00), std::max(heavy, 3.0)};
-    case ArcRole::LoopPlus: return {QColor(0x2e, 0x7d, 0x32), 3.0};
-    case ArcRole::LoopMinus: return {QColor(0xc6, 0x28, 0x28), 3.0, Qt::DashLine};
-    case ArcRole::Normal: break;
-  }
-  return {QColor(0x55, 0x55, 0x55), 1.2};
-}
-
-QString ArcCaption(const DiagramArc& arc) {
-  QString text = ToQt(arc.text);
-  if (arc.role == ArcRole::LoopPlus) text = QStringLiteral("+ ") + text;
-  if (arc.role == ArcRole::LoopMinus) text = QStringLiteral("\u2212 ") + text;
-  return text.trimmed();
-}
-
-QPointF Unit(QPointF v) {
-  const double length = std::hypot(v.x(), v.y());
-  return length > 0 ? v / length : QPointF(1, 0);
+// The point of the box's outline nearest to p, for a leader line.
+QPointF NearestOnBox(const QRectF& box, QPointF p) {
+  return {std::clamp(p.x(), box.left(), box.right()), std::clamp(p.y(), box.top(), box.bottom())};
 }
 
 }  // namespace
 
-QFont DiagramFont() {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPointSizeF(9);
-  return font;
-}
-
-QSizeF DiagramNodeSize(const DiagramNode& node, DiagramLayout layout) {
-  const QFontMetricsF metrics(DiagramFont());
-  const double label = metrics.horizontalAdvance(ToQt(node.label));
-  if (layout == DiagramLayout::Bipartite) return {std::max(76.0, label + 20), kBoxHeight};
-  const double side = std::max(kMinCircle, label + 14);
-  return {side, side};
-}
-
-DiagramNodeItem::DiagramNodeItem(DiagramScene& scene, int index, const DiagramNode& node, DiagramLayout layout)
-    : scene_(scene), index_(index), node_(node), box_(layout == DiagramLayout::Bipartite),
-      size_(DiagramNodeSize(node, layout)) {
+DiagramNodeItem::DiagramNodeItem(DiagramScene& scene, int index, const DiagramNode& node,
+                                 const std::string& shownLabel, QSizeF size, bool box)
+    : scene_(scene), index_(index), node_(node), shown_(ToQt(shownLabel)), size_(size), box_(box) {
   setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
   setCursor(Qt::OpenHandCursor);
   setZValue(2);
-  setToolTip(ToQt(node.text.empty() ? node.label : node.label + "\n" + node.text));
+  setToolTip(NodeTip(node));
+}
+
+QRectF DiagramNodeItem::textRect() const {
+  if (node_.text.empty()) return {};
+  const QFontMetricsF metrics(DiagramFont());
+  const double w = metrics.horizontalAdvance(ToQt(node_.text)) + ui::kLabelPadX;
+  return {-w / 2, size_.height() / 2 + 1, w, metrics.height() + ui::kLabelPadY};
 }
 
 QRectF DiagramNodeItem::boundingRect() const {
-  QRectF r(-size_.width() / 2 - 2, -size_.height() / 2 - 2, size_.width() + 4, size_.height() + 4);
-  if (!node_.text.empty()) {
-    const QFontMetricsF metrics(DiagramFont());
-    const double w = metrics.horizontalAdvance(ToQt(node_.text)) + 8;
-    r = r.united(QRectF(-w / 2, size_.height() / 2, w, metrics.height() + 6));
-  }
-  return r;
+  const QRectF r(-size_.width() / 2 - 2, -size_.height() / 2 - 2, size_.width() + 4, size_.height() + 4);
+  return node_.text.empty() ? r : r.united(textRect());
 }
 
 QPainterPath DiagramNodeItem::shape() const {
@@ -115,39 +63,28 @@ QPainterPath DiagramNodeItem::shape() const {
 void DiagramNodeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   const NodeLook look = LookOf(node_.role);
   painter->setRenderHint(QPainter::Antialiasing);
-  QPen pen(look.border, isSelected() ? look.width + 1 : look.width, look.line);
-  painter->setPen(pen);
+  painter->setPen(QPen(look.border, isSelected() ? look.width + 1 : look.width, look.line));
   painter->setBrush(look.fill);
   painter->drawPath(shape());
   painter->setFont(DiagramFont());
   painter->setPen(Qt::black);
   const QRectF r(-size_.width() / 2, -size_.height() / 2, size_.width(), size_.height());
-  painter->drawText(r, Qt::AlignCenter, ToQt(node_.label));
+  painter->drawText(r, Qt::AlignCenter, shown_);
   if (!node_.text.empty()) {
-    const QFontMetricsF metrics(DiagramFont());
+    const QRectF t = textRect();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(255, 255, 255, 220));
+    painter->drawRoundedRect(t, 3, 3);
     painter->setPen(QColor(0x33, 0x33, 0x33));
-    painter->drawText(QRectF(-size_.width(), size_.height() / 2 + 2, 2 * size_.width(), metrics.height() + 2),
-                      Qt::AlignHCenter | Qt::AlignTop, ToQt(node_.text));
+    painter->drawText(t, Qt::AlignCenter, ToQt(node_.text));
   }
-}
-
-QPointF DiagramNodeItem::outlinePoint(QPointF towards) const {
-  const QPointF d = Unit(towards - pos());
-  const double a = size_.width() / 2, b = size_.height() / 2;
-  if (box_) {
-    const double tx = d.x() != 0 ? a / std::abs(d.x()) : 1e9, ty = d.y() != 0 ? b / std::abs(d.y()) : 1e9;
-    return pos() + d * std::min(tx, ty);
-  }
-  // Where the ray meets the ellipse x^2/a^2 + y^2/b^2 = 1.
-  const double t = 1 / std::sqrt(d.x() * d.x() / (a * a) + d.y() * d.y() / (b * b));
-  return pos() + d * t;
 }
 
 void DiagramNodeItem::restyle(const DiagramNode& node) {
   prepareGeometryChange();
   node_.role = node.role;
   node_.text = node.text;
-  setToolTip(ToQt(node.text.empty() ? node.label : node.label + "\n" + node.text));
+  setToolTip(NodeTip(node_));
   update();
 }
 
@@ -156,74 +93,107 @@ QVariant DiagramNodeItem::itemChange(GraphicsItemChange change, const QVariant& 
   return QGraphicsItem::itemChange(change, value);
 }
 
-DiagramArcItem::DiagramArcItem(const DiagramArc& arc, double bend) : arc_(arc), bend_(bend) {
-  setZValue(arc.role == ArcRole::Faint ? 0 : 1);
-  setToolTip(ArcCaption(arc));
+DiagramArcItem::DiagramArcItem(DiagramScene& scene, int index, const DiagramArc& arc)
+    : scene_(scene), index_(index), arc_(arc) {
+  setZValue(arc.role == ArcRole::Faint || arc.role == ArcRole::Normal ? 0 : 1);
+  setAcceptHoverEvents(true);
 }
 
 void DiagramArcItem::restyle(const DiagramArc& arc) {
   prepareGeometryChange();
   arc_ = arc;
-  setZValue(arc.role == ArcRole::Faint ? 0 : 1);
-  setToolTip(ArcCaption(arc));
+  setZValue(arc.role == ArcRole::Faint || arc.role == ArcRole::Normal ? 0 : 1);
   update();
 }
 
-void DiagramArcItem::place(const DiagramNodeItem& from, const DiagramNodeItem& to,
-                           const std::vector<QPointF>& route) {
+void DiagramArcItem::setCurve(const ui::Curve& c) {
   prepareGeometryChange();
-  route_ = route;
   path_ = QPainterPath();
-  if (route_.size() >= 4) {
-    path_.moveTo(route_[0]);
-    for (std::size_t j = 1; j + 2 < route_.size(); j += 3) path_.cubicTo(route_[j], route_[j + 1], route_[j + 2]);
-  } else {
-    const QPointF a = from.pos(), b = to.pos();
-    const QPointF normal = Unit(QPointF(-(b - a).y(), (b - a).x()));
-    const QPointF control = (a + b) / 2 + normal * bend_;
-    const QPointF start = from.outlinePoint(bend_ != 0 ? control : b);
-    const QPointF end = to.outlinePoint(bend_ != 0 ? control : a);
-    path_.moveTo(start);
-    if (bend_ != 0) path_.quadTo(control, end);
-    else path_.lineTo(end);
+  hitShape_ = QPainterPath();
+  path_.moveTo(ToQPoint(c.start));
+  if (c.straight()) path_.lineTo(ToQPoint(c.end));
+  else path_.quadTo(ToQPoint(c.control), ToQPoint(c.end));
+  tip_ = ToQPoint(c.end);
+  const ui::Point t = c.tangent(1);
+  tipDirection_ = QPointF(t.x, t.y);
+  // The line stops short of the tip, under the arrowhead.
+  if (arc_.directed) {
+    const double back = 8;
+    QPainterPath shortened;
+    shortened.moveTo(ToQPoint(c.start));
+    const QPointF end = tip_ - tipDirection_ * back;
+    if (c.straight()) shortened.lineTo(end);
+    else shortened.quadTo(ToQPoint(c.control), end);
+    path_ = shortened;
   }
-  tip_ = path_.currentPosition();
-  tipDirection_ = Unit(tip_ - path_.pointAtPercent(0.97));
-  textAt_ = path_.pointAtPercent(0.5);
 }
 
-QRectF DiagramArcItem::boundingRect() const {
-  const QFontMetricsF metrics(DiagramFont());
-  const double w = metrics.horizontalAdvance(ArcCaption(arc_)) + 8, h = metrics.height() + 4;
-  return path_.boundingRect().adjusted(-12, -12, 12, 12).united(QRectF(textAt_.x() - w / 2, textAt_.y() - h / 2, w, h));
+QRectF DiagramArcItem::boundingRect() const { return path_.boundingRect().united(QRectF(tip_, QSizeF(1, 1))).adjusted(-12, -12, 12, 12); }
+
+QPainterPath DiagramArcItem::shape() const {
+  if (hitShape_.isEmpty()) {
+    QPainterPathStroker stroker;
+    stroker.setWidth(kHitWidth);
+    hitShape_ = stroker.createStroke(path_);
+  }
+  return hitShape_;
 }
 
 void DiagramArcItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-  const ArcLook look = LookOf(arc_);
+  ArcLook look = LookOf(arc_);
+  if (hovered_) look.width += 2;
   painter->setRenderHint(QPainter::Antialiasing);
-  painter->setPen(QPen(look.colour, look.width, look.line, Qt::RoundCap, Qt::RoundJoin));
+  painter->setPen(QPen(look.colour, look.width, look.line, Qt::FlatCap, Qt::RoundJoin));
   painter->setBrush(Qt::NoBrush);
   painter->drawPath(path_);
-  if (arc_.directed) {
-    const QPointF back = tip_ - tipDirection_ * (kArrowLength + look.width);
-    const QPointF side(-tipDirection_.y(), tipDirection_.x());
-    const double half = 4 + look.width / 2;
-    QPolygonF head({tip_, back + side * half, back - side * half});
-    painter->setPen(QPen(look.colour, 1));
-    painter->setBrush(look.colour);
-    painter->drawPolygon(head);
+  if (arc_.directed) PaintArrowhead(*painter, tip_, tipDirection_, look);
+}
+
+void DiagramArcItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event) {
+  hovered_ = true;
+  update();
+  scene_.arcHovered(index_, event->scenePos());
+}
+
+void DiagramArcItem::hoverLeaveEvent(QGraphicsSceneHoverEvent*) {
+  hovered_ = false;
+  update();
+  scene_.arcHovered(-1, {});
+}
+
+DiagramLabelItem::DiagramLabelItem(const DiagramArc& arc, const ui::LabelPlace& place, double scale,
+                                   bool highlighted)
+    : arc_(arc), text_(ToQt(ArcCaption(arc))),
+      box_(place.box.left, place.box.top, place.box.width, place.box.height),
+      anchor_(place.anchor.x, place.anchor.y), leader_(place.leader), scale_(scale), highlighted_(highlighted) {
+  setZValue(highlighted ? 5 : 3);
+  setAcceptedMouseButtons(Qt::NoButton);
+}
+
+QRectF DiagramLabelItem::boundingRect() const {
+  QRectF r = box_.adjusted(-2, -2, 2, 2);
+  if (leader_) r = r.united(QRectF(anchor_, QSizeF(1, 1)).adjusted(-2, -2, 2, 2));
+  return r;
+}
+
+void DiagramLabelItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  painter->setRenderHint(QPainter::Antialiasing);
+  const QColor colour = TextColourOf(arc_);
+  if (leader_) {
+    painter->setPen(QPen(colour, 1));
+    painter->drawLine(anchor_, NearestOnBox(box_, anchor_));
   }
-  const QString caption = ArcCaption(arc_);
-  if (caption.isEmpty()) return;
+  painter->setPen(highlighted_ ? QPen(colour, 1.2) : Qt::NoPen);
+  painter->setBrush(QColor(255, 255, 255, arc_.role == ArcRole::Faint ? 200 : 240));
+  painter->drawRoundedRect(box_, 3, 3);
+  painter->save();
+  painter->translate(box_.center());
+  painter->scale(scale_, scale_);
   painter->setFont(DiagramFont());
-  const QFontMetricsF metrics(DiagramFont());
-  const double w = metrics.horizontalAdvance(caption) + 6, h = metrics.height() + 2;
-  const QRectF box(textAt_.x() - w / 2, textAt_.y() - h / 2, w, h);
-  painter->setPen(Qt::NoPen);
-  painter->setBrush(QColor(255, 255, 255, arc_.role == ArcRole::Faint ? 170 : 235));
-  painter->drawRoundedRect(box, 3, 3);
-  painter->setPen(arc_.role == ArcRole::Faint ? QColor(0x99, 0x99, 0x99) : look.colour.darker(130));
-  painter->drawText(box, Qt::AlignCenter, caption);
+  painter->setPen(colour);
+  const QSizeF natural = box_.size() / scale_;
+  painter->drawText(QRectF(QPointF(-natural.width() / 2, -natural.height() / 2), natural), Qt::AlignCenter, text_);
+  painter->restore();
 }
 
 }  // namespace ui::qt

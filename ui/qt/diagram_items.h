@@ -1,30 +1,27 @@
 #pragma once
-// The items a diagram scene is made of: a node (ellipse, or a rounded box in a
-// bipartite diagram, with its label inside and its text below) and an arc (a
-// line or Graphviz's route, an arrowhead, its text on a white patch halfway).
+// The items a diagram scene is made of: a node (a circle, or a rounded box in a
+// bipartite diagram, every node of a drawing the same size, its label inside and
+// its second line below), an arc (its curve and arrowhead, thicker while the
+// mouse is over it), and an arc's text (on a white patch where the layout put it,
+// with a short leader line when it stands off its arc).
 #include <QGraphicsItem>
 #include <QPainterPath>
-#include <vector>
 
+#include "ui/diagram_drawing.h"
 #include "ui/network_diagram.h"
 
 namespace ui::qt {
 
 class DiagramScene;
 
-// The font every diagram is drawn in, and the size a node takes for its label.
-QFont DiagramFont();
-QSizeF DiagramNodeSize(const DiagramNode& node, DiagramLayout layout);
-
 class DiagramNodeItem : public QGraphicsItem {
  public:
-  DiagramNodeItem(DiagramScene& scene, int index, const DiagramNode& node, DiagramLayout layout);
+  DiagramNodeItem(DiagramScene& scene, int index, const DiagramNode& node, const std::string& shownLabel,
+                  QSizeF size, bool box);
 
   QRectF boundingRect() const override;
   QPainterPath shape() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-  // The point where a line from the centre towards `towards` leaves the outline.
-  QPointF outlinePoint(QPointF towards) const;
   // A new role or text for the same node (a new step): the same size and place.
   void restyle(const DiagramNode& node);
 
@@ -32,36 +29,58 @@ class DiagramNodeItem : public QGraphicsItem {
   QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
  private:
+  QRectF textRect() const;
+
   DiagramScene& scene_;
   int index_;
   DiagramNode node_;
-  bool box_;
+  QString shown_;
   QSizeF size_;
+  bool box_;
 };
 
 class DiagramArcItem : public QGraphicsItem {
  public:
-  // `bend`: how far a straight arc bows to its left, so that the two arcs of a
-  // pair i -> j, j -> i stay apart.
-  DiagramArcItem(const DiagramArc& arc, double bend);
+  DiagramArcItem(DiagramScene& scene, int index, const DiagramArc& arc);
 
-  // Lays the arc between its two nodes; `route` (Graphviz's control points) is
-  // used while neither node has moved since the layout.
-  void place(const DiagramNodeItem& from, const DiagramNodeItem& to, const std::vector<QPointF>& route);
-  // A new role or text for the same arc (a new step): the same path.
+  void setCurve(const ui::Curve& curve);
+  // A new role or text for the same arc (a new step): the same curve.
   void restyle(const DiagramArc& arc);
-  const std::vector<QPointF>& route() const { return route_; }
+  const QPainterPath& path() const { return path_; }
+
+  QRectF boundingRect() const override;
+  QPainterPath shape() const override;
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+ protected:
+  void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+  void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+
+ private:
+  DiagramScene& scene_;
+  int index_;
+  DiagramArc arc_;
+  QPainterPath path_;
+  mutable QPainterPath hitShape_;
+  QPointF tip_, tipDirection_;
+  bool hovered_ = false;
+};
+
+class DiagramLabelItem : public QGraphicsItem {
+ public:
+  DiagramLabelItem(const DiagramArc& arc, const ui::LabelPlace& place, double scale, bool highlighted = false);
 
   QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
  private:
   DiagramArc arc_;
-  double bend_;
-  std::vector<QPointF> route_;
-  QPainterPath path_;
-  QPointF tip_, tipDirection_;
-  QPointF textAt_;
+  QString text_;
+  QRectF box_;
+  QPointF anchor_;
+  bool leader_;
+  double scale_;
+  bool highlighted_;
 };
 
 }  // namespace ui::qt

@@ -1,32 +1,77 @@
 #include "ui/qt/diagram_widget.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
+
 
 namespace ui::qt {
 
 namespace {
 constexpr double kZoomStep = 1.2;
 constexpr double kMinZoom = 0.1, kMaxZoom = 8;
+constexpr int kLegendPadding = 10, kLegendMaxWidth = 300;
 }  // namespace
 
-DiagramWidget::DiagramWidget(QWidget* parent) : QGraphicsView(parent), scene_(this) {
+DiagramLegendPanel::DiagramLegendPanel(DiagramScene& scene, QWidget* parent) : QWidget(parent), scene_(scene) {
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, QColor(0xfa, 0xfa, 0xfa));
+  setPalette(p);
+}
+
+int DiagramLegendPanel::refresh() {
+  rows_ = LegendRows(scene_, LegendUse::Window);
+  update();
+  if (rows_.empty()) return 0;
+  return std::min(kLegendMaxWidth, int(std::ceil(LegendBlockSize(rows_, 1).width())) + 2 * kLegendPadding);
+}
+
+void DiagramLegendPanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(QColor(0xdd, 0xdd, 0xdd));
+  painter.drawLine(0, 0, 0, height());
+  PaintLegendBlock(painter, QPointF(kLegendPadding, kLegendPadding), rows_, 1);
+}
+
+DiagramWidget::DiagramWidget(QWidget* parent)
+    : QGraphicsView(parent), scene_(this), legend_(new DiagramLegendPanel(scene_, this)) {
   setScene(&scene_);
   setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   setDragMode(QGraphicsView::ScrollHandDrag);
   setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
   setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
   setBackgroundBrush(Qt::white);
+  scene_.textsChanged = [this] { legendChanged(); };
+  legendChanged();
+}
+
+void DiagramWidget::legendChanged() {
+  if (inLegend_) return;  // a new fit places the texts again, which tells the legend
+  inLegend_ = true;
+  const int width = legend_->refresh();
+  if (viewportMargins().right() != width) {
+    setViewportMargins(0, 0, width, 0);
+    if (autoFit_) fit();
+  }
+  legend_->setVisible(width > 0);
+  const QRect area = viewport()->geometry();
+  legend_->setGeometry(area.right() + 1, area.top(), width, area.height());
+  inLegend_ = false;
 }
 
 void DiagramWidget::zoomBy(double factor) {
   autoFit_ = false;
   const double next = std::clamp(zoom() * factor, kMinZoom, kMaxZoom);
   scale(next / zoom(), next / zoom());
+  zoomChanged();
 }
+
+void DiagramWidget::zoomChanged() { scene_.setViewZoom(zoom()); }
 
 void DiagramWidget::fitToWindow() {
   autoFit_ = true;
@@ -35,16 +80,19 @@ void DiagramWidget::fitToWindow() {
 
 void DiagramWidget::pictureChanged() {
   if (autoFit_) fit();
+  legendChanged();
 }
 
 void DiagramWidget::resizeEvent(QResizeEvent* event) {
   QGraphicsView::resizeEvent(event);
   if (autoFit_) fit();
+  legendChanged();
 }
 
 void DiagramWidget::showEvent(QShowEvent* event) {
   QGraphicsView::showEvent(event);
   if (autoFit_) fit();
+  legendChanged();
 }
 
 void DiagramWidget::fit() {
@@ -58,6 +106,7 @@ void DiagramWidget::fit() {
     scale(2, 2);
   }
   centerOn(picture.center());
+  zoomChanged();
 }
 
 void DiagramWidget::wheelEvent(QWheelEvent* event) {

@@ -447,7 +447,7 @@ QWidget* FormWindow::buildDiagramView(DiagramView& view, QWidget* parent) {
   };
   disconnects_.push_back([&view] { view.painter = nullptr; });
   watchControl(view, widget, [&view, widget] {
-    widget->diagramScene().setShowFaint(view.showFaint());
+    widget->diagramScene().setShowAllArcs(view.showAllArcs());
     widget->diagramScene().showDiagram(view.diagram());
     widget->pictureChanged();
   });
