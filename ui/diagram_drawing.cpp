@@ -17,7 +17,6 @@ constexpr double kMinCircle = 40, kMaxCircleText = 84, kCirclePad = 14;
 constexpr double kMinBoxWidth = 76, kMaxBoxText = 150, kBoxPad = 20, kBoxHeight = 30;
 constexpr double kPairBend = 22;  // how far the two arcs of a pair i -> j, j -> i bow apart
 constexpr double kSpreads[] = {1, 1.3, 1.7, 2.2, 2.8};
-constexpr double kLargeShareLeftOut = 0.02;  // of a large network's texts, at most this many may find no place
 
 bool ValidArc(const NetworkDiagram& d, const DiagramArc& a) {
   const int n = int(d.nodes.size());
@@ -107,18 +106,21 @@ class Layout {
       return finish(std::move(at)).drawing;
     }
     // Spread the picture until the texts fit, within its largest size.
+    // A large network takes one spread more than it needs, while it has room: its
+    // steps may draw more texts than the state it is laid out for.
     Pictured best;
     bool have = false;
-    const int wanted = textsWanted();
+    int extra = IsLargeDiagram(d_) ? 1 : 0;
     for (double s : kSpreads) {
       Pictured p = finish(spread(s));
       const Box b = p.drawing.bounds(drawn_);
       if (have && std::max(b.width, b.height) > kMaxPictureSide) break;
-      if (!have || p.leftOut < best.leftOut) {
+      const bool spare = have && best.leftOut == 0;  // all fitted already: this spread is the slack
+      if (!have || p.leftOut < best.leftOut || (spare && p.leftOut == 0)) {
         best = std::move(p);
         have = true;
       }
-      if (best.leftOut == 0 || (IsLargeDiagram(d_) && best.leftOut <= kLargeShareLeftOut * wanted)) break;
+      if (best.leftOut == 0 && extra-- <= 0) break;
     }
     return std::move(best.drawing);
   }

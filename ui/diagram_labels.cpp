@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
-#include <unordered_map>
 
 namespace ui {
 
@@ -14,30 +13,51 @@ constexpr double kCell = 48;        // the grid's cells, in pixels
 constexpr double kLeaderNear = 12;  // how far a text with a leader line stands off its arc
 constexpr double kLeaderFar = 28;
 constexpr int kCrossingsCounted = 4;
+constexpr std::size_t kRoomsMade = 80;
+constexpr std::size_t kCrowded = 500;  // texts
 
-long long CellKey(int cx, int cy) { return (static_cast<long long>(cx) << 32) ^ static_cast<unsigned>(cy); }
+// Cells over the picture's area; a box beyond it falls in the cells of its edge.
+class CellIndex {
+ public:
+  explicit CellIndex(const Box& area)
+      : left_(area.left), top_(area.top),
+        columns_(std::max(1, int(std::ceil(area.width / kCell)) + 1)),
+        rows_(std::max(1, int(std::ceil(area.height / kCell)) + 1)) {}
+  int cells() const { return columns_ * rows_; }
+  template <class F>
+  void forEachCell(const Box& b, F&& each) const {
+    const int x0 = column(b.left), x1 = column(b.right()), y0 = row(b.top), y1 = row(b.bottom());
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) each(y * columns_ + x);
+  }
+
+ private:
+  int column(double x) const { return std::clamp(int(std::floor((x - left_) / kCell)), 0, columns_ - 1); }
+  int row(double y) const { return std::clamp(int(std::floor((y - top_) / kCell)), 0, rows_ - 1); }
+  double left_, top_;
+  int columns_, rows_;
+};
 
 // The boxes placed so far, found by the cells they cover.
 class BoxGrid {
  public:
+  explicit BoxGrid(const CellIndex& index) : index_(index), cells_(std::size_t(index.cells())) {}
   void insert(int id, const Box& b) {
     if (std::size_t(id) >= boxes_.size()) boxes_.resize(std::size_t(id) + 1);
     boxes_[std::size_t(id)] = b;
-    forEachCell(b, [&](long long key) { cells_[key].push_back(id); });
+    index_.forEachCell(b, [&](int cell) { cells_[std::size_t(cell)].push_back(id); });
   }
   void erase(int id) {
-    forEachCell(boxes_[std::size_t(id)], [&](long long key) {
-      auto& v = cells_[key];
+    index_.forEachCell(boxes_[std::size_t(id)], [&](int cell) {
+      auto& v = cells_[std::size_t(cell)];
       v.erase(std::remove(v.begin(), v.end(), id), v.end());
     });
   }
   // The ids of the boxes that share area with b (an id may repeat).
   template <class F>
   void meeting(const Box& b, F&& each) const {
-    forEachCell(b, [&](long long key) {
-      const auto found = cells_.find(key);
-      if (found == cells_.end()) return;
-      for (int id : found->second)
+    index_.forEachCell(b, [&](int cell) {
+      for (int id : cells_[std::size_t(cell)])
         if (boxes_[std::size_t(id)].intersects(b)) each(id);
     });
   }
@@ -48,60 +68,54 @@ class BoxGrid {
   }
 
  private:
-  template <class F>
-  static void forEachCell(const Box& b, F&& each) {
-    const int x0 = int(std::floor(b.left / kCell)), x1 = int(std::floor(b.right() / kCell));
-    const int y0 = int(std::floor(b.top / kCell)), y1 = int(std::floor(b.bottom() / kCell));
-    for (int x = x0; x <= x1; ++x)
-      for (int y = y0; y <= y1; ++y) each(CellKey(x, y));
-  }
+  const CellIndex& index_;
   std::vector<Box> boxes_;
-  std::unordered_map<long long, std::vector<int>> cells_;
+  std::vector<std::vector<int>> cells_;
 };
 
 // The drawn arcs' segments, by the cells they pass, to count the arcs a box would cover.
 class SegmentGrid {
  public:
-  explicit SegmentGrid(const std::vector<std::vector<Point>>& paths) : paths_(paths) {
+  SegmentGrid(const CellIndex& index, const std::vector<std::vector<Point>>& paths)
+      : index_(index), paths_(paths), cells_(std::size_t(index.cells())) {
     for (int arc = 0; arc < int(paths.size()); ++arc) {
       const auto& p = paths[std::size_t(arc)];
       for (std::size_t s = 1; s < p.size(); ++s) {
         const Box b{std::min(p[s - 1].x, p[s].x), std::min(p[s - 1].y, p[s].y), std::abs(p[s].x - p[s - 1].x) + 1e-6,
                     std::abs(p[s].y - p[s - 1].y) + 1e-6};
-        const int x0 = int(std::floor(b.left / kCell)), x1 = int(std::floor(b.right() / kCell));
-        const int y0 = int(std::floor(b.top / kCell)), y1 = int(std::floor(b.bottom() / kCell));
-        for (int x = x0; x <= x1; ++x)
-          for (int y = y0; y <= y1; ++y) cells_[CellKey(x, y)].push_back({arc, int(s)});
+        index_.forEachCell(b, [&](int cell) { cells_[std::size_t(cell)].push_back({arc, int(s)}); });
       }
     }
   }
   // How many arcs other than `own` run through b, counting up to `enough`.
   int arcsThrough(const Box& b, int own, int enough) const {
-    std::vector<int> seen;
-    const int x0 = int(std::floor(b.left / kCell)), x1 = int(std::floor(b.right() / kCell));
-    const int y0 = int(std::floor(b.top / kCell)), y1 = int(std::floor(b.bottom() / kCell));
-    for (int x = x0; x <= x1; ++x)
-      for (int y = y0; y <= y1; ++y) {
-        const auto found = cells_.find(CellKey(x, y));
-        if (found == cells_.end()) continue;
-        for (const auto& [arc, s] : found->second) {
-          if (arc == own || std::find(seen.begin(), seen.end(), arc) != seen.end()) continue;
-          const auto& p = paths_[std::size_t(arc)];
-          if (SegmentMeetsBox(p[std::size_t(s) - 1], p[std::size_t(s)], b)) {
-            seen.push_back(arc);
-            if (int(seen.size()) >= enough) return enough;
+    int seen[kCrossingsCounted];
+    int count = 0;
+    bool done = false;
+    index_.forEachCell(b, [&](int cell) {
+      if (done) return;
+      for (const auto& [arc, s] : cells_[std::size_t(cell)]) {
+        if (arc == own || std::find(seen, seen + count, arc) != seen + count) continue;
+        const auto& p = paths_[std::size_t(arc)];
+        if (SegmentMeetsBox(p[std::size_t(s) - 1], p[std::size_t(s)], b)) {
+          seen[count++] = arc;
+          if (count >= enough) {
+            done = true;
+            return;
           }
         }
       }
-    return int(seen.size());
+    });
+    return count;
   }
 
  private:
   struct Piece {
     int arc, segment;
   };
+  const CellIndex& index_;
   const std::vector<std::vector<Point>>& paths_;
-  std::unordered_map<long long, std::vector<Piece>> cells_;
+  std::vector<std::vector<Piece>> cells_;
 };
 
 // A polyline measured along its length.
@@ -135,7 +149,7 @@ struct Candidate {
 };
 
 // Every place a text may take along its arc, cheapest first.
-std::vector<Candidate> CandidatesOf(const LabelRequest& r, const std::vector<Point>& path) {
+std::vector<Candidate> CandidatesOf(const LabelRequest& r, const std::vector<Point>& path, bool crowded) {
   std::vector<Candidate> out;
   const Walk walk(path);
   if (walk.length() <= 0) return out;
@@ -149,13 +163,17 @@ std::vector<Candidate> CandidatesOf(const LabelRequest& r, const std::vector<Poi
     const Point c = side == 0 ? p : p + n * (side * (reach + 3 + standoff));
     out.push_back({Box::Around(c, r.size), p, leader, 6 * std::abs(t - r.preferredAt) + extra});
   };
-  for (int k = 2; k <= 18; ++k) {
+  // A crowded picture tries fewer places: where so many texts compete, the
+  // finer places rarely find room that the coarser ones miss.
+  const int step = crowded ? 2 : 1;
+  for (int k = 2; k <= 18; k += step) {
     const double t = k / 20.0;
     add(t, 0, 0, false, 0);
     add(t, +1, 0, false, 0.8);
     add(t, -1, 0, false, 0.8);
   }
-  for (double t : {r.preferredAt, 0.3, 0.5, 0.7})
+  if (!crowded)
+    for (double t : {r.preferredAt, 0.3, 0.5, 0.7})
     for (double standoff : {kLeaderNear, kLeaderFar})
       for (int side : {+1, -1}) add(t, side, standoff, true, 3 + standoff / 10);
   std::stable_sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
@@ -166,7 +184,8 @@ class Placer {
  public:
   Placer(const std::vector<LabelRequest>& requests, const std::vector<Box>& obstacles,
          const std::vector<std::vector<Point>>& paths, double gap)
-      : requests_(requests), paths_(paths), segments_(paths), gap_(gap), places_(requests.size()) {
+      : requests_(requests), paths_(paths), index_(AreaOf(obstacles, paths)), segments_(index_, paths), gap_(gap),
+        obstacles_(index_), labels_(index_), places_(requests.size()) {
     for (int k = 0; k < int(obstacles.size()); ++k) obstacles_.insert(k, obstacles[std::size_t(k)]);
     candidates_.resize(requests.size());
   }
@@ -184,7 +203,9 @@ class Placer {
     std::vector<int> left;
     for (int k : order)
       if (!placeAtBest(k)) left.push_back(k);
-    for (int k : left) makeRoom(k);
+    // The most important of the texts left out try to make room; beyond so many
+    // the picture is too crowded for moves to help, and they would cost the most.
+    for (std::size_t k = 0; k < left.size() && k < kRoomsMade; ++k) makeRoom(left[k]);
     return places_;
   }
 
@@ -196,7 +217,7 @@ class Placer {
   }
   const std::vector<Candidate>& candidatesOf(int k) {
     auto& c = candidates_[std::size_t(k)];
-    if (c.empty()) c = CandidatesOf(requests_[std::size_t(k)], pathOf(k));
+    if (c.empty()) c = CandidatesOf(requests_[std::size_t(k)], pathOf(k), requests_.size() > kCrowded);
     return c;
   }
   bool free(const Box& b, int ignoring = -1) const {
@@ -269,8 +290,17 @@ class Placer {
     }
   }
 
+  static Box AreaOf(const std::vector<Box>& obstacles, const std::vector<std::vector<Point>>& paths) {
+    Box area;
+    for (const Box& b : obstacles) area = area.united(b);
+    for (const auto& p : paths)
+      for (Point q : p) area = area.united(Box{q.x, q.y, 1e-6, 1e-6});
+    return area.grown(kLeaderFar + 60);
+  }
+
   const std::vector<LabelRequest>& requests_;
   const std::vector<std::vector<Point>>& paths_;
+  CellIndex index_;
   SegmentGrid segments_;
   double gap_;
   BoxGrid obstacles_, labels_;

@@ -117,8 +117,11 @@ void DiagramScene::rebuild(const std::vector<std::optional<ui::Point>>& known) {
   title_ = nullptr;
   const ui::MeasureText measure = DiagramTextMeasure();
   drawn_ = ui::ArcsDrawn(diagram_, showAll_);
-  // The layout spreads the picture for the arcs drawn at first.
-  drawing_ = ui::LayOutDiagram(diagram_, measure, ui::ArcsDrawn(diagram_, false), GraphvizFreePlacer(), known);
+  // The layout spreads the picture for the texts of every arc in a small network
+  // (any step or the switch may show them all), for those drawn at first in a large one.
+  const std::vector<bool> spreadFor = ui::ArcsDrawn(diagram_, !ui::IsLargeDiagram(diagram_));
+  drawing_ = ui::LayOutDiagram(diagram_, measure, spreadFor, GraphvizFreePlacer(), known);
+  if (spreadFor != drawn_) ui::PlaceArcTexts(diagram_, drawing_, measure, drawn_, 1);
   const QSizeF nodeSize(drawing_.nodeSize.width, drawing_.nodeSize.height);
   for (std::size_t i = 0; i < diagram_.nodes.size(); ++i) {
     auto* item = new DiagramNodeItem(*this, int(i), diagram_.nodes[i], drawing_.shownLabels[i], nodeSize,
