@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kMinCircle = 40, kMaxCircleText = 84, kCirclePad = 14;
 constexpr double kMinBoxWidth = 76, kMaxBoxText = 150, kBoxPad = 20, kBoxHeight = 30;
+constexpr double kTallestBipartite = 1.6;
 constexpr double kPairBend = 22;  // how far the two arcs of a pair i -> j, j -> i bow apart
 constexpr double kSpreads[] = {1, 1.3, 1.7, 2.2, 2.8};
 
@@ -175,8 +176,9 @@ class Layout {
     const int longer = std::max(rows[0], rows[1]);
     const double rowGap = (node.height + textRoom_ + 16) * (1 + (s - 1) * 0.3);
     const double height = (longer - 1) * rowGap + node.height + textRoom_;
-    // Wide enough for the texts between the columns, and no taller than the ratio allows.
-    const double gap = std::max({(node.width + 240) * s, height / (kMaxAspect - 0.3) - node.width});
+    // Wide enough for the texts between the columns; a long plan is drawn no taller
+    // than 8 : 5, which a screen or a page still shows large enough.
+    const double gap = std::max((node.width + 240) * s, height / kTallestBipartite - node.width);
     int row[2] = {0, 0};
     for (std::size_t i = 0; i < d_.nodes.size(); ++i) {
       const int c = d_.nodes[i].column == 0 ? 0 : 1;
@@ -228,7 +230,6 @@ class Layout {
     DiagramDrawing& out = p.drawing;
     out = drawing_;
     out.centres = std::move(centres);
-    MeasureNodeTexts(d_, out, measure_);
     route(out);
     PlaceArcTexts(d_, out, measure_, drawn_, 1);
     p.leftOut = out.textsLeftOut(d_, drawn_);
@@ -268,6 +269,32 @@ double PreferredAt(const NetworkDiagram& d, const std::vector<int>& degree, cons
   return 0.35;
 }
 
+// The largest scale up to `wanted` at which no node's second line meets another
+// node or another second line.
+double SecondLineScale(const NetworkDiagram& d, DiagramDrawing& drawing, const MeasureText& measure, double wanted) {
+  if (wanted <= 1) return wanted;
+  auto fits = [&](double s) {
+    MeasureNodeTexts(d, drawing, measure, s);
+    const std::size_t n = drawing.centres.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const Box& t = drawing.nodeTexts[i];
+      if (t.empty()) continue;
+      for (std::size_t j = 0; j < n; ++j) {
+        if (j != i && t.intersects(drawing.nodeBox(int(j)))) return false;
+        if (j > i && t.intersects(drawing.nodeTexts[j])) return false;
+      }
+    }
+    return true;
+  };
+  if (fits(wanted)) return wanted;
+  double low = 1, high = wanted;
+  for (int k = 0; k < 8; ++k) {
+    const double mid = (low + high) / 2;
+    (fits(mid) ? low : high) = mid;
+  }
+  return low;
+}
+
 }  // namespace
 
 std::vector<NodeShape> DiagramDrawing::shapes() const {
@@ -282,6 +309,7 @@ std::vector<Box> DiagramDrawing::obstacles() const {
     o.push_back(nodeBox(int(i)));
     if (i < nodeTexts.size() && !nodeTexts[i].empty()) o.push_back(nodeTexts[i]);
   }
+  o.insert(o.end(), reserved.begin(), reserved.end());
   return o;
 }
 
@@ -319,6 +347,8 @@ DiagramDrawing LayOutDiagram(const NetworkDiagram& diagram, const MeasureText& m
 void PlaceArcTexts(const NetworkDiagram& d, DiagramDrawing& drawing, const MeasureText& measure,
                    const std::vector<bool>& drawn, double labelScale) {
   drawing.labelScale = labelScale;
+  drawing.nodeTextScale = SecondLineScale(d, drawing, measure, labelScale);
+  MeasureNodeTexts(d, drawing, measure, drawing.nodeTextScale);
   drawing.labels.assign(d.arcs.size(), LabelPlace{});
   std::vector<int> degree(d.nodes.size(), 0);
   for (std::size_t k = 0; k < d.arcs.size() && k < drawn.size(); ++k)
@@ -342,14 +372,14 @@ void PlaceArcTexts(const NetworkDiagram& d, DiagramDrawing& drawing, const Measu
   for (std::size_t r = 0; r < requests.size(); ++r) drawing.labels[std::size_t(requests[r].arc)] = places[r];
 }
 
-void MeasureNodeTexts(const NetworkDiagram& d, DiagramDrawing& drawing, const MeasureText& measure) {
+void MeasureNodeTexts(const NetworkDiagram& d, DiagramDrawing& drawing, const MeasureText& measure, double scale) {
   drawing.nodeTexts.assign(d.nodes.size(), Box{});
   for (std::size_t i = 0; i < d.nodes.size() && i < drawing.centres.size(); ++i) {
     if (d.nodes[i].text.empty()) continue;
     const Size t = measure(d.nodes[i].text);
+    const double w = (t.width + kLabelPadX) * scale, h = (t.height + kLabelPadY) * scale;
     const Point c = drawing.centres[i];
-    drawing.nodeTexts[i] = {c.x - (t.width + kLabelPadX) / 2, c.y + drawing.nodeSize.height / 2 + 1,
-                            t.width + kLabelPadX, t.height + kLabelPadY};
+    drawing.nodeTexts[i] = {c.x - w / 2, c.y + drawing.nodeSize.height / 2 + 1, w, h};
   }
 }
 

@@ -47,11 +47,13 @@ struct DiagramDrawing {
   std::vector<Box> nodeTexts;            // the box of each node's second line (empty when it has none)
   std::vector<Curve> curves;             // each arc; arcs from a node to itself have none
   std::vector<LabelPlace> labels;        // each arc's text
-  double labelScale = 1;                 // the texts' size over their natural size
+  std::vector<Box> reserved;             // kept free of arc texts (a title inside the picture)
+  double labelScale = 1;                 // the size of arc texts over their natural size
+  double nodeTextScale = 1;              // the size of the second lines: as the arc texts, while they fit
 
   std::vector<NodeShape> shapes() const;
   Box nodeBox(int i) const { return Box::Around(centres[std::size_t(i)], nodeSize); }
-  // The nodes and their second lines: what an arc's text must not cover.
+  // The nodes, their second lines and the reserved boxes: what an arc's text must not cover.
   std::vector<Box> obstacles() const;
   // Everything drawn: nodes, their texts, the arcs drawn and the texts placed.
   Box bounds(const std::vector<bool>& drawn) const;
@@ -65,12 +67,15 @@ DiagramDrawing LayOutDiagram(const NetworkDiagram& diagram, const MeasureText& m
                              const FreePlacer& freePlacer = {}, const std::vector<std::optional<Point>>& known = {});
 
 // Places the texts of the drawn arcs again, at `labelScale` times their size
-// (as the picture is zoomed out they grow relative to it, and fewer fit).
+// (as the picture is zoomed out they grow relative to it, and fewer fit); the
+// nodes' second lines grow as much, as far as they fit between the nodes.
 void PlaceArcTexts(const NetworkDiagram& diagram, DiagramDrawing& drawing, const MeasureText& measure,
                    const std::vector<bool>& drawn, double labelScale);
 
-// The boxes of the nodes' second lines, after their texts changed (a new step).
-void MeasureNodeTexts(const NetworkDiagram& diagram, DiagramDrawing& drawing, const MeasureText& measure);
+// The boxes of the nodes' second lines at `scale` times their size, after their
+// texts changed (a new step). PlaceArcTexts measures them at its own scale.
+void MeasureNodeTexts(const NetworkDiagram& diagram, DiagramDrawing& drawing, const MeasureText& measure,
+                      double scale = 1);
 
 // Node i moved to `centre`: its arcs run again from there (texts are not placed again).
 void MoveDiagramNode(const NetworkDiagram& diagram, DiagramDrawing& drawing, int node, Point centre);

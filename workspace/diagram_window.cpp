@@ -9,7 +9,7 @@ namespace nodra {
 
 namespace {
 constexpr int kButton = 25;
-constexpr int kWidth = 760, kHeight = 560;
+constexpr int kWidth = 920, kHeight = 640;
 }  // namespace
 
 std::string ShowAllCaption(const ui::NetworkDiagram& diagram) {

@@ -2,7 +2,8 @@
 // into FOLDER (main_window.png, about_box.png, one per problem window, a scrolled
 // 20-node flow grid, each problem window enlarged, the worked transportation
 // example solved, the steps window of a flow network, the steps and the network
-// of the 3 x 3 assignment, help pages, a message box and one with a long
+// of the 3 x 3 assignment, the networks of random problems of the sizes a
+// teacher projects (red_*.png), help pages, a message box and one with a long
 // caption, the question about characters a
 // file cannot hold, a save dialog). Ends with status 1 when a window does not
 // reach the state its picture shows.
@@ -27,6 +28,8 @@
 #include "ui/qt/qt_binding.h"
 #include "ui/qt/qt_desktop_services.h"
 #include "workspace/lost_characters.h"
+#include "workspace/diagram_window.h"
+#include "workspace/random_problem.h"
 #include "workspace/steps_window.h"
 
 namespace {
@@ -85,6 +88,82 @@ void TypeWorkedTransportExample(nodra::TransportWindow& transport) {
   const char* const costs[3][4] = {{"3", "2", "7", "6"}, {"7", "5", "2", "3"}, {"2", "5", "4", "5"}};
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 4; ++j) transport.costs.setCell(j + 2, i + 2, costs[i][j]);
+}
+
+// A random problem of the main window's kind `open`, drawn with a fixed seed and calculated.
+template <class Window>
+Window& RandomProblem(ui::Application& app, void (nodra::MainWindow::*open)(), nodra::MainWindow& main,
+                      nodra::RandomProblemKind kind, int rows, int cols, std::uint64_t seed, int model = 0) {
+  (main.*open)();
+  auto& window = static_cast<Window&>(*app.forms().back());
+  nodra::RandomProblemOptions o = nodra::DefaultRandomProblemOptions(kind);
+  o.rows = rows;
+  o.cols = cols;
+  o.seed = seed;
+  o.model = model;
+  window.fillWithRandomProblem(o);
+  window.calculateClicked();
+  return window;
+}
+
+// The network windows of random problems of the sizes a teacher projects: a 6 x 6
+// plan, a 12-node flow network at an augmentation that sends flow back, a 12-node
+// tour, a 50-node flow network and a 48 x 48 plan (fitted, then zoomed in).
+void PhotographRandomNetworks(ui::Application& app, ui::qt::QtBinding& binding, Camera& camera,
+                              nodra::MainWindow& main) {
+  using nodra::RandomProblemKind;
+  auto photographNetwork = [&](nodra::ProblemWindow& window, const QString& name) -> QWidget* {
+    window.networkClicked();
+    QWidget* shown = binding.widgetOf(*app.forms().back());
+    camera.save(shown, name);
+    return shown;
+  };
+  auto& plan = RandomProblem<nodra::TransportWindow>(app, &nodra::MainWindow::transportClicked, main,
+                                                     RandomProblemKind::Transport, 6, 6, 3);
+  photographNetwork(plan, QStringLiteral("red_transporte_6x6"));
+
+  // The first seed whose 12-node network has an augmentation whose labels reach a
+  // node backwards ("(B−, 4)"), at that augmentation.
+  nodra::FlowWindow* flowWindow = nullptr;
+  int backward = -1;
+  for (std::uint64_t seed = 1; seed <= 40 && backward < 0; ++seed) {
+    flowWindow = &RandomProblem<nodra::FlowWindow>(app, &nodra::MainWindow::flowClicked, main, RandomProblemKind::Flow,
+                                                   12, 12, seed);
+    const int steps = flowWindow->stepsDocument().stepCount();
+    for (int k = 1; k < steps && backward < 0; ++k)
+      for (const ui::DiagramNode& node : flowWindow->networkDiagram(k).nodes)
+        if (const auto at = node.text.find("\u2212,"); at != std::string::npos && at > 1) backward = k;
+  }
+  nodra::FlowWindow& flow = *flowWindow;
+  if (backward < 0) {
+    camera.fail("the 12-node flow network has no augmentation that sends flow back");
+  } else {
+    flow.stepsClicked();
+    auto& flowSteps = static_cast<nodra::StepsWindow&>(*app.forms().back());
+    flowSteps.stepList.setItemIndex(backward);
+    QWidget* shown = photographNetwork(flow, QStringLiteral("red_flujo_12_paso"));
+    shown->resize(shown->size() + QSize(240, 160));
+    camera.save(shown, QStringLiteral("red_flujo_12_paso_ampliada"));
+    flowSteps.close();
+  }
+
+  auto& tour = RandomProblem<nodra::DistanceWindow>(app, &nodra::MainWindow::distanceClicked, main,
+                                                    RandomProblemKind::Distance, 12, 12, 3, 2);
+  photographNetwork(tour, QStringLiteral("red_viajante_12"));
+
+  auto& large = RandomProblem<nodra::FlowWindow>(app, &nodra::MainWindow::flowClicked, main, RandomProblemKind::Flow,
+                                                 50, 50, 3);
+  QWidget* largeShown = photographNetwork(large, QStringLiteral("red_flujo_50"));
+  largeShown->resize(largeShown->size() + QSize(500, 300));
+  camera.save(largeShown, QStringLiteral("red_flujo_50_ampliada"));
+
+  auto& wide = RandomProblem<nodra::TransportWindow>(app, &nodra::MainWindow::transportClicked, main,
+                                                     RandomProblemKind::Transport, 48, 48, 3);
+  QWidget* wideShown = photographNetwork(wide, QStringLiteral("red_transporte_48x48"));
+  for (const auto& form : app.forms())
+    if (auto* red = dynamic_cast<nodra::DiagramWindow*>(form.get()); red && &red->problem() == &wide)
+      for (int k = 0; k < 4; ++k) red->networkView.zoomIn();
+  camera.save(wideShown, QStringLiteral("red_transporte_48x48_acercada"));
 }
 
 void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesktopServices& desktop,
@@ -194,6 +273,8 @@ void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesk
   tour.calculateClicked();
   tour.networkClicked();
   camera.save(binding.widgetOf(*app.forms().back()), QStringLiteral("red_distancia"));
+
+  PhotographRandomNetworks(app, binding, camera, main);
 
   ui::qt::HelpViewer help;
   help.show();

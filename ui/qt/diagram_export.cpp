@@ -20,7 +20,7 @@ constexpr double kLegendGap = 24;
 struct Page {
   QRectF picture;           // of the scene
   std::vector<LegendRow> legend;
-  int columns = 1;
+  LegendShape shape;
   QPointF legendAt;         // on the page
   QSizeF size;
 };
@@ -35,17 +35,16 @@ Page PageOf(const DiagramScene& scene) {
     return page;
   }
   if (p.width() >= p.height()) {
-    // Under a wide picture, in as few columns as its width holds.
-    page.columns = 1;
-    for (int c = 1; c <= 4; ++c) {
-      page.columns = c;
-      if (LegendBlockSize(page.legend, c).width() <= p.width() - 2 * kLegendGap) break;
+    // Under a wide picture, in as many columns as its width holds.
+    for (int c = 4; c >= 1; --c) {
+      page.shape.columns = c;
+      if (LegendBlockSize(page.legend, page.shape).width() <= p.width() - 2 * kLegendGap) break;
     }
-    const QSizeF legend = LegendBlockSize(page.legend, page.columns);
+    const QSizeF legend = LegendBlockSize(page.legend, page.shape);
     page.legendAt = QPointF(kLegendGap, p.height());
     page.size = QSizeF(std::max(p.width(), legend.width() + 2 * kLegendGap), p.height() + legend.height() + kLegendGap);
   } else {
-    const QSizeF legend = LegendBlockSize(page.legend, 1);
+    const QSizeF legend = LegendBlockSize(page.legend, page.shape);
     page.legendAt = QPointF(p.width(), kLegendGap);
     page.size = QSizeF(p.width() + legend.width() + kLegendGap, std::max(p.height(), legend.height() + 2 * kLegendGap));
   }
@@ -58,7 +57,7 @@ void PaintPage(QPainter& painter, DiagramScene& scene, const Page& page, double 
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   painter.scale(scale, scale);
   scene.render(&painter, QRectF(QPointF(0, 0), page.picture.size()), page.picture);
-  PaintLegendBlock(painter, page.legendAt, page.legend, page.columns);
+  PaintLegendBlock(painter, page.legendAt, page.legend, page.shape);
   scene.restoreViewTexts();
 }
 

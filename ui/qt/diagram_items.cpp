@@ -43,8 +43,8 @@ DiagramNodeItem::DiagramNodeItem(DiagramScene& scene, int index, const DiagramNo
 QRectF DiagramNodeItem::textRect() const {
   if (node_.text.empty()) return {};
   const QFontMetricsF metrics(DiagramFont());
-  const double w = metrics.horizontalAdvance(ToQt(node_.text)) + ui::kLabelPadX;
-  return {-w / 2, size_.height() / 2 + 1, w, metrics.height() + ui::kLabelPadY};
+  const double w = (metrics.horizontalAdvance(ToQt(node_.text)) + ui::kLabelPadX) * textScale_;
+  return {-w / 2, size_.height() / 2 + 1, w, (metrics.height() + ui::kLabelPadY) * textScale_};
 }
 
 QRectF DiagramNodeItem::boundingRect() const {
@@ -68,16 +68,38 @@ void DiagramNodeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
   painter->drawPath(shape());
   painter->setFont(DiagramFont());
   painter->setPen(Qt::black);
-  const QRectF r(-size_.width() / 2, -size_.height() / 2, size_.width(), size_.height());
+  painter->save();
+  painter->scale(labelScale_, labelScale_);
+  const QRectF r(-size_.width() / 2 / labelScale_, -size_.height() / 2 / labelScale_, size_.width() / labelScale_,
+                 size_.height() / labelScale_);
   painter->drawText(r, Qt::AlignCenter, shown_);
+  painter->restore();
   if (!node_.text.empty()) {
     const QRectF t = textRect();
     painter->setPen(Qt::NoPen);
     painter->setBrush(QColor(255, 255, 255, 220));
     painter->drawRoundedRect(t, 3, 3);
     painter->setPen(QColor(0x33, 0x33, 0x33));
-    painter->drawText(t, Qt::AlignCenter, ToQt(node_.text));
+    painter->translate(t.center());
+    painter->scale(textScale_, textScale_);
+    const QSizeF natural = t.size() / textScale_;
+    painter->drawText(QRectF(QPointF(-natural.width() / 2, -natural.height() / 2), natural), Qt::AlignCenter,
+                      ToQt(node_.text));
   }
+}
+
+void DiagramNodeItem::setTextScale(double secondLine, double label) {
+  const QFontMetricsF metrics(DiagramFont());
+  // As large as asked, while the label stays inside the node with a little room.
+  const double room = box_ ? size_.width() - 8 : size_.width() - 6;
+  const double fits = std::min(room / std::max(1.0, metrics.horizontalAdvance(shown_)),
+                               (size_.height() - 4) / metrics.height());
+  const double labelScale = std::max(1.0, std::min(label, fits));
+  if (secondLine == textScale_ && labelScale == labelScale_) return;
+  prepareGeometryChange();
+  textScale_ = secondLine;
+  labelScale_ = labelScale;
+  update();
 }
 
 void DiagramNodeItem::restyle(const DiagramNode& node) {

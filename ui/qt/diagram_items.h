@@ -24,6 +24,9 @@ class DiagramNodeItem : public QGraphicsItem {
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
   // A new role or text for the same node (a new step): the same size and place.
   void restyle(const DiagramNode& node);
+  // The second line at `secondLine` times its size; the label inside grows up to
+  // `label` times, as far as the node holds it.
+  void setTextScale(double secondLine, double label);
 
  protected:
   QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
@@ -37,6 +40,8 @@ class DiagramNodeItem : public QGraphicsItem {
   QString shown_;
   QSizeF size_;
   bool box_;
+  double textScale_ = 1;
+  double labelScale_ = 1;
 };
 
 class DiagramArcItem : public QGraphicsItem {

@@ -11,7 +11,7 @@ namespace ui::qt {
 
 namespace {
 
-constexpr double kRowHeight = 20, kSampleWidth = 38, kSampleGap = 8, kColumnGap = 24;
+constexpr double kRowHeight = 20, kRowPadding = 4, kSampleWidth = 38, kSampleGap = 8, kColumnGap = 24;
 
 QFont HeadingFont() {
   QFont f = DiagramFont();
@@ -19,13 +19,38 @@ QFont HeadingFont() {
   return f;
 }
 
-double RowWidth(const LegendRow& row) {
+double SampleRoom(const LegendRow& row) { return row.entry ? kSampleWidth + kSampleGap : 0; }
+
+// The text's box when it wraps at the shape's width.
+QSizeF TextSize(const LegendRow& row, const LegendShape& shape) {
   const QFontMetricsF metrics(DiagramFont());
-  return (row.entry ? kSampleWidth + kSampleGap : 0) + metrics.horizontalAdvance(row.text);
+  const QRectF r = metrics.boundingRect(QRectF(0, 0, shape.textWidth, 1e6), Qt::TextWordWrap, row.text);
+  return {r.width(), std::max(kRowHeight, r.height() + kRowPadding)};
 }
 
 int RowsPerColumn(std::size_t rows, int columns) {
-  return int((rows + std::size_t(std::max(columns, 1)) - 1) / std::size_t(std::max(columns, 1)));
+  const std::size_t c = std::size_t(std::max(columns, 1));
+  return int((rows + c - 1) / c);
+}
+
+// Calls each(row, x, y, columnWidth) for every row, column by column.
+template <class F>
+QSizeF Walk(const std::vector<LegendRow>& rows, const LegendShape& shape, QPointF topLeft, F&& each) {
+  const int perColumn = RowsPerColumn(rows.size(), shape.columns);
+  double x = topLeft.x(), width = 0, height = 0;
+  for (std::size_t first = 0; first < rows.size(); first += std::size_t(perColumn)) {
+    const std::size_t last = std::min(rows.size(), first + std::size_t(perColumn));
+    double columnWidth = 0, y = topLeft.y() + kRowHeight;
+    for (std::size_t k = first; k < last; ++k) columnWidth = std::max(columnWidth, SampleRoom(rows[k]) + TextSize(rows[k], shape).width());
+    for (std::size_t k = first; k < last; ++k) {
+      each(rows[k], x, y, TextSize(rows[k], shape));
+      y += TextSize(rows[k], shape).height();
+    }
+    width = x + columnWidth - topLeft.x();
+    height = std::max(height, y - topLeft.y());
+    x += columnWidth + kColumnGap;
+  }
+  return {width, height};
 }
 
 }  // namespace
@@ -35,60 +60,45 @@ std::vector<LegendRow> LegendRows(const DiagramScene& scene, LegendUse use) {
   for (const ui::LegendEntry& e : scene.legend()) rows.push_back({e, ToQt(e.text), scene.drawing().boxes});
   const int hidden = scene.hiddenTextCount();
   if (use == LegendUse::Window && hidden > 0)
-    rows.push_back({std::nullopt, QStringLiteral("%1 textos no caben: acerque el dibujo").arg(hidden), false});
-  if (use == LegendUse::Window && hidden > 0)
-    rows.push_back({std::nullopt, QStringLiteral("o pase el ratón por su arco"), false});
+    rows.push_back({std::nullopt,
+                    QStringLiteral("%1 %2: acerque el dibujo o pase el ratón por su arco")
+                        .arg(hidden)
+                        .arg(hidden == 1 ? QStringLiteral("texto no cabe") : QStringLiteral("textos no caben")),
+                    false});
   if (use == LegendUse::Export)
     for (const auto& [shown, whole] : scene.shortenedLabels())
       rows.push_back({std::nullopt, ToQt(shown) + QStringLiteral(" = ") + ToQt(whole), false});
   return rows;
 }
 
-QSizeF LegendBlockSize(const std::vector<LegendRow>& rows, int columns) {
+QSizeF LegendBlockSize(const std::vector<LegendRow>& rows, const LegendShape& shape) {
   if (rows.empty()) return {};
-  const int perColumn = RowsPerColumn(rows.size(), columns);
-  double width = 0, columnWidth = 0;
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    columnWidth = std::max(columnWidth, RowWidth(rows[k]));
-    if (int(k % std::size_t(perColumn)) == perColumn - 1 || k + 1 == rows.size()) {
-      width += (width > 0 ? kColumnGap : 0) + columnWidth;
-      columnWidth = 0;
-    }
-  }
+  const QSizeF size = Walk(rows, shape, QPointF(0, 0), [](const LegendRow&, double, double, QSizeF) {});
   const QFontMetricsF heading(HeadingFont());
-  width = std::max(width, heading.horizontalAdvance(QStringLiteral("Leyenda")));
-  return {width, kRowHeight * (perColumn + 1)};
+  return {std::max(size.width(), heading.horizontalAdvance(QStringLiteral("Leyenda"))), size.height()};
 }
 
-void PaintLegendBlock(QPainter& painter, QPointF topLeft, const std::vector<LegendRow>& rows, int columns) {
+void PaintLegendBlock(QPainter& painter, QPointF topLeft, const std::vector<LegendRow>& rows, const LegendShape& shape) {
   if (rows.empty()) return;
   painter.save();
   painter.setFont(HeadingFont());
   painter.setPen(Qt::black);
   painter.drawText(QRectF(topLeft, QSizeF(400, kRowHeight)), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Leyenda"));
   painter.setFont(DiagramFont());
-  const int perColumn = RowsPerColumn(rows.size(), columns);
-  double x = topLeft.x(), columnWidth = 0;
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    const int row = int(k % std::size_t(perColumn));
-    if (row == 0 && k > 0) {
-      x += columnWidth + kColumnGap;
-      columnWidth = 0;
-    }
-    const double y = topLeft.y() + kRowHeight * (row + 1);
+  Walk(rows, shape, topLeft, [&](const LegendRow& row, double x, double y, QSizeF text) {
     double textX = x;
-    if (const auto& e = rows[k].entry) {
+    if (const auto& e = row.entry) {
       const QRectF sample(x, y + 3, kSampleWidth, kRowHeight - 6);
       if (e->kind == ui::LegendEntry::Kind::Arc)
         PaintArcSample(painter, sample, LookOf(e->arcRole, 0.6, e->forbidden), e->directed);
       else
-        PaintNodeSample(painter, sample, LookOf(e->nodeRole), rows[k].roundedNode);
+        PaintNodeSample(painter, sample, LookOf(e->nodeRole), row.roundedNode);
       textX += kSampleWidth + kSampleGap;
     }
-    painter.setPen(rows[k].entry ? QColor(0x22, 0x22, 0x22) : QColor(0x55, 0x55, 0x55));
-    painter.drawText(QRectF(textX, y, 1000, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter, rows[k].text);
-    columnWidth = std::max(columnWidth, RowWidth(rows[k]));
-  }
+    painter.setPen(row.entry ? QColor(0x22, 0x22, 0x22) : QColor(0x55, 0x55, 0x55));
+    painter.drawText(QRectF(textX, y + kRowPadding / 2, shape.textWidth, text.height()),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, row.text);
+  });
   painter.restore();
 }
 

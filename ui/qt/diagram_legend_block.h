@@ -2,10 +2,12 @@
 // The legend of a diagram as drawn beside the picture in the window and under it
 // in every export: a sample of each look the drawing uses with its meaning, then
 // notes (texts left out at this size, node labels cut short and their whole text).
+// A meaning longer than the text width wraps onto further lines.
 //
 //   std::vector<LegendRow> rows = LegendRows(scene, LegendUse::Export);
-//   QSizeF size = LegendBlockSize(rows, 2);
-//   PaintLegendBlock(painter, topLeft, rows, 2);
+//   LegendShape shape{2, 360};                      // two columns, texts 360 px wide
+//   QSizeF size = LegendBlockSize(rows, shape);
+//   PaintLegendBlock(painter, topLeft, rows, shape);
 #include <QPainter>
 #include <QSizeF>
 #include <QString>
@@ -28,8 +30,13 @@ enum class LegendUse { Window, Export };
 
 std::vector<LegendRow> LegendRows(const DiagramScene& scene, LegendUse use);
 
-// The block's size with its rows in `columns` columns, its heading included.
-QSizeF LegendBlockSize(const std::vector<LegendRow>& rows, int columns);
-void PaintLegendBlock(QPainter& painter, QPointF topLeft, const std::vector<LegendRow>& rows, int columns);
+struct LegendShape {
+  int columns = 1;
+  double textWidth = 360;  // where a meaning wraps
+};
+
+// The block's size, its heading included.
+QSizeF LegendBlockSize(const std::vector<LegendRow>& rows, const LegendShape& shape);
+void PaintLegendBlock(QPainter& painter, QPointF topLeft, const std::vector<LegendRow>& rows, const LegendShape& shape);
 
 }  // namespace ui::qt

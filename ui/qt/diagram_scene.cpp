@@ -66,7 +66,6 @@ void DiagramScene::showDiagram(const NetworkDiagram& diagram) {
     diagram_ = diagram;
     for (std::size_t i = 0; i < nodes_.size(); ++i) nodes_[i]->restyle(diagram_.nodes[i]);
     for (std::size_t k = 0; k < arcs_.size(); ++k) arcs_[k]->restyle(diagram_.arcs[k]);
-    ui::MeasureNodeTexts(diagram_, drawing_, DiagramTextMeasure());
     drawn_ = ui::ArcsDrawn(diagram_, showAll_);
     for (std::size_t k = 0; k < arcs_.size(); ++k) arcs_[k]->setVisible(drawn_[k]);
     if (title_) title_->setText(ToQt(diagram_.title));
@@ -140,9 +139,9 @@ void DiagramScene::rebuild(const std::vector<std::optional<ui::Point>>& known) {
   title_ = addSimpleText(ToQt(diagram_.title), DiagramTitleFont());
   title_->setZValue(4);
   building_ = false;
-  if (showAll_ || viewScale_ != 1) placeTexts(viewScale_);
-  else showTexts();
   updateBounds();
+  if (showAll_ || viewScale_ != 1 || !drawing_.reserved.empty()) placeTexts(viewScale_);
+  else showTexts();
 }
 
 void DiagramScene::placeTexts(double scale) {
@@ -162,6 +161,7 @@ void DiagramScene::showTexts() {
     delete item;
   }
   labels_.clear();
+  for (DiagramNodeItem* node : nodes_) node->setTextScale(drawing_.nodeTextScale, drawing_.labelScale);
   for (std::size_t k = 0; k < diagram_.arcs.size() && k < drawing_.labels.size(); ++k) {
     const ui::LabelPlace& place = drawing_.labels[k];
     if (!drawn_[k] || !place.placed) continue;
@@ -177,7 +177,19 @@ void DiagramScene::updateBounds() {
   const ui::Box b = drawing_.bounds(drawn_);
   if (!b.empty()) items = QRectF(b.left, b.top, b.width, b.height);
   if (title_) {
-    title_->setPos(items.left(), items.top() - title_->boundingRect().height() - kTitleGap);
+    const QRectF t = title_->boundingRect();
+    if (diagram_.layout == DiagramLayout::Circular && diagram_.nodes.size() >= 5) {
+      // A tour's length stands inside its circle.
+      QPointF centre;
+      for (const ui::Point& c : drawing_.centres) centre += QPointF(c.x, c.y);
+      centre /= double(drawing_.centres.size());
+      title_->setPos(centre - QPointF(t.width() / 2, t.height() / 2));
+      const QRectF r = title_->sceneBoundingRect();
+      drawing_.reserved = {ui::Box{r.left(), r.top(), r.width(), r.height()}};
+    } else {
+      title_->setPos(items.left(), items.top() - t.height() - kTitleGap);
+      drawing_.reserved.clear();
+    }
     items = items.united(title_->sceneBoundingRect());
   }
   bounds_ = items.adjusted(-kMargin, -kMargin, kMargin, kMargin);

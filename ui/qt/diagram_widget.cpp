@@ -14,7 +14,8 @@ namespace ui::qt {
 namespace {
 constexpr double kZoomStep = 1.2;
 constexpr double kMinZoom = 0.1, kMaxZoom = 8;
-constexpr int kLegendPadding = 10, kLegendMaxWidth = 300;
+constexpr int kLegendPadding = 10;
+constexpr double kLegendTextWidth = 170;  // the window's legend wraps its meanings here
 }  // namespace
 
 DiagramLegendPanel::DiagramLegendPanel(DiagramScene& scene, QWidget* parent) : QWidget(parent), scene_(scene) {
@@ -28,14 +29,14 @@ int DiagramLegendPanel::refresh() {
   rows_ = LegendRows(scene_, LegendUse::Window);
   update();
   if (rows_.empty()) return 0;
-  return std::min(kLegendMaxWidth, int(std::ceil(LegendBlockSize(rows_, 1).width())) + 2 * kLegendPadding);
+  return int(std::ceil(LegendBlockSize(rows_, {1, kLegendTextWidth}).width())) + 2 * kLegendPadding;
 }
 
 void DiagramLegendPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setPen(QColor(0xdd, 0xdd, 0xdd));
   painter.drawLine(0, 0, 0, height());
-  PaintLegendBlock(painter, QPointF(kLegendPadding, kLegendPadding), rows_, 1);
+  PaintLegendBlock(painter, QPointF(kLegendPadding, kLegendPadding), rows_, {1, kLegendTextWidth});
 }
 
 DiagramWidget::DiagramWidget(QWidget* parent)
