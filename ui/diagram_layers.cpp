@@ -112,10 +112,10 @@ double BandGap(const LayerSpacing& s) { return s.rowGap * 1.6; }
 Extent ExtentOf(const std::vector<std::vector<int>>& members, const Wrapping& w, const LayerSpacing& s, Size node) {
   Extent e;
   double bandWidth = 0, bandHeight = 0;
-  int inBand = 0;
+  int inBand = 0, bands = 0;
   auto closeBand = [&] {
     e.width = std::max(e.width, bandWidth);
-    e.height += (e.height > 0 ? BandGap(s) : 0) + bandHeight;
+    e.height += (bands++ > 0 ? BandGap(s) : 0) + bandHeight;
     bandWidth = bandHeight = 0;
     inBand = 0;
   };
