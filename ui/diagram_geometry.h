@@ -77,13 +77,20 @@ inline bool SegmentsCross(Point a, Point b, Point c, Point d) {
          (d4 == 0 && within(a, b, d));
 }
 
-// Whether the segment a-b runs through the box.
+// Whether the segment a-b runs through the box (edges included): the segment
+// clipped to the box, one side at a time (Liang and Barsky), keeps some length.
 inline bool SegmentMeetsBox(Point a, Point b, const Box& box) {
-  if (box.contains(a) || box.contains(b)) return true;
-  const Point tl{box.left, box.top}, tr{box.right(), box.top}, bl{box.left, box.bottom()},
-      br{box.right(), box.bottom()};
-  return SegmentsCross(a, b, tl, tr) || SegmentsCross(a, b, tr, br) || SegmentsCross(a, b, br, bl) ||
-         SegmentsCross(a, b, bl, tl);
+  double enter = 0, leave = 1;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  auto clip = [&](double p, double q) {  // the part of the segment where p t <= q
+    if (p == 0) return q >= 0;
+    const double t = q / p;
+    if (p < 0) enter = std::max(enter, t);
+    else leave = std::min(leave, t);
+    return enter <= leave;
+  };
+  return clip(-dx, a.x - box.left) && clip(dx, box.right() - a.x) && clip(-dy, a.y - box.top) &&
+         clip(dy, box.bottom() - a.y);
 }
 
 // How far the point p is from the segment a-b.

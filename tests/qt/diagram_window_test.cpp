@@ -1,6 +1,8 @@
-// The "Red" window on real widgets: it draws what its problem window gives, the
-// show-all switch reveals the faint arcs, Exportar imagen writes the chosen kind
-// (or says why it cannot), and Ctrl+C puts the picture on the clipboard.
+// The "Red" window on real widgets: it draws what its problem window gives with
+// its legend, the show-all switch reveals the faint arcs, Exportar imagen writes
+// the chosen kind (or says why it cannot), Ctrl+C puts the picture on the
+// clipboard, and the mouse over an arc shows its text even where the text found
+// no place.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -11,6 +13,7 @@
 
 #include "flow/flow_window.h"
 #include "tests/qt/qt_test_support.h"
+#include "ui/qt/diagram_items.h"
 #include "ui/qt/diagram_widget.h"
 #include "workspace/diagram_window.h"
 
@@ -84,6 +87,47 @@ TEST(DiagramWindow, DrawsTheProblemAndExportsAndCopiesItsPicture) {
 
   flow.showStep(2);
   EXPECT_EQ(widget->diagramScene().diagram().title, "Iteración 2");
+  // The legend beside the picture names what the drawing shows.
+  EXPECT_GE(widget->legend().rowCount(), 4);
+  EXPECT_TRUE(widget->legend().isVisible());
+}
+
+// The labels of every arc from a node to all the others of a large network,
+// zoomed far out: the texts find no place until the mouse is over their arc.
+TEST(DiagramWindow, TheMouseOverAnArcShowsItsTextWhereItFoundNoPlace) {
+  nodra_test::TestQtApplication();
+  ui::qt::DiagramWidget view;
+  view.resize(400, 300);
+  ui::NetworkDiagram d;
+  d.layout = ui::DiagramLayout::Free;
+  for (int i = 0; i < 20; ++i) d.nodes.push_back({"N" + std::to_string(i), "", ui::NodeRole::Normal, 0});
+  for (int i = 0; i < 20; ++i)
+    for (int j = i + 1; j < 20; ++j) d.arcs.push_back({i, j, std::to_string(100 * i + j), ui::ArcRole::Normal, 0, false});
+  view.diagramScene().showDiagram(d);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  view.zoomBy(0.2);
+  ui::qt::DiagramScene& scene = view.diagramScene();
+  ASSERT_GT(scene.hiddenTextCount(), 0);
+  int hidden = -1;
+  for (std::size_t k = 0; k < d.arcs.size() && hidden < 0; ++k)
+    if (!scene.drawing().labels[k].placed) hidden = int(k);
+  auto hoverTexts = [&] {
+    int count = 0;
+    for (QGraphicsItem* item : scene.items())
+      if (auto* label = dynamic_cast<ui::qt::DiagramLabelItem*>(item); label && label->zValue() > 4) ++count;
+    return count;
+  };
+  EXPECT_EQ(hoverTexts(), 0);
+  // The mouse halfway along an arc whose text found no place, then away from the arcs.
+  const ui::Curve& curve = scene.drawing().curves[std::size_t(hidden)];
+  const QPointF middle(curve.at(0.5).x, curve.at(0.5).y);
+  QTest::mouseMove(view.viewport(), view.mapFromScene(middle));
+  QTest::qWait(20);
+  EXPECT_EQ(hoverTexts(), 1);
+  QTest::mouseMove(view.viewport(), QPoint(1, 1));
+  QTest::qWait(20);
+  EXPECT_EQ(hoverTexts(), 0);
 }
 
 }  // namespace

@@ -89,6 +89,23 @@ TEST(DiagramLayers, WideAndTallNetworksWrapWithinTheAspectRatioKeepingTheSourceL
   }
 }
 
+TEST(DiagramGeometry, ASegmentMeetsABoxWhenAnyPartOfItRunsThroughIt) {
+  const Box box{0, 0, 10, 10};
+  struct Row {
+    Point a, b;
+    bool meets;
+  };
+  const Row rows[] = {{{-5, 5}, {15, 5}, true},    // straight through
+                      {{2, 2}, {3, 3}, true},      // inside
+                      {{-5, -5}, {15, 15}, true},  // corner to corner
+                      {{-5, 12}, {12, -5}, true},  // across a corner
+                      {{-5, 26}, {26, -5}, false}, // past the corner
+                      {{-5, 5}, {-1, 5}, false},   // short of it
+                      {{12, -5}, {12, 15}, false}, // beside it
+                      {{10, -5}, {10, 15}, true}}; // along an edge
+  for (const Row& r : rows) EXPECT_EQ(SegmentMeetsBox(r.a, r.b, box), r.meets) << r.a.x << "," << r.a.y;
+}
+
 TEST(DiagramCircle, ATourOnItsCircleNeverCrossesItselfAndACrossingIsCounted) {
   for (std::size_t n : {3u, 5u, 12u, 50u}) {
     std::vector<int> order;
