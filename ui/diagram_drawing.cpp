@@ -16,7 +16,8 @@ namespace {
 constexpr double kMinCircle = 40, kMaxCircleText = 84, kCirclePad = 14;
 constexpr double kMinBoxWidth = 76, kMaxBoxText = 150, kBoxPad = 20, kBoxHeight = 30;
 constexpr double kTallestBipartite = 1.6;
-constexpr double kPairBend = 22;  // how far the two arcs of a pair i -> j, j -> i bow apart
+constexpr double kPairBend = 22;
+constexpr double kLargeShareLeftOut = 0.02;  // of a large network's texts where no arc matters more  // how far the two arcs of a pair i -> j, j -> i bow apart
 constexpr double kSpreads[] = {1, 1.3, 1.7, 2.2, 2.8};
 
 bool ValidArc(const NetworkDiagram& d, const DiagramArc& a) {
@@ -108,20 +109,27 @@ class Layout {
     }
     // Spread the picture until the texts fit, within its largest size.
     // A large network takes one spread more than it needs, while it has room: its
-    // steps may draw more texts than the state it is laid out for.
+    // steps may draw more texts than the state it is laid out for. Where nothing
+    // matters more than the rest (every arc of a large network as typed), nearly
+    // every text is enough: the others wait for the zoom.
+    const bool large = IsLargeDiagram(d_);
+    const bool anyMatters = std::any_of(d_.arcs.begin(), d_.arcs.end(), [](const DiagramArc& a) { return RoleMatters(a.role); });
+    const int enough = large && !anyMatters ? int(kLargeShareLeftOut * textsWanted()) : 0;
     Pictured best;
     bool have = false;
-    int extra = IsLargeDiagram(d_) ? 1 : 0;
+    int extra = large && anyMatters ? 1 : 0;
     for (double s : kSpreads) {
       Pictured p = finish(spread(s));
       const Box b = p.drawing.bounds(drawn_);
       if (have && std::max(b.width, b.height) > kMaxPictureSide) break;
       const bool spare = have && best.leftOut == 0;  // all fitted already: this spread is the slack
+      // Spreading on that fits few more texts is not worth a larger picture.
+      const bool littleGain = have && p.leftOut > enough && best.leftOut - p.leftOut < 0.1 * best.leftOut;
       if (!have || p.leftOut < best.leftOut || (spare && p.leftOut == 0)) {
         best = std::move(p);
         have = true;
       }
-      if (best.leftOut == 0 && extra-- <= 0) break;
+      if (littleGain || (best.leftOut <= enough && extra-- <= 0)) break;
     }
     return std::move(best.drawing);
   }

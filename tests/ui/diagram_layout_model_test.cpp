@@ -4,6 +4,7 @@
 // legend, and labels cut short.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,37 @@ TEST(DiagramDrawing, LabelsAreCutShortOnCharacterBoundaries) {
   EXPECT_EQ(ElideText("Corto", 70, Measure), "Corto");
   EXPECT_EQ(ElideText("Ñandú de Córdoba", 70, Measure), "Ñandú de…");
   EXPECT_EQ(ElideText("ÁÉÍÓÚÑ", 14, Measure), "Á…");
+}
+
+TEST(DiagramDrawing, DegenerateDiagramsOfEveryKindAreLaidOutWithoutFault) {
+  for (DiagramLayout layout :
+       {DiagramLayout::Layered, DiagramLayout::Bipartite, DiagramLayout::Free, DiagramLayout::Circular}) {
+    const int kind = int(layout);
+    for (int n : {0, 1, 2}) {
+      NetworkDiagram d = Network(layout, n, {});
+      if (n == 2) {
+        d.arcs.push_back({0, 1, "1", ArcRole::Solution, 1, true});
+        d.arcs.push_back({1, 1, "2", ArcRole::Solution, 1, true});   // from a node to itself
+        d.arcs.push_back({0, 7, "3", ArcRole::Solution, 1, true});   // to no node
+        d.arcs.push_back({-1, 0, "4", ArcRole::Solution, 1, true});  // from no node
+        d.order = {1, 5, 1, -3};                                     // names no node twice
+      }
+      const std::vector<bool> drawn = ArcsDrawn(d, true);
+      const DiagramDrawing p = LayOutDiagram(d, Measure, drawn);
+      EXPECT_EQ(p.centres.size(), std::size_t(n)) << kind << " " << n;
+      EXPECT_EQ(p.labels.size(), d.arcs.size()) << kind << " " << n;
+      if (n == 2) {
+        EXPECT_FALSE(p.nodeBox(0).intersects(p.nodeBox(1))) << kind;
+        EXPECT_TRUE(p.labels[0].placed) << kind;
+        for (std::size_t k = 1; k < 4; ++k) EXPECT_FALSE(drawn[k]) << kind << " " << k;
+      }
+      // Every node kept where it was, the others not drawn at all.
+      std::vector<std::optional<Point>> known(std::size_t(n), Point{5, 5});
+      if (n == 2) known[1] = Point{300, 5};
+      const DiagramDrawing kept = LayOutDiagram(d, Measure, drawn, {}, known);
+      for (int i = 0; i < n; ++i) EXPECT_EQ(kept.centres[std::size_t(i)], *known[std::size_t(i)]) << kind;
+    }
+  }
 }
 
 TEST(DiagramVisibility, ALargeNetworkDrawsOnlyTheArcsThatMatterUntilEveryArcIsAskedFor) {
