@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ui/diagram_visibility.h"
 #include "ui/qt/graphviz_library.h"
 
 namespace ui::qt {
@@ -14,19 +15,18 @@ char* Text(const char* s) { return const_cast<char*>(s); }
 
 enum class Engine { Dot, Neato };
 
-// The arcs neato is given: those that matter first, the heaviest first.
+// The arcs neato is given: those that matter for the state shown (the tree, the
+// routes), so that the picture takes their shape; when none does, every arc, the
+// heaviest first, at most kMaxLaidOutArcs.
 std::vector<int> ArcsToLayOut(const NetworkDiagram& d) {
   std::vector<int> arcs;
-  for (int k = 0; k < int(d.arcs.size()); ++k)
-    if (d.arcs[std::size_t(k)].from != d.arcs[std::size_t(k)].to) arcs.push_back(k);
-  auto matters = [&](int k) {
-    const ArcRole r = d.arcs[std::size_t(k)].role;
-    return r != ArcRole::Faint && r != ArcRole::Normal;
-  };
-  std::stable_sort(arcs.begin(), arcs.end(), [&](int a, int b) {
-    if (matters(a) != matters(b)) return matters(a);
-    return d.arcs[std::size_t(a)].weight > d.arcs[std::size_t(b)].weight;
-  });
+  const bool anyMatters = std::any_of(d.arcs.begin(), d.arcs.end(), [](const DiagramArc& a) { return RoleMatters(a.role); });
+  for (int k = 0; k < int(d.arcs.size()); ++k) {
+    const DiagramArc& a = d.arcs[std::size_t(k)];
+    if (a.from != a.to && (!anyMatters || RoleMatters(a.role))) arcs.push_back(k);
+  }
+  std::stable_sort(arcs.begin(), arcs.end(),
+                   [&](int a, int b) { return d.arcs[std::size_t(a)].weight > d.arcs[std::size_t(b)].weight; });
   if (arcs.size() > std::size_t(kMaxLaidOutArcs)) arcs.resize(std::size_t(kMaxLaidOutArcs));
   return arcs;
 }

@@ -8,8 +8,9 @@
 //   ui::FreePlacer placer = GraphvizFreePlacer();
 //   ui::DiagramDrawing p = ui::LayOutDiagram(diagram, measure, drawn, placer);
 //
-// Dense networks: neato is given the arcs that matter first, then the heaviest,
-// at most kMaxLaidOutArcs.
+// neato is given the arcs that matter for the state shown (the tree, the
+// routes), so that the picture takes their shape; when none does, every arc,
+// the heaviest first, at most kMaxLaidOutArcs.
 #include <optional>
 #include <vector>
 
