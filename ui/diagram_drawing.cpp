@@ -17,7 +17,8 @@ constexpr double kMinCircle = 40, kMaxCircleText = 84, kCirclePad = 14;
 constexpr double kMinBoxWidth = 76, kMaxBoxText = 150, kBoxPad = 20, kBoxHeight = 30;
 constexpr double kTallestBipartite = 1.6;
 constexpr double kPairBend = 22;
-constexpr double kLargeShareLeftOut = 0.02;  // of a large network's texts where no arc matters more  // how far the two arcs of a pair i -> j, j -> i bow apart
+constexpr double kLargeShareLeftOut = 0.02;  // of a large network's texts where no arc matters more  // how far the two
+                                             // arcs of a pair i -> j, j -> i bow apart
 constexpr double kSpreads[] = {1, 1.3, 1.7, 2.2, 2.8};
 
 bool ValidArc(const NetworkDiagram& d, const DiagramArc& a) {
@@ -32,13 +33,19 @@ int PriorityOf(ArcRole role) {
   switch (role) {
     case ArcRole::OnPath:
     case ArcRole::LoopPlus:
-    case ArcRole::LoopMinus: return 6;
-    case ArcRole::Cut: return 5;
+    case ArcRole::LoopMinus:
+      return 6;
+    case ArcRole::Cut:
+      return 5;
     case ArcRole::Labelling:
-    case ArcRole::Saturated: return 4;
-    case ArcRole::Solution: return 3;
-    case ArcRole::Normal: return 1;
-    case ArcRole::Faint: return 0;
+    case ArcRole::Saturated:
+      return 4;
+    case ArcRole::Solution:
+      return 3;
+    case ArcRole::Normal:
+      return 1;
+    case ArcRole::Faint:
+      return 0;
   }
   return 0;
 }
@@ -113,7 +120,8 @@ class Layout {
     // matters more than the rest (every arc of a large network as typed), nearly
     // every text is enough: the others wait for the zoom.
     const bool large = IsLargeDiagram(d_);
-    const bool anyMatters = std::any_of(d_.arcs.begin(), d_.arcs.end(), [](const DiagramArc& a) { return RoleMatters(a.role); });
+    const bool anyMatters =
+        std::any_of(d_.arcs.begin(), d_.arcs.end(), [](const DiagramArc& a) { return RoleMatters(a.role); });
     const int enough = large && !anyMatters ? int(kLargeShareLeftOut * textsWanted()) : 0;
     Pictured best;
     bool have = false;
@@ -169,9 +177,12 @@ class Layout {
         spacing.subColumnGap = (node.width + 50) * s;
         return PlaceInLayers(d_, LayersFromFirstNode(d_), spacing, node, kMaxAspect - 0.2);
       }
-      case DiagramLayout::Bipartite: return twoColumns(s);
-      case DiagramLayout::Circular: return PlaceOnCircle(d_.nodes.size(), d_.order, (node.width + 64) * s);
-      case DiagramLayout::Free: return freeSpread(s);
+      case DiagramLayout::Bipartite:
+        return twoColumns(s);
+      case DiagramLayout::Circular:
+        return PlaceOnCircle(d_.nodes.size(), d_.order, (node.width + 64) * s);
+      case DiagramLayout::Free:
+        return freeSpread(s);
     }
     return {};
   }
@@ -334,7 +345,8 @@ Box DiagramDrawing::bounds(const std::vector<bool>& drawn) const {
 
 int DiagramDrawing::textsWanted(const NetworkDiagram& d, const std::vector<bool>& drawn) const {
   int wanted = 0;
-  for (std::size_t k = 0; k < d.arcs.size() && k < drawn.size(); ++k) wanted += drawn[k] && !ArcCaption(d.arcs[k]).empty();
+  for (std::size_t k = 0; k < d.arcs.size() && k < drawn.size(); ++k)
+    wanted += drawn[k] && !ArcCaption(d.arcs[k]).empty();
   return wanted;
 }
 
@@ -373,8 +385,10 @@ void PlaceArcTexts(const NetworkDiagram& d, DiagramDrawing& drawing, const Measu
     const std::string caption = ArcCaption(a);
     if (caption.empty()) continue;
     const Size t = measure(caption);
-    requests.push_back({int(k), {(t.width + kLabelPadX) * labelScale, (t.height + kLabelPadY) * labelScale},
-                        PreferredAt(d, degree, a), PriorityOf(a.role)});
+    requests.push_back({int(k),
+                        {(t.width + kLabelPadX) * labelScale, (t.height + kLabelPadY) * labelScale},
+                        PreferredAt(d, degree, a),
+                        PriorityOf(a.role)});
   }
   const std::vector<LabelPlace> places = PlaceLabels(requests, drawing.obstacles(), paths);
   for (std::size_t r = 0; r < requests.size(); ++r) drawing.labels[std::size_t(requests[r].arc)] = places[r];

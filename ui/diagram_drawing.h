@@ -29,8 +29,8 @@ using MeasureText = std::function<Size(const std::string&)>;
 
 // Where a spring model puts the nodes of a free diagram, given the nodes whose
 // place is known; nothing when it cannot (they then go on a circle).
-using FreePlacer = std::function<std::optional<std::vector<Point>>(
-    const NetworkDiagram&, Size nodeSize, const std::vector<std::optional<Point>>& known)>;
+using FreePlacer = std::function<std::optional<std::vector<Point>>(const NetworkDiagram&, Size nodeSize,
+                                                                   const std::vector<std::optional<Point>>& known)>;
 
 inline constexpr double kMaxAspect = 2.5;
 // The longest side a picture is spread to: a PNG of at most 4000 pixels then

@@ -85,8 +85,10 @@ inline bool SegmentMeetsBox(Point a, Point b, const Box& box) {
   auto clip = [&](double p, double q) {  // the part of the segment where p t <= q
     if (p == 0) return q >= 0;
     const double t = q / p;
-    if (p < 0) enter = std::max(enter, t);
-    else leave = std::min(leave, t);
+    if (p < 0)
+      enter = std::max(enter, t);
+    else
+      leave = std::min(leave, t);
     return enter <= leave;
   };
   return clip(-dx, a.x - box.left) && clip(dx, box.right() - a.x) && clip(-dy, a.y - box.top) &&

@@ -20,7 +20,8 @@ constexpr std::size_t kCrowded = 500;  // texts
 class CellIndex {
  public:
   explicit CellIndex(const Box& area)
-      : left_(area.left), top_(area.top),
+      : left_(area.left),
+        top_(area.top),
         columns_(std::max(1, int(std::ceil(area.width / kCell)) + 1)),
         rows_(std::max(1, int(std::ceil(area.height / kCell)) + 1)) {}
   int cells() const { return columns_ * rows_; }
@@ -172,10 +173,11 @@ std::vector<Candidate> CandidatesOf(const LabelRequest& r, const std::vector<Poi
     add(t, +1, 0, false, 0.8);
     add(t, -1, 0, false, 0.8);
   }
-  if (!crowded)
+  if (!crowded) {
     for (double t : {r.preferredAt, 0.3, 0.5, 0.7})
-    for (double standoff : {kLeaderNear, kLeaderFar})
-      for (int side : {+1, -1}) add(t, side, standoff, true, 3 + standoff / 10);
+      for (double standoff : {kLeaderNear, kLeaderFar})
+        for (int side : {+1, -1}) add(t, side, standoff, true, 3 + standoff / 10);
+  }
   std::stable_sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
   return out;
 }
@@ -184,8 +186,14 @@ class Placer {
  public:
   Placer(const std::vector<LabelRequest>& requests, const std::vector<Box>& obstacles,
          const std::vector<std::vector<Point>>& paths, double gap)
-      : requests_(requests), paths_(paths), index_(AreaOf(obstacles, paths)), segments_(index_, paths), gap_(gap),
-        obstacles_(index_), labels_(index_), places_(requests.size()) {
+      : requests_(requests),
+        paths_(paths),
+        index_(AreaOf(obstacles, paths)),
+        segments_(index_, paths),
+        gap_(gap),
+        obstacles_(index_),
+        labels_(index_),
+        places_(requests.size()) {
     for (int k = 0; k < int(obstacles.size()); ++k) obstacles_.insert(k, obstacles[std::size_t(k)]);
     candidates_.resize(requests.size());
   }

@@ -27,8 +27,8 @@ struct LabelRequest {
 struct LabelPlace {
   bool placed = false;
   Box box;
-  Point anchor;              // the point of the arc the text belongs to
-  bool leader = false;       // a short line joins the text to its arc
+  Point anchor;         // the point of the arc the text belongs to
+  bool leader = false;  // a short line joins the text to its arc
 };
 
 // Texts are kept `gap` apart from each other and from the obstacles (the nodes

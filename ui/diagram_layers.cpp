@@ -85,9 +85,9 @@ std::vector<std::vector<int>> OrderedLayers(const NetworkDiagram& d, const std::
 }
 
 struct Wrapping {
-  int rows = 1;          // the most nodes of one sub-column
+  int rows = 1;  // the most nodes of one sub-column
   int layersPerBand = 1;
-  double rowStretch = 1; // the rows spread further apart, for a picture much wider than tall
+  double rowStretch = 1;  // the rows spread further apart, for a picture much wider than tall
 };
 
 struct Extent {
@@ -186,7 +186,8 @@ std::vector<int> LayersFromFirstNode(const NetworkDiagram& d) {
   std::vector<int> layer = Distances(n, forward);
   const std::vector<int> loose = Distances(n, either);
   for (int i = 0; i < n; ++i)
-    if (layer[std::size_t(i)] == kUnreached) layer[std::size_t(i)] = loose[std::size_t(i)] == kUnreached ? 1 : loose[std::size_t(i)];
+    if (layer[std::size_t(i)] == kUnreached)
+      layer[std::size_t(i)] = loose[std::size_t(i)] == kUnreached ? 1 : loose[std::size_t(i)];
   if (n >= 2) {
     // The sink alone on the right, after every other node.
     int deepest = 0;
@@ -213,7 +214,8 @@ std::vector<Point> PlaceInLayers(const NetworkDiagram& d, const std::vector<int>
     const std::size_t last = std::min(members.size(), first + std::size_t(w.layersPerBand));
     const double rowGap = s.rowGap * w.rowStretch;
     double bandHeight = 0;
-    for (std::size_t l = first; l < last; ++l) bandHeight = std::max(bandHeight, LayerHeight(members[l].size(), w.rows, rowGap));
+    for (std::size_t l = first; l < last; ++l)
+      bandHeight = std::max(bandHeight, LayerHeight(members[l].size(), w.rows, rowGap));
     double x = 0;
     for (std::size_t l = first; l < last; ++l) {
       const auto& m = members[l];

@@ -23,9 +23,9 @@ namespace ui {
 std::vector<int> LayersFromFirstNode(const NetworkDiagram& diagram);
 
 struct LayerSpacing {
-  double layerGap = 150;      // from one layer to the next, centre to centre
-  double rowGap = 74;         // between the nodes of one sub-column
-  double subColumnGap = 90;   // between the sub-columns of one wrapped layer
+  double layerGap = 150;     // from one layer to the next, centre to centre
+  double rowGap = 74;        // between the nodes of one sub-column
+  double subColumnGap = 90;  // between the sub-columns of one wrapped layer
 };
 
 // The centre of each node; the picture's width and height (node extents

@@ -17,14 +17,17 @@ bool RoleMatters(ArcRole role) { return role != ArcRole::Normal && role != ArcRo
 
 std::vector<bool> ArcsDrawn(const NetworkDiagram& d, bool showAll) {
   const int n = int(d.nodes.size());
-  const bool declutter = !showAll && IsLargeDiagram(d) &&
-                         std::any_of(d.arcs.begin(), d.arcs.end(), [](const DiagramArc& a) { return RoleMatters(a.role); });
+  const bool declutter =
+      !showAll && IsLargeDiagram(d) &&
+      std::any_of(d.arcs.begin(), d.arcs.end(), [](const DiagramArc& a) { return RoleMatters(a.role); });
   std::vector<bool> drawn(d.arcs.size(), false);
   for (std::size_t k = 0; k < d.arcs.size(); ++k) {
     const DiagramArc& a = d.arcs[k];
     if (a.from < 0 || a.to < 0 || a.from >= n || a.to >= n || a.from == a.to) continue;
-    if (showAll || RoleMatters(a.role)) drawn[k] = true;
-    else drawn[k] = a.role == ArcRole::Normal && !declutter;
+    if (showAll || RoleMatters(a.role))
+      drawn[k] = true;
+    else
+      drawn[k] = a.role == ArcRole::Normal && !declutter;
   }
   return drawn;
 }

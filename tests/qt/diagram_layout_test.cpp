@@ -32,7 +32,7 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) { return info.p
 
 bool Small(const Case& c) {
   return c.kind == RandomProblemKind::Flow || c.kind == RandomProblemKind::Distance ? c.rows <= 12
-                                                                                   : c.rows <= 6 && c.cols <= 6;
+                                                                                    : c.rows <= 6 && c.cols <= 6;
 }
 
 // What is wrong with the scene's picture, or nothing.
@@ -46,7 +46,8 @@ std::string Faults(const ui::qt::DiagramScene& scene, bool small, const std::str
   // A large network in a state where no arc matters more than another (as typed,
   // before the first augmentation) draws every arc, and the texts that do not
   // fit wait for the zoom: only the overlaps count there.
-  const bool anyMatters = std::any_of(d.arcs.begin(), d.arcs.end(), [](const ui::DiagramArc& a) { return ui::RoleMatters(a.role); });
+  const bool anyMatters =
+      std::any_of(d.arcs.begin(), d.arcs.end(), [](const ui::DiagramArc& a) { return ui::RoleMatters(a.role); });
   const int wanted = p.textsWanted(d, drawn), left = p.textsLeftOut(d, drawn);
   if (small ? left > 0 : anyMatters && left > 0.02 * wanted)
     faults += what + ": " + std::to_string(left) + " of " + std::to_string(wanted) + " texts left out\n";
@@ -56,9 +57,11 @@ std::string Faults(const ui::qt::DiagramScene& scene, bool small, const std::str
   if (d.layout == ui::DiagramLayout::Circular && !d.order.empty()) {
     std::vector<ui::Point> corners;
     for (int k : d.order)
-      if (corners.empty() || !(p.centres[std::size_t(k)] == corners.back())) corners.push_back(p.centres[std::size_t(k)]);
+      if (corners.empty() || !(p.centres[std::size_t(k)] == corners.back()))
+        corners.push_back(p.centres[std::size_t(k)]);
     if (corners.size() > 1 && corners.front() == corners.back()) corners.pop_back();
-    if (const int c = ui::CountCrossings(corners)) faults += what + ": the tour crosses itself " + std::to_string(c) + " times\n";
+    if (const int c = ui::CountCrossings(corners))
+      faults += what + ": the tour crosses itself " + std::to_string(c) + " times\n";
   }
   return faults;
 }
@@ -92,25 +95,26 @@ TEST_P(DiagramLayoutTest, TextsNeverHideEachOtherAndThePictureKeepsItsShape) {
   EXPECT_EQ(faults, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RandomProblems, DiagramLayoutTest,
-    ::testing::Values(Case{"Flow5", RandomProblemKind::Flow, 5, 5}, Case{"Flow12", RandomProblemKind::Flow, 12, 12},
-                      Case{"Flow30", RandomProblemKind::Flow, 30, 30}, Case{"Flow50", RandomProblemKind::Flow, 50, 50},
-                      Case{"Assignment6x6", RandomProblemKind::Assignment, 6, 6},
-                      Case{"Assignment12x12", RandomProblemKind::Assignment, 12, 12},
-                      Case{"Assignment50x50", RandomProblemKind::Assignment, 50, 50},
-                      Case{"Transport3x3", RandomProblemKind::Transport, 3, 3},
-                      Case{"Transport6x6", RandomProblemKind::Transport, 6, 6},
-                      Case{"Transport6x7", RandomProblemKind::Transport, 6, 7},
-                      Case{"Transport12x12", RandomProblemKind::Transport, 12, 12},
-                      Case{"Transport48x48", RandomProblemKind::Transport, 48, 48},
-                      Case{"Routes6", RandomProblemKind::Distance, 6, 6, 0},
-                      Case{"Routes12", RandomProblemKind::Distance, 12, 12, 0},
-                      Case{"Routes50", RandomProblemKind::Distance, 50, 50, 0},
-                      Case{"Tree12", RandomProblemKind::Distance, 12, 12, 1},
-                      Case{"Tree50", RandomProblemKind::Distance, 50, 50, 1},
-                      Case{"Tour12", RandomProblemKind::Distance, 12, 12, 2},
-                      Case{"Tour50", RandomProblemKind::Distance, 50, 50, 2}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(RandomProblems, DiagramLayoutTest,
+                         ::testing::Values(Case{"Flow5", RandomProblemKind::Flow, 5, 5},
+                                           Case{"Flow12", RandomProblemKind::Flow, 12, 12},
+                                           Case{"Flow30", RandomProblemKind::Flow, 30, 30},
+                                           Case{"Flow50", RandomProblemKind::Flow, 50, 50},
+                                           Case{"Assignment6x6", RandomProblemKind::Assignment, 6, 6},
+                                           Case{"Assignment12x12", RandomProblemKind::Assignment, 12, 12},
+                                           Case{"Assignment50x50", RandomProblemKind::Assignment, 50, 50},
+                                           Case{"Transport3x3", RandomProblemKind::Transport, 3, 3},
+                                           Case{"Transport6x6", RandomProblemKind::Transport, 6, 6},
+                                           Case{"Transport6x7", RandomProblemKind::Transport, 6, 7},
+                                           Case{"Transport12x12", RandomProblemKind::Transport, 12, 12},
+                                           Case{"Transport48x48", RandomProblemKind::Transport, 48, 48},
+                                           Case{"Routes6", RandomProblemKind::Distance, 6, 6, 0},
+                                           Case{"Routes12", RandomProblemKind::Distance, 12, 12, 0},
+                                           Case{"Routes50", RandomProblemKind::Distance, 50, 50, 0},
+                                           Case{"Tree12", RandomProblemKind::Distance, 12, 12, 1},
+                                           Case{"Tree50", RandomProblemKind::Distance, 50, 50, 1},
+                                           Case{"Tour12", RandomProblemKind::Distance, 12, 12, 2},
+                                           Case{"Tour50", RandomProblemKind::Distance, 50, 50, 2}),
+                         CaseName);
 
 }  // namespace

@@ -102,7 +102,8 @@ TEST(DiagramWindow, TheMouseOverAnArcShowsItsTextWhereItFoundNoPlace) {
   d.layout = ui::DiagramLayout::Free;
   for (int i = 0; i < 20; ++i) d.nodes.push_back({"N" + std::to_string(i), "", ui::NodeRole::Normal, 0});
   for (int i = 0; i < 20; ++i)
-    for (int j = i + 1; j < 20; ++j) d.arcs.push_back({i, j, std::to_string(100 * i + j), ui::ArcRole::Normal, 0, false});
+    for (int j = i + 1; j < 20; ++j)
+      d.arcs.push_back({i, j, std::to_string(100 * i + j), ui::ArcRole::Normal, 0, false});
   view.diagramScene().showDiagram(d);
   view.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));

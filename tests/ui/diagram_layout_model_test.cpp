@@ -29,7 +29,8 @@ NetworkDiagram Network(DiagramLayout layout, int n, const std::vector<std::pair<
   NetworkDiagram d;
   d.layout = layout;
   for (int i = 0; i < n; ++i) d.nodes.push_back({"N" + std::to_string(i + 1), "", NodeRole::Normal, 0});
-  for (auto [from, to] : arcs) d.arcs.push_back({from, to, std::to_string(from + 1) + "/" + std::to_string(to + 1), role, 0, true});
+  for (auto [from, to] : arcs)
+    d.arcs.push_back({from, to, std::to_string(from + 1) + "/" + std::to_string(to + 1), role, 0, true});
   return d;
 }
 
@@ -56,7 +57,8 @@ TEST(DiagramLayers, EachNodeInTheLayerOfItsDistanceFromTheSourceAndTheSinkAloneO
       // The sink next to the source still stands after every other node.
       {"sink beside the source", 4, {{0, 3}, {0, 1}, {1, 2}}, {0, 1, 2, 3}},
   };
-  for (const Row& r : rows) EXPECT_EQ(LayersFromFirstNode(Network(DiagramLayout::Layered, r.n, r.arcs)), r.layers) << r.name;
+  for (const Row& r : rows)
+    EXPECT_EQ(LayersFromFirstNode(Network(DiagramLayout::Layered, r.n, r.arcs)), r.layers) << r.name;
 }
 
 TEST(DiagramLayers, WideAndTallNetworksWrapWithinTheAspectRatioKeepingTheSourceLeftAndTheSinkRight) {
@@ -67,7 +69,7 @@ TEST(DiagramLayers, WideAndTallNetworksWrapWithinTheAspectRatioKeepingTheSourceL
   };
   std::vector<std::pair<int, int>> chain, fan, small = {{0, 1}, {1, 2}, {2, 3}};
   for (int i = 0; i + 1 < 40; ++i) chain.push_back({i, i + 1});  // 40 layers of one node
-  for (int i = 1; i < 49; ++i) {                                  // 48 nodes in one layer
+  for (int i = 1; i < 49; ++i) {                                 // 48 nodes in one layer
     fan.push_back({0, i});
     fan.push_back({i, 49});
   }
@@ -96,14 +98,14 @@ TEST(DiagramGeometry, ASegmentMeetsABoxWhenAnyPartOfItRunsThroughIt) {
     Point a, b;
     bool meets;
   };
-  const Row rows[] = {{{-5, 5}, {15, 5}, true},    // straight through
-                      {{2, 2}, {3, 3}, true},      // inside
-                      {{-5, -5}, {15, 15}, true},  // corner to corner
-                      {{-5, 12}, {12, -5}, true},  // across a corner
-                      {{-5, 26}, {26, -5}, false}, // past the corner
-                      {{-5, 5}, {-1, 5}, false},   // short of it
-                      {{12, -5}, {12, 15}, false}, // beside it
-                      {{10, -5}, {10, 15}, true}}; // along an edge
+  const Row rows[] = {{{-5, 5}, {15, 5}, true},     // straight through
+                      {{2, 2}, {3, 3}, true},       // inside
+                      {{-5, -5}, {15, 15}, true},   // corner to corner
+                      {{-5, 12}, {12, -5}, true},   // across a corner
+                      {{-5, 26}, {26, -5}, false},  // past the corner
+                      {{-5, 5}, {-1, 5}, false},    // short of it
+                      {{12, -5}, {12, 15}, false},  // beside it
+                      {{10, -5}, {10, 15}, true}};  // along an edge
   for (const Row& r : rows) EXPECT_EQ(SegmentMeetsBox(r.a, r.b, box), r.meets) << r.a.x << "," << r.a.y;
 }
 
@@ -232,8 +234,8 @@ TEST(DiagramVisibility, ALargeNetworkDrawsOnlyTheArcsThatMatterUntilEveryArcIsAs
     d.arcs[1].role = ArcRole::Faint;
     const std::vector<bool> shown = ArcsDrawn(d, false), all = ArcsDrawn(d, true);
     EXPECT_TRUE(shown[0]) << n;
-    EXPECT_FALSE(shown[1]) << n;                  // carries nothing
-    EXPECT_EQ(bool(shown[2]), n <= 15) << n;       // plain: left out of a large network
+    EXPECT_FALSE(shown[1]) << n;              // carries nothing
+    EXPECT_EQ(bool(shown[2]), n <= 15) << n;  // plain: left out of a large network
     EXPECT_FALSE(all.back()) << n;
     EXPECT_EQ(std::count(all.begin(), all.end(), true), int(d.arcs.size()) - 1) << n;
     EXPECT_EQ(ArcsLeftOut(d), n <= 15 ? 1 : int(d.arcs.size()) - 2) << n;
@@ -260,9 +262,9 @@ TEST(DiagramLegend, NamesTheLooksDrawnInTheProblemsWordsAndTheForbiddenArcs) {
   d.arcMeanings = {{ArcRole::Solution, "ruta que envía"}};
   std::vector<std::string> texts;
   for (const LegendEntry& e : DiagramLegend(d, ArcsDrawn(d, false))) texts.push_back(e.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{GeneralMeaning(ArcRole::LoopPlus), "ruta que envía",
-                                             "prohibido (x): la solución tuvo que usarlo",
-                                             GeneralMeaning(NodeRole::Dummy)}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{GeneralMeaning(ArcRole::LoopPlus), "ruta que envía",
+                                      "prohibido (x): la solución tuvo que usarlo", GeneralMeaning(NodeRole::Dummy)}));
   // The faint arc enters the legend once it is drawn.
   EXPECT_EQ(DiagramLegend(d, ArcsDrawn(d, true)).size(), 5u);
 }

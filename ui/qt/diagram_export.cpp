@@ -18,10 +18,10 @@ constexpr double kLegendGap = 24;
 
 // The picture and its legend on one page, in the drawing's units.
 struct Page {
-  QRectF picture;           // of the scene
+  QRectF picture;  // of the scene
   std::vector<LegendRow> legend;
   LegendShape shape;
-  QPointF legendAt;         // on the page
+  QPointF legendAt;  // on the page
   QSizeF size;
 };
 

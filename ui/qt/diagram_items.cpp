@@ -31,8 +31,8 @@ QPointF NearestOnBox(const QRectF& box, QPointF p) {
 
 }  // namespace
 
-DiagramNodeItem::DiagramNodeItem(DiagramScene& scene, int index, const DiagramNode& node,
-                                 const std::string& shownLabel, QSizeF size, bool box)
+DiagramNodeItem::DiagramNodeItem(DiagramScene& scene, int index, const DiagramNode& node, const std::string& shownLabel,
+                                 QSizeF size, bool box)
     : scene_(scene), index_(index), node_(node), shown_(ToQt(shownLabel)), size_(size), box_(box) {
   setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
   setCursor(Qt::OpenHandCursor);
@@ -55,8 +55,10 @@ QRectF DiagramNodeItem::boundingRect() const {
 QPainterPath DiagramNodeItem::shape() const {
   QPainterPath path;
   const QRectF r(-size_.width() / 2, -size_.height() / 2, size_.width(), size_.height());
-  if (box_) path.addRoundedRect(r, 8, 8);
-  else path.addEllipse(r);
+  if (box_)
+    path.addRoundedRect(r, 8, 8);
+  else
+    path.addEllipse(r);
   return path;
 }
 
@@ -92,8 +94,8 @@ void DiagramNodeItem::setTextScale(double secondLine, double label) {
   const QFontMetricsF metrics(DiagramFont());
   // As large as asked, while the label stays inside the node with a little room.
   const double room = box_ ? size_.width() - 8 : size_.width() - 6;
-  const double fits = std::min(room / std::max(1.0, metrics.horizontalAdvance(shown_)),
-                               (size_.height() - 4) / metrics.height());
+  const double fits =
+      std::min(room / std::max(1.0, metrics.horizontalAdvance(shown_)), (size_.height() - 4) / metrics.height());
   const double labelScale = std::max(1.0, std::min(label, fits));
   if (secondLine == textScale_ && labelScale == labelScale_) return;
   prepareGeometryChange();
@@ -133,8 +135,10 @@ void DiagramArcItem::setCurve(const ui::Curve& c) {
   path_ = QPainterPath();
   hitShape_ = QPainterPath();
   path_.moveTo(ToQPoint(c.start));
-  if (c.straight()) path_.lineTo(ToQPoint(c.end));
-  else path_.quadTo(ToQPoint(c.control), ToQPoint(c.end));
+  if (c.straight())
+    path_.lineTo(ToQPoint(c.end));
+  else
+    path_.quadTo(ToQPoint(c.control), ToQPoint(c.end));
   tip_ = ToQPoint(c.end);
   const ui::Point t = c.tangent(1);
   tipDirection_ = QPointF(t.x, t.y);
@@ -144,13 +148,17 @@ void DiagramArcItem::setCurve(const ui::Curve& c) {
     QPainterPath shortened;
     shortened.moveTo(ToQPoint(c.start));
     const QPointF end = tip_ - tipDirection_ * back;
-    if (c.straight()) shortened.lineTo(end);
-    else shortened.quadTo(ToQPoint(c.control), end);
+    if (c.straight())
+      shortened.lineTo(end);
+    else
+      shortened.quadTo(ToQPoint(c.control), end);
     path_ = shortened;
   }
 }
 
-QRectF DiagramArcItem::boundingRect() const { return path_.boundingRect().united(QRectF(tip_, QSizeF(1, 1))).adjusted(-12, -12, 12, 12); }
+QRectF DiagramArcItem::boundingRect() const {
+  return path_.boundingRect().united(QRectF(tip_, QSizeF(1, 1))).adjusted(-12, -12, 12, 12);
+}
 
 QPainterPath DiagramArcItem::shape() const {
   if (hitShape_.isEmpty()) {
@@ -183,11 +191,14 @@ void DiagramArcItem::hoverLeaveEvent(QGraphicsSceneHoverEvent*) {
   scene_.arcHovered(-1, {});
 }
 
-DiagramLabelItem::DiagramLabelItem(const DiagramArc& arc, const ui::LabelPlace& place, double scale,
-                                   bool highlighted)
-    : arc_(arc), text_(ToQt(ArcCaption(arc))),
+DiagramLabelItem::DiagramLabelItem(const DiagramArc& arc, const ui::LabelPlace& place, double scale, bool highlighted)
+    : arc_(arc),
+      text_(ToQt(ArcCaption(arc))),
       box_(place.box.left, place.box.top, place.box.width, place.box.height),
-      anchor_(place.anchor.x, place.anchor.y), leader_(place.leader), scale_(scale), highlighted_(highlighted) {
+      anchor_(place.anchor.x, place.anchor.y),
+      leader_(place.leader),
+      scale_(scale),
+      highlighted_(highlighted) {
   setZValue(highlighted ? 5 : 3);
   setAcceptedMouseButtons(Qt::NoButton);
 }

@@ -16,8 +16,8 @@ class DiagramScene;
 
 class DiagramNodeItem : public QGraphicsItem {
  public:
-  DiagramNodeItem(DiagramScene& scene, int index, const DiagramNode& node, const std::string& shownLabel,
-                  QSizeF size, bool box);
+  DiagramNodeItem(DiagramScene& scene, int index, const DiagramNode& node, const std::string& shownLabel, QSizeF size,
+                  bool box);
 
   QRectF boundingRect() const override;
   QPainterPath shape() const override;

@@ -20,7 +20,8 @@ enum class Engine { Dot, Neato };
 // heaviest first, at most kMaxLaidOutArcs.
 std::vector<int> ArcsToLayOut(const NetworkDiagram& d) {
   std::vector<int> arcs;
-  const bool anyMatters = std::any_of(d.arcs.begin(), d.arcs.end(), [](const DiagramArc& a) { return RoleMatters(a.role); });
+  const bool anyMatters =
+      std::any_of(d.arcs.begin(), d.arcs.end(), [](const DiagramArc& a) { return RoleMatters(a.role); });
   for (int k = 0; k < int(d.arcs.size()); ++k) {
     const DiagramArc& a = d.arcs[std::size_t(k)];
     if (a.from != a.to && (!anyMatters || RoleMatters(a.role))) arcs.push_back(k);

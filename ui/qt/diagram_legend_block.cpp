@@ -41,7 +41,8 @@ QSizeF Walk(const std::vector<LegendRow>& rows, const LegendShape& shape, QPoint
   for (std::size_t first = 0; first < rows.size(); first += std::size_t(perColumn)) {
     const std::size_t last = std::min(rows.size(), first + std::size_t(perColumn));
     double columnWidth = 0, y = topLeft.y() + kRowHeight;
-    for (std::size_t k = first; k < last; ++k) columnWidth = std::max(columnWidth, SampleRoom(rows[k]) + TextSize(rows[k], shape).width());
+    for (std::size_t k = first; k < last; ++k)
+      columnWidth = std::max(columnWidth, SampleRoom(rows[k]) + TextSize(rows[k], shape).width());
     for (std::size_t k = first; k < last; ++k) {
       each(rows[k], x, y, TextSize(rows[k], shape));
       y += TextSize(rows[k], shape).height();
@@ -78,12 +79,14 @@ QSizeF LegendBlockSize(const std::vector<LegendRow>& rows, const LegendShape& sh
   return {std::max(size.width(), heading.horizontalAdvance(QStringLiteral("Leyenda"))), size.height()};
 }
 
-void PaintLegendBlock(QPainter& painter, QPointF topLeft, const std::vector<LegendRow>& rows, const LegendShape& shape) {
+void PaintLegendBlock(QPainter& painter, QPointF topLeft, const std::vector<LegendRow>& rows,
+                      const LegendShape& shape) {
   if (rows.empty()) return;
   painter.save();
   painter.setFont(HeadingFont());
   painter.setPen(Qt::black);
-  painter.drawText(QRectF(topLeft, QSizeF(400, kRowHeight)), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Leyenda"));
+  painter.drawText(QRectF(topLeft, QSizeF(400, kRowHeight)), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Leyenda"));
   painter.setFont(DiagramFont());
   Walk(rows, shape, topLeft, [&](const LegendRow& row, double x, double y, QSizeF text) {
     double textX = x;

@@ -23,7 +23,7 @@ class DiagramScene;
 struct LegendRow {
   std::optional<ui::LegendEntry> entry;  // a sample; none for a note
   QString text;
-  bool roundedNode = false;              // a node sample drawn as the drawing's boxes
+  bool roundedNode = false;  // a node sample drawn as the drawing's boxes
 };
 
 enum class LegendUse { Window, Export };

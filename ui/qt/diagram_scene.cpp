@@ -58,8 +58,9 @@ void DiagramScene::showDiagram(const NetworkDiagram& diagram) {
                                    [](const DiagramArc& a, const DiagramArc& b) {
                                      return a.from == b.from && a.to == b.to && a.directed == b.directed;
                                    });
-  const bool sameLabels = keep && std::equal(diagram.nodes.begin(), diagram.nodes.end(), diagram_.nodes.begin(),
-                                             [](const DiagramNode& a, const DiagramNode& b) { return a.label == b.label; });
+  const bool sameLabels =
+      keep && std::equal(diagram.nodes.begin(), diagram.nodes.end(), diagram_.nodes.begin(),
+                         [](const DiagramNode& a, const DiagramNode& b) { return a.label == b.label; });
   if (sameArcs && sameLabels) {
     // Only texts and roles changed (a new step, a new amount): the same picture,
     // restyled in place, its texts placed again.
@@ -123,8 +124,8 @@ void DiagramScene::rebuild(const std::vector<std::optional<ui::Point>>& known) {
   if (spreadFor != drawn_) ui::PlaceArcTexts(diagram_, drawing_, measure, drawn_, 1);
   const QSizeF nodeSize(drawing_.nodeSize.width, drawing_.nodeSize.height);
   for (std::size_t i = 0; i < diagram_.nodes.size(); ++i) {
-    auto* item = new DiagramNodeItem(*this, int(i), diagram_.nodes[i], drawing_.shownLabels[i], nodeSize,
-                                     drawing_.boxes);
+    auto* item =
+        new DiagramNodeItem(*this, int(i), diagram_.nodes[i], drawing_.shownLabels[i], nodeSize, drawing_.boxes);
     item->setPos(ToQPoint(drawing_.centres[i]));
     addItem(item);
     nodes_.push_back(item);
@@ -140,8 +141,10 @@ void DiagramScene::rebuild(const std::vector<std::optional<ui::Point>>& known) {
   title_->setZValue(4);
   building_ = false;
   updateBounds();
-  if (showAll_ || viewScale_ != 1 || !drawing_.reserved.empty()) placeTexts(viewScale_);
-  else showTexts();
+  if (showAll_ || viewScale_ != 1 || !drawing_.reserved.empty())
+    placeTexts(viewScale_);
+  else
+    showTexts();
 }
 
 void DiagramScene::placeTexts(double scale) {
@@ -213,7 +216,8 @@ std::vector<ui::LegendEntry> DiagramScene::legend() const { return ui::DiagramLe
 std::vector<std::pair<std::string, std::string>> DiagramScene::shortenedLabels() const {
   std::vector<std::pair<std::string, std::string>> out;
   for (std::size_t i = 0; i < diagram_.nodes.size() && i < drawing_.shownLabels.size(); ++i)
-    if (drawing_.shownLabels[i] != diagram_.nodes[i].label) out.push_back({drawing_.shownLabels[i], diagram_.nodes[i].label});
+    if (drawing_.shownLabels[i] != diagram_.nodes[i].label)
+      out.push_back({drawing_.shownLabels[i], diagram_.nodes[i].label});
   return out;
 }
 

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace ui::qt {
 
 namespace {
