@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "assignment/assignment_input.h"
-#include "assignment/big_integer.h"
+#include "workspace/math/big_integer.h"
 #include "workspace/matrix.h"
 
 namespace nodra::assignment {

@@ -20,7 +20,7 @@
 
 #include "workspace/real6.h"
 
-namespace nodra::flow {
+namespace nodra {
 
 class ExactDecimal {
  public:
@@ -99,4 +99,4 @@ class ExactDecimal {
 
 inline ExactDecimal Min(const ExactDecimal& a, const ExactDecimal& b) { return b < a ? b : a; }
 
-}  // namespace nodra::flow
+}  // namespace nodra

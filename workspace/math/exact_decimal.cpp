@@ -1,4 +1,4 @@
-#include "flow/exact_decimal.h"
+#include "workspace/math/exact_decimal.h"
 
 #include <bit>
 #include <cassert>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-namespace nodra::flow {
+namespace nodra {
 
 namespace {
 
@@ -267,4 +267,4 @@ std::string ExactDecimal::toString() const {
   return text;
 }
 
-}  // namespace nodra::flow
+}  // namespace nodra
