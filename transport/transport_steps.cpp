@@ -6,7 +6,7 @@
 
 #include "transport/blocking_set.h"
 #include "transport/stored_real.h"
-#include "transport/typed_decimals.h"
+#include "workspace/math/typed_decimals.h"
 #include "workspace/name_list.h"
 #include "workspace/numbers.h"
 #include "workspace/reserved_values.h"
