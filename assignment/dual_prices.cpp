@@ -8,55 +8,14 @@
 namespace nodra::assignment {
 
 DecimalText ReadDecimalText(std::string_view text) {
-  DecimalText d;
-  std::size_t pos = 0;
-  while (pos < text.size() && text[pos] == ' ') ++pos;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) d.negative = text[pos++] == '-';
-  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  for (; pos < text.size() && isDigit(text[pos]); ++pos) d.digits += text[pos];
-  if (pos < text.size() && text[pos] == '.')
-    for (++pos; pos < text.size() && isDigit(text[pos]); ++pos) {
-      d.digits += text[pos];
-      --d.exponent;
-    }
-  if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-    ++pos;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) negative = text[pos++] == '-';
-    long e = 0;
-    if (pos < text.size() && text[pos] == '$') {  // a hexadecimal exponent
-      for (++pos; pos < text.size(); ++pos) {
-        const char c = char(text[pos] | 0x20);
-        e = e * 16 + (isDigit(c) ? c - '0' : c - 'a' + 10);
-      }
-    } else {
-      for (; pos < text.size() && isDigit(text[pos]); ++pos) e = e * 10 + (text[pos] - '0');
-    }
-    d.exponent += negative ? -e : e;
-  }
-  d.digits.erase(0, std::min(d.digits.find_first_not_of('0'), d.digits.size()));
-  if (d.digits.empty()) d = DecimalText{false, "0", 0};
-  // Trailing zeros move into the exponent, so that the common unit is no finer
-  // than the costs need.
+  DecimalText d = ParseDecimalText(text).value_or(DecimalText{false, "0", 0});
   while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back(), ++d.exponent;
   return d;
 }
 
 std::string TypedCosts::decimal(const BigInteger& count) const {
   const bool negative = count.isNegative();
-  const std::string digits = (negative ? -count : count).toString();
-  std::string whole = digits, fraction;
-  if (scale < 0) {
-    const std::size_t point = std::size_t(-scale);
-    const std::string padded = std::string(point + 1 > digits.size() ? point + 1 - digits.size() : 0, '0') + digits;
-    whole = padded.substr(0, padded.size() - point);
-    fraction = padded.substr(padded.size() - point);
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  }
-  std::string text = negative ? "-" : "";
-  text += whole;
-  if (!fraction.empty()) text += "." + fraction;
-  return text;
+  return ScaledDecimalText(negative, (negative ? -count : count).toString(), -scale);
 }
 
 namespace {

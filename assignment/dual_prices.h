@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "assignment/assignment_input.h"
-#include "assignment/big_integer.h"
+#include "workspace/math/big_integer.h"
+#include "workspace/math/decimal_text.h"
 #include "workspace/matrix.h"
 
 namespace nodra::assignment {
@@ -31,12 +32,9 @@ struct TypedCosts {
   std::string decimal(const BigInteger& units) const;
 };
 
-// A text that ParseNumber accepts, as an exact decimal: its digits times 10^exponent.
-struct DecimalText {
-  bool negative = false;
-  std::string digits;  // no sign, no point, at least one digit
-  long exponent = 0;
-};
+// A cost as typed, as an exact decimal: ParseDecimalText's reading with trailing
+// zeros moved into the exponent, so that the common unit is no finer than the costs
+// need ("2.50" is 25 x 10^-1); zero for a text that is not a number.
 DecimalText ReadDecimalText(std::string_view text);
 
 TypedCosts ReadTypedCosts(const AssignmentProblem& problem);

@@ -229,10 +229,8 @@ double WorkingCosts::adjustElements(LineSet labelledRows, LineSet labelledColumn
 namespace {
 
 // The smallest of r[j] + shift[j] over j = 1..n. Eight running minima let the
-// compiler keep them in vector registers side by side; the wider vector units are
-// used where the processor has them.
-[[gnu::target_clones("avx512f", "avx2", "default")]] double SmallestShifted(const double* r, const double* shift,
-                                                                           int n) {
+// compiler keep them in vector registers side by side.
+double SmallestShifted(const double* r, const double* shift, int n) {
   constexpr double kOutOfReach = std::numeric_limits<double>::infinity();
   double m[8] = {kOutOfReach, kOutOfReach, kOutOfReach, kOutOfReach,
                  kOutOfReach, kOutOfReach, kOutOfReach, kOutOfReach};
@@ -245,8 +243,7 @@ namespace {
 }
 
 // least[j] := min(least[j], r[j] + d) for j = 1..n, eight at a time as above.
-[[gnu::target_clones("avx512f", "avx2", "default")]] void LowerTo(double* __restrict least,
-                                                                 const double* __restrict r, double d, int n) {
+void LowerTo(double* __restrict least, const double* __restrict r, double d, int n) {
   int j = 1;
   for (; j + 7 <= n; j += 8)
     for (int k = 0; k < 8; ++k) least[j + k] = std::min(least[j + k], r[j + k] + d);

@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "flow/capacity_grid.h"  // tests/flow
-#include "flow/exact_decimal.h"
 #include "flow/flow_input.h"
 #include "flow/flow_report.h"
 #include "flow/flow_steps.h"
@@ -30,6 +29,7 @@
 #include "support/fake_desktop.h"
 #include "window_timing.h"
 #include "ui/toolkit.h"
+#include "workspace/math/exact_decimal.h"
 #include "workspace/numbers.h"
 
 namespace {

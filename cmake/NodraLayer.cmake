@@ -1,9 +1,16 @@
 # One static library per layer folder, named nodra_<folder>, built from every
-# .cpp directly in that folder. Layers include each other from the project root
-# ("workspace/real6.h"); Qt stays out of them.
+# .cpp directly in that folder and in the subfolders named after it
+# (nodra_add_layer(workspace math) adds workspace/math). Layers include each other
+# from the project root ("workspace/real6.h"); Qt stays out of them.
 function(nodra_add_layer layer)
-  file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${layer}/*.cpp")
-  file(GLOB headers CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${layer}/*.h")
+  set(folders "${PROJECT_SOURCE_DIR}/${layer}")
+  foreach(subfolder IN LISTS ARGN)
+    list(APPEND folders "${PROJECT_SOURCE_DIR}/${layer}/${subfolder}")
+  endforeach()
+  list(TRANSFORM folders APPEND "/*.cpp" OUTPUT_VARIABLE source_globs)
+  list(TRANSFORM folders APPEND "/*.h" OUTPUT_VARIABLE header_globs)
+  file(GLOB sources CONFIGURE_DEPENDS ${source_globs})
+  file(GLOB headers CONFIGURE_DEPENDS ${header_globs})
   # The executable's entry point and its command line speak Qt.
   list(FILTER sources EXCLUDE REGEX "/(main|cli_[a-z_]+)\\.cpp$")
   set(target nodra_${layer})

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/exact_decimal.h"
+#include "workspace/math/exact_decimal.h"
 #include "workspace/numbers.h"
 
 namespace nodra::flow {

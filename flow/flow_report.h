@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "flow/exact_decimal.h"
 #include "flow/max_flow.h"
+#include "workspace/math/exact_decimal.h"
 
 namespace nodra::flow {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "flow/exact_decimal.h"
+#include "workspace/math/exact_decimal.h"
 #include "workspace/numbers.h"
 
 namespace nodra::flow {

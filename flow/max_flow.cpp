@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "flow/exact_decimal.h"
 #include "flow/max_flow_trace.h"
+#include "workspace/math/exact_decimal.h"
 
 namespace nodra::flow {
 

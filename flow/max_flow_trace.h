@@ -11,7 +11,7 @@
 //   trace.cutSide                                       // S: the nodes still labelled
 #include <vector>
 
-#include "flow/exact_decimal.h"
+#include "workspace/math/exact_decimal.h"
 #include "workspace/matrix.h"
 
 namespace nodra::flow {

@@ -1,9 +1,10 @@
 #include "transport/blocking_set.h"
 
 #include <algorithm>
-#include <deque>
+#include <utility>
 
 #include "transport/exact_numbers.h"
+#include "workspace/math/bipartite_flow.h"
 
 namespace nodra::transport {
 
@@ -22,65 +23,15 @@ Units ExactUnits(const TransportProblem& p) {
   return u;
 }
 
-// The origins a maximum flow from the supplies cannot empty, found as those the
-// source still reaches: their allowed destinations are all reached and saturated.
+// The origins a maximum flow from the supplies cannot empty, and those they reach
+// through routes and cancelled flows: their allowed destinations are all reached and
+// saturated.
 std::vector<int> ReachedOrigins(const TransportProblem& p, const Units& units) {
-  const int m = p.m, n = p.n;
-  std::vector<Int128> toOrigin(units.supply), fromDestination(units.demand);  // spare capacities
-  Matrix<Int128> flow(m + 1, n + 1);
-  for (;;) {
-    // Breadth-first search over the residual network: source -> origin -> destination
-    // (allowed route) -> back to an origin (flow to cancel) ... -> sink.
-    std::vector<int> originFrom(std::size_t(m + 1), -1), destinationFrom(std::size_t(n + 1), -1);
-    std::deque<int> queue;
-    for (int i = 1; i <= m; ++i)
-      if (toOrigin[i] > 0) originFrom[i] = 0, queue.push_back(i);
-    int reachedSink = 0;
-    while (!queue.empty() && !reachedSink) {
-      const int i = queue.front();
-      queue.pop_front();
-      for (int j = 1; j <= n && !reachedSink; ++j) {
-        if (p.forbidden(i, j) || destinationFrom[j] >= 0) continue;
-        destinationFrom[j] = i;
-        if (fromDestination[j] > 0) {
-          reachedSink = j;
-          break;
-        }
-        for (int k = 1; k <= m; ++k)
-          if (originFrom[k] < 0 && flow(k, j) > 0) originFrom[k] = j, queue.push_back(k);
-      }
-    }
-    if (!reachedSink) {
-      std::vector<int> reached;
-      for (int i = 1; i <= m; ++i)
-        if (originFrom[i] >= 0) reached.push_back(i);
-      return reached;
-    }
-    // The path back from the sink, and the amount it carries.
-    Int128 amount = fromDestination[reachedSink];
-    for (int j = reachedSink;;) {
-      const int i = destinationFrom[j];
-      const int back = originFrom[i];
-      if (back == 0) {
-        amount = std::min(amount, toOrigin[i]);
-        break;
-      }
-      amount = std::min(amount, flow(i, back));
-      j = back;
-    }
-    fromDestination[reachedSink] -= amount;
-    for (int j = reachedSink;;) {
-      const int i = destinationFrom[j];
-      flow(i, j) += amount;
-      const int back = originFrom[i];
-      if (back == 0) {
-        toOrigin[i] -= amount;
-        break;
-      }
-      flow(i, back) -= amount;
-      j = back;
-    }
-  }
+  Matrix<unsigned char> allowed(p.m + 1, p.n + 1);
+  for (int i = 1; i <= p.m; ++i)
+    for (int j = 1; j <= p.n; ++j) allowed(i, j) = !p.forbidden(i, j);
+  const BipartiteFlow<Int128> flow(units.supply, units.demand, std::move(allowed));
+  return flow.reachedFrom(flow.unemptied());
 }
 
 struct Candidate {

@@ -7,8 +7,8 @@
 //   BlockingSet b = FindBlockingSet(problem);   // problem infeasible
 //   // b.origins ? "origins b.members supply b.amount, their partners take b.partnersAmount" : ...
 //
-// Running time: a maximum flow on the routes (O((m + n) m n) augmentations at most,
-// each O(m n)), then O((m + n) m n) to drop members.
+// Running time: a maximum flow on the routes (BipartiteFlow), then O((m + n) m n) to
+// drop members.
 #include <vector>
 
 #include "transport/transport_problem.h"

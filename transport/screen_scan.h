@@ -1,8 +1,8 @@
 #pragma once
 // The inner loop of the entering-route scan: the largest screened reduced cost
-// (u[i] + v[j]) - g[i][j] of every row, in double, with the widest vector unit the
-// processor has. Every lane computes exactly what the scalar expression computes;
-// a largest value does not depend on the order it is taken in.
+// (u[i] + v[j]) - g[i][j] of every row, in double, four rows side by side. Each row
+// is taken in column order, as the scalar expression takes it, so its largest value
+// is the scalar one bit for bit, the sign of a zero included.
 //
 //   double top = LargestScreenedRows(u, v, g, m, n, rowTop);  // u, v, rowTop from 1
 //   int count = ColumnsAtLeast(u[i], v, g + (i - 1) n, n, floor, columns);

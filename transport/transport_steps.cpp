@@ -1,12 +1,12 @@
 #include "transport/transport_steps.h"
 
 #include <algorithm>
-#include <deque>
 #include <optional>
 
 #include "transport/blocking_set.h"
+#include "transport/optimality_proof.h"
 #include "transport/stored_real.h"
-#include "transport/typed_decimals.h"
+#include "workspace/math/typed_decimals.h"
 #include "workspace/name_list.h"
 #include "workspace/numbers.h"
 #include "workspace/reserved_values.h"
@@ -151,102 +151,6 @@ const char* ReasonSentence(ExactReason reason) {
       break;
   }
   return "";
-}
-
-// The certificate of the final plan in exact decimals of the costs as typed.
-struct Certificate {
-  bool exact = false;
-  int scale = 0;
-  std::vector<DecimalUnits> potential;  // [1..m + n]
-  bool optimal = false;
-  std::optional<Route> alternative;     // a non-basic allowed route of reduced cost 0
-  bool sumsKnown = false;
-  DecimalUnits dualTotal = 0, planTotal = 0;  // at scale 2 * scale
-};
-
-bool MultiplyAdd(DecimalUnits& sum, DecimalUnits a, DecimalUnits b) {
-  DecimalUnits product = 0;
-  if (__builtin_mul_overflow(a, b, &product)) return false;
-  return !__builtin_add_overflow(sum, product, &sum);
-}
-
-Certificate Certify(const SolvedTransportProblem& p, const TransportSolution& solution, const Tableau& final) {
-  const TransportProblem& q = p.problem;
-  const int m = q.m, n = q.n;
-  Certificate cert;
-  std::vector<std::string> texts{"0.001", "100"};
-  for (int i = 1; i <= m; ++i)
-    for (int j = 1; j <= n; ++j)
-      if (!q.forbidden(i, j)) texts.push_back(p.costTexts(i, j));
-  for (int i = 1; i <= p.visibleOrigins; ++i) texts.push_back(p.supplyTexts[std::size_t(i)]);
-  for (int j = 1; j <= p.visibleDestinations; ++j) texts.push_back(p.demandTexts[std::size_t(j)]);
-  const TypedDecimals d(texts);
-  if (!d.exact()) return cert;
-  cert.scale = d.scale();
-  auto units = [&](const std::string& text) { return d.unitsOf(text).value_or(0); };
-  // Costs as typed; a basic forbidden route (shipping nothing) costs its penalty.
-  DecimalUnits largest = 0;
-  for (int i = 1; i <= m; ++i)
-    for (int j = 1; j <= n; ++j)
-      if (!q.forbidden(i, j)) largest = std::max(largest, Maximising(p) ? -units(p.costTexts(i, j)) : units(p.costTexts(i, j)));
-  const DecimalUnits penalty = largest + units("100");
-  auto cost = [&](int i, int j) {
-    if (q.forbidden(i, j)) return Maximising(p) ? -penalty : penalty;
-    return units(p.costTexts(i, j));
-  };
-  // u[1] = 0, then u + v = c along the basic routes.
-  std::vector<DecimalUnits> pot(std::size_t(m + n + 1));
-  std::vector<std::uint8_t> known(std::size_t(m + n + 1));
-  known[1] = 1;
-  std::deque<int> queue{1};
-  int reached = 1;
-  while (!queue.empty()) {
-    const int node = queue.front();
-    queue.pop_front();
-    if (node <= m) {
-      for (int j = 1; j <= n; ++j)
-        if (final.basic(node, j) && !known[std::size_t(m + j)]) {
-          pot[std::size_t(m + j)] = cost(node, j) - pot[std::size_t(node)];
-          known[std::size_t(m + j)] = 1, ++reached, queue.push_back(m + j);
-        }
-    } else {
-      for (int i = 1; i <= m; ++i)
-        if (final.basic(i, node - m) && !known[std::size_t(i)]) {
-          pot[std::size_t(i)] = cost(i, node - m) - pot[std::size_t(node)];
-          known[std::size_t(i)] = 1, ++reached, queue.push_back(i);
-        }
-    }
-  }
-  if (reached != m + n) return cert;
-  cert.exact = true;
-  cert.potential = pot;
-  cert.optimal = true;
-  for (int i = 1; i <= m; ++i)
-    for (int j = 1; j <= n; ++j) {
-      if (q.forbidden(i, j) || final.basic(i, j)) continue;
-      const DecimalUnits reduced = cost(i, j) - pot[std::size_t(i)] - pot[std::size_t(m + j)];
-      if (Maximising(p) ? reduced > 0 : reduced < 0) cert.optimal = false;
-      if (reduced == 0 && !cert.alternative) cert.alternative = Route{i, j};
-    }
-  // Supplies times u plus demands times v, and the plan's total, at twice the scale.
-  std::vector<DecimalUnits> supply(std::size_t(m + 1)), demand(std::size_t(n + 1));
-  DecimalUnits supplied = 0, demanded = 0;
-  for (int i = 1; i <= p.visibleOrigins; ++i) supplied += supply[std::size_t(i)] = units(p.supplyTexts[std::size_t(i)]);
-  for (int j = 1; j <= p.visibleDestinations; ++j) demanded += demand[std::size_t(j)] = units(p.demandTexts[std::size_t(j)]);
-  if (q.dummy == Dummy::Origin) supply[std::size_t(m)] = demanded - supplied;
-  if (q.dummy == Dummy::Destination) demand[std::size_t(n)] = supplied - demanded;
-  const DecimalUnits thousandth = units("0.001");
-  bool fits = true;
-  for (int i = 1; i <= m; ++i) fits = fits && MultiplyAdd(cert.dualTotal, supply[std::size_t(i)], pot[std::size_t(i)]);
-  for (int j = 1; j <= n; ++j) fits = fits && MultiplyAdd(cert.dualTotal, demand[std::size_t(j)], pot[std::size_t(m + j)]);
-  for (int i = 1; i <= m; ++i)
-    for (int j = 1; j <= n; ++j) {
-      const Extended t = solution.thousandths(i, j);
-      if (t == 0 || q.forbidden(i, j)) continue;
-      fits = fits && MultiplyAdd(cert.planTotal, DecimalUnits(static_cast<long long>(t)) * thousandth, cost(i, j));
-    }
-  cert.sumsKnown = fits;
-  return cert;
 }
 
 std::vector<std::string> Names(const SolvedTransportProblem& p, const std::vector<int>& members, bool origins) {
@@ -450,7 +354,7 @@ class TransportStepsBuilder {
     step.blocks.push_back(StepBlock::Of(TableauTable(p, last, shown, {}, "Distribución óptima")));
     step.blocks.push_back(
         StepBlock::Key((Maximising(p) ? "Beneficio total: " : "Costo total: ") + FormatNumber(solution_->value)));
-    const Certificate cert = Certify(p, *solution_, t);
+    const OptimalityProof cert = ProveOptimality(p, *solution_, t);
     if (!cert.exact) return;
     const std::string name = Maximising(p) ? "beneficio" : "costo";
     step.blocks.push_back(StepBlock::Sentence(

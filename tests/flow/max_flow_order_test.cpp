@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "flow/exact_decimal.h"
 #include "flow/max_flow.h"
+#include "workspace/math/exact_decimal.h"
 
 namespace nodra::flow {
 namespace {

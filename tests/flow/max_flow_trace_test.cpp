@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "flow/capacity_grid.h"
-#include "flow/exact_decimal.h"
 #include "flow/max_flow.h"
+#include "workspace/math/exact_decimal.h"
 #include "workspace/numbers.h"
 
 namespace nodra::flow {

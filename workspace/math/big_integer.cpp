@@ -1,8 +1,8 @@
-#include "assignment/big_integer.h"
+#include "workspace/math/big_integer.h"
 
 #include <algorithm>
 
-namespace nodra::assignment {
+namespace nodra {
 
 BigInteger::BigInteger(std::int64_t value) {
   negative_ = value < 0;
@@ -139,4 +139,4 @@ std::string BigInteger::toString() const {
   return digits;
 }
 
-}  // namespace nodra::assignment
+}  // namespace nodra

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace nodra::assignment {
+namespace nodra {
 
 class BigInteger {
  public:
@@ -50,4 +50,4 @@ class BigInteger {
   Limbs magnitude_;
 };
 
-}  // namespace nodra::assignment
+}  // namespace nodra

@@ -9,10 +9,10 @@
 #include <string>
 #include <utility>
 
-#include "flow/exact_decimal.h"
+#include "workspace/math/exact_decimal.h"
 #include "workspace/numbers.h"
 
-namespace nodra::flow {
+namespace nodra {
 
 void PrintTo(const ExactDecimal& a, std::ostream* os) { *os << a.toString(); }
 
@@ -180,4 +180,4 @@ TEST(ExactDecimal, EveryReal6RoundTrips) {
 }
 
 }  // namespace
-}  // namespace nodra::flow
+}  // namespace nodra

@@ -10,25 +10,17 @@
 #include <string_view>
 #include <vector>
 
-namespace nodra::transport {
+namespace nodra {
 
 using DecimalUnits = __int128;
-
-// A decimal text as ParseNumber reads it (blanks before, a sign, digits with one
-// point, an exponent): digits as an integer times 10^exponent; nullopt when it is not
-// a number or has more digits than 30.
-struct ParsedDecimal {
-  DecimalUnits digits = 0;
-  int exponent = 0;
-};
-std::optional<ParsedDecimal> ParseDecimal(std::string_view text);
 
 class TypedDecimals {
  public:
   explicit TypedDecimals(const std::vector<std::string>& texts);
 
-  // False when some text is not a number or the scale would not leave room for sums
-  // of a hundred products.
+  // False when some text is not a number (as ParseDecimalText reads it), has more
+  // than 30 significant digits, or the scale would not leave room for sums of a
+  // hundred products.
   bool exact() const { return exact_; }
   int scale() const { return scale_; }
   DecimalUnits value(std::size_t k) const { return values_.at(k); }
@@ -45,4 +37,4 @@ class TypedDecimals {
   std::vector<DecimalUnits> values_;
 };
 
-}  // namespace nodra::transport
+}  // namespace nodra

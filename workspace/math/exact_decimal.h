@@ -20,7 +20,7 @@
 
 #include "workspace/real6.h"
 
-namespace nodra::flow {
+namespace nodra {
 
 class ExactDecimal {
  public:
@@ -37,49 +37,31 @@ class ExactDecimal {
   }
   bool isPositive() const { return !isZero(); }
 
-  // Inline, and on x86-64 one carry chain: the solver adds and subtracts on
+  // Inline, a carry chain of plain unsigned sums: the solver adds and subtracts on
   // every arc of every path.
   ExactDecimal& operator+=(const ExactDecimal& other) {
-    static_assert(kLimbs == 5);
-#if defined(__x86_64__)
-    bool carry;
-    asm("addq %6, %0\n\tadcq %7, %1\n\tadcq %8, %2\n\tadcq %9, %3\n\tadcq %10, %4"
-        : "+&r"(limbs_[0]), "+&r"(limbs_[1]), "+&r"(limbs_[2]), "+&r"(limbs_[3]), "+&r"(limbs_[4]), "=@ccc"(carry)
-        : "m"(other.limbs_[0]), "m"(other.limbs_[1]), "m"(other.limbs_[2]), "m"(other.limbs_[3]),
-          "m"(other.limbs_[4]));
-#else
-    unsigned carry = 0;
+    std::uint64_t carry = 0;
     for (int i = 0; i < kLimbs; ++i) {
-      std::uint64_t sum;
-      const bool c1 = __builtin_add_overflow(limbs_[i], other.limbs_[i], &sum);
-      const bool c2 = __builtin_add_overflow(sum, std::uint64_t{carry}, &limbs_[i]);
-      carry = unsigned(c1) | unsigned(c2);
+      const std::uint64_t a = limbs_[i];
+      const std::uint64_t partial = a + other.limbs_[i];
+      const std::uint64_t sum = partial + carry;
+      carry = std::uint64_t(partial < a) + std::uint64_t(sum < partial);  // at most one of the two
+      limbs_[i] = sum;
     }
-#endif
-    assert(!carry);
-    (void)carry;
+    assert(carry == 0);
     return *this;
   }
   // Requires *this >= other.
   ExactDecimal& operator-=(const ExactDecimal& other) {
-    static_assert(kLimbs == 5);
-#if defined(__x86_64__)
-    bool borrow;
-    asm("subq %6, %0\n\tsbbq %7, %1\n\tsbbq %8, %2\n\tsbbq %9, %3\n\tsbbq %10, %4"
-        : "+&r"(limbs_[0]), "+&r"(limbs_[1]), "+&r"(limbs_[2]), "+&r"(limbs_[3]), "+&r"(limbs_[4]), "=@ccc"(borrow)
-        : "m"(other.limbs_[0]), "m"(other.limbs_[1]), "m"(other.limbs_[2]), "m"(other.limbs_[3]),
-          "m"(other.limbs_[4]));
-#else
-    unsigned borrow = 0;
+    std::uint64_t borrow = 0;
     for (int i = 0; i < kLimbs; ++i) {
-      std::uint64_t diff;
-      const bool b1 = __builtin_sub_overflow(limbs_[i], other.limbs_[i], &diff);
-      const bool b2 = __builtin_sub_overflow(diff, std::uint64_t{borrow}, &limbs_[i]);
-      borrow = unsigned(b1) | unsigned(b2);
+      const std::uint64_t a = limbs_[i];
+      const std::uint64_t partial = a - other.limbs_[i];
+      const std::uint64_t difference = partial - borrow;
+      borrow = std::uint64_t(partial > a) + std::uint64_t(difference > partial);  // at most one of the two
+      limbs_[i] = difference;
     }
-#endif
-    assert(!borrow);
-    (void)borrow;
+    assert(borrow == 0);
     return *this;
   }
 
@@ -117,4 +99,4 @@ class ExactDecimal {
 
 inline ExactDecimal Min(const ExactDecimal& a, const ExactDecimal& b) { return b < a ? b : a; }
 
-}  // namespace nodra::flow
+}  // namespace nodra

@@ -1,4 +1,4 @@
-#include "flow/exact_decimal.h"
+#include "workspace/math/exact_decimal.h"
 
 #include <bit>
 #include <cassert>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-namespace nodra::flow {
+namespace nodra {
 
 namespace {
 
@@ -82,25 +82,23 @@ Extended PowerOfTwo(int k) {
   return x;
 }
 
-// y rounded toward zero, for 0 <= y < 2^63. The same as a cast, without the
-// change of the x87 rounding mode a cast makes (which stalls the pipeline):
-// round to nearest in the current mode, then step down where that went up.
-std::uint64_t Truncated(Extended y) {
-  long long c;
-#if defined(__x86_64__) || defined(__i386__)
-  asm("fistpll %0" : "=m"(c) : "t"(y) : "st");
-#else
-  c = std::llrint(y);
-#endif
-  if (Extended(c) > y) --c;
-  return static_cast<std::uint64_t>(c);
-}
-
 // The 64-bit significand of an extended value (explicit leading bit).
 std::uint64_t Significand(Extended x) {
   std::uint64_t s;
   std::memcpy(&s, &x, sizeof s);
   return s;
+}
+
+// y rounded toward zero, for 0 <= y < 2^63, as an integral extended: rounded to
+// nearest in the current mode (std::rint, one x87 instruction), then stepped down
+// where that went up. It stays in extended, because a conversion to an integer type
+// sets the x87 rounding mode and back, which stalls the pipeline; of all the probes
+// below only the chosen one is converted. Outside that range, and for NaN, it gives
+// -2^63, as the processor's conversion to a 64-bit integer does.
+Extended Truncated(Extended y) {
+  const Extended c = std::rint(y);
+  if (!(c >= -0x1p63L && c < 0x1p63L)) return -0x1p63L;
+  return c > y && c > -0x1p63L ? c - 1 : c;
 }
 
 }  // namespace
@@ -140,15 +138,15 @@ ExactDecimal ExactDecimal::FromReal6(const Real6& x) {
   int leading = (exponent * 1233) >> 12;  // about log10 of 2^exponent; corrected next
   while (v >= tenTo(leading + 1)) ++leading;
   while (v < tenTo(leading)) --leading;
-  auto nearest = [&](int digits, std::uint64_t& c, int& t) {
+  auto nearest = [&](int digits, Extended& c, int& t) {
     t = std::max(leading - digits + 1, kUnitExponent);
     c = Truncated(v * tenTo(-t) + 0.5L);
-    return (c != 0) & (std::fabs(Extended(c) * tenTo(t) - v) < limit);  // no branch: probes run side by side
+    return (c != 0) & (std::fabs(c * tenTo(t) - v) < limit);  // no branch: probes run side by side
   };
   // A real typed with more digits than a Real6 holds (15, as the grid writes
   // them) takes 11 to 13, so those three are tried first, side by side; the
   // bisection then goes on below 11 (a short typed decimal) or above 13.
-  std::uint64_t c = 0, c12, c13;
+  Extended c = 0, c12, c13;
   int t = 0, t12, t13;
   const bool eleven = nearest(11, c, t);
   const bool twelve = nearest(12, c12, t12);
@@ -166,7 +164,7 @@ ExactDecimal ExactDecimal::FromReal6(const Real6& x) {
   }
   while (high - low > 1) {
     const int mid = (low + high) / 2;
-    std::uint64_t midC;
+    Extended midC;
     int midT;
     if (nearest(mid, midC, midT)) {
       high = mid;
@@ -182,7 +180,8 @@ ExactDecimal ExactDecimal::FromReal6(const Real6& x) {
     assert(close);
   }
 
-  a.limbs_ = Times(BigPowerOfTen(t - kUnitExponent), c);  // c x 10^t in units of 10^-55
+  // c x 10^t in units of 10^-55.
+  a.limbs_ = Times(BigPowerOfTen(t - kUnitExponent), static_cast<std::uint64_t>(static_cast<long long>(c)));
   return a;
 }
 
@@ -268,4 +267,4 @@ std::string ExactDecimal::toString() const {
   return text;
 }
 
-}  // namespace nodra::flow
+}  // namespace nodra
