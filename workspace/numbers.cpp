@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <charconv>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -14,6 +15,7 @@
 
 #include "workspace/leading_digits.h"
 #include "workspace/plain_decimal.h"
+#include "workspace/math/shortest_decimal.h"
 
 namespace nodra {
 
@@ -219,6 +221,26 @@ IntegerParse ParseInteger(std::string_view text) {
 
 namespace {
 
+// The 18 leading digits a value is shown by. A stored value (one a Real6 holds)
+// shows the shortest decimal that stores as it: the 0.1 or 22.2 a student typed,
+// not the 0.100000000000023 or 22.2000000000116 of its binary image. A whole number
+// below 10^15 keeps its own digits (all of them fit the general format), and a
+// value no Real6 holds (a working value never stored) its own leading digits.
+LeadingDigits ShownDigits(Extended x) {
+  const Extended magnitude = std::fabs(x);
+  const bool wholeInFull = magnitude < 1e15L && magnitude == std::trunc(magnitude);
+  if (wholeInFull || !IsReal6Value(x)) return LeadingDigitsOf(x);
+  const ShortestDecimal shortest = ShortestDecimalOf(Real6(x));
+  char buffer[24];
+  const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, shortest.digits);
+  const int count = int(written.ptr - buffer);
+  LeadingDigits shown;
+  shown.digits.fill('0');
+  std::memcpy(shown.digits.data(), buffer, std::size_t(std::min(count, int(shown.digits.size()))));
+  shown.exponent = shortest.exponent + count - 1;
+  return shown;
+}
+
 // The general format with the given decimal separator, appended to `text`.
 void AppendGeneral(std::string& text, Extended x, std::string_view separator) {
   if (x == 0) {
@@ -231,7 +253,7 @@ void AppendGeneral(std::string& text, Extended x, std::string_view separator) {
   }
 
   // 18 digits rounded to nearest, then 15 rounded half up on the 16th.
-  const LeadingDigits leading = LeadingDigitsOf(x);
+  const LeadingDigits leading = ShownDigits(x);
   char digits[15];
   std::memcpy(digits, leading.digits.data(), sizeof digits);
   int exponent = leading.exponent + 1;  // |x| = 0.d1d2... × 10^exponent
@@ -295,7 +317,7 @@ std::string FormatFixed(Extended x, int width, int decimals) {
     // significant digits, the first dropped one rounding half away from zero.
     std::string digits;  // value = digits × 10^-decimals
     if (x != 0) {
-      const LeadingDigits leading = LeadingDigitsOf(x);
+      const LeadingDigits leading = ShownDigits(x);
       const std::string all(leading.digits.data(), leading.digits.size());
       const int kept = leading.exponent + 1 + decimals;  // digits at or above 10^-decimals
       if (kept >= 18) {

@@ -38,13 +38,16 @@ IntegerParse ParseInteger(std::string_view text);
 // The low 16 bits of a parsed size, as a signed integer (70000 -> 4464).
 inline std::int16_t LowWord(std::int32_t value) { return static_cast<std::int16_t>(value & 0xFFFF); }
 
-// General format, at most 15 significant digits, the user's decimal symbol.
+// General format, at most 15 significant digits, the user's decimal symbol. A
+// stored value shows the shortest decimal that stores as it (Real6(0.1L) -> "0.1");
+// whole numbers below 10^15 and values no Real6 holds show their own digits.
 std::string FormatNumber(Extended x);
 // FormatNumber(x) appended to `text`, for lines built piece by piece.
 void AppendNumber(std::string& text, Extended x);
 
 // Fixed-point with exactly `decimals` decimals (0..18), right-aligned in `width`
-// characters, never cut; the point is always ".".
+// characters, never cut; the point is always ".". Rounds the digits FormatNumber
+// shows, so a stored 2.675 gives 2.68 with two decimals, as typed.
 std::string FormatFixed(Extended x, int width, int decimals);
 
 // Plain decimal, "-" for negatives, no padding.

@@ -82,4 +82,11 @@ Extended RoundToReal6(Extended x) {
   return r.zero ? 0.0L : Compose(r.kept << 24, r.exponent, r.negative);
 }
 
+bool IsReal6Value(Extended x) {
+  if (x == 0) return true;
+  const ExtendedBits bits = Decompose(x);
+  // 40 significant bits, inside the exponents of a Real6 (infinities and NaNs fall outside).
+  return bits.exponent >= -128 && bits.exponent <= 126 && (bits.significand & 0xFFFFFFu) == 0;
+}
+
 }  // namespace nodra

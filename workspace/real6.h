@@ -1,8 +1,9 @@
 #pragma once
 // Real6: the 6-byte binary real in which every solver matrix and vector keeps its
 // values. Arithmetic runs in Extended (x87 80-bit long double); each store into a
-// Real6 rounds to 40 significant bits, so decimal fractions keep the binary error
-// students see in the reports (0.1 is shown as 0.100000000000023).
+// Real6 rounds to 40 significant bits, so a decimal fraction is held with a binary
+// error (0.1 as 0.100000000000022737...); texts show the shortest decimal that
+// stores alike (workspace/math/shortest_decimal.h), so the 0.1 typed reads 0.1.
 //
 //   Real6 r = Extended(0.1L);      // store: rounds, may throw "Floating point overflow"
 //   Extended x = r;                // load: exact
@@ -71,6 +72,10 @@ inline double Real6::asDouble() const {
 // Rounds x as a store to Real6 would and returns the stored value (throws likewise);
 // for inner loops that keep Real6 values as their exact Extended images.
 Extended RoundToReal6(Extended x);
+
+// Whether x is a value a Real6 holds exactly, zero included: a store of it changes
+// nothing (so it is a stored value, or could be one).
+bool IsReal6Value(Extended x);
 
 // Smallest positive and largest finite Real6 values.
 inline constexpr Extended kReal6Min = 0x1p-128L;

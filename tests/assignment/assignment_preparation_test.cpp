@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Preparation, StoresEveryValueAsReal6) {
   const testing::CostTable t = testing::ParseTable("0.1,x/2.3,1");
   const PreparedAssignment p = PrepareAssignment(Read(t, kMin));
-  EXPECT_EQ(FormatNumber(p.enteredCosts(1, 1)), "0.100000000000023");
+  EXPECT_EQ(Extended(p.enteredCosts(1, 1)), RoundToReal6(0.1L));
   EXPECT_EQ(Extended(p.workCosts(1, 2)), RoundToReal6(RoundToReal6(2.3L) + 100));
 }
 

@@ -158,11 +158,12 @@ TEST_F(CalculateDistance, CostsJustBelowTheLimitAreAllowedLinksInEveryModel) {
     int line;  // the line that shows the links were allowed; -1: refused
     std::string text;
   } cases[] = {
-      {DistanceModel::ShortestRoute, "9.9E28", 51, "A-V23;  Costo total: 9.90000000000266E28"},
-      {DistanceModel::SpanningTree, "9.9E28", 0, "Longitud del árbol: 4.85099999996571E30"},
-      {DistanceModel::SpanningTree, "-9.9E28", 0, "Longitud del árbol: -4.85099999996571E30"},
-      {DistanceModel::SalesmanTour, "9.9E28", 54, "Costo= 4.94999999996472E30"},
-      {DistanceModel::SalesmanTour, "-9.9E28", 54, "Costo= -4.94999999996472E30"},
+      {DistanceModel::ShortestRoute, "9.9E28", 51, "A-V23;  Costo total: 9.9E28"},
+      // 49 and 50 stores of a running sum, each rounded.
+      {DistanceModel::SpanningTree, "9.9E28", 0, "Longitud del árbol: 4.850999999966E30"},
+      {DistanceModel::SpanningTree, "-9.9E28", 0, "Longitud del árbol: -4.850999999966E30"},
+      {DistanceModel::SalesmanTour, "9.9E28", 54, "Costo= 4.949999999965E30"},
+      {DistanceModel::SalesmanTour, "-9.9E28", 54, "Costo= -4.949999999965E30"},
       {DistanceModel::ShortestRoute, "1E29", -1, ""},
       {DistanceModel::SpanningTree, "1E29", -1, ""},
       {DistanceModel::SpanningTree, "-1E29", -1, ""},

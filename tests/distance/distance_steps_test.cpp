@@ -142,7 +142,7 @@ TEST(DistanceSteps, TreeOfFourNodesWithItsCutProperty) {
 TEST(DistanceSteps, TreeCostsAreWrittenAsTyped) {
   const StepsDocument doc = Steps(Problem(2, Network(2, {{1, 2, "2.7"}}, true), DistanceModel::SpanningTree));
   EXPECT_EQ(doc.stepTitle(1), "Paso 1: se agrega B-A (2.7)");
-  EXPECT_EQ(KeyLines(doc, 2).front(), "Longitud del árbol: 2.70000000000073");
+  EXPECT_EQ(KeyLines(doc, 2).front(), "Longitud del árbol: 2.7");
 }
 
 TEST(DistanceSteps, DisconnectedNetworkShowsWhereTheTreeStopsAndTheParts) {

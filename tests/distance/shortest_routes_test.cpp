@@ -43,10 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"EqualSumKeepsDirectLink", 3, {{1, 2, "2"}, {2, 3, "3"}, {1, 3, "5"}}, 1,
                   {"Solución:", "desde: A", "", "A-B;  Costo total: 2", "A-C;  Costo total: 5"}},
         RouteCase{"StoredDecimalsDecide", 3, {{1, 2, "0.1"}, {2, 3, "0.2"}, {1, 3, "0.3"}}, 1,
-                  {"Solución:", "desde: A", "", "A-B;  Costo total: 0.100000000000023",
-                   "A-B-C;  Costo total: 0.300000000000182"}},
+                  {"Solución:", "desde: A", "", "A-B;  Costo total: 0.1", "A-B-C;  Costo total: 0.3"}},
         RouteCase{"SingleDecimalLink", 2, {{1, 2, "2.7"}}, 1,
-                  {"Solución:", "desde: A", "", "A-B;  Costo total: 2.70000000000073"}},
+                  {"Solución:", "desde: A", "", "A-B;  Costo total: 2.7"}},
         RouteCase{"NodeWithoutIncomingLinkLeftOut", 3, {{1, 2, "2"}, {3, 2, "1"}}, 1,
                   {"Solución:", "desde: A", "", "A-B;  Costo total: 2"}},
         RouteCase{"NothingReachable", 3, {{2, 1, "4"}, {3, 1, "4"}}, 1, {"Solución:", "desde: A"}},
@@ -59,13 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "A-E-B-D;  Costo total: 3", "A-E;  Costo total: 1"}},
         RouteCase{"OneNode", 1, {}, 1, {"Solución:", "desde: A"}},
         // Through B-D, which costs 0, D offers the same stored total to C that B
-        // gives; the route must not go on to D and come back to B.
+        // gives; the route must not go on to D and come back to B. The total of
+        // 0.6 + 0.1 is stored with a rounding of its own, and shown as it holds.
         RouteCase{"NoDetourThroughAZeroLink", 4,
                   {{1, 2, "0.6"}, {2, 1, "0.6"}, {1, 3, "2.3"}, {3, 1, "2.3"}, {1, 4, "2.3"}, {4, 1, "2.3"},
                    {2, 3, "0.1"}, {3, 2, "0.1"}, {2, 4, "0"}, {4, 2, "0"}, {3, 4, "0.9"}, {4, 3, "0.9"}},
                   1,
-                  {"Solución:", "desde: A", "", "A-B;  Costo total: 0.600000000000364", "A-B-C;  Costo total: 0.700000000000728",
-                   "A-B-D;  Costo total: 0.600000000000364"}}),
+                  {"Solución:", "desde: A", "", "A-B;  Costo total: 0.6", "A-B-C;  Costo total: 0.700000000001",
+                   "A-B-D;  Costo total: 0.6"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShortestRoutes, NegativeCycleWritesNoRoutes) {

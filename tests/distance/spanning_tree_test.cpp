@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         TreeCase{"EqualCostKeepsFirstNeighbour", 3, {{1, 2, "1"}, {1, 3, "2"}, {2, 3, "2"}},
                  SpanningTreeResult::Status::Tree, {"Longitud del árbol: 3", "", "B-A", "C-A"}},
         TreeCase{"DecimalLink", 2, {{1, 2, "2.7"}}, SpanningTreeResult::Status::Tree,
-                 {"Longitud del árbol: 2.70000000000073", "", "B-A"}},
+                 {"Longitud del árbol: 2.7", "", "B-A"}},
         TreeCase{"OneNode", 1, {}, SpanningTreeResult::Status::Tree, {"Longitud del árbol: 0"}},
         TreeCase{"NoNodes", 0, {}, SpanningTreeResult::Status::Tree, {"Longitud del árbol: 0"}},
         // No forbidden link is counted (it would add the -1 of its cell) and the

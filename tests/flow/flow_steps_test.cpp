@@ -128,20 +128,18 @@ TEST(FlowSteps, KeyLinesOfOtherNetworks) {
        {"Red inicial", "Corte mínimo"},
        {"Corte mínimo: S = {A, B}", "Arcos del corte: ninguno", "Capacidad del corte = 0 = Flujo máximo"}},
       // Amounts as the report writes flows.
-      {"DecimalAsStored",
+      {"DecimalAsTyped",
        2,
        {{'A', 'B', "0.1"}},
        {"Red inicial", "Iteración 1: A → B", "Corte mínimo"},
-       {"Corte mínimo: S = {A}", "Arcos del corte: A → B (0.100000000000023)",
-        "Capacidad del corte = 0.100000000000023 = Flujo máximo"}},
+       {"Corte mínimo: S = {A}", "Arcos del corte: A → B (0.1)", "Capacidad del corte = 0.1 = Flujo máximo"}},
       // A path of capacities above what the source offers is used again.
       {"AboveFlowInfinity",
        3,
        {{'A', 'B', "1E38"}, {'B', 'C', "1.2E38"}},
        {"Red inicial", "Iteración 1: A → B → C", "Iteración 2: A → B → C", "Iteración 3: A → B → C",
         "Iteración 4: A → B → C", "Iteración 5: A → B → C", "Iteración 6: A → B → C", "Corte mínimo"},
-       {"Corte mínimo: S = {A}", "Arcos del corte: A → B (9.99999999999918E37)",
-        "Capacidad del corte = 9.99999999999918E37 = Flujo máximo"}},
+       {"Corte mínimo: S = {A}", "Arcos del corte: A → B (1E38)", "Capacidad del corte = 1E38 = Flujo máximo"}},
   };
   for (const auto& c : cases) {
     const StepsDocument doc = StepsOf(CapacityGrid(c.n, c.arcs));

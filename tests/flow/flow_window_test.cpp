@@ -103,7 +103,7 @@ TEST_F(FlowWindowTest, EditedLabelsAppearInTheReport) {
   EXPECT_EQ(window.capacities.cell(1, 0), "Sur");
   ui::TypeIntoCell(window.capacities, 2, 1, "0.1");
   window.calculateClicked();
-  EXPECT_EQ(window.resultMemo.lines(), (Lines{"Flujo Máximo = 0.100000000000023", "De  Sur a B:   0.100000000000023"}));
+  EXPECT_EQ(window.resultMemo.lines(), (Lines{"Flujo Máximo = 0.1", "De  Sur a B:   0.1"}));
 }
 
 TEST_F(FlowWindowTest, AnOverflowingCapacityEndsInTheStandardErrorBox) {

@@ -71,22 +71,23 @@ const ReportCase kReportCases[] = {
      {"Flujo Máximo = 4", "De  A a C:   3", "De  A a D:   1", "De  B a E:   3", "De  C a B:   2",
       "De  C a E:   1", "De  D a B:   1"}},
     {"NoPathToSink", 3, {{'A', 'B', "5"}, {'C', 'B', "5"}}, {"Flujo Máximo = 0"}},
-    {"DecimalShownAsStored", 2, {{'A', 'B', "0.1"}}, {"Flujo Máximo = 0.100000000000023", "De  A a B:   0.100000000000023"}},
-    // Decimal capacities give decimal flows: C -> B carries exactly 0.2 (shown as
-    // 0.2 stored), with no binary remainder going on along C -> D.
+    {"DecimalShownAsTyped", 2, {{'A', 'B', "0.1"}}, {"Flujo Máximo = 0.1", "De  A a B:   0.1"}},
+    // Decimal capacities give decimal flows: C -> B carries exactly 0.2, with no
+    // binary remainder going on along C -> D.
     {"DecimalNoRemainderFlows",
      4,
      {{'A', 'B', "1.1"}, {'A', 'C', "0.2"}, {'A', 'D', "0.7"}, {'B', 'D', "1.3"}, {'C', 'B', "0.3"},
       {'C', 'D', "1.3"}},
-     {"Flujo Máximo = 2", "De  A a B:   1.10000000000036", "De  A a C:   0.200000000000045",
-      "De  A a D:   0.699999999999818", "De  B a D:   1.29999999999927", "De  C a B:   0.200000000000045"}},
-    // A full arc carries exactly its capacity (A -> C), never a rounding more.
+     {"Flujo Máximo = 2", "De  A a B:   1.1", "De  A a C:   0.2", "De  A a D:   0.7", "De  B a D:   1.3",
+      "De  C a B:   0.2"}},
+    // A full arc carries exactly its capacity (A -> C), never a rounding more. The
+    // value is summed in Real6, one store per flow: 1.1 + 2.7 holds a rounding.
     {"DecimalFullArcEqualsCapacity",
      4,
      {{'A', 'B', "1.1"}, {'A', 'C', "2.7"}, {'B', 'C', "1.3"}, {'B', 'D', "1.3"}, {'C', 'B', "0.2"},
       {'C', 'D', "2.7"}},
-     {"Flujo Máximo = 3.80000000000291", "De  A a B:   1.10000000000036", "De  A a C:   2.70000000000073",
-      "De  B a D:   1.29999999999927", "De  C a B:   0.200000000000045", "De  C a D:   2.5"}},
+     {"Flujo Máximo = 3.800000000003", "De  A a B:   1.1", "De  A a C:   2.7", "De  B a D:   1.3",
+      "De  C a B:   0.2", "De  C a D:   2.5"}},
     // Capacities from a file may be negative, and the diagonal may hold a number.
     {"NegativeAndDiagonalNeverUsed",
      3,
@@ -94,12 +95,9 @@ const ReportCase kReportCases[] = {
      {"Flujo Máximo = 1", "De  A a C:   1"}},
     {"UnreadableCellIsZero", 3, {{'A', 'B', "x"}, {'B', 'C', "4"}, {'A', 'C', "2 "}}, {"Flujo Máximo = 0"}},
     // Each path offers at most 1.7E37 from the source; a larger path is used again
-    // until A -> B is full (1E38 as stored).
-    {"CapacitiesAboveFlowInfinity",
-     3,
-     {{'A', 'B', "1E38"}, {'B', 'C', "1.2E38"}},
-     {"Flujo Máximo = 9.99999999999918E37", "De  A a B:   9.99999999999918E37",
-      "De  B a C:   9.99999999999918E37"}},
+    // until A -> B is full.
+    {"CapacitiesAboveFlowInfinity", 3, {{'A', 'B', "1E38"}, {'B', 'C', "1.2E38"}},
+     {"Flujo Máximo = 1E38", "De  A a B:   1E38", "De  B a C:   1E38"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Examples, MaxFlowReport, ::testing::ValuesIn(kReportCases),

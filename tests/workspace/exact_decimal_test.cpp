@@ -73,8 +73,7 @@ int SignificantDigits(const std::string& decimal) {
 }
 
 // The decimal is the nearest of its number of digits (either one at a tie), and
-// one digit fewer never stores as the same Real6 but at the very edge of the
-// rounding interval (where the conversion keeps a margin). The C library's
+// the nearest of one digit fewer never stores as the same Real6. The C library's
 // correctly rounded printing is the reference.
 TEST(ExactDecimal, CapacitiesTakeTheFewestDigitsThatStoreAlike) {
   std::mt19937_64 rng(3);
@@ -97,12 +96,8 @@ TEST(ExactDecimal, CapacitiesTakeTheFewestDigitsThatStoreAlike) {
     if (digits == 1) continue;
     char shorter[64];
     std::snprintf(shorter, sizeof shorter, "%.*Le", digits - 2, v);
-    const Extended w = std::strtold(shorter, nullptr);
-    if (Real6(w).bytes() != x.bytes()) continue;
-    int e;
-    const bool binadeBottom = std::frexp(v, &e) == 0.5L;  // the gap below is half as wide
-    const Extended halfGap = std::ldexp(Extended(1), e - 41 - (binadeBottom ? 1 : 0));
-    ASSERT_GT(std::fabs(w - v), halfGap * (1 - 0x1p-14L)) << text << " gave " << decimal << ", " << shorter << " stores alike";
+    ASSERT_NE(Real6(std::strtold(shorter, nullptr)).bytes(), x.bytes())
+        << text << " gave " << decimal << ", " << shorter << " stores alike";
   }
 }
 

@@ -1,7 +1,8 @@
 // Random extended values against references computed another way than the
 // implementation: the Real6 rounding through frexpl/ldexpl arithmetic, the general
-// format through integer arithmetic on the 18 leading digits and a read-back of
-// the text, the fixed format through 128-bit integer rounding.
+// format through integer arithmetic on the 18 leading digits (a stored value
+// through the C library's shortest decimal) and a read-back of the text, the fixed
+// format through 128-bit integer rounding.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 
 #include "workspace/numbers.h"
 #include "workspace/real6.h"
+#include "workspace/shortest_reference.h"
 
 namespace nodra {
 namespace {
@@ -135,6 +137,17 @@ bool HasShape(const std::string& text, bool exponentForm) {
   return i == text.size();
 }
 
+// The digits a text has, without the zeros before the first and after the last
+// (the zeros that complete an integer or lead a fraction are no digits of their own).
+std::string SignificantDigitsOf(const std::string& text) {
+  std::string digits;
+  for (char c : text.substr(0, text.find('E')))
+    if (c >= '0' && c <= '9') digits += c;
+  digits.erase(0, digits.find_first_not_of('0'));
+  digits.erase(digits.find_last_not_of('0') + 1);
+  return digits;
+}
+
 TEST(FormatNumberProperty, MatchesTheDigitsAndTheForm) {
   RandomExtended random(7);
   for (int i = 0; i < 200000; ++i) {
@@ -144,20 +157,42 @@ TEST(FormatNumberProperty, MatchesTheDigitsAndTheForm) {
     if (i % 97 == 0) x = random.next(-16000, 16000);
     const std::string text = FormatNumber(x);
     SCOPED_TRACE(::testing::Message() << std::hexfloat << x << " -> " << text);
+    ASSERT_EQ(text[0] == '-', x < 0);
+    const bool stored = fabsl(x) < ldexpl(1, 127) && Real6(x).load() == x;
+    if (stored && !(fabsl(x) < 1e15L && x == truncl(x))) {
+      // A stored value: the fewest digits that store alike, the nearest of them.
+      const testing::ReferenceDecimal ref = testing::ReferenceShortest(Real6(x));
+      const int exponent = ref.exponent + ref.digits;  // |x| ≈ 0.d1..dk × 10^exponent
+      ASSERT_TRUE(HasShape(text, !(exponent >= -3 && exponent <= 15)));
+      const Extended shown = std::strtold(text.c_str(), nullptr);
+      ASSERT_EQ(Real6(shown).bytes(), Real6(x).bytes());
+      ASSERT_EQ(int(SignificantDigitsOf(text).size()), ref.digits);
+      ASSERT_LE(fabsl(fabsl(shown) - fabsl(x)), ref.distance * (1 + 0x1p-40L) + fabsl(x) * 0x1p-62L);
+      continue;
+    }
     const ReferenceDigits ref = ReferenceFifteenDigits(x);
     const bool fixed = ref.exponent >= -3 && ref.exponent <= 15;
     ASSERT_TRUE(HasShape(text, !fixed));
-    ASSERT_EQ(text[0] == '-', x < 0);
     // The text's value is the reference's decimal value.
     const std::string refText = (x < 0 ? "-0." : "0.") + ref.digits + "e" + std::to_string(ref.exponent);
     ASSERT_EQ(std::strtold(text.c_str(), nullptr), std::strtold(refText.c_str(), nullptr));
-    std::string textDigits;
-    for (char c : text.substr(0, text.find('E')))
-      if (c >= '0' && c <= '9') textDigits += c;
-    // Leading zeros and the zeros that complete an integer are no digits of their own.
-    textDigits.erase(0, textDigits.find_first_not_of('0'));
-    textDigits.erase(textDigits.find_last_not_of('0') + 1);
-    ASSERT_EQ(textDigits, ref.digits);
+    ASSERT_EQ(SignificantDigitsOf(text), ref.digits);
+  }
+}
+
+// A number typed with one to three decimals, stored, is shown as typed.
+TEST(FormatNumberProperty, ADecimalTypedWithFewDecimalsIsShownAsTyped) {
+  std::mt19937_64 engine(56);
+  for (int i = 0; i < 200000; ++i) {
+    const int decimals = 1 + int(engine() % 3);
+    const std::uint64_t whole = engine() % [&] {
+      static const std::uint64_t kRanges[] = {1, 10, 1000, 1000000, 100000000};  // from 0.x to 8 digits
+      return kRanges[engine() % 5];
+    }();
+    std::string fraction = std::to_string(engine() % 1000 + 1000).substr(1, std::size_t(decimals));
+    if (fraction.back() == '0') fraction.back() = char('1' + engine() % 9);  // as a student writes it
+    const std::string typed = (engine() % 4 == 0 ? "-" : "") + std::to_string(whole) + "." + fraction;
+    ASSERT_EQ(FormatNumber(Real6(ParseNumber(typed).value)), typed);
   }
 }
 

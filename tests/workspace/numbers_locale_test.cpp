@@ -66,7 +66,8 @@ TEST_F(CommaLocale, OnlyTheGeneralFormatFollowsTheUserSymbol) {
   std::snprintf(probe, sizeof probe, "%.1f", 1.5);
   ASSERT_EQ(std::string(probe), "1,5");
 
-  EXPECT_EQ(FormatNumber(Real6(0.1L)), "0.100000000000023");
+  EXPECT_EQ(FormatNumber(Real6(0.1L)), "0.1");
+  EXPECT_EQ(FormatNumber(Real6(0x1p-60L)), "8.67361737989E-19");  // read back by the C library
   EXPECT_EQ(FormatNumber(1.7e37L), "1.7E37");
   EXPECT_EQ(FormatFixed(2.125L, 8, 2), "    2.13");
   EXPECT_EQ(ParseNumber("12.5").value, 12.5L);

@@ -159,21 +159,47 @@ TEST(FormatNumber, GeneralFormWithFifteenDigits) {
   }
 }
 
-TEST(FormatNumber, ValuesReadBackFromReal6ShowTheirBinaryError) {
-  const std::vector<FormatCase> cases = {
-      {3, "3"},
-      {0.5L, "0.5"},
-      {0.1L, "0.100000000000023"},
-      {2.3L, "2.29999999999927"},
-      {12.345L, "12.3450000000012"},
-      {1.7e37L, "1.70000000000079E37"},
-      {1234567890123456.0L, "1.23456789012275E15"},
-      {1099511627776.0L, "1099511627776"},  // 2^40 is exact
+// What a student typed, stored as Real6 and shown again: the shortest decimal that
+// stores as the same value, in the same two forms, never the binary image's tail.
+TEST(FormatNumber, AStoredValueShowsTheShortestDecimalThatStoresAlike) {
+  const struct {
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {"3", "3"},
+      {"0.5", "0.5"},
+      {"0.1", "0.1"},  // the binary image: 0.100000000000023
+      {"-0.1", "-0.1"},
+      {"2.3", "2.3"},
+      {"12.345", "12.345"},
+      {"22.2", "22.2"},    // 22.2000000000116
+      {"56.39", "56.39"},  // 56.390000000014
+      {"0.0001", "0.0001"},
+      {"0.000123", "0.000123"},
+      {"0.00001", "1E-5"},
+      {"1.5E-7", "1.5E-7"},
+      {"3E-39", "3E-39"},
+      {"100000000000.1", "100000000000.1"},
+      {"1E15", "1E15"},
+      {"1E20", "1E20"},  // 9.99999999999486E19
+      {"9.9E28", "9.9E28"},
+      {"1.7E37", "1.7E37"},
+      {"1E38", "1E38"},  // 9.99999999999918E37
+      {"1.7014E38", "1.7014E38"},
+      // Typed with more digits than a Real6 holds: the shortest that stores alike.
+      {"0.333333333333333", "0.3333333333335"},
+      {"1234567890123456", "1.234567890123E15"},
+      // A whole number below 10^15 shows its own digits, as stored.
+      {"1099511627776", "1099511627776"},      // 2^40
+      {"123456789012345", "123456789012352"},  // the nearest Real6
+      {"999999999999.9", "1000000000000"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(FormatNumber(Real6(c.value)), c.text);
-  }
+  for (const auto& c : cases) EXPECT_EQ(FormatNumber(Real6(ParseNumber(c.typed).value)), c.shown) << c.typed;
+
+  // A computed result is stored first: what it holds is shown.
+  EXPECT_EQ(FormatNumber(Real6(Real6(0.1L) + Real6(0.2L))), "0.3");
+  EXPECT_EQ(FormatNumber(Real6(Real6(1.1L) + Real6(2.7L))), "3.800000000003");
+  EXPECT_EQ(FormatNumber(Real6(2.0L / 3)), "0.666666666667");
 }
 
 TEST(FormatNumber, UsesTheDecimalSymbol) {
@@ -211,7 +237,10 @@ TEST(FormatFixed, RoundsHalfAwayFromZeroAndAlignsRight) {
       {9.999L, 0, 2, "10.00"},
       {123456789.0L, 4, 0, "123456789"},  // never cut
       {0.1L, 0, 18, "0.100000000000000000"},
-      {Extended(Real6(0.1L)), 0, 18, "0.100000000000022737"},
+      {Extended(Real6(0.1L)), 0, 18, "0.100000000000000000"},  // a stored value: its shortest decimal
+      {Extended(Real6(2.675L)), 0, 2, "2.68"},                  // 2.67499999999927 stored, 2.675 typed
+      {Extended(Real6(-2.675L)), 0, 2, "-2.68"},
+      {Extended(Real6(1e20L)), 0, 1, "100000000000000000000.0"},
       {1e20L, 0, 1, "100000000000000000000.0"},
       {123456789012345678901.0L, 0, 0, "123456789012345679000"},  // 18 digits
       {1.7e37L, 0, 2, "1.7E37"},

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "workspace/math/shortest_decimal.h"
+
 namespace nodra {
 
 namespace {
@@ -51,37 +53,6 @@ Limbs Times(const Limbs& power, std::uint64_t c) {
   return out;
 }
 
-// 10^k in extended, correctly rounded, for k = -60..60: element k + 60.
-constexpr int kLowestPower = -60, kHighestPower = 60;
-using PowerTable = std::array<Extended, kHighestPower - kLowestPower + 1>;
-const PowerTable& PowersOfTen() {
-  static const PowerTable table = [] {
-    PowerTable t{};
-    for (int k = kLowestPower; k <= kHighestPower; ++k) {
-      const std::string text = "1e" + std::to_string(k);
-      t[std::size_t(k - kLowestPower)] = std::strtold(text.c_str(), nullptr);
-    }
-    return t;
-  }();
-  return table;
-}
-Extended PowerOfTen(int k) {
-  assert(k >= kLowestPower && k <= kHighestPower);
-  return PowersOfTen()[std::size_t(k - kLowestPower)];
-}
-
-// 2^k in extended, built from its bits (k well inside the extended range).
-Extended PowerOfTwo(int k) {
-  const std::uint64_t significand = std::uint64_t{1} << 63;
-  const auto biased = static_cast<std::uint16_t>(k + 16383);
-  unsigned char raw[sizeof(Extended)] = {};
-  std::memcpy(raw, &significand, 8);
-  std::memcpy(raw + 8, &biased, 2);
-  Extended x;
-  std::memcpy(&x, raw, sizeof(Extended));
-  return x;
-}
-
 // The 64-bit significand of an extended value (explicit leading bit).
 std::uint64_t Significand(Extended x) {
   std::uint64_t s;
@@ -89,99 +60,15 @@ std::uint64_t Significand(Extended x) {
   return s;
 }
 
-// y rounded toward zero, for 0 <= y < 2^63, as an integral extended: rounded to
-// nearest in the current mode (std::rint, one x87 instruction), then stepped down
-// where that went up. It stays in extended, because a conversion to an integer type
-// sets the x87 rounding mode and back, which stalls the pipeline; of all the probes
-// below only the chosen one is converted. Outside that range, and for NaN, it gives
-// -2^63, as the processor's conversion to a 64-bit integer does.
-Extended Truncated(Extended y) {
-  const Extended c = std::rint(y);
-  if (!(c >= -0x1p63L && c < 0x1p63L)) return -0x1p63L;
-  return c > y && c > -0x1p63L ? c - 1 : c;
-}
-
 }  // namespace
 
 ExactDecimal ExactDecimal::FromReal6(const Real6& x) {
   ExactDecimal a;
-  const Real6::Bytes& b = x.bytes();
-  if (b[0] == 0 || (b[5] & 0x80u) != 0) return a;  // zero or negative
-
-  // x = significand x 2^(exponent - 39), the significand's leading bit at bit 39.
-  std::uint64_t fraction = 0;
-  for (int i = 0; i < 5; ++i) fraction |= std::uint64_t{b[1 + i]} << (8 * i);
-  const std::uint64_t significand = (std::uint64_t{1} << 39) | (fraction & ((std::uint64_t{1} << 39) - 1));
-  const int exponent = int(b[0]) - 129;
-  if (exponent >= 0 && exponent <= 39) {  // an integer below 2^40: itself, exactly
-    const int fractionBits = 39 - exponent;
-    if ((significand & ((std::uint64_t{1} << fractionBits) - 1)) == 0) {
-      a.limbs_ = Times(BigPowerOfTen(-kUnitExponent), significand >> fractionBits);
-      return a;
-    }
-  }
-  const Extended v = x.load();
-
-  // Every decimal within `limit` of v stores as x: the half gap to the nearest
-  // neighbour (the lower gap is half as wide at the bottom of a binade), less a
-  // margin that covers the rounding of the check below.
-  const bool binadeBottom = fraction == 0;
-  const Extended halfGap = PowerOfTwo(exponent - (binadeBottom ? 41 : 40));
-  const Extended limit = halfGap * (1 - 0x1p-16L);
-
-  // The nearest decimal of `digits` significant digits, c x 10^t, if it is close
-  // enough. A decimal of one digit more is never farther, so the fewest digits
-  // that do are found by bisection; 17 always do. Products with the rounded
-  // powers of ten stay within 2^-62 of v, far inside the margin.
-  const PowerTable& tens = PowersOfTen();
-  auto tenTo = [&](int k) { return tens[std::size_t(k - kLowestPower)]; };
-  int leading = (exponent * 1233) >> 12;  // about log10 of 2^exponent; corrected next
-  while (v >= tenTo(leading + 1)) ++leading;
-  while (v < tenTo(leading)) --leading;
-  auto nearest = [&](int digits, Extended& c, int& t) {
-    t = std::max(leading - digits + 1, kUnitExponent);
-    c = Truncated(v * tenTo(-t) + 0.5L);
-    return (c != 0) & (std::fabs(c * tenTo(t) - v) < limit);  // no branch: probes run side by side
-  };
-  // A real typed with more digits than a Real6 holds (15, as the grid writes
-  // them) takes 11 to 13, so those three are tried first, side by side; the
-  // bisection then goes on below 11 (a short typed decimal) or above 13.
-  Extended c = 0, c12, c13;
-  int t = 0, t12, t13;
-  const bool eleven = nearest(11, c, t);
-  const bool twelve = nearest(12, c12, t12);
-  const bool thirteen = nearest(13, c13, t13);
-  int low, high;  // fewest digits that do: in (low, high]
-  bool found;     // c and t hold the decimal of `high` digits
-  if (eleven) {
-    low = 0, high = 11, found = true;
-  } else if (twelve) {
-    low = 11, high = 12, found = true, c = c12, t = t12;
-  } else if (thirteen) {
-    low = 12, high = 13, found = true, c = c13, t = t13;
-  } else {
-    low = 13, high = 17, found = false;
-  }
-  while (high - low > 1) {
-    const int mid = (low + high) / 2;
-    Extended midC;
-    int midT;
-    if (nearest(mid, midC, midT)) {
-      high = mid;
-      c = midC;
-      t = midT;
-      found = true;
-    } else {
-      low = mid;
-    }
-  }
-  if (!found) {
-    [[maybe_unused]] const bool close = nearest(high, c, t);
-    assert(close);
-  }
-
-  // c x 10^t in units of 10^-55.
-  a.limbs_ = Times(BigPowerOfTen(t - kUnitExponent), static_cast<std::uint64_t>(static_cast<long long>(c)));
+  if ((x.bytes()[5] & 0x80u) != 0) return a;  // negative
+  const ShortestDecimal shortest = ShortestDecimalOf(x);
+  if (shortest.digits == 0) return a;
+  assert(shortest.exponent >= kUnitExponent);
+  a.limbs_ = Times(BigPowerOfTen(shortest.exponent - kUnitExponent), shortest.digits);  // in units of 10^-55
   return a;
 }
 
@@ -248,8 +135,9 @@ Real6 ExactDecimal::toReal6() const {
   // Fast: within 1.5 units of the 64th bit of the exact value. That decides the
   // Real6 unless the value lies close to a rounding boundary of the store (bit 41
   // set and nothing below) or to the smallest Real6; then take the exact way.
+  static const Extended unitsPerOne = std::strtold(("1e" + std::to_string(-kUnitExponent)).c_str(), nullptr);
   bool exact;
-  const Extended approx = integerToExtended(exact) / PowerOfTen(-kUnitExponent);
+  const Extended approx = integerToExtended(exact) / unitsPerOne;
   const std::uint64_t below = Significand(approx) & 0xFFFFFFu;
   const bool nearBoundary = below >= 0x800000u - 16 && below <= 0x800000u + 16;
   const bool nearSmallest = std::fabs(approx - kReal6Min) < kReal6Min * 0x1p-56L;

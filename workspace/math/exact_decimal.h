@@ -26,8 +26,8 @@ class ExactDecimal {
  public:
   constexpr ExactDecimal() = default;
 
-  // The shortest decimal (at most 15 significant digits) whose store to Real6
-  // gives x. A negative or zero x gives zero.
+  // The shortest decimal whose store to Real6 gives x (ShortestDecimalOf). A
+  // negative or zero x gives zero.
   static ExactDecimal FromReal6(const Real6& x);
 
   // Without a branch per limb: the solver asks on every arc it updates.
