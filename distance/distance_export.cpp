@@ -13,14 +13,6 @@ const char* ExportModelLine(DistanceModel model) {
   return "";
 }
 
-namespace {
-
-// Memo2 lines 0..30 reach the export.
-constexpr int kExportedResultLines = 31;
-
-
-}  // namespace
-
 void WriteDistanceReport(TextReport& report, const DistanceReportData& data) {
   report.writeLine(ExportModelLine(data.model));
   report.endLine();
@@ -34,8 +26,7 @@ void WriteDistanceReport(TextReport& report, const DistanceReportData& data) {
   report.endLine();
   report.writeLine(data.symmetric ? "Matriz Simétrica" : "Matriz no Simétrica");
   report.endLine();
-  for (int i = 0; i < kExportedResultLines && std::size_t(i) < data.resultLines.size(); ++i)
-    if (!data.resultLines[std::size_t(i)].empty()) report.writeLine(data.resultLines[std::size_t(i)]);
+  WriteResultLines(report, data.resultLines);
   report.endLine();
 }
 

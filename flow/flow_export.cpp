@@ -14,8 +14,7 @@ void WriteMaxFlowExport(TextReport& report, const MaxFlowExportData& data) {
   WriteGridRowsAsBuiltTexts(report, data.capacities);
   report.endLine();
 
-  for (int i = 0; i < kExportedResultLines && std::size_t(i) < data.resultLines.size(); ++i)
-    if (!data.resultLines[std::size_t(i)].empty()) report.writeLine(data.resultLines[std::size_t(i)]);
+  WriteResultLines(report, data.resultLines);
   report.endLine();
 }
 

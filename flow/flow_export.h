@@ -1,7 +1,7 @@
 #pragma once
 // The text export of the maximum-flow window: title, comment, the capacity grid
-// at its current size with its labels, and the first 31 lines of the result
-// memo, from what the window shows at that moment (it never computes).
+// at its current size with its labels, and the lines of the result memo, from
+// what the window shows at that moment (it never computes).
 //
 //   TextReport report;
 //   WriteMaxFlowExport(report, {Memo1.lines(), {ColCount, RowCount, cellText}, Memo2.lines()});
@@ -19,9 +19,6 @@ struct MaxFlowExportData {
   GridTexts capacities;                   // the capacity grid
   std::vector<std::string> resultLines;   // Memo2
 };
-
-// Result memo lines 0..30 are exported.
-inline constexpr int kExportedResultLines = 31;
 
 void WriteMaxFlowExport(TextReport& report, const MaxFlowExportData& data);
 

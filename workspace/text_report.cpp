@@ -1,5 +1,7 @@
 #include "workspace/text_report.h"
 
+#include <algorithm>
+
 #include "workspace/text.h"
 #include "workspace/windows1252.h"
 
@@ -16,6 +18,14 @@ void WriteCommentBlock(TextReport& report, const std::vector<std::string>& memoL
     report.write(memoLines[std::size_t(i)]);
     if (i % 2 == 1) report.endLine();
   }
+}
+
+void WriteResultLines(TextReport& report, const std::vector<std::string>& memoLines) {
+  std::size_t end = std::min(memoLines.size(), std::size_t(kResultLinesAlwaysWritten));
+  for (std::size_t i = end; i < memoLines.size(); ++i)
+    if (memoLines[i].find_first_not_of(' ') != std::string::npos) end = i + 1;
+  for (std::size_t i = 0; i < end; ++i)
+    if (!memoLines[i].empty()) report.writeLine(memoLines[i]);
 }
 
 void TextReport::writeCellAndTab(std::string_view cell) {

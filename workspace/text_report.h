@@ -55,6 +55,15 @@ void WriteGridRows(TextReport& report, const GridTexts& grid);
 // The same, each cell and its TAB joined as one built text (writeCellAndTab).
 void WriteGridRowsAsBuiltTexts(TextReport& report, const GridTexts& grid);
 
+// The report of a result memo, one output line per non-empty memo line: lines 0 to
+// 30 as they always were (blank ones too), and after them every line up to the last
+// that holds more than blanks, so a long report is written whole (a tree of 50
+// nodes lists 49 links) without the blank lines that pad the memo after it.
+void WriteResultLines(TextReport& report, const std::vector<std::string>& memoLines);
+
+// Memo lines 0..30, the part of a result memo every export writes.
+inline constexpr int kResultLinesAlwaysWritten = 31;
+
 // Memo lines 0..30 make the comment of an export.
 inline constexpr int kCommentBlockLines = 31;
 

@@ -90,13 +90,30 @@ TEST(WriteDistanceReport, ModelLinesDifferFromTheRadioCaptions) {
   }
 }
 
-TEST(WriteDistanceReport, ResultLinesFromThirtyOneOnAreNotExported) {
+TEST(WriteDistanceReport, EveryResultLineIsExported) {
   std::vector<std::string> results(55);
   for (int i = 0; i < 55; ++i) results[std::size_t(i)] = i == 2 ? "" : "L" + std::to_string(i);
   results[5] = std::string(50, ' ');
   std::string text = Export(Data(TextGrid::Nodes(), 2, results));
   std::string tail = "Matriz no Simétrica\r\n\r\nL0\r\nL1\r\nL3\r\nL4\r\n" + std::string(50, ' ') + "\r\n";
-  for (int i = 6; i <= 30; ++i) tail += "L" + std::to_string(i) + "\r\n";
+  for (int i = 6; i < 55; ++i) tail += "L" + std::to_string(i) + "\r\n";
+  tail += "\r\n";
+  ASSERT_GE(text.size(), tail.size());
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}
+
+// A short tour's memo is padded with lines of blanks to line 53: lines 0 to 30 are
+// exported as always, blanks included, and no padding after them.
+TEST(WriteDistanceReport, AShortTourExportsItsFirstThirtyOneLinesAsAlways) {
+  std::vector<std::string> results(55);
+  for (int i = 1; i <= 53; ++i) results[std::size_t(i)] = std::string(50, ' ');
+  results[0] = "Solución óptima o cercana al óptimo:";
+  const char* const tour[] = {"A", "B", "C", "D", "A"};
+  for (int t = 0; t < 5; ++t) results[std::size_t(2 + t)] = tour[t];
+  results[8] = "Costo= 10";
+  const std::string text = Export(Data(TextGrid::Nodes(), 4, results, DistanceModel::SalesmanTour, true));
+  std::string tail = "Matriz Simétrica\r\n\r\n" + results[0] + "\r\n";
+  for (int i = 1; i <= 30; ++i) tail += results[std::size_t(i)] + "\r\n";
   tail += "\r\n";
   ASSERT_GE(text.size(), tail.size());
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail);

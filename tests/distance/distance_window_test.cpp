@@ -446,5 +446,58 @@ TEST_F(DistanceWindowTest, ExportWritesWhatTheWindowShows) {
   EXPECT_EQ(exported.substr(0, 22), "Viajante de Comercio\r\n");
 }
 
+// The lines of an export after "Matriz Simétrica" and its empty line.
+Lines ResultPartOf(const std::string& exported) {
+  const std::string start = "Matriz Sim\xE9trica\r\n\r\n";
+  Lines lines;
+  for (std::size_t at = exported.find(start) + start.size(); at < exported.size();) {
+    const std::size_t end = exported.find("\r\n", at);
+    lines.push_back(exported.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
+}
+
+// The report of a large network is exported whole: a tree of 40 nodes lists all
+// its 39 links after its length, a tour of 30 nodes ends with its cost. The lines of
+// blanks that pad the tour's memo are written up to line 30, as always, and
+// beyond it only before the cost.
+TEST_F(DistanceWindowTest, ExportHoldsTheWholeReportOfALargeNetwork) {
+  window.matrixGroup.setItemIndex(0);
+  window.modelGroup.setItemIndex(1);
+  window.nodeCount.setText("40");
+  // A chain of links of 1.5, nothing else.
+  for (int i = 1; i <= 40; ++i)
+    for (int j = 1; j <= 40; ++j)
+      if (i != j) window.costs.setCell(j, i, std::abs(i - j) == 1 ? "1.5" : "x");
+  window.calculateButton.click();
+  desktop.fileAnswers = {path("arbol.txt")};
+  window.exportTextItem.click();
+  Lines tree = ResultPartOf(ReadAll(path("arbol.txt")));
+  ASSERT_EQ(tree.size(), 41u);
+  EXPECT_EQ(tree.front(), "Longitud del \xE1rbol: 58.5");
+  for (int k = 1; k <= 39; ++k) EXPECT_EQ(tree[std::size_t(k)], EncodeWindows1252(window.resultMemo.line(k + 1))) << k;
+  EXPECT_EQ(tree.back(), "");
+
+  window.modelGroup.setItemIndex(2);
+  window.nodeCount.setText("30");
+  for (int i = 1; i <= 30; ++i)
+    for (int j = 1; j <= 30; ++j)
+      if (i != j) window.costs.setCell(j, i, std::to_string(std::abs(i - j)));
+  window.calculateButton.click();
+  desktop.fileAnswers = {path("viaje.txt")};
+  window.exportTextItem.click();
+  const Lines tour = ResultPartOf(ReadAll(path("viaje.txt")));
+  // The title, the blanks of line 1, 31 tour lines, the blanks of line 33, the cost, the end.
+  ASSERT_EQ(tour.size(), 36u);
+  EXPECT_EQ(tour[0], "Soluci\xF3n \xF3ptima o cercana al \xF3ptimo:");
+  EXPECT_EQ(tour[1], kFiftyBlanks);
+  EXPECT_EQ(tour[2], "A");
+  EXPECT_EQ(tour[32], "A");
+  EXPECT_EQ(tour[33], kFiftyBlanks);
+  EXPECT_EQ(tour[34], "Costo= 58");
+  EXPECT_EQ(tour[35], "");
+}
+
 }  // namespace
 }  // namespace nodra

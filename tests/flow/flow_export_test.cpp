@@ -89,17 +89,16 @@ TEST(MaxFlowExport, ALongCellNeverLosesItsSeparator) {
   EXPECT_NE(bytes.find("A\t" + std::string(254, '9') + "\t0\r\n"), std::string::npos);
 }
 
-TEST(MaxFlowExport, FirstThirtyOneResultLinesWithoutEmptyOnes) {
+TEST(MaxFlowExport, EveryResultLineWithoutEmptyOnes) {
   std::vector<std::string> lines;
-  for (int i = 0; i < 40; ++i) lines.push_back(i == 3 ? "" : "L" + std::to_string(i));
+  for (int i = 0; i < 60; ++i) lines.push_back(i == 3 ? "" : "L" + std::to_string(i));
   const std::string bytes = ExportBytes(CapacityGrid(2), 3, 3, lines);
-  std::string expected;
-  for (int i = 0; i <= 30; ++i)
+  std::string expected = "\t0\r\n\r\n";  // the grid's last cell, then block 7
+  for (int i = 0; i < 60; ++i)
     if (i != 3) expected += "L" + std::to_string(i) + "\r\n";
   expected += "\r\n";
   ASSERT_GE(bytes.size(), expected.size());
   EXPECT_EQ(bytes.substr(bytes.size() - expected.size()), expected);
-  EXPECT_EQ(bytes.find("L31"), std::string::npos);
 }
 
 }  // namespace
