@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/cli_mode.h"
+#include "app/cli_pdf_desktop.h"
 #include "ui/qt/look.h"
 #include "workspace/numbers.h"
 
@@ -79,11 +80,17 @@ std::optional<std::string> OutputName(const QString& parsed, const std::optional
 
 }  // namespace
 
-// A mode that paints (--dibujo) needs fonts and images but no display.
+// A mode that paints needs fonts and images but no display: --dibujo, and
+// --pasos or --resolver when they write a PDF file (-o SALIDA.pdf).
 bool WantsPainting(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--dibujo") == 0) return true;
-  return false;
+  bool pagedMode = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--dibujo") return true;
+    if (argument == "--pasos" || argument == "--resolver") pagedMode = true;
+  }
+  const std::optional<std::string> output = RawOutputArgument(argc, argv);
+  return pagedMode && output && IsPdfPath(*output);
 }
 
 int RunNodra(int argc, char** argv) {

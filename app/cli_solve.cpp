@@ -1,18 +1,28 @@
-// nodra --resolver ARCHIVO... [-o SALIDA] [--origen N]: each problem opened,
-// calculated and exported as its window's "Exportar Texto" writes it. Each problem
+// nodra --resolver ARCHIVO... [-o SALIDA] [--origen N] [--codificacion C]: each
+// problem opened, calculated and exported as its window's "Exportar Texto" writes
+// it, or with -o SALIDA.pdf the page its "Exportar PDF..." writes. Each problem
 // has an application of its own, gone before the next one opens: a run over
 // thousands of files holds one window at a time. Nothing goes through a temporary
 // folder.
+//
+// A terminal reads UTF-8 with line feeds: there the export is shown so. A file
+// or a pipe gets the export's own bytes (Windows-1252, CR LF); --codificacion
+// chooses either anywhere.
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "app/cli_mode.h"
+#include "app/cli_pdf_desktop.h"
 #include "app/command_output.h"
 #include "app/console_desktop.h"
 #include "app/headless_problem.h"
 #include "app/startup.h"
 #include "ui/dispatcher.h"
 #include "workspace/messages.h"
+#include "workspace/windows1252.h"
 
 namespace nodra::cli {
 
@@ -50,7 +60,58 @@ std::vector<std::string> ExportNames(const std::vector<std::string>& files) {
   return names;
 }
 
+const QCommandLineOption& EncodingOption() {
+  static const QCommandLineOption option(
+      QStringList{QStringLiteral("codificacion")},
+      QStringLiteral("Con --resolver: utf-8 (con saltos de línea LF, como en una terminal) o windows-1252 (los "
+                     "bytes del archivo que escribe «Exportar Texto», con CR LF). Por omisión, utf-8 en una "
+                     "terminal y windows-1252 en un archivo."),
+      QStringLiteral("C"));
+  return option;
+}
+
+// The export as a terminal shows text: UTF-8, lines ended by a line feed.
+std::string AsTerminalText(const std::string& exportBytes) {
+  std::string text = DecodeWindows1252(exportBytes);
+  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+  return text;
+}
+
+// -o SALIDA.pdf: the page "Exportar PDF..." writes for the one problem; 1 (the
+// reason on standard error) when it could not be written.
+int WritePagePdf(const Request& request) {
+  if (request.files.size() != 1) {
+    request.err << "nodra: con -o SALIDA.pdf, --resolver lleva un solo archivo\n";
+    return 2;
+  }
+  if (request.parser.isSet(EncodingOption())) {
+    request.err << "nodra: --codificacion vale para la exportación de texto, no para el documento PDF\n";
+    return 2;
+  }
+  PdfConsoleDesktop desktop(request.err);
+  ui::Application app(desktop);
+  app.title = kApplicationTitle;
+  app.helpFile = kHelpFile;
+  const HeadlessProblem problem = OpenAndCalculate(app, desktop, request.files.front(), request.origin);
+  if (problem.status != HeadlessStatus::Calculated) return 1;
+  const std::size_t shown = desktop.messages().size();
+  desktop.fileAnswers = {*request.output};
+  ui::RaiseEvent([&] { problem.window->exportPdfClicked(); });
+  desktop.fileAnswers.clear();
+  return desktop.messages().size() == shown ? 0 : 1;
+}
+
 int RunSolve(const Request& request) {
+  if (request.output && IsPdfPath(*request.output)) return WritePagePdf(request);
+  bool terminalText = !request.output && ::isatty(STDOUT_FILENO) == 1;
+  if (request.parser.isSet(EncodingOption())) {
+    const std::string encoding = request.parser.value(EncodingOption()).toLower().toStdString();
+    if (encoding != "utf-8" && encoding != "windows-1252") {
+      request.err << "nodra: --codificacion debe ser utf-8 o windows-1252\n";
+      return 2;
+    }
+    terminalText = encoding == "utf-8";
+  }
   ConsoleDesktop desktop(request.err);
   std::error_code ignored;
   const bool toFolder = request.output && fs::is_directory(*request.output, ignored);
@@ -58,11 +119,12 @@ int RunSolve(const Request& request) {
   std::string together;  // for one output file: written whole, or not at all
   int worst = 0;
   for (std::size_t i = 0; i < request.files.size(); ++i) {
-    const std::optional<std::string> bytes = ExportOf(desktop, request.files[i], request.origin);
+    std::optional<std::string> bytes = ExportOf(desktop, request.files[i], request.origin);
     if (!bytes) {
       worst = 1;
       continue;
     }
+    if (terminalText) bytes = AsTerminalText(*bytes);
     if (toFolder) {
       if (!WriteCommandOutput(*bytes, (fs::path(*request.output) / names[i]).string(), request.out, desktop)) worst = 1;
     } else if (request.output) {
@@ -88,7 +150,9 @@ Mode SolveMode() {
   Mode mode;
   mode.option.emplace(QStringList{QStringLiteral("resolver")},
                       QStringLiteral("Escribe la exportación de texto de cada ARCHIVO, calculado, como la escribe "
-                                     "«Exportar Texto» en su ventana."));
+                                     "«Exportar Texto» en su ventana; con -o SALIDA.pdf, la página que escribe "
+                                     "«Exportar PDF...»."));
+  mode.ownOptions = {EncodingOption()};
   mode.run = RunSolve;
   return mode;
 }

@@ -1,13 +1,17 @@
 // nodra --pasos ARCHIVO [--html] [-o SALIDA] [--origen N]: the steps of the
-// solution, as text or as the steps window's HTML export.
+// solution, as text, or as the steps window exports them: HTML, or with
+// -o SALIDA.pdf its PDF document.
 #include "app/cli_mode.h"
+#include "app/cli_pdf_desktop.h"
 #include "app/command_output.h"
 #include "app/console_desktop.h"
 #include "app/headless_problem.h"
 #include "app/startup.h"
+#include "ui/dispatcher.h"
 #include "workspace/messages.h"
 #include "workspace/steps_html.h"
 #include "workspace/steps_text.h"
+#include "workspace/steps_window.h"
 
 namespace nodra::cli {
 
@@ -20,8 +24,26 @@ const QCommandLineOption& HtmlOption() {
   return option;
 }
 
+// The steps window's own export to `path`, a PDF file: false (the reason on
+// standard error) when it could not write it.
+bool ExportStepsPdf(ProblemWindow& problem, ConsoleDesktop& desktop, const std::string& path) {
+  StepsWindow& steps = ShowStepsWindow(problem);
+  const std::size_t shown = desktop.messages().size();
+  desktop.fileAnswers = {path};
+  ui::RaiseEvent([&] { steps.exportStepsButton.click(); });
+  desktop.fileAnswers.clear();
+  return desktop.messages().size() == shown;
+}
+
 int RunSteps(const Request& request) {
-  ConsoleDesktop desktop(request.err);
+  const bool html = request.parser.isSet(HtmlOption());
+  const bool pdf = request.output && IsPdfPath(*request.output);
+  if (html && pdf) {
+    request.err << "nodra: --html escribe una página HTML: para el documento PDF de los pasos, -o SALIDA.pdf sin "
+                   "--html\n";
+    return 2;
+  }
+  PdfConsoleDesktop desktop(request.err);
   ui::Application app(desktop);
   app.title = kApplicationTitle;
   app.helpFile = kHelpFile;
@@ -33,7 +55,7 @@ int RunSteps(const Request& request) {
     desktop.messageBox(document.message(), kErrorCaption, ui::MessageButtons::Ok, ui::MessageIcon::None);
     return 1;
   }
-  const bool html = request.parser.isSet(HtmlOption());
+  if (pdf) return ExportStepsPdf(*problem.window, desktop, *request.output) ? 0 : 1;
   return WriteCommandOutput(html ? WriteStepsHtml(document) : WriteStepsText(document), request.output,
                             request.out, desktop)
              ? 0
@@ -45,7 +67,8 @@ int RunSteps(const Request& request) {
 Mode StepsMode() {
   Mode mode;
   mode.option.emplace(QStringList{QStringLiteral("pasos")},
-                      QStringLiteral("Escribe los pasos de la solución de ARCHIVO (texto UTF-8, o HTML con --html)."));
+                      QStringLiteral("Escribe los pasos de la solución de ARCHIVO: texto UTF-8, HTML con --html o, con "
+                                     "-o SALIDA.pdf, el documento PDF que exporta la ventana de pasos."));
   mode.ownOptions = {HtmlOption()};
   mode.maxFiles = 1;
   mode.run = RunSteps;

@@ -9,7 +9,7 @@ NODRA_BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
   fonts-dejavu-core libgraphviz-dev)
 NODRA_TEST_PACKAGES=(libgtest-dev libgmock-dev liblemon-dev libbenchmark-dev locales
-  desktop-file-utils appstream shared-mime-info dpkg-dev file lintian)
+  desktop-file-utils appstream shared-mime-info dpkg-dev file lintian poppler-utils)
 # The fuzz run of .ci/run (scripts/fuzz.sh): clang brings libFuzzer.
 NODRA_FUZZ_PACKAGES=(clang)
 

@@ -194,7 +194,10 @@ std::vector<std::string> GenerateCommandWords(const RandomProblemOptions& o) {
 }
 
 std::vector<std::string> RandomProblemComment(const RandomProblemOptions& o) {
-  std::vector<std::string> lines = {std::string("Problema aleatorio: ") + ProblemName(o.kind) + ".",
+  // A text export joins the comment's lines in pairs (0 and 1, 2 and 3, ...)
+  // without a separator: a line the next one is joined to ends in a blank, so
+  // that the words stay apart.
+  std::vector<std::string> lines = {std::string("Problema aleatorio: ") + ProblemName(o.kind) + ". ",
                                     "Se hace otra vez con:"};
   // An option stays on one line with its values.
   std::vector<std::string> groups = {"nodra"};
@@ -206,8 +209,9 @@ std::vector<std::string> RandomProblemComment(const RandomProblemOptions& o) {
   groups.erase(groups.begin());
   std::string line;
   for (const std::string& group : groups) {
-    if (!line.empty() && line.size() + 1 + group.size() > std::size_t(kCommentCapacity)) {
-      lines.push_back(line);
+    const bool joinedToNext = lines.size() % 2 == 0;  // an even line, which then ends in a blank
+    if (!line.empty() && line.size() + 1 + group.size() + (joinedToNext ? 1 : 0) > std::size_t(kCommentCapacity)) {
+      lines.push_back(joinedToNext ? line + " " : line);
       line.clear();
     }
     line += (line.empty() ? "" : " ") + group;

@@ -62,7 +62,14 @@ void AppendLegend(std::string& out, const StepTable& table);
 void AppendTable(std::string& out, const StepTable& table) {
   if (!table.caption.empty()) out += "<p class=\"tabla\"><i>" + Escaped(table.caption) + "</i></p>\n";
   out += "<table class=\"paso\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
-  for (const std::vector<StepCell>& row : table.rows) {
+  // A first row of headings is the table's head: on paper it comes again on top of
+  // every page the table runs onto.
+  const bool head = !table.rows.empty() && !table.rows.front().empty() &&
+                    std::all_of(table.rows.front().begin(), table.rows.front().end(),
+                                [](const StepCell& cell) { return cell.role == CellRole::Heading; });
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    const std::vector<StepCell>& row = table.rows[r];
+    if (head && r == 0) out += "<thead>";
     out += "<tr>";
     for (const StepCell& cell : row) {
       const RoleLook look = LookOf(cell.role);
@@ -75,7 +82,7 @@ void AppendTable(std::string& out, const StepTable& table) {
       out += Marked(cell.role) ? "<b>" + text + "</b>" : text;
       out += std::string("</") + tag + ">";
     }
-    out += "</tr>\n";
+    out += head && r == 0 ? "</tr></thead>\n" : "</tr>\n";
   }
   out += "</table>\n";
   AppendLegend(out, table);

@@ -179,7 +179,7 @@ void StepsWindow::printClicked() {
   ui::Application::current().desktop().printHtml(WriteStepsHtml(document_), StepsHeading(document_));
 }
 
-void ShowStepsWindow(ProblemWindow& problem) {
+StepsWindow& ShowStepsWindow(ProblemWindow& problem) {
   ui::Application& app = ui::Application::current();
   StepsWindow* window = nullptr;
   for (const auto& form : app.forms())
@@ -187,6 +187,7 @@ void ShowStepsWindow(ProblemWindow& problem) {
   if (!window) window = &app.createForm<StepsWindow>(problem);
   window->refresh();
   window->show();
+  return *window;
 }
 
 }  // namespace nodra

@@ -76,6 +76,6 @@ class StepsWindow : public ui::Form {
 };
 
 // The steps window of `problem` (created on first use), read again and in front.
-void ShowStepsWindow(ProblemWindow& problem);
+StepsWindow& ShowStepsWindow(ProblemWindow& problem);
 
 }  // namespace nodra

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "app/problem_files.h"
@@ -16,8 +17,10 @@
 #include "flow/flow_window.h"
 #include "transport/transport_window.h"
 #include "support/fake_desktop.h"
+#include "support/pdf_words.h"
 #include "workspace/steps_html.h"
 #include "workspace/steps_text.h"
+#include "workspace/windows1252.h"
 
 namespace nodra {
 namespace {
@@ -48,6 +51,20 @@ class CommandLineTest : public ::testing::Test {
   }
   static void WriteAll(const std::string& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
+  }
+
+  // The program with `args` writing to a terminal (a pseudo-terminal that passes
+  // line ends as they are), its output caught.
+  Outcome nodraOnATerminal(const std::string& args) {
+    const std::string out = path("terminal");
+    const std::string program = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" NODRA_BINARY_DIR
+                                "/app/exe/nodra' " + args;
+    const std::string command = "script -qec \"stty -onlcr; " + program + "\" /dev/null >'" + out + "' 2>&1";
+    const int raw = std::system(command.c_str());
+    Outcome run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = ReadAll(out);
+    return run;
   }
 
   // The program with `args`, no display at all, its outputs caught.
@@ -244,6 +261,126 @@ TEST_F(CommandLineTest, ResolverOfSeveralFilesOneAfterAnotherOrOneFileEachInAFol
   EXPECT_EQ(ReadAll(path("juntos.txt")), flowExport + transportExport);
 }
 
+// A terminal reads UTF-8 with line feeds; a file or a pipe gets the export's own
+// bytes; --codificacion chooses either anywhere.
+TEST_F(CommandLineTest, ResolverWritesUtf8ToATerminalAndTheExportsBytesElsewhere) {
+  const std::string file = distanceFile();
+  const std::string bytes = exportOf(openAsUser(file));
+  ASSERT_EQ(bytes.substr(0, 20), "Ruta m\xE1s corta\r\n\r\n\r\n");
+  std::string utf8 = DecodeWindows1252(bytes);
+  for (std::size_t at; (at = utf8.find("\r\n")) != std::string::npos;) utf8.replace(at, 2, "\n");
+  ASSERT_EQ(utf8.substr(0, 18), "Ruta más corta\n\n\n");
+
+  const std::string quoted = " '" + file + "'";
+  const Outcome terminal = nodraOnATerminal("--resolver" + quoted);
+  EXPECT_EQ(terminal.status, 0);
+  EXPECT_EQ(terminal.out, utf8);
+  const Outcome asExported = nodraOnATerminal("--resolver --codificacion windows-1252" + quoted);
+  EXPECT_EQ(asExported.status, 0);
+  EXPECT_EQ(asExported.out, bytes);
+
+  EXPECT_EQ(nodra("--resolver" + quoted).out, bytes) << "redirected to a file";
+  EXPECT_EQ(nodra("--resolver --codificacion utf-8" + quoted).out, utf8);
+  ASSERT_EQ(nodra("--resolver --codificacion UTF-8 -o '" + path("informe.txt") + "'" + quoted).status, 0);
+  EXPECT_EQ(ReadAll(path("informe.txt")), utf8);
+  ASSERT_EQ(nodra("--resolver --codificacion windows-1252 -o '" + path("informe.txt") + "'" + quoted).status, 0);
+  EXPECT_EQ(ReadAll(path("informe.txt")), bytes);
+
+  const Outcome wrong = nodra("--resolver --codificacion latin1" + quoted);
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_EQ(wrong.err, "nodra: --codificacion debe ser utf-8 o windows-1252\n");
+  const Outcome notHere = nodra("--pasos --codificacion utf-8" + quoted);
+  EXPECT_EQ(notHere.status, 2);
+  EXPECT_EQ(notHere.err.rfind("nodra: La opción --codificacion solo vale con --resolver.", 0), 0u) << notHere.err;
+}
+
+// -o SALIDA.pdf: the steps window's PDF, and the page of "Exportar PDF...", with
+// text a reader can read.
+TEST_F(CommandLineTest, PasosAndResolverWriteTheWindowsPdfWhenTheOutputIsAPdf) {
+  const std::string file = flowFile();
+  ProblemWindow& window = openAsUser(file);
+  const StepsDocument document = window.stepsDocument();
+  ASSERT_FALSE(document.empty());
+  const std::string exported = DecodeWindows1252(exportOf(window));
+  const std::string value = exported.substr(exported.find("Flujo Máximo = "));
+
+  struct Case {
+    std::string args, pdf;
+    std::vector<std::string> lines;  // texts the pages show, in order
+  } cases[] = {
+      {"--pasos -o '" + path("pasos.pdf") + "' '" + file + "'", path("pasos.pdf"), {}},
+      {"--resolver -o '" + path("PAGINA.PDF") + "' '" + file + "'", path("PAGINA.PDF"),
+       {"Flujo máximo en la red", "Matriz de datos:", value.substr(0, value.find('\r'))}},
+  };
+  for (int k = 0; k < document.stepCount(); ++k) cases[0].lines.push_back(document.stepTitle(k));
+  // Words apart by one blank, however the page or the text set them apart.
+  auto words = [](const std::string& text) {
+    std::istringstream read(text);
+    std::string out, word;
+    while (read >> word) out += (out.empty() ? "" : " ") + word;
+    return out;
+  };
+  for (const Case& c : cases) {
+    const Outcome run = nodra(c.args);
+    ASSERT_EQ(run.status, 0) << c.args << "\n" << run.err;
+    EXPECT_EQ(run.out, "");
+    const std::string pdf = ReadAll(c.pdf);
+    ASSERT_EQ(pdf.substr(0, 5), "%PDF-") << c.args;
+    const std::string text = words(testing::PdfText(pdf));
+    std::size_t at = 0;
+    for (const std::string& line : c.lines) {
+      at = text.find(words(line), at);
+      ASSERT_NE(at, std::string::npos) << line << "\n" << text;
+    }
+    int count = 0, body = 0;
+    for (const testing::PdfPage& page : testing::ReadPdfWords(pdf))
+      for (const testing::PdfWord& word : page.words) {
+        ++count;
+        body += word.points() >= 9 && word.points() <= 12;
+        EXPECT_GE(word.points(), 7.9) << word.text;  // the page numbers are the smallest
+      }
+    EXPECT_GT(body, count * 3 / 4) << c.args;
+  }
+
+  const struct {
+    std::string args, message;
+  } refused[] = {
+      {"--pasos --html -o '" + path("x.pdf") + "' '" + file + "'", "nodra: --html escribe una página HTML"},
+      {"--resolver -o '" + path("x.pdf") + "' '" + file + "' '" + file + "'",
+       "nodra: con -o SALIDA.pdf, --resolver lleva un solo archivo\n"},
+      {"--resolver --codificacion utf-8 -o '" + path("x.pdf") + "' '" + file + "'",
+       "nodra: --codificacion vale para la exportación de texto, no para el documento PDF\n"},
+  };
+  for (const auto& r : refused) {
+    const Outcome run = nodra(r.args);
+    EXPECT_EQ(run.status, 2) << r.args;
+    EXPECT_NE(run.err.find(r.message), std::string::npos) << run.err;  // after what Qt may say
+    EXPECT_FALSE(fs::exists(path("x.pdf")));
+  }
+}
+
+// The command a random problem's comment gives, copied from its text export (whose
+// comment lines are joined in pairs) and run, makes the same problem file.
+TEST_F(CommandLineTest, TheCommandInARandomProblemsExportMakesItAgain) {
+  for (const char* options : {"--generar transporte --filas 3 --columnas 4 --prohibidas 0.2 --cantidades 5 50 "
+                              "--totales-iguales --semilla 17",
+                              "--generar distancia --tamano 12 --no-simetrica --modelo viajante --decimales 2 "
+                              "--semilla 18446744073709551615"}) {
+    const std::string original = path(std::string("original.") + (options[10] == 't' ? "trp" : "dis"));
+    ASSERT_EQ(nodra(std::string(options) + " -o '" + original + "'").status, 0) << options;
+    const std::string exported = nodra("--resolver '" + original + "'").out;
+    // From "nodra --generar" to the end of the comment: its lines put together.
+    std::string command = exported.substr(exported.find("nodra --generar"));
+    command = command.substr(0, command.find("\r\n\r\n"));
+    for (std::size_t at; (at = command.find("\r\n")) != std::string::npos;) command.replace(at, 2, " ");
+    EXPECT_EQ(command.find("  "), std::string::npos) << command;
+    const std::string copy = path(std::string("copia.") + (options[10] == 't' ? "trp" : "dis"));
+    const Outcome again = nodra(command.substr(std::string("nodra ").size()) + " -o '" + copy + "'");
+    ASSERT_EQ(again.status, 0) << command << "\n" << again.err;
+    EXPECT_EQ(ReadAll(copy), ReadAll(original)) << command;
+  }
+}
+
 TEST_F(CommandLineTest, OrigenAnswersTheOriginQuestionByNumberOrLabel) {
   const std::string file = distanceFile();
   const std::string fromB = exportOf(openAsUser(file, "2"));
@@ -301,7 +438,7 @@ TEST_F(CommandLineTest, GenerateWritesTheSameRandomProblemForTheSameSeedAndRefus
   EXPECT_EQ(ReadAll(path("a.trp")), ReadAll(path("b.trp")));
   // It opens as any saved problem, and its comment says how to make it again.
   ProblemWindow& window = openAsUser(path("a.trp"));
-  EXPECT_EQ(window.commentMemo.line(0), "Problema aleatorio: transporte.");
+  EXPECT_EQ(window.commentMemo.line(0), "Problema aleatorio: transporte. ");
   EXPECT_EQ(window.commentMemo.line(5), "--cantidades 5 50 --totales-iguales");
   EXPECT_EQ(window.dataGrid().rowCount(), 5);
   EXPECT_TRUE(desktop.messages.empty());

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <sstream>
 
 #include "workspace/random_problem.h"
+#include "workspace/text_report.h"
 
 namespace nodra {
 namespace {
@@ -76,13 +79,28 @@ TEST(RandomProblemTexts, TheCommentSaysHowToMakeTheProblemAgain) {
   o.equalTotals = true;
   o.seed = 18446744073709551615ull;
   const std::vector<std::string> lines = RandomProblemComment(o);
-  EXPECT_EQ(lines, (std::vector<std::string>{"Problema aleatorio: transporte.", "Se hace otra vez con:",
-                                             "nodra --generar transporte --filas 4",
+  // Lines 0, 2, 4, ... end in a blank: the export joins each to the next.
+  EXPECT_EQ(lines, (std::vector<std::string>{"Problema aleatorio: transporte. ", "Se hace otra vez con:",
+                                             "nodra --generar transporte --filas 4 ",
                                              "--columnas 4 --desde 1 --hasta 99",
-                                             "--decimales 0 --prohibidas 0.2",
+                                             "--decimales 0 --prohibidas 0.2 ",
                                              "--cantidades 1 100 --totales-iguales",
                                              "--semilla 18446744073709551615"}));
   for (const std::string& line : lines) EXPECT_LE(line.size(), 40u) << line;
+
+  // As the export writes the comment: the first pair makes one sentence, and the
+  // command's lines, put together with blanks, are its words.
+  TextReport report;
+  WriteCommentBlock(report, lines);
+  const std::string text = report.text();
+  EXPECT_EQ(text.substr(0, text.find("\r\n")), "Problema aleatorio: transporte. Se hace otra vez con:");
+  std::string command = text.substr(text.find("\r\n") + 2);
+  for (std::size_t at; (at = command.find("\r\n")) != std::string::npos;) command.replace(at, 2, " ");
+  std::vector<std::string> words = {"nodra"};
+  for (const std::string& word : GenerateCommandWords(o)) words.push_back(word);
+  std::istringstream read(command);
+  EXPECT_EQ(std::vector<std::string>(std::istream_iterator<std::string>(read), {}), words) << command;
+  EXPECT_EQ(command.find("  "), std::string::npos) << command;
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
@@ -14,14 +13,12 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <functional>
-#include <QPageLayout>
-#include <QPdfWriter>
 #include <QRegularExpression>
-#include <QTextDocument>
 
 #include "ui/dispatcher.h"
 #include "ui/qt/file_filter.h"
 #include "ui/qt/help_viewer.h"
+#include "ui/qt/paged_document.h"
 #include "ui/qt/print_module.h"
 #include "ui/qt/qt_text.h"
 
@@ -157,15 +154,6 @@ void QtDesktopServices::setSetting(const std::string& key, const std::string& va
 
 namespace {
 
-// A document laid out on A4 pages with margins of 15 mm.
-void PrintDocument(const std::string& html, QPagedPaintDevice& device) {
-  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                   QPageLayout::Millimeter));
-  QTextDocument document;
-  document.setHtml(ToQt(html));
-  document.print(&device);
-}
-
 // The print module's entry, loaded on the first call; nullptr when it is missing.
 // The build folder's module is for a program that runs from the build folder: an
 // installed program never loads code from where it happened to be built (often a
@@ -200,21 +188,13 @@ bool QtDesktopServices::printHtml(const std::string& html, const std::string& ti
     return false;
   }
   auto layOut = [](QPagedPaintDevice& device, void* document) {
-    PrintDocument(*static_cast<const std::string*>(document), device);
+    PrintOnPages(*static_cast<const std::string*>(document), device);
   };
   return print(title.c_str(), DialogParent(), layOut, const_cast<std::string*>(&html)) == 1;
 }
 
 std::string QtDesktopServices::pdfFromHtml(const std::string& html, const std::string& title) {
-  QBuffer bytes;
-  bytes.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&bytes);
-    writer.setTitle(ToQt(title));
-    writer.setCreator(QStringLiteral("Nodra"));
-    PrintDocument(html, writer);
-  }  // the writer ends the file when it goes
-  return bytes.data().toStdString();
+  return PdfFromHtml(html, title);
 }
 
 HelpViewer& QtDesktopServices::viewer() {
