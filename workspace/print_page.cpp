@@ -39,14 +39,25 @@ std::vector<StepCell> Cells(const std::string& line) {
   return cells;
 }
 
+// How many rows and columns of labels a grid has: one, or two when both corners
+// of its top-left 2 x 2 block are empty (the transportation grid, whose amounts
+// and names both label its rows and columns).
+std::size_t LabelBands(const StepTable& table) {
+  const auto& rows = table.rows;
+  const bool two = rows.size() > 2 && rows[0].size() > 2 && rows[1].size() > 2 && rows[0][0].text.empty() &&
+                   rows[1][1].text.empty() && !rows[0][1].text.empty() && !rows[1][0].text.empty();
+  return two ? 2 : 1;
+}
+
 Step PageStep(const std::string& exportText) {
   Step step;
   StepTable table;
   auto endTable = [&] {
     if (table.rows.empty()) return;
+    const std::size_t labels = LabelBands(table);
     for (std::size_t r = 0; r < table.rows.size(); ++r)
       for (std::size_t c = 0; c < table.rows[r].size(); ++c)
-        if (r == 0 || c == 0) table.rows[r][c].role = CellRole::Heading;
+        if (r < labels || c < labels) table.rows[r][c].role = CellRole::Heading;
     step.blocks.push_back(StepBlock::Of(std::move(table)));
     table = {};
   };

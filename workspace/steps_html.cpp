@@ -62,14 +62,17 @@ void AppendLegend(std::string& out, const StepTable& table);
 void AppendTable(std::string& out, const StepTable& table) {
   if (!table.caption.empty()) out += "<p class=\"tabla\"><i>" + Escaped(table.caption) + "</i></p>\n";
   out += "<table class=\"paso\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
-  // A first row of headings is the table's head: on paper it comes again on top of
-  // every page the table runs onto.
-  const bool head = !table.rows.empty() && !table.rows.front().empty() &&
-                    std::all_of(table.rows.front().begin(), table.rows.front().end(),
-                                [](const StepCell& cell) { return cell.role == CellRole::Heading; });
+  // The first rows of headings are the table's head: on paper it comes again on
+  // top of every page the table runs onto.
+  std::size_t head = 0;
+  while (head < table.rows.size() && !table.rows[head].empty() &&
+         std::all_of(table.rows[head].begin(), table.rows[head].end(),
+                     [](const StepCell& cell) { return cell.role == CellRole::Heading; }))
+    ++head;
+  if (head == table.rows.size()) head = 0;  // a table of headings only has no head
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
     const std::vector<StepCell>& row = table.rows[r];
-    if (head && r == 0) out += "<thead>";
+    if (head > 0 && r == 0) out += "<thead>";
     out += "<tr>";
     for (const StepCell& cell : row) {
       const RoleLook look = LookOf(cell.role);
@@ -82,7 +85,7 @@ void AppendTable(std::string& out, const StepTable& table) {
       out += Marked(cell.role) ? "<b>" + text + "</b>" : text;
       out += std::string("</") + tag + ">";
     }
-    out += head && r == 0 ? "</tr></thead>\n" : "</tr>\n";
+    out += r + 1 == head ? "</tr></thead>\n" : "</tr>\n";
   }
   out += "</table>\n";
   AppendLegend(out, table);

@@ -156,6 +156,29 @@ TEST_F(Paper, ALongTableRepeatsItsHeadingsOnEveryPage) {
   EXPECT_EQ(rows, 150);
 }
 
+// A transportation grid of 40 destinations: every band begins with both columns
+// of labels, the supplies and the names of the origins.
+TEST_F(Paper, BandsOfATransportationGridKeepBothColumnsOfLabels) {
+  std::string text = "Matriz de datos:\r\n\tDemanda";
+  for (int j = 1; j <= 40; ++j) text += "\t" + std::to_string(100 + j);
+  text += "\r\nOferta\t";
+  for (int j = 1; j <= 40; ++j) text += "\tDest " + std::to_string(j);
+  text += "\r\n777\tOrig 1";
+  for (int j = 1; j <= 40; ++j) text += "\t" + std::to_string(j) + ".5";
+  text += "\r\n";
+  const std::vector<PdfPage> pages = ReadPdfWords(ui::qt::PdfFromHtml(nodra::PrintPageHtml("t.trp", text), "t.trp"));
+  int supplies = 0, names = 0, cells = 0;
+  for (const PdfWord& w : BodyWords(pages)) {
+    supplies += w.text == "777";
+    names += w.text == "Orig";
+    cells += w.text.ends_with(".5");
+  }
+  EXPECT_EQ(cells, 40);
+  EXPECT_GE(supplies, 3) << "three bands or more";
+  EXPECT_EQ(names, supplies);
+  ExpectInsideTheMargins(pages);
+}
+
 // The diagram's PDF: a page the size of the picture, its texts of 9 points and more.
 TEST_F(Paper, TheDiagramsPdfShowsItsTextsAtNinePointsOrMore) {
   ui::NetworkDiagram d;

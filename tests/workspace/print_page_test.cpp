@@ -29,5 +29,23 @@ TEST(PrintPage, LinesBecomeParagraphsAndTabRunsBecomeTablesWithHeadings) {
   EXPECT_EQ(step.blocks[3].text, "Flujo Máximo = 3");
 }
 
+// The transportation grid is labelled twice, by amounts and by names: its first two
+// rows and columns are headings, and its head (in the page's HTML) is both rows.
+TEST(PrintPage, TheTransportationGridHasTwoRowsAndColumnsOfLabels) {
+  const std::string text =
+      "\tDemanda\t10\t20\r\nOferta\t\tDest 1\tDest 2\r\n30\tOrig 1\t4\t5\r\n\r\nCosto total: 170\r\n";
+  const Step step = PrintPage("transporte", text).step(0);
+  const StepTable& table = step.blocks[0].table;
+  ASSERT_EQ(table.rows.size(), 3u);
+  for (std::size_t r = 0; r < 3; ++r)
+    for (std::size_t c = 0; c < 4; ++c)
+      EXPECT_EQ(table.rows[r][c].role == CellRole::Heading, r < 2 || c < 2) << r << "," << c;
+  const std::string html = PrintPageHtml("transporte", text);
+  const std::size_t head = html.find("<thead>"), end = html.find("</thead>");
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_NE(html.substr(head, end - head).find("Dest 2"), std::string::npos) << "the second row is in the head";
+  EXPECT_EQ(html.substr(head, end - head).find("Orig 1"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace nodra

@@ -1,5 +1,6 @@
 #include "ui/qt/table_bands.h"
 
+#include <QBrush>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QTextCursor>
@@ -48,18 +49,34 @@ void CopyCell(const QTextTableCell& from, QTextTableCell to) {
   to.setFormat(from.format());
 }
 
-// Columns 1.. cut into bands [first, end) that each fit beside column 0.
-std::vector<std::pair<int, int>> Bands(const std::vector<double>& columns, double width) {
+// The columns after the `labels` first cut into bands [first, end) that each fit
+// beside the labels.
+std::vector<std::pair<int, int>> Bands(const std::vector<double>& columns, int labels, double width) {
+  double front = 0;
+  for (int c = 0; c < labels; ++c) front += columns[std::size_t(c)];
   std::vector<std::pair<int, int>> bands;
   const int count = int(columns.size());
-  for (int first = 1; first < count;) {
-    double used = columns[0] + columns[std::size_t(first)];
+  for (int first = labels; first < count;) {
+    double used = front + columns[std::size_t(first)];
     int end = first + 1;
     while (end < count && used + columns[std::size_t(end)] <= width) used += columns[std::size_t(end++)];
     bands.push_back({first, end});
     first = end;
   }
   return bands;
+}
+
+// The columns of labels in front: the first, and those after it that look like
+// the table's corner heading in every row (the amounts and the names of a
+// transportation grid).
+int LabelColumns(const QTextTable& table) {
+  const QBrush heading = table.cellAt(0, 0).format().background();
+  int labels = 1;
+  if (heading.style() == Qt::NoBrush) return labels;
+  for (; labels + 1 < table.columns(); ++labels)
+    for (int r = 0; r < table.rows(); ++r)
+      if (table.cellAt(r, labels).format().background() != heading) return labels;
+  return labels;
 }
 
 void CutIntoBands(QTextTable& table, double width, QPaintDevice& device) {
@@ -72,9 +89,10 @@ void CutIntoBands(QTextTable& table, double width, QPaintDevice& device) {
     }
   double total = 0;
   for (double w : widths) total += w;
-  if (total <= width || columns < 3) return;
+  const int labels = LabelColumns(table);
+  if (total <= width || columns < labels + 2) return;
 
-  const std::vector<std::pair<int, int>> bands = Bands(widths, width);
+  const std::vector<std::pair<int, int>> bands = Bands(widths, labels, width);
   QTextTableFormat format = table.format();
   format.clearColumnWidthConstraints();
   // Each further band goes right under the one before it, in a table of its own.
@@ -84,10 +102,10 @@ void CutIntoBands(QTextTable& table, double width, QPaintDevice& device) {
     QTextCursor cursor(table.document());
     cursor.setPosition(previous->lastPosition() + 1);
     cursor.insertBlock();
-    QTextTable* band = cursor.insertTable(rows, 1 + end - first, format);
+    QTextTable* band = cursor.insertTable(rows, labels + end - first, format);
     for (int r = 0; r < rows; ++r) {
-      CopyCell(table.cellAt(r, 0), band->cellAt(r, 0));
-      for (int c = first; c < end; ++c) CopyCell(table.cellAt(r, c), band->cellAt(r, 1 + c - first));
+      for (int c = 0; c < labels; ++c) CopyCell(table.cellAt(r, c), band->cellAt(r, c));
+      for (int c = first; c < end; ++c) CopyCell(table.cellAt(r, c), band->cellAt(r, labels + c - first));
     }
     previous = band;
   }
