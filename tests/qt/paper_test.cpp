@@ -101,7 +101,8 @@ void CheckPrintPageOfAFortyNodeProblem(const std::vector<PdfPage>& pages) {
   std::set<std::string> cells;
   int rowLabels = 0;
   for (const PdfWord& w : words) {
-    if (w.text.find('.') != std::string::npos && std::isdigit(static_cast<unsigned char>(w.text[0]))) cells.insert(w.text);
+    if (w.text.find('.') != std::string::npos && std::isdigit(static_cast<unsigned char>(w.text[0])))
+      cells.insert(w.text);
     rowLabels += w.text == "N17";  // a row label: once per band, and once as a column label
   }
   EXPECT_EQ(cells.size(), 1600u);
@@ -152,7 +153,8 @@ TEST_F(Paper, ALongTableRepeatsItsHeadingsOnEveryPage) {
     EXPECT_EQ(pages[p].words[1].text, "Desde") << "page " << p + 1;
   }
   int rows = 0;
-  for (const PdfWord& w : BodyWords(pages)) rows += w.text.starts_with("R") && w.text.size() > 1 && std::isdigit(static_cast<unsigned char>(w.text[1]));
+  for (const PdfWord& w : BodyWords(pages))
+    rows += w.text.size() > 1 && w.text[0] == 'R' && std::isdigit(static_cast<unsigned char>(w.text[1]));
   EXPECT_EQ(rows, 150);
 }
 

@@ -34,9 +34,11 @@ std::string RunPdfToText(const std::string& pdf, const std::string& options) {
 }
 
 std::string Unescaped(std::string text) {
-  const std::pair<const char*, const char*> entities[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}};
+  const std::pair<const char*, const char*> entities[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}};
   for (const auto& [entity, character] : entities)
-    for (std::size_t at; (at = text.find(entity)) != std::string::npos;) text.replace(at, std::strlen(entity), character);
+    for (std::size_t at; (at = text.find(entity)) != std::string::npos;)
+      text.replace(at, std::strlen(entity), character);
   return text;
 }
 
@@ -60,7 +62,8 @@ std::vector<PdfPage> ReadPdfWords(const std::string& pdf) {
     } else {
       const std::string tag = xml.substr(nextWord, xml.find("</word>", nextWord) + 7 - nextWord);
       if (std::regex_search(tag, m, word) && !pages.empty())
-        pages.back().words.push_back({Unescaped(m[5]), std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
+        pages.back().words.push_back(
+            {Unescaped(m[5]), std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
       at = nextWord + 1;
     }
   }

@@ -85,7 +85,8 @@ void CutIntoBands(QTextTable& table, double width, QPaintDevice& device) {
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
       const QTextTableCell cell = table.cellAt(r, c);
-      if (cell.columnSpan() == 1) widths[std::size_t(c)] = std::max(widths[std::size_t(c)], CellWidth(table, cell, device));
+      if (cell.columnSpan() == 1)
+        widths[std::size_t(c)] = std::max(widths[std::size_t(c)], CellWidth(table, cell, device));
     }
   double total = 0;
   for (double w : widths) total += w;
