@@ -111,8 +111,9 @@ void TransportWindow::destinationCountExited() {
 }
 
 void TransportWindow::costsEdited(int col, int row, const std::string& value) {
-  for (const transport::CellWrite& w : transport::CostsSetEditText(col, row, value))
-    costs.setCell(w.col, w.row, w.text);
+  const transport::CostsCellEdit edit = transport::CostsSetEditText(col, row, value);
+  for (const transport::CellWrite& w : edit.writes) costs.setCell(w.col, w.row, w.text);
+  costs.setNotice(col, row, edit.notice);
 }
 
 void TransportWindow::calculateClicked() {

@@ -131,7 +131,8 @@ TEST_F(TransportWindowTest, TypedCellsFollowTheRuleOfTheirClass) {
       {3, 0, "-1", "1"},
       {0, 3, "30", "30"},
       {0, 3, "x", ""},
-      {0, 3, "1,5", "5"},  // the comma is rejected and clears what was typed
+      {0, 3, "1,5", "1.5"},  // a decimal comma is the point
+      {0, 3, "1,5,", ""},    // a second one is no number: the cell is emptied
       // labels take any text
       {3, 1, "Lima", "Lima"},
       {1, 3, "-x", "-x"},
