@@ -169,6 +169,10 @@ TEST_F(CommandLineTest, HelpAndVersionInSpanishUsageErrorsExitTwoWithTheUsage) {
 
 TEST_F(CommandLineTest, AFileThatCannotBeWorkedOnExitsOneWithItsReason) {
   const std::string flow = flowFile();
+  const std::string huge =
+      save<FlowWindow>("enorme.flu", [](FlowWindow& w) { w.capacities.setCell(2, 1, "1e39"); });
+  const std::string overflow = "enorme.flu: Desbordamiento de punto flotante: un número es demasiado grande (de unos "
+                               "1.7E38 o más)\n";
   WriteAll(path("corto.flu"), "demasiado corto");
   WriteAll(path("notas.txt"), "no es un problema");
   const struct {
@@ -178,11 +182,17 @@ TEST_F(CommandLineTest, AFileThatCannotBeWorkedOnExitsOneWithItsReason) {
       {"--resolver '" + path("corto.flu") + "'", "corto.flu: No se pudo leer el archivo\n"},
       {"--pasos '" + path("notas.txt") + "'", UnknownKindMessage("notas.txt") + "\n"},
       {"--resolver -o '" + path("no/hay/carpeta.txt") + "' '" + flow + "'", "No se pudo escribir " + path("no/hay/carpeta.txt")},
+      // The run-time's messages in Spanish, and nothing of Qt's own in English.
+      {"--resolver '" + huge + "'", overflow},
+      {"--dibujo '" + huge + "' -o '" + path("enorme.svg") + "'", overflow},
   };
   for (const auto& c : cases) {
     const Outcome run = nodra(c.args);
     EXPECT_EQ(run.status, 1) << c.args;
     EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << c.args << "\n" << run.err;
+    if (c.message.back() == '\n') {
+      EXPECT_EQ(run.err, c.message) << c.args;
+    }
     EXPECT_EQ(run.out, "") << c.args;
   }
 }
