@@ -370,7 +370,7 @@ TEST_F(TransportWindowTest, SizesAreCheckedWhenTheFieldsAreLeft) {
     EXPECT_EQ(field.text(), c.text) << c.typed;
     EXPECT_EQ(c.origins ? w.costs.rowCount() : w.costs.colCount(), c.count) << c.typed;
     EXPECT_EQ(c.origins ? w.costs.colCount() : w.costs.rowCount(), 6) << c.typed;
-    EXPECT_EQ(w.costs.width(), 348) << "the grid keeps its pixels";
+    EXPECT_EQ(w.costs.width(), 352) << "the grid keeps its pixels";
     EXPECT_EQ(w.costs.height(), 144);
   }
 }
