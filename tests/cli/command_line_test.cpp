@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "app/problem_files.h"
@@ -165,6 +166,33 @@ TEST_F(CommandLineTest, HelpAndVersionInSpanishUsageErrorsExitTwoWithTheUsage) {
     EXPECT_NE(run.err.find("Uso: nodra"), std::string::npos) << u.args;
     EXPECT_EQ(run.out, "") << u.args;
   }
+}
+
+// Every option the usage lists is in the help page of the command line, each mode
+// with its own order ("nodra --dibujo"); the options of --generar may be told on
+// the page of the random problems, which the command line's page links to.
+TEST_F(CommandLineTest, TheHelpPageOfTheCommandLineNamesEveryModeAndOption) {
+  const std::string page = ReadAll(NODRA_SOURCE_DIR "/help/comandos.html");
+  const std::string random = ReadAll(NODRA_SOURCE_DIR "/help/800.html");
+  ASSERT_FALSE(page.empty());
+  ASSERT_NE(page.find("href=\"800.html\""), std::string::npos);
+  const Outcome help = nodra("--help");
+  std::istringstream usage(help.out);
+  int options = 0;
+  for (std::string line; std::getline(usage, line);) {
+    const std::size_t at = line.find("--");
+    // An option's line starts two blanks in; a wrapped description further in.
+    if (at == std::string::npos || line.find_first_not_of(' ') != 2) continue;
+    const std::string name = line.substr(at, line.find_first_of(" ,", at) - at);
+    ++options;
+    const bool ownOfGenerate = line.find("Con --generar") != std::string::npos;
+    EXPECT_TRUE(page.find("<code>" + name) != std::string::npos ||
+                (ownOfGenerate && random.find("<code>" + name) != std::string::npos))
+        << name << " is not in the help";
+  }
+  EXPECT_GE(options, 20) << "the usage was not read:\n" << help.out;
+  for (const char* mode : {"--pasos", "--resolver", "--dibujo", "--generar"})
+    EXPECT_NE(page.find(std::string("<code>nodra ") + mode), std::string::npos) << mode;
 }
 
 TEST_F(CommandLineTest, AFileThatCannotBeWorkedOnExitsOneWithItsReason) {
