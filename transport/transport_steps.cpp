@@ -304,10 +304,11 @@ class TransportStepsBuilder {
     step.blocks.push_back(StepBlock::Of(
         TableauTable(p, run, before, {pivot.entering, pivot.loop, true}, "Potenciales y u + v − G")));
     step.blocks.push_back(StepBlock::Key("Entra " + Cell(p, pivot.entering)));
-    step.blocks.push_back(StepBlock::Sentence("Su u + v − G vale " + WithForbidden(pivot.reducedForbidden, pivot.reduced) +
-                                              "."));
+    step.blocks.push_back(
+        StepBlock::Sentence("Su u + v − G vale " + WithForbidden(pivot.reducedForbidden, pivot.reduced) + "."));
     std::string loop = "Ciclo: " + Cell(p, pivot.entering) + " +";
-    for (std::size_t s = 0; s < pivot.loop.size(); ++s) loop += ", " + Cell(p, pivot.loop[s]) + (s % 2 == 0 ? " −" : " +");
+    for (std::size_t s = 0; s < pivot.loop.size(); ++s)
+      loop += ", " + Cell(p, pivot.loop[s]) + (s % 2 == 0 ? " −" : " +");
     step.blocks.push_back(StepBlock::Key(loop));
     step.blocks.push_back(StepBlock::Key("θ = " + Amount(pivot.theta)));
     step.blocks.push_back(StepBlock::Sentence(

@@ -372,7 +372,8 @@ std::string CommandLineMessage(const std::string& message) {
     const char* spanish;
   };
   static const Spanish kMessages[] = {
-      {kFloatingPointOverflow, "Desbordamiento de punto flotante: un número es demasiado grande (de unos 1.7E38 o más)"},
+      {kFloatingPointOverflow,
+       "Desbordamiento de punto flotante: un número es demasiado grande (de unos 1.7E38 o más)"},
       {kInvalidFloatingPointOperation, "Operación de punto flotante no válida"},
       {"File access denied", "Acceso denegado al archivo"},
       {"Disk full", "Disco lleno"},

@@ -83,7 +83,8 @@ TEST(TransportSteps, MinimisingTheExampleReaches205InThreePivots) {
                    "(Orig 1, Dest 2) +, (Orig 2, Dest 2) −",
                    "θ = 5", "Sale (Orig 1, Dest 1)", "Costo total: 215"}));
   EXPECT_EQ(Keys(d.step(4)), (Lines{"Entra (Orig 3, Dest 2)",
-                                    "Ciclo: (Orig 3, Dest 2) +, (Orig 2, Dest 2) −, (Orig 2, Dest 4) +, (Orig 3, Dest 4) −",
+                                    "Ciclo: (Orig 3, Dest 2) +, (Orig 2, Dest 2) −, (Orig 2, Dest 4) +, "
+                                    "(Orig 3, Dest 4) −",
                                     "θ = 5", "Sale (Orig 2, Dest 2)", "Costo total: 205"}));
   // Iteration 1's tableau: potentials in the margins, u + v − G in the other cells.
   const Step first = d.step(2);

@@ -36,7 +36,8 @@ QString WithArchivo(QString text) {
   for (QRegularExpressionMatchIterator it = fichero.globalMatch(text); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
     mended += text.mid(from, m.capturedStart() - from);
-    mended += (m.captured(1) == QLatin1String("F") ? QStringLiteral("Archivo") : QStringLiteral("archivo")) + m.captured(2);
+    mended += m.captured(1) == QLatin1String("F") ? QStringLiteral("Archivo") : QStringLiteral("archivo");
+    mended += m.captured(2);
     from = m.capturedEnd();
   }
   if (from == 0) return text;
