@@ -166,9 +166,15 @@ void Click(ui::qt::GridView& view, int col, int row) {
 
 void Type(const char* keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
 
+// The notice beside the cell, when it shows whole: the label is shown, inside its
+// window and tall enough for its text.
 QString NoticeShown(ui::qt::GridView& view) {
   QLabel* notice = view.noticeLabel();
-  return notice && notice->isVisible() ? notice->text() : QString();
+  if (!notice || !notice->isVisible()) return {};
+  EXPECT_TRUE(notice->parentWidget()->rect().contains(notice->geometry())) << notice->text().toStdString();
+  EXPECT_GE(notice->height(), notice->fontMetrics().height()) << notice->text().toStdString();
+  EXPECT_GE(notice->width(), std::min(notice->fontMetrics().horizontalAdvance(notice->text()), 300));
+  return notice->text();
 }
 
 // A heading that cannot be written takes no keystroke, and no other cell gets it:
@@ -232,6 +238,10 @@ TEST_F(GridKeysTest, ADecimalCommaIsAPointAndARefusedKeySaysWhy) {
   EXPECT_EQ(NoticeShown(*view), QStringLiteral("Solo números (0 o más): use el punto o la coma para los decimales."));
   Type("4");  // accepted: the notice goes away
   EXPECT_EQ(grid.cell(2, 1), "4");
+  EXPECT_EQ(NoticeShown(*view), QString());
+  Type("a");
+  EXPECT_FALSE(NoticeShown(*view).isEmpty());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // another cell: the notice spoke of the one left
   EXPECT_EQ(NoticeShown(*view), QString());
 }
 

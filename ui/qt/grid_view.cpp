@@ -179,6 +179,7 @@ void GridView::syncState() {
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
   if (!extending_) anchor_ = QPersistentModelIndex();
+  if (notice_ && current != previous) notice_->hide();  // it spoke of the cell left
   if (current.isValid() && !syncing_ && (current.column() != grid_.col() || current.row() != grid_.row())) {
     syncing_ = true;
     grid_.setCurrent(current.column(), current.row());
