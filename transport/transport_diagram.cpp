@@ -97,8 +97,11 @@ NetworkDiagram SolvedTransportDiagram(const SolvedTransportProblem& p, const Tra
         arc.role = ArcRole::Solution;
         arc.weight = largest > 0 ? double(amount(i, j) / largest) : 0;
       }
-      // The role carries the loop's sign: the picture writes it once, before the text.
-      if (const ArcRole role = loopRole(i, j); role != ArcRole::Normal) arc.role = role;
+      if (const ArcRole role = loopRole(i, j); role != ArcRole::Normal) {
+        arc.role = role;
+        arc.text += arc.text.empty() ? (role == ArcRole::LoopPlus ? "+" : "−")
+                                     : (role == ArcRole::LoopPlus ? " (+)" : " (−)");
+      }
       d.arcs.push_back(std::move(arc));
     }
   d.arcMeanings = {{ArcRole::Normal, "ruta, con su costo"},
