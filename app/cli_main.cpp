@@ -78,6 +78,15 @@ std::optional<std::string> OutputName(const QString& parsed, const std::optional
   return parsed.toStdString();
 }
 
+// Qt's own notes on standard error (an unset XDG_RUNTIME_DIR, a platform plugin
+// that lacks a feature) are in English and say nothing about the problem: a mode
+// prints only Nodra's messages.
+QtMessageHandler g_qtMessages = nullptr;  // Qt's own handler, for what is not a note
+void KeepQtNotesQuiet(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg) return;
+  if (g_qtMessages) g_qtMessages(type, context, text);
+}
+
 }  // namespace
 
 // A mode that paints needs fonts and images but no display: --dibujo, and
@@ -97,6 +106,7 @@ int RunNodra(int argc, char** argv) {
   const bool windows = WantsWindows(argc, argv);
   const bool painting = !windows && WantsPainting(argc, argv);
   if (painting) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!windows) g_qtMessages = qInstallMessageHandler(KeepQtNotesQuiet);
   std::unique_ptr<QCoreApplication> qt = windows || painting ? std::make_unique<QApplication>(argc, argv)
                                                              : std::make_unique<QCoreApplication>(argc, argv);
   // Qt adopts the user's locale for the whole C library; number conversions

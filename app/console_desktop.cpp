@@ -1,5 +1,7 @@
 #include "app/console_desktop.h"
 
+#include "workspace/file_io.h"
+
 namespace nodra {
 
 namespace {
@@ -16,7 +18,7 @@ std::optional<std::string> Next(std::deque<std::string>& answers) {
 ui::MessageResult ConsoleDesktop::messageBox(const std::string& text, const std::string& caption,
                                              ui::MessageButtons buttons, ui::MessageIcon icon) {
   messages_.push_back({text, caption, icon});
-  err_ << (subject_.empty() ? "" : subject_ + ": ") << text << '\n';
+  err_ << (subject_.empty() ? "" : subject_ + ": ") << CommandLineMessage(text) << '\n';
   err_.flush();
   // Nobody is there to answer: a question takes its first answer, as a user who
   // goes on would, except the one about saving changes, which nobody made.

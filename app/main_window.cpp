@@ -120,6 +120,7 @@ MainWindow::MainWindow() : ui::Form("Form1") {
   distanceItem.onClick = [this] { distanceClicked(); };
   flowItem.onClick = [this] { flowClicked(); };
   aboutItem.onClick = [this] { aboutClicked(); };
+  quitItem.shortcut = "Ctrl+Q";  // as Terminar Nodra in the problem windows
   quitItem.onClick = [this] { quitClicked(); };
   helpItem.onClick = [this] { helpClicked(); };
 

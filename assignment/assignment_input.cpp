@@ -2,6 +2,7 @@
 
 #include "workspace/numbers.h"
 #include "workspace/real6.h"
+#include "workspace/typed_numbers.h"
 
 namespace nodra::assignment {
 
@@ -20,11 +21,16 @@ std::optional<Extended> StoredValue(Extended x) {
 
 CellEdit EditCostCell(int col, int row, std::string_view value) {
   if (row <= 0 || col <= 0) return {};
-  if (NumberParse parsed = ParseNumber(value); parsed.ok) {
-    if (auto stored = StoredValue(parsed.value); stored && *stored >= 0) return {};
-  }
   if (value == kForbiddenMark) return {};
-  return {true, ""};
+  const std::string typed = WithDecimalPoint(value);
+  auto keep = [&]() -> CellEdit {
+    if (typed == value) return {};
+    return {true, typed, ""};
+  };
+  if (NumberParse parsed = ParseNumber(typed); parsed.ok) {
+    if (auto stored = StoredValue(parsed.value); stored && *stored >= 0) return keep();
+  }
+  return {true, "", typed.empty() ? "" : kNumberOrMarkNotice};
 }
 
 std::optional<SizeRefusal> CheckAssignmentSizes(int tasks, int servers) {

@@ -30,12 +30,14 @@ using CellText = CellTexts;
 struct CellEdit {
   bool replace = false;  // the cell's text must become `text`
   std::string text;
+  std::string notice;  // why the cell does not keep what was typed; empty when it does
 };
 
 // A label cell (row or column 0) accepts any text; a data cell keeps a non-negative
-// number (as stored, so a value beyond the stored range is refused) or exactly the
-// forbidden mark "x", and anything else empties it at once ("1e" on the way to "1e5"
-// too). Any data cell that is not a number is read as forbidden.
+// number (as stored, so a value beyond the stored range is refused; a decimal comma
+// becomes the point) or exactly the forbidden mark "x", and anything else empties it
+// at once ("1e" on the way to "1e5" too). Any data cell that is not a number is read
+// as forbidden.
 CellEdit EditCostCell(int col, int row, std::string_view value);
 
 // Both sizes lie in 2..50; the matrices hold no more. The size fields' own checks

@@ -103,8 +103,9 @@ void AssignmentWindow::serverCountExited() {
 }
 
 void AssignmentWindow::costsEdited(int col, int row, const std::string& value) {
-  if (assignment::CellEdit edit = assignment::EditCostCell(col, row, value); edit.replace)
-    costs.setCell(col, row, edit.text);
+  const assignment::CellEdit edit = assignment::EditCostCell(col, row, value);
+  if (edit.replace) costs.setCell(col, row, edit.text);
+  costs.setNotice(col, row, edit.notice);
 }
 
 void AssignmentWindow::calculateClicked() {

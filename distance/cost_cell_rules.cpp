@@ -4,6 +4,7 @@
 #include "workspace/numbers.h"
 #include "workspace/real6.h"
 #include "workspace/reserved_values.h"
+#include "workspace/typed_numbers.h"
 
 namespace nodra::distance {
 
@@ -18,20 +19,26 @@ std::string KeptCostText(int col, int row, std::string_view value) {
 
 }  // namespace
 
-std::vector<CellWrite> CostCellEdit(int col, int row, std::string_view value, bool symmetric) {
-  std::vector<CellWrite> writes;
+CostEdit CostCellEdit(int col, int row, std::string_view value, bool symmetric) {
+  CostEdit edit;
+  std::vector<CellWrite>& writes = edit.writes;
   if (row == 0 && col == 0) {
-    if (!value.empty()) writes.push_back({0, 0, ""});
-    return writes;
+    if (!value.empty()) {
+      writes.push_back({0, 0, ""});
+      edit.notice = kCornerNotice;
+    }
+    return edit;
   }
   if (row == 0 || col == 0) {  // a label: its twin across the corner follows it
     writes.push_back({row, col, std::string(value)});
-    return writes;
+    return edit;
   }
-  std::string kept = KeptCostText(col, row, value);
+  const std::string typed = WithDecimalPoint(value);
+  std::string kept = KeptCostText(col, row, typed);
+  if (kept != typed) edit.notice = col == row ? kDiagonalNotice : kNumberOrMarkNotice;
   if (kept != value) writes.push_back({col, row, kept});
   if (symmetric && col != row) writes.push_back({row, col, kept});
-  return writes;
+  return edit;
 }
 
 std::vector<CellWrite> SymmetrizeGrid(const CellReader& cell) {

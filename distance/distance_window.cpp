@@ -99,8 +99,9 @@ void DistanceWindow::nodeCountExited() {
 }
 
 void DistanceWindow::costsEdited(int col, int row, const std::string& value) {
-  for (const distance::CellWrite& w : distance::CostCellEdit(col, row, value, symmetricSelected()))
-    costs.setCell(w.col, w.row, w.text);
+  const distance::CostEdit edit = distance::CostCellEdit(col, row, value, symmetricSelected());
+  for (const distance::CellWrite& w : edit.writes) costs.setCell(w.col, w.row, w.text);
+  costs.setNotice(col, row, edit.notice);
 }
 
 void DistanceWindow::matrixGroupClicked() {

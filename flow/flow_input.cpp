@@ -2,6 +2,7 @@
 
 #include "workspace/numbers.h"
 #include "workspace/run_time_error.h"
+#include "workspace/typed_numbers.h"
 
 namespace nodra::flow {
 
@@ -13,15 +14,18 @@ CapacityCellEdit CapacityCellEditRule(int col, int row, std::string_view value) 
   if (col < 0 || row < 0) return edit;
   if (col == 0 && row == 0) {
     replaceWith("");
+    if (!value.empty()) edit.notice = kCornerNotice;
   } else if (col == 0 || row == 0) {
     edit.labelCopy = CellTextChange{row, col, std::string(value)};
   } else {
-    const NumberParse parsed = ParseNumber(value);
+    const std::string typed = WithDecimalPoint(value);
+    const NumberParse parsed = ParseNumber(typed);
     const Real6 stored = parsed.value;  // may throw: the cell keeps its text
-    if (!parsed.ok || stored < 0)
-      replaceWith("");
-    else if (col == row)
-      replaceWith("0");
+    std::string kept = typed;
+    if (!parsed.ok || stored < 0) kept = "";
+    else if (col == row) kept = "0";
+    if (kept != typed) edit.notice = col == row ? kDiagonalNotice : kNumberNotice;
+    replaceWith(std::move(kept));
   }
   return edit;
 }

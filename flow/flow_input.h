@@ -35,12 +35,19 @@ struct CapacityCellEdit {
   // A label typed into row 0 or column 0 also becomes the other label of the same
   // node: the text goes to the mirrored cell (row, col).
   std::optional<CellTextChange> labelCopy;
+  // Why the cell does not keep what was typed, for the grid to show; empty when it
+  // does (a decimal comma that became a point included).
+  std::string notice;
 };
 
+// Said when a diagonal cell refuses what was typed.
+inline constexpr const char* kDiagonalNotice = "La diagonal solo admite 0: un nodo no tiene arcos hacia sí mismo.";
+
 // The rule run at every keystroke in cell (col, row) whose text is now `value`.
-// A capacity cell keeps only a non-negative number (as ParseNumber reads it) or
-// nothing; a diagonal cell "0" or nothing; the corner nothing. Applying the rule
-// to a text it has just produced changes nothing.
+// A capacity cell keeps only a non-negative number (as ParseNumber reads it, a
+// decimal comma taken as the point) or nothing; a diagonal cell "0" or nothing;
+// the corner nothing. Applying the rule to a text it has just produced changes
+// nothing.
 // Throws RunTimeError "Floating point overflow" for a number beyond the Real6
 // range; the cell then keeps its text.
 CapacityCellEdit CapacityCellEditRule(int col, int row, std::string_view value);

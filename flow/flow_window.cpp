@@ -79,6 +79,7 @@ void FlowWindow::capacitiesEdited(int col, int row, const std::string& value) {
   flow::CapacityCellEdit edit = flow::CapacityCellEditRule(col, row, value);
   if (edit.cellText) capacities.setCell(col, row, *edit.cellText);
   if (edit.labelCopy) capacities.setCell(edit.labelCopy->col, edit.labelCopy->row, edit.labelCopy->text);
+  capacities.setNotice(col, row, edit.notice);
 }
 
 void FlowWindow::calculateClicked() {

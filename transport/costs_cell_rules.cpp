@@ -2,6 +2,7 @@
 
 #include "workspace/numbers.h"
 #include "workspace/real6.h"
+#include "workspace/typed_numbers.h"
 
 namespace nodra::transport {
 
@@ -29,11 +30,13 @@ std::vector<CellWrite> CornerCells() {
 std::string CostsCellText(int col, int row, std::string_view value) {
   switch (ClassifyCostsCell(col, row)) {
     case CostsCell::Cost:
-      if (IsNonNegativeNumber(value) || value == kForbiddenMark) return std::string(value);
-      return "";
+      if (value == kForbiddenMark) return std::string(value);
+      [[fallthrough]];
     case CostsCell::Demand:
-    case CostsCell::Supply:
-      return IsNonNegativeNumber(value) ? std::string(value) : "";
+    case CostsCell::Supply: {
+      std::string typed = WithDecimalPoint(value);
+      return IsNonNegativeNumber(typed) ? typed : "";
+    }
     case CostsCell::Corner:
       for (const CellWrite& corner : CornerCells())
         if (corner.col == col && corner.row == row) return corner.text;
@@ -44,11 +47,18 @@ std::string CostsCellText(int col, int row, std::string_view value) {
   return std::string(value);
 }
 
-std::vector<CellWrite> CostsSetEditText(int col, int row, std::string_view value) {
-  if (ClassifyCostsCell(col, row) == CostsCell::Corner) return CornerCells();
+CostsCellEdit CostsSetEditText(int col, int row, std::string_view value) {
+  const CostsCell kind = ClassifyCostsCell(col, row);
+  if (kind == CostsCell::Corner) {
+    const std::string kept = CostsCellText(col, row, value);
+    return {CornerCells(), kept == value ? "" : kCornerNotice};
+  }
   std::string text = CostsCellText(col, row, value);
   if (text == value) return {};
-  return {{col, row, text}};
+  CostsCellEdit edit;
+  if (text != WithDecimalPoint(value)) edit.notice = kind == CostsCell::Cost ? kNumberOrMarkNotice : kNumberNotice;
+  edit.writes.push_back({col, row, std::move(text)});
+  return edit;
 }
 
 }  // namespace nodra::transport

@@ -1,10 +1,12 @@
 #pragma once
 // The rule of the set-edit-text event of the grid `costos`: at every keystroke the
-// edited cell keeps its text, is emptied, or (a corner cell) the four corner cells
-// are restored.
+// edited cell keeps its text (a decimal comma becoming the point), is emptied, or (a
+// corner cell) the four corner cells are restored; a notice says why when the cell
+// does not keep what was typed.
 //
-//   for (const CellWrite& w : CostsSetEditText(col, row, value))
-//     costos.setCell(w.col, w.row, w.text);
+//   const CostsCellEdit edit = CostsSetEditText(col, row, value);
+//   for (const CellWrite& w : edit.writes) costos.setCell(w.col, w.row, w.text);
+//   costos.setNotice(col, row, edit.notice);
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +35,14 @@ std::vector<CellWrite> CornerCells();
 // range throws RunTimeError ("Floating point overflow") like any other store.
 std::string CostsCellText(int col, int row, std::string_view value);
 
-// The writes the handler makes: none when the text stands, one when the edited cell
-// is emptied, the four corner cells for a corner cell.
-std::vector<CellWrite> CostsSetEditText(int col, int row, std::string_view value);
+struct CostsCellEdit {
+  // None when the text stands, one when the edited cell changes (emptied, or its
+  // comma made a point), the four corner cells for a corner cell.
+  std::vector<CellWrite> writes;
+  // Why the cell does not keep what was typed; empty when it does.
+  std::string notice;
+};
+
+CostsCellEdit CostsSetEditText(int col, int row, std::string_view value);
 
 }  // namespace nodra::transport

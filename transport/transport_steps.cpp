@@ -17,7 +17,8 @@ namespace {
 
 std::string Amount(Extended x) { return FormatNumber(RoundHalfEven(x * 1000) / 1000); }
 
-// "M", "-2M + 3.5", "4": forbidden units first, then the number.
+// "M", "-2M + 3.5", "4": forbidden units first, then the number (a value, written
+// with the signs of numbers).
 std::string WithForbidden(Extended forbidden, Extended value) {
   if (forbidden == 0) return FormatNumber(value);
   std::string out = forbidden == 1 ? "M" : forbidden == -1 ? "-M" : FormatNumber(forbidden) + "M";
@@ -62,7 +63,7 @@ struct CellMarks {
   bool showCompared = false;
 };
 
-// The tableau as a table: amounts in basic cells; with potentials, u + v - G in the
+// The tableau as a table: amounts in basic cells; with potentials, u + v − G in the
 // others and u, v in the margins; else supplies and demands there.
 StepTable TableauTable(const SolvedTransportProblem& p, const MethodRun& run, const Tableau& t,
                        const CellMarks& marks, const std::string& caption) {
@@ -99,7 +100,7 @@ StepTable TableauTable(const SolvedTransportProblem& p, const MethodRun& run, co
         c.text += " (+)";
         c.role = CellRole::Entering;
       } else if (const int sign = loopSign(i, j)) {
-        c.text += sign > 0 ? " (+)" : " (-)";
+        c.text += sign > 0 ? " (+)" : " (−)";
         c.role = sign > 0 ? CellRole::LoopPlus : CellRole::LoopMinus;
       }
       row.push_back(std::move(c));
@@ -132,13 +133,13 @@ const char* ReasonSentence(ExactReason reason) {
       return "En la esquina noroeste una celda recibió 0: con reales de 6 bytes la perturbación ε se perdió frente a "
              "cantidades tan grandes (o tan parejas) y la base quedó degenerada.";
     case ExactReason::BasisUndetermined:
-      return "Las celdas con cantidad positiva dejaron de formar una base (m + n - 1 celdas que unen todas las filas y "
+      return "Las celdas con cantidad positiva dejaron de formar una base (m + n − 1 celdas que unen todas las filas y "
              "columnas): los potenciales ya no quedan determinados.";
     case ExactReason::NoLoop:
       return "La celda que debía entrar ya era básica: su costo reducido es 0 y el redondeo lo mostró positivo, de "
              "modo que no cierra ningún ciclo.";
     case ExactReason::LeavingTie:
-      return "Dos celdas - del ciclo llegaban a 0 a la vez: con reales de 6 bytes la perturbación no alcanzó a "
+      return "Dos celdas − del ciclo llegaban a 0 a la vez: con reales de 6 bytes la perturbación no alcanzó a "
              "decidir cuál sale.";
     case ExactReason::RepeatedBasis:
       return "El método volvió a una base que ya había visitado: con el redondeo habría dado vueltas sin fin.";
@@ -298,19 +299,20 @@ class TransportStepsBuilder {
     const Tableau before = TableauAfter(p, run, k);
     step.blocks.push_back(StepBlock::Sentence(
         "Potenciales: u del primer origen vale 0 y en cada celda básica u + v = G. En cada celda no básica figura "
-        "u + v - G, el costo reducido G - u - v con el signo cambiado: entra la celda de mayor valor positivo, la "
+        "u + v − G, el costo reducido G − u − v con el signo cambiado: entra la celda de mayor valor positivo, la "
         "primera por filas entre iguales."));
     step.blocks.push_back(StepBlock::Of(
-        TableauTable(p, run, before, {pivot.entering, pivot.loop, true}, "Potenciales y u + v - G")));
+        TableauTable(p, run, before, {pivot.entering, pivot.loop, true}, "Potenciales y u + v − G")));
     step.blocks.push_back(StepBlock::Key("Entra " + Cell(p, pivot.entering)));
-    step.blocks.push_back(StepBlock::Sentence("Su u + v - G vale " + WithForbidden(pivot.reducedForbidden, pivot.reduced) +
-                                              "."));
+    step.blocks.push_back(
+        StepBlock::Sentence("Su u + v − G vale " + WithForbidden(pivot.reducedForbidden, pivot.reduced) + "."));
     std::string loop = "Ciclo: " + Cell(p, pivot.entering) + " +";
-    for (std::size_t s = 0; s < pivot.loop.size(); ++s) loop += ", " + Cell(p, pivot.loop[s]) + (s % 2 == 0 ? " -" : " +");
+    for (std::size_t s = 0; s < pivot.loop.size(); ++s)
+      loop += ", " + Cell(p, pivot.loop[s]) + (s % 2 == 0 ? " −" : " +");
     step.blocks.push_back(StepBlock::Key(loop));
     step.blocks.push_back(StepBlock::Key("θ = " + Amount(pivot.theta)));
     step.blocks.push_back(StepBlock::Sentence(
-        "θ es la menor cantidad en una celda - del ciclo; se suma en las celdas + y se resta en las -, y la celda - "
+        "θ es la menor cantidad en una celda − del ciclo; se suma en las celdas + y se resta en las −, y la celda − "
         "que llega a 0 sale de la base."));
     step.blocks.push_back(StepBlock::Key("Sale " + Cell(p, pivot.leaving)));
     const Tableau after = TableauAfter(p, run, k + 1);
@@ -369,9 +371,9 @@ class TransportStepsBuilder {
     const std::string c = name.substr(0, 1);
     if (cert.optimal) {
       step.blocks.push_back(StepBlock::Sentence(
-          Maximising(p) ? "Toda ruta permitida tiene costo reducido " + c + " - u - v <= 0, de modo que ninguna ruta "
+          Maximising(p) ? "Toda ruta permitida tiene costo reducido " + c + " − u − v ≤ 0, de modo que ninguna ruta "
                               "puede aumentar el beneficio: la solución es óptima."
-                        : "Toda ruta permitida tiene costo reducido " + c + " - u - v >= 0, de modo que ninguna ruta "
+                        : "Toda ruta permitida tiene costo reducido " + c + " − u − v ≥ 0, de modo que ninguna ruta "
                               "puede bajar el costo: la solución es óptima."));
     } else {
       step.blocks.push_back(StepBlock::Sentence(

@@ -63,8 +63,11 @@ TransportWindow::TransportWindow()
   matrixLabel.setBounds(8, 58, 96, 16);
   editLabels.setBounds(110, 57, 246, 17);
   // The grid keeps its pixels whatever the sizes: six columns and rows of cells show,
-  // the rest through the scroll bars the size checks give it.
-  costs.setBounds(8, 76, 348, 144);
+  // the rest through the scroll bars the size checks give it. The label columns
+  // are as wide as "Oferta" and "Demanda" need in bold, so that neither is shrunk.
+  costs.setBounds(8, 76, 352, 144);
+  costs.setColWidth(0, 50);
+  costs.setColWidth(1, 70);
   costs.onSetEditText = [this](int col, int row, const std::string& value) { costsEdited(col, row, value); };
   costs.onDblClick = [this] { fillDefaults(); };
 
@@ -111,8 +114,9 @@ void TransportWindow::destinationCountExited() {
 }
 
 void TransportWindow::costsEdited(int col, int row, const std::string& value) {
-  for (const transport::CellWrite& w : transport::CostsSetEditText(col, row, value))
-    costs.setCell(w.col, w.row, w.text);
+  const transport::CostsCellEdit edit = transport::CostsSetEditText(col, row, value);
+  for (const transport::CellWrite& w : edit.writes) costs.setCell(w.col, w.row, w.text);
+  costs.setNotice(col, row, edit.notice);
 }
 
 void TransportWindow::calculateClicked() {

@@ -63,11 +63,22 @@ void StringGrid::setCell(int col, int row, std::string text) {
 
 void StringGrid::editCell(int col, int row, std::string text) {
   setCell(col, row, std::move(text));
+  setNotice(col, row, "");
   if (onSetEditText) {
     const std::string value = cell(col, row);
     RaiseEvent([&] { onSetEditText(col, row, value); });
   }
 }
+
+void StringGrid::setNotice(int col, int row, std::string text) {
+  if (text.empty() && notice_.empty()) return;
+  notice_ = std::move(text);
+  noticeCol_ = col;
+  noticeRow_ = row;
+  noticeChanged.emit();
+}
+
+void StringGrid::clickHeading(int col, int row) { setNotice(col, row, headingNotice); }
 
 void StringGrid::fillBlock(int left, int top, int right, int bottom, const std::string& text) {
   Fill fill{left, top, right, bottom, CutUtf8(text, kCellLimit)};

@@ -104,6 +104,23 @@ class StringGrid : public Control {
   // rows are equal or one of them lies outside 0..rowCount()-1.
   void moveRow(int from, int to);
 
+  // A sentence for the user about the cell just typed into or clicked: why the
+  // window's rule changed what was typed, or how a heading cell is written. Every
+  // edit clears it before OnSetEditText runs, whose handler may set it again; the
+  // backend shows it beside cell (noticeCol, noticeRow) and takes it away when it
+  // becomes empty.
+  const std::string& notice() const { return notice_; }
+  int noticeCol() const { return noticeCol_; }
+  int noticeRow() const { return noticeRow_; }
+  // Raises noticeChanged when the text is not empty (shown again) or changed.
+  void setNotice(int col, int row, std::string text);
+  // What a click on a heading cell says while the grid is editable.
+  std::string headingNotice;
+  // The user's click on heading cell (col, row): the editor stays where it is and
+  // takes no keystroke until a data cell is chosen again; the notice becomes
+  // headingNotice.
+  void clickHeading(int col, int row);
+
   std::function<void(int col, int row, const std::string& value)> onSetEditText;
   std::function<void()> onDblClick;
   std::function<void(int from, int to)> onRowMoved;
@@ -113,6 +130,7 @@ class StringGrid : public Control {
   // counts and sizes.
   Signal<int, int> cellChanged;
   Signal<> layoutChanged;
+  Signal<> noticeChanged;
 
   static constexpr std::size_t kCellLimit = 255;
 
@@ -142,6 +160,9 @@ class StringGrid : public Control {
   ScrollBars scrollBars_ = ScrollBars::Both;
   int col_ = 1;
   int row_ = 1;
+  std::string notice_;
+  int noticeCol_ = 0;
+  int noticeRow_ = 0;
 };
 
 // Simulates typing into the grid's editor at (col, row), keystroke by keystroke:

@@ -363,7 +363,27 @@ std::string RunTimeIoMessage(int errnum) {
 std::string CommandLineMessage(const std::exception& error) {
   if (const auto* runTime = dynamic_cast<const RunTimeError*>(&error); runTime && runTime->systemError() != 0)
     return IoErrorMessage(runTime->systemError());
-  return error.what();
+  return CommandLineMessage(std::string(error.what()));
+}
+
+std::string CommandLineMessage(const std::string& message) {
+  struct Spanish {
+    const char* english;
+    const char* spanish;
+  };
+  static const Spanish kMessages[] = {
+      {kFloatingPointOverflow,
+       "Desbordamiento de punto flotante: un número es demasiado grande (de unos 1.7E38 o más)"},
+      {kInvalidFloatingPointOperation, "Operación de punto flotante no válida"},
+      {"File access denied", "Acceso denegado al archivo"},
+      {"Disk full", "Disco lleno"},
+      {"Fixed column count must be less then column count",
+       "La matriz tiene menos columnas que columnas de rótulos"},
+      {"Fixed row count must be less then row count", "La matriz tiene menos filas que filas de rótulos"},
+  };
+  for (const Spanish& m : kMessages)
+    if (message == m.english) return m.spanish;
+  return message;
 }
 
 }  // namespace nodra

@@ -46,5 +46,8 @@ std::string RunTimeIoMessage(int errnum);
 
 // The message of `error` for the command line, which speaks Spanish throughout.
 std::string CommandLineMessage(const std::exception& error);
+// A message of the windows for the command line: the run-time's and the grid's
+// English messages of the error box in Spanish, any other as it is.
+std::string CommandLineMessage(const std::string& message);
 
 }  // namespace nodra

@@ -60,6 +60,13 @@ void ApplyLabelEditing(ui::StringGrid& grid, bool editing, int fixedCount) {
   grid.setFixedRows(editing ? 0 : fixedCount);
 }
 
+std::string HeadingNotice(const std::string& editLabelsCaption) {
+  std::string caption;
+  for (char c : editLabelsCaption)
+    if (c != '&') caption += c;
+  return "Para escribir aquí, marque «" + caption + "».";
+}
+
 GridTexts GridTextsOf(const ui::StringGrid& grid) {
   return {grid.colCount(), grid.rowCount(), [&grid](int col, int row) { return grid.cell(col, row); }};
 }

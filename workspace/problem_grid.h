@@ -51,6 +51,9 @@ bool ApplySizeText(ui::StringGrid& grid, const std::string& text, const SizeRule
 // first `fixedCount` rows and columns are headings again (the grid may refuse).
 void ApplyLabelEditing(ui::StringGrid& grid, bool editing, int fixedCount);
 
+// What a click on a heading says while label editing is off: how to write there.
+std::string HeadingNotice(const std::string& editLabelsCaption);
+
 // A grid as an export reads it: its counts now and its cells (the grid must outlive it).
 GridTexts GridTextsOf(const ui::StringGrid& grid);
 

@@ -102,6 +102,7 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
   SetUpDataGrid(grid_, settings.gridRowMoving);
   ApplyLabelEditing(grid_, false, settings.fixedLabels);
   grid_.setHint(settings.gridHint);
+  grid_.headingNotice = HeadingNotice(settings.editLabelsCaption);
 
   openDialog.options.filter = settings.openFilter;
   openDialog.options.defaultExt = settings.defaultExt;

@@ -44,14 +44,15 @@ std::pair<const char*, const char*> SizeNouns(RandomProblemKind kind) {
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b; }  // a >= 0
 std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return (a + b - 1) / b; }
 
-// Digits with at most `decimals` after one point, as a whole number of 10^-scale.
+// Digits with at most `decimals` after one point (or decimal comma), as a whole
+// number of 10^-scale.
 std::optional<std::int64_t> ParseScaled(std::string_view text, int scale) {
   if (text.empty()) return std::nullopt;
   std::int64_t value = 0;
   int decimals = -1;  // -1: no point yet
   bool digits = false;
   for (char c : text) {
-    if (c == '.' && decimals < 0) {
+    if ((c == '.' || c == ',') && decimals < 0) {
       decimals = 0;
       continue;
     }
@@ -136,7 +137,7 @@ std::optional<int> ParseShare(std::string_view text) {
 }
 
 std::optional<std::int64_t> ParseWhole(std::string_view text) {
-  if (text.find('.') != text.npos) return std::nullopt;
+  if (text.find_first_of(".,") != text.npos) return std::nullopt;
   return ParseScaled(text, 0);
 }
 

@@ -53,9 +53,9 @@ inline constexpr std::int64_t kLargestRandomNumber = 99'999'900;
 std::optional<std::string> CheckRandomProblemOptions(const RandomProblemOptions& options,
                                                      const RandomProblemLimits& limits);
 
-// Texts of the options: a number with at most two decimals ("12.5"), a share from
-// 0 to 1 with at most four ("0.25"), a whole number, a seed. Nothing when the text
-// is none of that.
+// Texts of the options: a number with at most two decimals ("12.5" or "12,5"), a
+// share from 0 to 1 with at most four ("0.25" or "0,25"), a whole number, a seed.
+// Nothing when the text is none of that.
 std::optional<std::int64_t> ParseHundredths(std::string_view text);
 std::optional<int> ParseShare(std::string_view text);
 std::optional<std::int64_t> ParseWhole(std::string_view text);

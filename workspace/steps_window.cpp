@@ -77,7 +77,9 @@ StepsWindow::StepsWindow(ProblemWindow& problem) : ui::Form("pasos"), problem_(p
 
   keyCommands = {{"Home", [this] { firstClicked(); }},     {"PgUp", [this] { previousClicked(); }},
                  {"Left", [this] { previousClicked(); }},    {"PgDown", [this] { nextClicked(); }},
-                 {"Right", [this] { nextClicked(); }},  {"End", [this] { lastClicked(); }}};
+                 {"Right", [this] { nextClicked(); }},  {"End", [this] { lastClicked(); }},
+                 // Ver > Red of the problem window, as F6 there: the diagram follows the step shown.
+                 {"F6", [this] { problem_.networkClicked(); }}};
 
   exportDialog.options.filter = "Página web (HTML)|*.html|Documento PDF|*.pdf";
   exportDialog.options.defaultExt = "html";

@@ -218,6 +218,15 @@ TYPED_TEST(RandomProblemTest, TheDialogStartsFromTheWindowAndAceptarFillsItAsThe
   w.randomProblemItem.click();
   EXPECT_NE(dialog->seedField.text(), "42");  // a new seed each time
   EXPECT_NE(dialog->seedField.text(), firstSeed);
+  // A decimal comma is a decimal point here too.
+  dialog->fromField.setText("0,5");
+  dialog->shareField.setText("0,25");
+  const RandomProblemDialog::Reading comma = dialog->read();
+  EXPECT_EQ(comma.refusal, std::nullopt);
+  EXPECT_EQ(comma.options.from, 50);
+  EXPECT_EQ(w.randomProblemOptions().kind == RandomProblemKind::Flow ? comma.options.arcShare
+                                                                      : comma.options.forbiddenShare,
+            2500);
   dialog->dismissButton.click();
   EXPECT_FALSE(dialog->visible());
 }

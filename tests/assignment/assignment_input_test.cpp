@@ -30,7 +30,7 @@ TEST(CostCellRule, KeepsNumbersAndTheForbiddenMarkerOnly) {
   const Case cases[] = {
       {"7", "7"},        {" 7", "7"},     {"12.5", "12.5"}, {".5", ".5"},   {"5.", "5."},
       {"x", "x"},        {"X", ""},        {"-", ""},        {"-3", "3"},    {"7 ", ""},
-      {"xx", ""},        {"1e", ""},       {"1e5", "5"},     {"1,5", "5"},   {"abc", ""},
+      {"xx", ""},        {"1e", ""},       {"1e5", "5"},     {"1,5", "1.5"}, {"abc", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Type(2, 3, c.typed), c.result) << '"' << c.typed << '"';
 }

@@ -184,8 +184,39 @@ TEST_F(CommandLineTest, HelpAndVersionInSpanishUsageErrorsExitTwoWithTheUsage) {
   }
 }
 
+// Every option the usage lists is in the help page of the command line, each mode
+// with its own order ("nodra --dibujo"); the options of --generar may be told on
+// the page of the random problems, which the command line's page links to.
+TEST_F(CommandLineTest, TheHelpPageOfTheCommandLineNamesEveryModeAndOption) {
+  const std::string page = ReadAll(NODRA_SOURCE_DIR "/help/comandos.html");
+  const std::string random = ReadAll(NODRA_SOURCE_DIR "/help/800.html");
+  ASSERT_FALSE(page.empty());
+  ASSERT_NE(page.find("href=\"800.html\""), std::string::npos);
+  const Outcome help = nodra("--help");
+  std::istringstream usage(help.out);
+  int options = 0;
+  for (std::string line; std::getline(usage, line);) {
+    const std::size_t at = line.find("--");
+    // An option's line starts two blanks in; a wrapped description further in.
+    if (at == std::string::npos || line.find_first_not_of(' ') != 2) continue;
+    const std::string name = line.substr(at, line.find_first_of(" ,", at) - at);
+    ++options;
+    const bool ownOfGenerate = line.find("Con --generar") != std::string::npos;
+    EXPECT_TRUE(page.find("<code>" + name) != std::string::npos ||
+                (ownOfGenerate && random.find("<code>" + name) != std::string::npos))
+        << name << " is not in the help";
+  }
+  EXPECT_GE(options, 20) << "the usage was not read:\n" << help.out;
+  for (const char* mode : {"--pasos", "--resolver", "--dibujo", "--generar"})
+    EXPECT_NE(page.find(std::string("<code>nodra ") + mode), std::string::npos) << mode;
+}
+
 TEST_F(CommandLineTest, AFileThatCannotBeWorkedOnExitsOneWithItsReason) {
   const std::string flow = flowFile();
+  const std::string huge =
+      save<FlowWindow>("enorme.flu", [](FlowWindow& w) { w.capacities.setCell(2, 1, "1e39"); });
+  const std::string overflow = "enorme.flu: Desbordamiento de punto flotante: un número es demasiado grande (de unos "
+                               "1.7E38 o más)\n";
   WriteAll(path("corto.flu"), "demasiado corto");
   WriteAll(path("notas.txt"), "no es un problema");
   const struct {
@@ -195,11 +226,17 @@ TEST_F(CommandLineTest, AFileThatCannotBeWorkedOnExitsOneWithItsReason) {
       {"--resolver '" + path("corto.flu") + "'", "corto.flu: No se pudo leer el archivo\n"},
       {"--pasos '" + path("notas.txt") + "'", UnknownKindMessage("notas.txt") + "\n"},
       {"--resolver -o '" + path("no/hay/carpeta.txt") + "' '" + flow + "'", "No se pudo escribir " + path("no/hay/carpeta.txt")},
+      // The run-time's messages in Spanish, and nothing of Qt's own in English.
+      {"--resolver '" + huge + "'", overflow},
+      {"--dibujo '" + huge + "' -o '" + path("enorme.svg") + "'", overflow},
   };
   for (const auto& c : cases) {
     const Outcome run = nodra(c.args);
     EXPECT_EQ(run.status, 1) << c.args;
     EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << c.args << "\n" << run.err;
+    if (c.message.back() == '\n') {
+      EXPECT_EQ(run.err, c.message) << c.args;
+    }
     EXPECT_EQ(run.out, "") << c.args;
   }
 }

@@ -23,7 +23,7 @@ class CostCellEditTest : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(CostCellEditTest, WritesTheKeptTextAndItsMirror) {
   const EditCase& c = GetParam();
-  EXPECT_EQ(CostCellEdit(c.col, c.row, c.value, c.symmetric), c.writes);
+  EXPECT_EQ(CostCellEdit(c.col, c.row, c.value, c.symmetric).writes, c.writes);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -240,7 +240,7 @@ TEST(DistanceOracle, TypingKeepsTheCellRules) {
       if (rng() % 4 == 0 || text.size() > 6) text.clear();
       text += alphabet[rng() % alphabet.size()];
       grid.set(col, row, text);  // the grid holds the new text when the event runs
-      grid.apply(CostCellEdit(col, row, text, symmetric));
+      grid.apply(CostCellEdit(col, row, text, symmetric).writes);
     }
     EXPECT_EQ(grid.cell(0, 0), "");
     for (int r = 0; r <= 8; ++r)

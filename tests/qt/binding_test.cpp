@@ -300,8 +300,8 @@ TEST_F(BindingTest, DraggingARowLabelMovesTheRowWhileItsLineStillSizesIt) {
       {{20, 30}, {20, 70}, "02314", 2},  // row 1 down onto row 3: the current row 3 goes up
       {{20, 90}, {20, 10}, "04231", 3},  // row 4 up past the labels: it lands on row 1
       {{20, 10}, {20, 70}, "04231", 3},  // a label row stays
-      {{80, 30}, {80, 70}, "04231", 3},  // so does a data cell dragged (it selects on to row 3)
-      {{20, 40}, {20, 50}, "04231", 3},  // the line between rows 1 and 2 sizes row 1
+      {{80, 30}, {80, 70}, "04231", 1},  // so does a data cell dragged: it selects a block, the editor stays
+      {{20, 40}, {20, 50}, "04231", 1},  // the line between rows 1 and 2 sizes row 1
   };
   QWidget* area = view->viewport();
   for (const Drag& d : drags) {

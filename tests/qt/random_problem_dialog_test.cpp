@@ -1,5 +1,6 @@
 // The dialog "Problema aleatorio" on real widgets: opened from the window's menu,
-// its fields laid out apart inside the dialog, Esc closes it and F1 shows its page.
+// its fields laid out apart inside the dialog, Esc closes it, F1 shows its page and
+// a number typed with a decimal comma is accepted.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -59,10 +60,17 @@ void CheckDialogOf(const char* name) {
   QTest::keyClick(seed, Qt::Key_Escape);
   EXPECT_FALSE(dialog->visible());
   EXPECT_FALSE(shown->isVisible());
-  // Aceptar fills the window on screen.
+  // Aceptar fills the window on screen; "0,5" typed as a student types it is 0.5.
   item->trigger();
   dialog->seedField.setText("5");
+  auto* from = qobject_cast<QLineEdit*>(bound.binding.widgetOf(dialog->fromField));
+  ASSERT_NE(from, nullptr);
+  from->setFocus();
+  from->selectAll();
+  QTest::keyClicks(from, "0,5");
+  EXPECT_EQ(dialog->read().options.from, 50);
   dialog->acceptButton.click();
+  EXPECT_TRUE(bound.desktop.messages.empty());
   EXPECT_FALSE(shown->isVisible());
   EXPECT_EQ(window.commentMemo.line(0).substr(0, 20), "Problema aleatorio: ");
   if (!pictures.isEmpty()) bound.binding.widgetOf(window)->grab().save(pictures + "/lleno_" + name + ".png");

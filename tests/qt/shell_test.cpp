@@ -70,6 +70,12 @@ TEST_F(ShellQtTest, QuittingLeavesTheEventLoopWithProblemWindowsOpen) {
   }
 }
 
+// Ctrl+Q ends Nodra from the main window too, as Terminar Nodra does from a problem window.
+TEST_F(ShellQtTest, CtrlQInTheMainWindowEndsTheProgram) {
+  QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_TRUE(bound.app.terminated());
+}
+
 TEST_F(ShellQtTest, ClosingTheMainWindowEndsTheProgram) {
   window->close();
   EXPECT_TRUE(bound.app.terminated());

@@ -1,5 +1,5 @@
 // The steps window on screen: F5 in a problem window opens it, its buttons and
-// keys walk the steps from wherever the focus is, Ctrl+C copies the selected
+// keys walk the steps from wherever the focus is, F6 opens its problem's network, Ctrl+C copies the selected
 // text, the export lays the document out as PDF pages, and it stays quick with
 // large tables and many steps.
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@
 #include "tests/support/sample_steps.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_desktop_services.h"
+#include "workspace/diagram_window.h"
 #include "workspace/steps_html.h"
 #include "workspace/steps_window.h"
 
@@ -79,6 +80,26 @@ TEST_F(StepsOnScreen, F5AndTheToolbarButtonOpenItAndTheMenuVerFollowsCalcular) {
   EXPECT_FALSE(button->icon().isNull());
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_TRUE(bound.binding.widgetOf(*steps())->isVisible());
+}
+
+// F6, the problem window's Ver > Red, works from its steps window too: the network
+// of that problem, at the step shown.
+TEST_F(StepsOnScreen, F6OpensTheNetworkOfItsProblem) {
+  problem.calculateClicked();
+  problem.stepsClicked();
+  StepsWindow& s = *steps();
+  ASSERT_TRUE(nodra_test::BoundApplication::activate(bound.binding.widgetOf(s)));
+  s.stepList.setItemIndex(2);
+  QWidget* list = widget(s.stepList);
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_F6);
+  nodra::DiagramWindow* diagram = nullptr;
+  for (const auto& form : bound.app.forms())
+    if (auto* d = dynamic_cast<nodra::DiagramWindow*>(form.get())) diagram = d;
+  ASSERT_NE(diagram, nullptr);
+  EXPECT_EQ(&diagram->problem(), static_cast<nodra::ProblemWindow*>(&problem));
+  EXPECT_TRUE(bound.binding.widgetOf(*diagram)->isVisible());
+  EXPECT_EQ(problem.shownStep(), 2);
 }
 
 TEST_F(StepsOnScreen, KeysWalkTheStepsFromTheListTheViewAndTheButtons) {

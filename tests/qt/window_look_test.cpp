@@ -1,5 +1,5 @@
 // How the problem windows look and grow on screen: at their default size no grid
-// needs a horizontal scroll bar and no label is cut; enlarged, the grids take the
+// needs a horizontal scroll bar and no label or heading is cut or shrunk; enlarged, the grids take the
 // room; Esc closes the help viewer; the report's menu copies it.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "tests/qt/qt_test_support.h"
+#include "ui/qt/grid_delegate.h"
 #include "ui/qt/grid_view.h"
 #include "ui/qt/help_viewer.h"
 #include "ui/qt/memo_edit.h"
@@ -51,6 +52,19 @@ TEST(WindowLook, GridsShowEveryColumnAtTheDefaultSizeAndTakeTheRoomOfAnEnlargedW
       }
     };
     expectLabelsWhole();
+    // Every heading of the grid shows whole in the grid's own bold font.
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+      for (int col = 0; col < view->model()->columnCount(); ++col) {
+        if (row >= view->gridModel().fixedRows() && col >= view->gridModel().fixedCols()) continue;
+        const QString text = view->model()->index(row, col).data().toString();
+        const QRect cell(0, 0, view->columnWidth(col), view->rowHeight(row));
+        const int room = ui::qt::GridDelegate::HeadingTextArea(cell).width();
+        EXPECT_EQ(ui::qt::GridDelegate::HeadingFont(view->font(), text, room).pixelSize(), view->font().pixelSize())
+            << text.toStdString() << " is shrunk";
+        QFont bold = view->font();
+        bold.setBold(true);
+        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(text), room) << text.toStdString() << " is cut";
+      }
 
     const QSize before = view->size();
     frame->resize(frame->size() + QSize(200, 120));

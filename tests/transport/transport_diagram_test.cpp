@@ -88,10 +88,11 @@ TEST(TransportDiagram, APivotShowsItsLoop) {
   const Drawn s = Calculated(desk);
   const NetworkDiagram d = SolvedTransportDiagram(s.problem, s.solution, s.trace, 2);  // iteration 1
   EXPECT_EQ(d.title, "Iteración 1");
+  // The loop's signs as the steps write them: + and −.
   EXPECT_EQ(ArcsOf(d, ArcRole::LoopPlus), (std::vector<std::string>{"Orig 1 -> Dest 2: 10 (+)", "Orig 2 -> Dest 3: 15 (+)",
                                                                     "Orig 3 -> Dest 1: +"}));
-  EXPECT_EQ(ArcsOf(d, ArcRole::LoopMinus), (std::vector<std::string>{"Orig 1 -> Dest 1: 10 (-)", "Orig 2 -> Dest 2: 15 (-)",
-                                                                     "Orig 3 -> Dest 3: 5 (-)"}));
+  EXPECT_EQ(ArcsOf(d, ArcRole::LoopMinus), (std::vector<std::string>{"Orig 1 -> Dest 1: 10 (−)", "Orig 2 -> Dest 2: 15 (−)",
+                                                                     "Orig 3 -> Dest 3: 5 (−)"}));
   EXPECT_EQ(ArcsOf(d, ArcRole::Solution), std::vector<std::string>{"Orig 3 -> Dest 4: 20"});
 }
 

@@ -31,9 +31,9 @@ TEST(CostsCellRule, KeepsEmptiesOrRestores) {
   for (const auto& c : cases)
     EXPECT_EQ(CostsCellText(c.col, c.row, c.value), c.kept) << c.col << "," << c.row << " " << c.value;
 
-  EXPECT_TRUE(CostsSetEditText(2, 2, "12").empty());
-  EXPECT_EQ(CostsSetEditText(2, 2, "-"), (std::vector<CellWrite>{{2, 2, ""}}));
-  EXPECT_EQ(CostsSetEditText(0, 0, "z"), CornerCells());
+  EXPECT_TRUE(CostsSetEditText(2, 2, "12").writes.empty());
+  EXPECT_EQ(CostsSetEditText(2, 2, "-").writes, (std::vector<CellWrite>{{2, 2, ""}}));
+  EXPECT_EQ(CostsSetEditText(0, 0, "z").writes, CornerCells());
   EXPECT_THROW(CostsCellText(2, 2, "1e39"), RunTimeError);  // stored before the sign test
 }
 

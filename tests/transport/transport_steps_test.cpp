@@ -74,18 +74,19 @@ TEST(TransportSteps, MinimisingTheExampleReaches205InThreePivots) {
   EXPECT_EQ(Keys(d.step(1)), Lines{"Costo total: 275"});
   EXPECT_EQ(Keys(d.step(2)),
             (Lines{"Entra (Orig 3, Dest 1)",
-                   "Ciclo: (Orig 3, Dest 1) +, (Orig 1, Dest 1) -, (Orig 1, Dest 2) +, (Orig 2, Dest 2) -, "
-                   "(Orig 2, Dest 3) +, (Orig 3, Dest 3) -",
+                   "Ciclo: (Orig 3, Dest 1) +, (Orig 1, Dest 1) −, (Orig 1, Dest 2) +, (Orig 2, Dest 2) −, "
+                   "(Orig 2, Dest 3) +, (Orig 3, Dest 3) −",
                    "θ = 5", "Sale (Orig 3, Dest 3)", "Costo total: 245"}));
   EXPECT_EQ(Keys(d.step(3)),
             (Lines{"Entra (Orig 2, Dest 4)",
-                   "Ciclo: (Orig 2, Dest 4) +, (Orig 3, Dest 4) -, (Orig 3, Dest 1) +, (Orig 1, Dest 1) -, "
-                   "(Orig 1, Dest 2) +, (Orig 2, Dest 2) -",
+                   "Ciclo: (Orig 2, Dest 4) +, (Orig 3, Dest 4) −, (Orig 3, Dest 1) +, (Orig 1, Dest 1) −, "
+                   "(Orig 1, Dest 2) +, (Orig 2, Dest 2) −",
                    "θ = 5", "Sale (Orig 1, Dest 1)", "Costo total: 215"}));
   EXPECT_EQ(Keys(d.step(4)), (Lines{"Entra (Orig 3, Dest 2)",
-                                    "Ciclo: (Orig 3, Dest 2) +, (Orig 2, Dest 2) -, (Orig 2, Dest 4) +, (Orig 3, Dest 4) -",
+                                    "Ciclo: (Orig 3, Dest 2) +, (Orig 2, Dest 2) −, (Orig 2, Dest 4) +, "
+                                    "(Orig 3, Dest 4) −",
                                     "θ = 5", "Sale (Orig 2, Dest 2)", "Costo total: 205"}));
-  // Iteration 1's tableau: potentials in the margins, u + v - G in the other cells.
+  // Iteration 1's tableau: potentials in the margins, u + v − G in the other cells.
   const Step first = d.step(2);
   const StepTable& t = first.blocks[1].table;
   ASSERT_EQ(t.rows.size(), 5u);
@@ -94,8 +95,8 @@ TEST(TransportSteps, MinimisingTheExampleReaches205InThreePivots) {
     for (const StepCell& c : t.rows[r]) row.push_back(c.text);
     return row;
   };
-  EXPECT_EQ(texts(1), (Lines{"Orig 1", "10 (-)", "10 (+)", "-8", "-6", "0"}));
-  EXPECT_EQ(texts(3), (Lines{"Orig 3", "6 (+)", "2", "5 (-)", "20", "5"}));
+  EXPECT_EQ(texts(1), (Lines{"Orig 1", "10 (−)", "10 (+)", "-8", "-6", "0"}));
+  EXPECT_EQ(texts(3), (Lines{"Orig 3", "6 (+)", "2", "5 (−)", "20", "5"}));
   EXPECT_EQ(texts(4), (Lines{"v", "3", "2", "-1", "0", ""}));
   EXPECT_EQ(t.rows[3][1].role, CellRole::Entering);
   EXPECT_EQ(t.rows[1][1].role, CellRole::LoopMinus);
@@ -106,7 +107,7 @@ TEST(TransportSteps, MinimisingTheExampleReaches205InThreePivots) {
   EXPECT_EQ(Keys(last), (Lines{"Costo total: 205", "u[Orig 1] = 0", "u[Orig 2] = 1", "u[Orig 3] = 3", "v[Dest 1] = -1",
                                "v[Dest 2] = 2", "v[Dest 3] = 1", "v[Dest 4] = 2"}));
   const std::string proof = Sentences(last);
-  EXPECT_NE(proof.find("c - u - v >= 0"), std::string::npos) << proof;
+  EXPECT_NE(proof.find("c − u − v ≥ 0"), std::string::npos) << proof;
   EXPECT_NE(proof.find("da 205, igual al costo total"), std::string::npos) << proof;
   EXPECT_NE(proof.find("La ruta (Orig 3, Dest 3) no es básica y tiene costo reducido 0"), std::string::npos) << proof;
 }
@@ -135,7 +136,7 @@ TEST(TransportSteps, MaximisingTheExampleReaches435) {
   const Step last = d.step(6);
   EXPECT_EQ(Keys(last), (Lines{"Beneficio total: 435", "u[Orig 1] = 0", "u[Orig 2] = -1", "u[Orig 3] = -1",
                                "v[Dest 1] = 8", "v[Dest 2] = 6", "v[Dest 3] = 7", "v[Dest 4] = 6"}));
-  EXPECT_NE(Sentences(last).find("b - u - v <= 0"), std::string::npos);
+  EXPECT_NE(Sentences(last).find("b − u − v ≤ 0"), std::string::npos);
 }
 
 // What every document must show: the loops close, θ is the leaving amount, the

@@ -131,7 +131,8 @@ TEST_F(TransportWindowTest, TypedCellsFollowTheRuleOfTheirClass) {
       {3, 0, "-1", "1"},
       {0, 3, "30", "30"},
       {0, 3, "x", ""},
-      {0, 3, "1,5", "5"},  // the comma is rejected and clears what was typed
+      {0, 3, "1,5", "1.5"},  // a decimal comma is the point
+      {0, 3, "1,5,", ""},    // a second one is no number: the cell is emptied
       // labels take any text
       {3, 1, "Lima", "Lima"},
       {1, 3, "-x", "-x"},
@@ -369,7 +370,7 @@ TEST_F(TransportWindowTest, SizesAreCheckedWhenTheFieldsAreLeft) {
     EXPECT_EQ(field.text(), c.text) << c.typed;
     EXPECT_EQ(c.origins ? w.costs.rowCount() : w.costs.colCount(), c.count) << c.typed;
     EXPECT_EQ(c.origins ? w.costs.colCount() : w.costs.rowCount(), 6) << c.typed;
-    EXPECT_EQ(w.costs.width(), 348) << "the grid keeps its pixels";
+    EXPECT_EQ(w.costs.width(), 352) << "the grid keeps its pixels";
     EXPECT_EQ(w.costs.height(), 144);
   }
 }

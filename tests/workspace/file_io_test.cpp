@@ -307,7 +307,10 @@ TEST(IoErrorMessage, TheWindowKeepsTheRunTimesMessagesAndTheCommandLineSpeaksSpa
   EXPECT_EQ(RunTimeIoMessage(ENOSPC), "Disk full");
   EXPECT_EQ(RunTimeIoMessage(ELOOP), IoErrorMessage(ELOOP));
   EXPECT_EQ(CommandLineMessage(RunTimeError("Disk full", ENOSPC)), "Disco lleno");
-  EXPECT_EQ(CommandLineMessage(RunTimeError("Floating point overflow")), "Floating point overflow");
+  EXPECT_EQ(CommandLineMessage(RunTimeError("Floating point overflow")),
+            "Desbordamiento de punto flotante: un número es demasiado grande (de unos 1.7E38 o más)");
+  EXPECT_EQ(CommandLineMessage(std::string("File access denied")), "Acceso denegado al archivo");
+  EXPECT_EQ(CommandLineMessage(std::string("No se pudo leer el archivo")), "No se pudo leer el archivo");
 }
 
 TEST(IoErrorMessage, SaysInSpanishWhatFailedAndNeverShowsTheErrorsNumber) {

@@ -43,8 +43,8 @@ TEST(RandomProblemTexts, NumbersAndSharesAreReadExactly) {
     std::optional<int> share;
   } cases[] = {
       {"12.5", 1250, {}},  {"0.25", 25, 2500}, {"1", 100, 10000}, {".5", 50, 5000}, {"3.", 300, {}},
-      {"0.1234", {}, 1234}, {"1.001", {}, {}}, {"", {}, {}},       {"-1", {}, {}},   {"1,5", {}, {}},
-      {"abc", {}, {}},     {"0", 0, 0},        {"1.", 100, 10000},
+      {"0.1234", {}, 1234}, {"1.001", {}, {}}, {"", {}, {}},       {"-1", {}, {}},   {"1,5", 150, {}},
+      {"abc", {}, {}},     {"0", 0, 0},        {"1.", 100, 10000},  {"0,5", 50, 5000}, {"1,2.5", {}, {}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseHundredths(c.text), c.hundredths) << c.text;
@@ -59,6 +59,7 @@ TEST(RandomProblemTexts, NumbersAndSharesAreReadExactly) {
   EXPECT_EQ(ParseSeed("18446744073709551616"), std::nullopt);
   EXPECT_EQ(ParseWhole("12"), 12);
   EXPECT_EQ(ParseWhole("12.0"), std::nullopt);
+  EXPECT_EQ(ParseWhole("12,"), std::nullopt);
 }
 
 TEST(RandomProblemTexts, DrawnNumbersHaveTheirDecimalsAndStayInRange) {

@@ -424,6 +424,7 @@ QWidget* FormWindow::buildGrid(StringGrid& grid, QWidget* parent) {
   auto* view = new GridView(grid, parent);
   watch(grid.cellChanged, [view](int col, int row) { view->gridModel().cellChanged(col, row); });
   watch(grid.layoutChanged, [view] { view->syncLayoutLater(); });
+  watch(grid.noticeChanged, [view] { view->showNotice(); });
   watchControl(grid, view, [view] { view->syncStateLater(); });
   return view;
 }

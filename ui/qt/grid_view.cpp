@@ -9,9 +9,11 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 
@@ -57,6 +59,11 @@ GridView::GridView(StringGrid& grid, QWidget* parent)
   moveLine_->setBackgroundRole(QPalette::Highlight);
   moveLine_->setAttribute(Qt::WA_TransparentForMouseEvents);
   moveLine_->hide();
+  noticeTimer_ = new QTimer(this);
+  noticeTimer_->setSingleShot(true);
+  connect(noticeTimer_, &QTimer::timeout, this, [this] {
+    if (notice_) notice_->hide();
+  });
 
   delegate_->onEditorCreated = [this](QLineEdit* editor) { editorCreated(editor); };
   syncLayout();
@@ -172,6 +179,7 @@ void GridView::syncState() {
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
   if (!extending_) anchor_ = QPersistentModelIndex();
+  if (notice_ && current != previous) notice_->hide();  // it spoke of the cell left
   if (current.isValid() && !syncing_ && (current.column() != grid_.col() || current.row() != grid_.row())) {
     syncing_ = true;
     grid_.setCurrent(current.column(), current.row());
@@ -207,8 +215,28 @@ void GridView::editorCreated(QLineEdit* editor) {
 }
 
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched == editor_)
-    return editorKey(editor_, static_cast<QKeyEvent*>(event));
+  if (watched == editor_) {
+    switch (event->type()) {
+      case QEvent::KeyPress: return editorKey(editor_, static_cast<QKeyEvent*>(event));
+      case QEvent::FocusIn: editorAway_ = false; break;
+      case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) dragFrom_ = editorIndex_;
+        break;
+      case QEvent::MouseMove: {
+        // Dragged out of the editor's cell, the mouse selects cells, not text.
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!(mouse->buttons() & Qt::LeftButton) || !dragFrom_.isValid()) break;
+        const QPoint at = editor_->mapTo(viewport(), mouse->position().toPoint());
+        const QModelIndex under = indexAt(at);
+        if (under == QModelIndex(dragFrom_) && selectionModel()->selectedIndexes().size() <= 1) break;
+        editor_->deselect();
+        dragSelectTo(at);
+        return true;
+      }
+      case QEvent::MouseButtonRelease: dragFrom_ = QPersistentModelIndex(); break;
+      default: break;
+    }
+  }
   return QTableView::eventFilter(watched, event);
 }
 
@@ -319,6 +347,23 @@ void GridView::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Insert && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
     copySelection();
     return;
+  }
+  if (editorAway_ && editor_) {
+    switch (event->key()) {
+      case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_PageUp:
+      case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End: case Qt::Key_Return: case Qt::Key_Enter:
+        // The keys that move between cells start from the current cell again.
+        resumeEditing();
+        QCoreApplication::sendEvent(editor_, event);
+        return;
+      default: break;
+    }
+    const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (!event->text().isEmpty() && event->text().at(0).isPrint() && !(event->modifiers() & commands)) {
+      // Typed on a heading: nothing is written, and the grid says so again.
+      grid_.clickHeading(grid_.noticeCol(), grid_.noticeRow());
+      return;
+    }
   }
   if (event->matches(QKeySequence::Paste) && pasteClipboard()) return;
   QTableView::keyPressEvent(event);
@@ -481,8 +526,17 @@ void GridView::mousePressEvent(QMouseEvent* event) {
       viewport()->setCursor(Qt::ClosedHandCursor);
       return;
     }
+    if (const QModelIndex heading = headingAt(at); heading.isValid()) {
+      headingPressed(heading);
+      return;
+    }
   }
   QTableView::mousePressEvent(event);
+  const QModelIndex pressed = indexAt(at);
+  dragFrom_ = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier && pressed.isValid() &&
+                      selectionMode() != SingleSelection && !model_->isFixed(pressed.row(), pressed.column())
+                  ? QPersistentModelIndex(pressed)
+                  : QPersistentModelIndex();
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {
@@ -502,6 +556,10 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
     showMoveLine();
     return;
   }
+  if (dragFrom_.isValid() && (event->buttons() & Qt::LeftButton)) {
+    dragSelectTo(at);
+    return;
+  }
   if (event->buttons() == Qt::NoButton) {
     if (lineAt(Qt::Horizontal, at) >= 0) viewport()->setCursor(Qt::SplitHCursor);
     else if (lineAt(Qt::Vertical, at) >= 0) viewport()->setCursor(Qt::SplitVCursor);
@@ -511,6 +569,7 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent* event) {
+  dragFrom_ = QPersistentModelIndex();
   if (sizing_) {
     sizing_.reset();
     return;
@@ -521,6 +580,8 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
     viewport()->unsetCursor();
     const int to = rowMoveTarget(event->position().toPoint());
     if (to != moveFrom_) grid_.moveRow(moveFrom_, to);
+    else if (const QModelIndex heading = headingAt(event->position().toPoint()); heading.isValid())
+      headingPressed(heading);  // a click, not a move
     return;
   }
   QTableView::mouseReleaseEvent(event);
@@ -528,9 +589,104 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
 
 void GridView::focusInEvent(QFocusEvent* event) {
   QTableView::focusInEvent(event);
-  if (!editor_) return;
+  if (!editor_ || editorAway_) return;
   if (event->reason() == Qt::BacktabFocusReason) focusNextPrevChild(false);
   else editor_->setFocus(event->reason());
+}
+
+void GridView::focusOutEvent(QFocusEvent* event) {
+  QTableView::focusOutEvent(event);
+  // Coming back to the grid (Tab, another window) brings the cursor to its editor.
+  if (QApplication::focusWidget() != editor_ && event->reason() != Qt::PopupFocusReason &&
+      event->reason() != Qt::ActiveWindowFocusReason)
+    editorAway_ = false;
+}
+
+QModelIndex GridView::headingAt(QPoint point) const {
+  const bool labelRows = point.y() < bandExtent(Qt::Vertical), labelCols = point.x() < bandExtent(Qt::Horizontal);
+  if (!labelRows && !labelCols) return {};
+  const QTableView* band = labelRows && labelCols ? cornerBand_ : labelRows ? topBand_ : leftBand_;
+  const QModelIndex index = band->indexAt(point);
+  return index.isValid() && model_->isFixed(index.row(), index.column()) ? index : QModelIndex();
+}
+
+QRect GridView::cellRect(int col, int row) const {
+  const QModelIndex index = model_->index(row, col);
+  if (!index.isValid()) return {};
+  if (!model_->isFixed(row, col)) return visualRect(index);
+  const bool labelRow = row < model_->fixedRows(), labelCol = col < model_->fixedCols();
+  const QTableView* band = labelRow && labelCol ? cornerBand_ : labelRow ? topBand_ : leftBand_;
+  return band->visualRect(index);
+}
+
+void GridView::headingPressed(const QModelIndex& heading) {
+  if (!grid_.hasOption(goEditing)) return;
+  if (editor_ && editor_->hasFocus()) {
+    editorAway_ = true;
+    editor_->deselect();
+    setFocus(Qt::MouseFocusReason);
+  }
+  grid_.clickHeading(heading.column(), heading.row());
+}
+
+void GridView::resumeEditing() {
+  editorAway_ = false;
+  if (!editor_) return;
+  editor_->setFocus(Qt::OtherFocusReason);
+  editor_->selectAll();
+}
+
+void GridView::dragSelectTo(QPoint point) {
+  const QModelIndex from = dragFrom_;
+  if (!from.isValid()) return;
+  const int rows = model_->rowCount(), cols = model_->columnCount();
+  const int fr = model_->fixedRows(), fc = model_->fixedCols();
+  // Beyond the last cell, or over the headings, the block reaches the edge.
+  int row = rowAt(point.y()), col = columnAt(point.x());
+  if (row < 0) row = point.y() < 0 ? fr : rows - 1;
+  if (col < 0) col = point.x() < 0 ? fc : cols - 1;
+  if (point.y() < bandExtent(Qt::Vertical)) row = std::max(fr, verticalScrollBar()->value() + fr - 1);
+  if (point.x() < bandExtent(Qt::Horizontal)) col = std::max(fc, horizontalScrollBar()->value() + fc - 1);
+  row = std::clamp(row, fr, rows - 1);
+  col = std::clamp(col, fc, cols - 1);
+  const QModelIndex to = model_->index(row, col);
+  selectionModel()->select(QItemSelection(from, to), QItemSelectionModel::ClearAndSelect);
+}
+
+void GridView::showNotice() {
+  const QString text = ToQt(grid_.notice());
+  if (text.isEmpty()) {
+    noticeTimer_->stop();
+    if (notice_) notice_->hide();
+    return;
+  }
+  QWidget* top = window();
+  if (!notice_ || notice_->parentWidget() != top) {
+    delete notice_;
+    notice_ = new QLabel(top);
+    notice_->setObjectName(QStringLiteral("gridNotice"));
+    notice_->setForegroundRole(QPalette::ToolTipText);
+    notice_->setBackgroundRole(QPalette::ToolTipBase);
+    notice_->setAutoFillBackground(true);
+    notice_->setFrameShape(QFrame::Box);
+    notice_->setMargin(3);
+    notice_->setWordWrap(true);
+    notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  notice_->setText(text);
+  // Below the cell, as wide as the text needs up to the window's width.
+  const QRect cell = cellRect(grid_.noticeCol(), grid_.noticeRow());
+  const QPoint below = viewport()->mapTo(top, cell.isValid() ? cell.bottomLeft() + QPoint(0, 2) : QPoint(0, 0));
+  const int room = std::max(120, top->width() - 8);
+  notice_->setFixedWidth(std::min(room, notice_->fontMetrics().horizontalAdvance(text) + 2 * (notice_->margin() + 2)));
+  notice_->adjustSize();
+  const int x = std::clamp(below.x(), 4, std::max(4, top->width() - notice_->width() - 4));
+  int y = below.y();
+  if (y + notice_->height() > top->height()) y = viewport()->mapTo(top, cell.topLeft()).y() - notice_->height() - 2;
+  notice_->move(x, std::max(0, y));
+  notice_->show();
+  notice_->raise();
+  noticeTimer_->start(5000);
 }
 
 void GridView::resizeEvent(QResizeEvent* event) {

@@ -4,6 +4,7 @@
 // with the cell editor always open on the current cell. Every keystroke in the
 // editor reaches StringGrid::editCell; a text the window's rule writes back into
 // that cell shows in the editor at once.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -16,6 +17,7 @@
 
 class QFrame;
 class QHeaderView;
+class QTimer;
 
 namespace ui::qt {
 
@@ -42,6 +44,12 @@ class GridView : public QTableView {
 
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
+  // Shows the grid's notice beside its cell for a few seconds, or takes it away
+  // when it is empty (after the grid's noticeChanged).
+  void showNotice();
+  // The label that shows the notice (hidden when there is none).
+  QLabel* noticeLabel() const { return notice_.data(); }
+
  protected:
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -52,6 +60,7 @@ class GridView : public QTableView {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
@@ -98,6 +107,20 @@ class GridView : public QTableView {
   // The data row a row being moved would land on, for a point anywhere.
   int rowMoveTarget(QPoint point) const;
   void showMoveLine();
+  // The heading cell a label band shows at a point of the viewport; invalid
+  // where the point lies on a data cell.
+  QModelIndex headingAt(QPoint point) const;
+  // Where a cell lies in the viewport: a heading where its band shows it.
+  QRect cellRect(int col, int row) const;
+  // A click on a heading of an editable grid: the editor keeps its cell but
+  // loses the cursor (the view holds the focus), so that no keystroke reaches a
+  // cell the user did not choose; the grid says how headings are written.
+  void headingPressed(const QModelIndex& heading);
+  // The cursor back in the editor, its text selected, after a heading click.
+  void resumeEditing();
+  // A drag from a data cell selects the block up to the cell under the point;
+  // the editor stays on the cell where the drag started.
+  void dragSelectTo(QPoint point);
 
   StringGrid& grid_;
   StringGridModel* model_;
@@ -124,6 +147,12 @@ class GridView : public QTableView {
   int moveFrom_ = -1;
   int moveTo_ = -1;
   QFrame* moveLine_;
+  // After a click on a heading: the view, not the editor, has the focus.
+  bool editorAway_ = false;
+  // Selecting a block by dragging from this data cell.
+  QPersistentModelIndex dragFrom_;
+  QPointer<QLabel> notice_;  // made when first needed, on the view's window
+  QTimer* noticeTimer_;
 };
 
 }  // namespace ui::qt

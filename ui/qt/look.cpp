@@ -29,14 +29,15 @@ bool InstallSpanishTranslations(QCoreApplication& app) {
   // Dates and file types in the file dialogs read in Spanish too. Numbers are
   // not Qt's: they follow only the user's decimal symbol.
   if (QLocale::system().language() != QLocale::Spanish) QLocale::setDefault(QLocale(QLocale::Spanish));
-  app.installTranslator(new MissingSpanishTexts(&app));
-  auto* translator = new QTranslator(&app);
-  if (!translator->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    delete translator;
-    return false;
+  auto* catalogue = new QTranslator;
+  const bool loaded =
+      catalogue->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  if (!loaded) {
+    delete catalogue;
+    catalogue = nullptr;
   }
-  app.installTranslator(translator);
-  return true;
+  app.installTranslator(new MissingSpanishTexts(catalogue, &app));
+  return loaded;
 }
 
 QFont WidgetFont(const Font& font) {

@@ -1,5 +1,7 @@
 #include "ui/qt/missing_spanish_texts.h"
 
+#include <QRegularExpression>
+
 namespace ui::qt {
 
 namespace {
@@ -22,7 +24,32 @@ constexpr Text kTexts[] = {
 
 }  // namespace
 
-QString MissingSpanishTexts::translate(const char* context, const char* source, const char*, int) const {
+MissingSpanishTexts::MissingSpanishTexts(QTranslator* catalogue, QObject* parent)
+    : QTranslator(parent), catalogue_(catalogue) {
+  if (catalogue_) catalogue_->setParent(this);
+}
+
+QString WithArchivo(QString text) {
+  static const QRegularExpression fichero(QStringLiteral("\\b([Ff])ichero(s?)\\b"));
+  QString mended;
+  qsizetype from = 0;
+  for (QRegularExpressionMatchIterator it = fichero.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    mended += text.mid(from, m.capturedStart() - from);
+    mended += m.captured(1) == QLatin1String("F") ? QStringLiteral("Archivo") : QStringLiteral("archivo");
+    mended += m.captured(2);
+    from = m.capturedEnd();
+  }
+  if (from == 0) return text;
+  return mended + text.mid(from);
+}
+
+QString MissingSpanishTexts::translate(const char* context, const char* source, const char* disambiguation,
+                                       int n) const {
+  if (catalogue_) {
+    const QString text = catalogue_->translate(context, source, disambiguation, n);
+    if (!text.isNull()) return WithArchivo(text);
+  }
   for (const Text& text : kTexts)
     if (qstrcmp(context, text.context) == 0 && qstrcmp(source, text.source) == 0)
       return QString::fromUtf8(text.spanish);

@@ -10,12 +10,15 @@
 #include <QSettings>
 #include <QInputDialog>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <functional>
 #include <QRegularExpression>
 
 #include "ui/dispatcher.h"
+#include "ui/qt/file_dialog_columns.h"
 #include "ui/qt/file_filter.h"
 #include "ui/qt/help_viewer.h"
 #include "ui/qt/paged_document.h"
@@ -69,6 +72,19 @@ QMessageBox::StandardButtons QtButtons(MessageButtons buttons) {
   }
 }
 
+// The file dialog wide enough for its four columns, none of them cut: the name
+// takes the room the size, type and date leave.
+void FitFileColumns(QFileDialog& dialog) {
+  dialog.resize(std::max(dialog.width(), 760), std::max(dialog.height(), 460));
+  auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!details) return;
+  QHeaderView* header = details->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column < header->count(); ++column)
+    header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 }  // namespace
 
 QtDesktopServices::QtDesktopServices() = default;
@@ -104,6 +120,8 @@ std::optional<std::string> QtDesktopServices::fileName(const FileDialogOptions& 
   QFileDialog dialog(DialogParent());
   dialog.setObjectName(QStringLiteral("NodraFileDialog"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setProxyModel(new FileDialogColumns(&dialog));
+  FitFileColumns(dialog);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   // The open dialog makes no check of its own that the file exists: the command
   // that reads it says when it cannot.
