@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "distance/distance_steps.h"
+#include "distance/exact_costs.h"
 #include "distance/exact_tour.h"
 #include "distance/steps_texts.h"
 #include "distance/tour_lower_bound.h"
@@ -18,14 +19,24 @@ using steps::Chain;
 
 bool Allowed(const DistanceMatrices& m, int i, int j) { return m.working(i, j).load() < kRouteLimit; }
 
-std::string ChangeText(const DistanceMatrices& m, const Insertion& s) {
-  if (!Allowed(m, s.after, s.node) || !Allowed(m, s.node, s.before)) return "enlace prohibido";
-  return steps::Signed(s.change);
+// What inserting `node` between x and y adds to the tour, exactly when the costs allow it.
+std::string ChangeText(const DistanceMatrices& m, const ExactCosts& c, int x, int node, int y) {
+  if (!Allowed(m, x, node) || !Allowed(m, node, y)) return "x";
+  if (!c.exact() || (x != y && !c.allowed(x, y)))
+    return steps::Signed(RoundToReal6((m.working(x, node).load() + m.working(node, y).load()) - m.working(x, y).load()));
+  const DecimalUnits change = c.cost(x, node) + c.cost(node, y) - (x == y ? 0 : c.cost(x, y));
+  return (change < 0 ? "" : "+") + c.text(change);
 }
 
-std::string StepTitle(int k, const std::vector<std::string>& names, const DistanceMatrices& m, const Insertion& s) {
+std::string ChangeText(const DistanceMatrices& m, const ExactCosts& c, const Insertion& s) {
+  if (!Allowed(m, s.after, s.node) || !Allowed(m, s.node, s.before)) return "enlace prohibido";
+  return ChangeText(m, c, s.after, s.node, s.before);
+}
+
+std::string StepTitle(int k, const std::vector<std::string>& names, const DistanceMatrices& m, const ExactCosts& c,
+                      const Insertion& s) {
   return "Paso " + FormatInteger(k) + ": se inserta " + names[std::size_t(s.node)] + " entre " +
-         names[std::size_t(s.after)] + " y " + names[std::size_t(s.before)] + " (" + ChangeText(m, s) + ")";
+         names[std::size_t(s.after)] + " y " + names[std::size_t(s.before)] + " (" + ChangeText(m, c, s) + ")";
 }
 
 // The exact sum of a tour's links, for comparing tours without the report's rounding.
@@ -51,8 +62,10 @@ Extended ShownBound(double value, bool integral) {
   return Extended(std::floor(value * scale + 1e-9 * std::max(1.0, std::fabs(value * scale))) / scale);
 }
 
-std::string Percent(double above) {
-  return Amount(Extended(std::ceil(above * 10 - 1e-9) / 10));
+// A count of units of 10^-from written on the finer scale 10^-to.
+DecimalUnits OnScale(DecimalUnits units, int from, int to) {
+  for (int k = from; k < to; ++k) units *= 10;
+  return units;
 }
 
 void AddQuality(Step& step, const SolvedDistanceProblem& p, const TourResult& tour,
@@ -78,25 +91,45 @@ void AddQuality(Step& step, const SolvedDistanceProblem& p, const TourResult& to
               "cada nodo no puede costar más que el recorrido."));
   }
   std::optional<ExactTourResult> exact;
+  const ExactCosts costs(m);
   if (n <= kExactTourMaxNodes) {
     exact = ExactTour(m);
     if (exact->found) {
-      step.blocks.push_back(StepBlock::Key("Óptimo exacto: " + Amount(RoundToReal6(Extended(exact->length)))));
+      DecimalUnits best = 0;
+      step.blocks.push_back(StepBlock::Key("Óptimo exacto: " + (costs.length(exact->tourNodes, best) ? costs.text(best)
+                                                                     : Amount(RoundToReal6(Extended(exact->length))))));
       step.blocks.push_back(StepBlock::Key("Recorrido óptimo: " + Chain(names, exact->tourNodes)));
+      const double entries = std::ldexp(double(n - 1), n - 1);
+      step.blocks.push_back(StepBlock::Sentence(
+          "El óptimo exacto se halla por programación dinámica (Held y Karp): para cada conjunto de nodos y cada "
+          "nodo en que termina, el camino más barato que sale de " + names[1] + " y pasa por todos ellos. Con " +
+          FormatInteger(n) + " nodos la tabla tiene " + FormatNumber(Extended(entries)) +
+          " entradas; el recorrido óptimo cierra el mejor camino por todos los nodos volviendo a " + names[1] + "."));
     }
   }
   if (allowedTour) {
+    DecimalUnits method = 0;
+    const bool methodKnown = costs.length(tour.tourNodes, method);
+    const int scale = std::max(costs.scale(), 2);
     if (exact && exact->found) {
-      const double tolerance = 1e-12 * std::max(1.0, std::fabs(exact->length));
-      if (length <= exact->length + tolerance)
+      DecimalUnits shortest = 0;
+      const bool known = costs.length(exact->tourNodes, shortest) && methodKnown;
+      const bool optimal = known ? method <= shortest
+                                               : length <= exact->length + 1e-12 * std::max(1.0, std::fabs(exact->length));
+      std::vector<int> reversed(tour.tourNodes.rbegin(), tour.tourNodes.rend());
+      if (optimal && exact->tourNodes != tour.tourNodes && exact->tourNodes != reversed)
+        step.blocks.push_back(StepBlock::Sentence(
+            "La solución es óptima: el recorrido del método y el recorrido óptimo de arriba son distintos, pero "
+            "tienen la misma longitud."));
+      else if (optimal)
         step.blocks.push_back(StepBlock::Sentence("La solución es óptima."));
-      else if (exact->length > 0)
-        step.blocks.push_back(StepBlock::Sentence("La solución está un " +
-                                                  Percent((length - exact->length) / exact->length * 100) +
+      else if (known && shortest > 0)
+        step.blocks.push_back(StepBlock::Sentence("La solución está un " + PercentAbove(method, shortest) +
                                                   " % por encima del óptimo."));
-    } else if (!exact && shown && *shown > 0) {
-      const double b = double(*shown);
-      step.blocks.push_back(StepBlock::Sentence("La solución está a lo sumo un " + Percent((length - b) / b * 100) +
+    } else if (!exact && shown && *shown > 0 && methodKnown) {
+      const DecimalUnits b = OnScale(DecimalUnits(std::llround(double(*shown) * 100)), 2, scale);
+      step.blocks.push_back(StepBlock::Sentence("La solución está a lo sumo un " +
+                                                PercentAbove(OnScale(method, costs.scale(), scale), b) +
                                                 " % por encima del óptimo."));
     }
     return;
@@ -120,14 +153,15 @@ StepsDocument BuildTourSteps(std::shared_ptr<const SolvedDistanceProblem> proble
                              std::shared_ptr<const std::vector<Insertion>> trace) {
   const int n = problem->matrices.n;
   auto names = std::make_shared<const std::vector<std::string>>(StepNodeNames(problem->labels, n));
+  auto costs = std::make_shared<const ExactCosts>(problem->matrices);
   std::vector<std::string> titles{"Inicio"};
   for (int k = 1; k <= int(trace->size()); ++k)
-    titles.push_back(StepTitle(k, *names, problem->matrices, (*trace)[std::size_t(k - 1)]));
+    titles.push_back(StepTitle(k, *names, problem->matrices, *costs, (*trace)[std::size_t(k - 1)]));
   titles.push_back("Recorrido final");
   titles.push_back("Qué tan bueno es el recorrido");
   const int final = int(titles.size()) - 2;
 
-  auto build = [problem, solution, trace, names, titles, final](int index) {
+  auto build = [problem, solution, trace, names, titles, final, costs](int index) {
     const SolvedDistanceProblem& p = *problem;
     const DistanceMatrices& m = p.matrices;
     const std::vector<std::string>& nm = *names;
@@ -147,7 +181,7 @@ StepsDocument BuildTourSteps(std::shared_ptr<const SolvedDistanceProblem> proble
       const std::vector<int> before = index == 1 ? std::vector<int>{1, 1} : (*trace)[std::size_t(index - 2)].tourSoFar;
       step.blocks.push_back(StepBlock::Sentence("El nodo de afuera más cercano al recorrido es " +
                                                 nm[std::size_t(s.node)] + ", a " +
-                                                (Allowed(m, s.nearestTo, s.node) ? Amount(s.distance)
+                                                (Allowed(m, s.nearestTo, s.node) ? ShortestDecimal(Real6(s.distance))
                                                                                  : std::string("un enlace prohibido")) +
                                                 " de " + nm[std::size_t(s.nearestTo)] + "."));
       StepTable table;
@@ -157,14 +191,11 @@ StepsDocument BuildTourSteps(std::shared_ptr<const SolvedDistanceProblem> proble
         const int x = before[t - 1], y = before[t];
         const bool chosen = x == s.after && y == s.before;
         const bool allowed = Allowed(m, x, s.node) && Allowed(m, s.node, y);
-        const Extended change =
-            RoundToReal6((m.working(x, s.node).load() + m.working(s.node, y).load()) - m.working(x, y).load());
         table.rows.push_back({{nm[std::size_t(x)] + " y " + nm[std::size_t(y)], CellRole::Heading},
-                              {allowed ? steps::Signed(change) : "x",
+                              {ChangeText(m, *costs, x, s.node, y),
                                chosen ? CellRole::Chosen : allowed ? CellRole::None : CellRole::Forbidden}});
       }
       step.blocks.push_back(StepBlock::Of(std::move(table)));
-      step.blocks.push_back(StepBlock::Key(step.title));
       std::vector<bool> marks;
       for (std::size_t t = 1; t < s.tourSoFar.size(); ++t)
         marks.push_back(m.working(s.tourSoFar[t - 1], s.tourSoFar[t]).load() > kRouteLimit);
@@ -175,7 +206,12 @@ StepsDocument BuildTourSteps(std::shared_ptr<const SolvedDistanceProblem> proble
       std::vector<bool> marks(tour.linkForbidden.begin(), tour.linkForbidden.end());
       step.blocks.push_back(StepBlock::Key("Recorrido: " + Chain(nm, tour.tourNodes, marks)));
       if (tour.status == TourResult::Status::Tour)
-        step.blocks.push_back(StepBlock::Key("Longitud: " + Amount(tour.total)));
+        {
+        DecimalUnits length = 0;
+        step.blocks.push_back(StepBlock::Key("Longitud: " + (costs->length(tour.tourNodes, length)
+                                                                  ? costs->text(length)
+                                                                  : Amount(tour.total))));
+      }
       else
         step.blocks.push_back(StepBlock::Sentence(
             "El recorrido usa enlaces prohibidos (marcados **): el informe no da su longitud."));

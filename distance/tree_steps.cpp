@@ -119,14 +119,12 @@ StepsDocument BuildTreeSteps(std::shared_ptr<const SolvedDistanceProblem> proble
       }
       step.blocks.push_back(StepBlock::Of(std::move(table)));
       if (s.link.forbidden) {
-        step.blocks.push_back(StepBlock::Key(step.title));
         step.blocks.push_back(StepBlock::Sentence(
             "Ningún enlace permitido une " + NodeSet(nm, tree) + " con " + NodeSet(nm, rest) +
             ": la red no es conexa. Para unir todos los nodos, el método toma el enlace prohibido " +
             LinkText(nm, s.link) + ", que el informe marca \"** " + LinkText(nm, s.link) + "\" y no suma."));
       } else {
-        step.blocks.push_back(StepBlock::Key(step.title));
-        step.blocks.push_back(StepBlock::Sentence(LinkText(nm, s.link) + " es el enlace más barato entre " +
+        step.blocks.push_back(StepBlock::Sentence("Se agrega " + LinkText(nm, s.link) + ", el enlace más barato entre " +
                                                   NodeSet(nm, tree) + " y " + NodeSet(nm, rest) + "."));
       }
       return step;

@@ -37,7 +37,7 @@ bool IsArc(const FlowProblem& problem, int i, int j) { return i != j && problem.
 // "(B+, 2)": labelled from B forward, 2 can reach it; the origin "(−, ∞)".
 std::string LabelText(const FlowLabels& labels, const FlowNodeLabel& l) {
   if (l.node == 1) return "(−, ∞)";
-  return "(" + NameOf(labels, l.from) + (l.backward ? "−" : "+") + ", " + FormatExactFlow(l.amount) + ")";
+  return "(" + NameOf(labels, l.from) + LabelSign(l) + ", " + FormatExactFlow(l.amount) + ")";
 }
 
 }  // namespace
@@ -96,10 +96,10 @@ NetworkDiagram SolvedFlowDiagram(const FlowProblem& problem, const FlowLabels& l
       DiagramNode& node = d.nodes[std::size_t(l.node - 1)];
       node.text = LabelText(labels, l);
       if (node.role == NodeRole::Normal) node.role = NodeRole::Labelled;
-      // The arc the label came through: forward from l.from, or backward along l.node -> l.from.
+      // The arcs the label came through: forward from l.from, backward along l.node -> l.from, or both.
       if (l.node != 1) {
         if (l.backward) cameThrough(l.node, l.from) = 1;
-        else cameThrough(l.from, l.node) = 1;
+        if (l.forward) cameThrough(l.from, l.node) = 1;
       }
     }
   }

@@ -29,9 +29,13 @@ struct FlowSteps {
 
 std::string Amount(const ExactDecimal& x) { return FormatExactFlow(x); }
 
+// An arc of a path is written backward only when all it does is return flow; one
+// that returns flow and sends the rest on ahead goes forward.
+const char* ArcArrow(const FlowPathArc& arc) { return arc.forward.isPositive() ? kForward : kBackward; }
+
 std::string PathText(const FlowSteps& s, const Augmentation& a) {
   std::string text = s.name(1);
-  for (const FlowPathArc& arc : a.path) text += (arc.backward() ? kBackward : kForward) + s.name(arc.to);
+  for (const FlowPathArc& arc : a.path) text += ArcArrow(arc) + s.name(arc.to);
   return text;
 }
 
@@ -62,8 +66,8 @@ StepTable NodeTable(const FlowSteps& s, std::string caption, const Cell& cell) {
 
 StepTable CapacityTable(const FlowSteps& s) {
   return NodeTable(s, "Capacidades", [&](int i, int j) {
-    const Real6& c = s.problem.capacity(i, j);
-    return StepCell{i != j && c > 0 ? FormatNumber(c) : "", CellRole::None};
+    const ExactDecimal c = s.capacity(i, j);
+    return StepCell{i != j && c.isPositive() ? Amount(c) : "", CellRole::None};
   });
 }
 
@@ -93,7 +97,7 @@ StepTable LabelTable(const FlowSteps& s, std::string caption, const std::vector<
     const bool source = l.node == 1;
     table.rows.push_back({{s.name(l.node), CellRole::Heading},
                           {source ? "(origen)" : s.name(l.from), r},
-                          {source ? "—" : l.backward ? "−" : "+", r},
+                          {source ? "—" : LabelSign(l), r},
                           {source ? "∞" : Amount(l.amount), r}});
   }
   return table;
@@ -149,9 +153,40 @@ std::vector<StepBlock> RoundIntroduction(const FlowSteps& s, int k) {
         "que el flujo sea máximo: puede convenir devolver parte del flujo enviado antes. Ahora un nodo j "
         "también se etiqueta hacia atrás (sentido −) desde un nodo etiquetado i cuando el arco j → i lleva "
         "flujo: enviar flujo de i a j es quitarlo de ese arco, y puede llegar a j tanto como el arco lleva. Se "
-        "etiqueta por capas desde el origen, de modo que cada camino tiene el menor número posible de arcos."));
+        "etiqueta por capas desde el origen, de modo que cada camino tiene el menor número posible de arcos. "
+        "Cuando entre i y j hay a la vez flujo que devolver en j → i y capacidad libre en i → j, la etiqueta "
+        "lleva el sentido −+: puede llegar a j la suma de los dos, y el envío devuelve primero el flujo de "
+        "j → i y manda el resto por i → j."));
     if (!s.trace.netting.empty()) blocks.push_back(StepBlock::Sentence(NettingSentence(s)));
   }
+  return blocks;
+}
+
+// The residual network before an iteration, from which its labels are read: what
+// can still go forward on each arc (capacity minus flow) and, in round 2, what can
+// be returned (from i to j, the flow of j -> i). Round 1 labels forward only.
+std::vector<StepBlock> ResidualBlocks(const FlowSteps& s, const Matrix<ExactDecimal>& flow, int round,
+                                      bool explain) {
+  std::vector<StepBlock> blocks;
+  if (explain)
+    blocks.push_back(StepBlock::Sentence(
+        round == 1 ? "Las etiquetas se leen de la red residual. En la primera ronda solo cuenta la capacidad libre "
+                     "de cada arco: su capacidad menos el flujo que ya lleva."
+                   : "En la segunda ronda la red residual tiene dos partes: la capacidad libre de cada arco y el "
+                     "flujo que se puede devolver. La celda de la fila i y la columna j de la segunda tabla es el "
+                     "flujo del arco j → i, que un envío de i a j puede quitarle."));
+  blocks.push_back(StepBlock::Of(NodeTable(s, "Capacidad libre (fila → columna)", [&](int i, int j) {
+    const ExactDecimal c = s.capacity(i, j);
+    const bool arc = i != j && c.isPositive();
+    return StepCell{arc ? Amount(flow(i, j) < c ? c - flow(i, j) : ExactDecimal()) : "", CellRole::None};
+  })));
+  if (round == 2)
+    blocks.push_back(StepBlock::Of(NodeTable(s, "Flujo que se puede devolver (de la fila a la columna)",
+                                             [&](int i, int j) {
+                                               return StepCell{i != j && flow(j, i).isPositive() ? Amount(flow(j, i))
+                                                                                                 : "",
+                                                               CellRole::None};
+                                             })));
   return blocks;
 }
 
@@ -163,11 +198,12 @@ std::vector<StepBlock> BackwardSentences(const FlowSteps& s, int k, const Matrix
     const std::string& from = s.name(arc.from);
     const std::string& to = s.name(arc.to);
     const ExactDecimal carried = before(arc.to, arc.from);
-    std::string text = "En " + from + kBackward + to + " se devuelve flujo: el arco " + to + kForward + from +
+    std::string text = "En " + from + ArcArrow(arc) + to + " se devuelve flujo: el arco " + to + kForward + from +
                        " llevaba " + Amount(carried) + " y ahora lleva " +
                        (carried == arc.cancelled ? std::string("0") : Amount(carried - arc.cancelled));
     if (arc.forward.isPositive())
-      text += "; el resto, " + Amount(arc.forward) + ", sigue por " + from + kForward + to;
+      text += "; el resto del aumento, " + Amount(arc.forward) + ", sigue por " + from + kForward + to +
+              ", que tenía capacidad libre";
     blocks.push_back(StepBlock::Sentence(text + "."));
   }
   return blocks;
@@ -180,16 +216,23 @@ Step IterationStep(const FlowSteps& s, int k, std::string title) {
   std::vector<bool> onPath(std::size_t(s.n()) + 1, false);
   onPath[1] = true;
   for (const FlowPathArc& arc : a.path) onPath[std::size_t(arc.to)] = true;
+  const bool netted = k > s.trace.firstRoundAugmentations;
+  const Matrix<ExactDecimal> before = FlowsAfter(s, k - 1, netted);
+  const bool firstOfRound = k == 1 || k == s.trace.firstRoundAugmentations + 1;
+  for (StepBlock& b : ResidualBlocks(s, before, a.round, firstOfRound)) step.blocks.push_back(std::move(b));
   step.blocks.push_back(StepBlock::Of(LabelTable(s, "Etiquetas", a.labels, onPath, CellRole::OnPath)));
-  step.blocks.push_back(StepBlock::Sentence(
-      "El destino " + s.name(s.n()) + " queda etiquetado. El camino se lee hacia atrás, de etiqueta en etiqueta, "
-      "desde " + s.name(s.n()) + " hasta el origen; por él se envía lo que puede llegar al destino, la menor "
-      "cantidad disponible a lo largo del camino."));
+  if (k == 1)
+    step.blocks.push_back(StepBlock::Sentence(
+        "El destino " + s.name(s.n()) + " queda etiquetado. El camino se lee hacia atrás, de etiqueta en "
+        "etiqueta, desde " + s.name(s.n()) + " hasta el origen; por él se envía lo que puede llegar al destino, "
+        "la menor cantidad disponible a lo largo del camino."));
+  else
+    step.blocks.push_back(StepBlock::Sentence("El destino " + s.name(s.n()) + " queda etiquetado; el camino se "
+                                              "lee hacia atrás desde él."));
   step.blocks.push_back(StepBlock::Key("Camino aumentante " + std::to_string(k) + ": " + PathText(s, a) +
                                        " (aumento " + Amount(a.amount) + ")"));
 
-  const bool netted = k > s.trace.firstRoundAugmentations;
-  for (StepBlock& b : BackwardSentences(s, k, FlowsAfter(s, k - 1, netted))) step.blocks.push_back(std::move(b));
+  for (StepBlock& b : BackwardSentences(s, k, before)) step.blocks.push_back(std::move(b));
 
   Matrix<char> changed(s.n() + 1, s.n() + 1, 0);
   for (const FlowPathArc& arc : a.path) {
@@ -200,9 +243,10 @@ Step IterationStep(const FlowSteps& s, int k, std::string title) {
                                                 FlowsAfter(s, k, netted), [&](int i, int j) {
                                                   return changed(i, j) ? CellRole::OnPath : CellRole::None;
                                                 })));
-  step.blocks.push_back(StepBlock::Sentence(
-      "En la tabla de flujos se resaltan los arcos que cambiaron con este camino; un arco que lleva toda su "
-      "capacidad queda saturado."));
+  if (k == 1)
+    step.blocks.push_back(StepBlock::Sentence(
+        "En la tabla de flujos se resaltan los arcos que cambiaron con este camino; un arco que lleva toda su "
+        "capacidad queda saturado."));
   step.blocks.push_back(StepBlock::Key("Flujo acumulado: " + Amount(a.value)));
   return step;
 }
@@ -235,7 +279,7 @@ Step CutStep(const FlowSteps& s) {
       if (i != j && inS[std::size_t(i)] && !inS[std::size_t(j)] && s.problem.capacity(i, j) > 0) {
         inCut(i, j) = 1;
         cutCapacity += s.capacity(i, j);
-        cutArcs.push_back(s.name(i) + kForward + s.name(j) + " (" + FormatNumber(s.problem.capacity(i, j)) + ")");
+        cutArcs.push_back(s.name(i) + kForward + s.name(j) + " (" + Amount(s.capacity(i, j)) + ")");
       }
   const ExactDecimal value = s.trace.augmentations.empty() ? ExactDecimal() : s.trace.augmentations.back().value;
   step.blocks.push_back(StepBlock::Key("Corte mínimo: S = {" + Joined(names, ", ") + "}"));

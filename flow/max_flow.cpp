@@ -106,6 +106,7 @@ class Network {
       } else {
         l.from = label_[j];
         l.backward = round == 2 && flow_(j, l.from).isPositive();
+        l.forward = !l.backward || spare(l.from, j).isPositive();
         l.amount = Min(amount[std::size_t(l.from)], available(l.from, j));
       }
       amount[std::size_t(j)] = l.amount;

@@ -17,15 +17,21 @@
 namespace nodra::flow {
 
 // A labelled node: labelled from `from` (0 for the source itself) along the arc
-// from -> node with spare capacity, or backward, against the arc node -> from
-// that carries flow; `amount` is what can reach the node along its labels (the
-// source offers kFlowInfinity).
+// from -> node with spare capacity (`forward`), or backward, against the arc
+// node -> from that carries flow (`backward`), or both: the push then first returns
+// that flow and sends the rest on from -> node. `amount` is what can reach the node
+// along its labels (the source offers kFlowInfinity).
 struct FlowNodeLabel {
   int node = 0;
   int from = 0;
   bool backward = false;
   ExactDecimal amount;
+  bool forward = true;
 };
+
+// "+" (spare capacity only), "−" (returned flow only) or "−+" (both: the flow of
+// node -> from is returned first, the rest goes on from -> node).
+inline const char* LabelSign(const FlowNodeLabel& l) { return !l.backward ? "+" : l.forward ? "−+" : "−"; }
 
 // One arc of an augmenting path, from -> to in the path's direction. The push
 // first takes back flow from the arc to -> from (`cancelled`), then sends the

@@ -20,8 +20,9 @@ namespace nodra {
 // What a problem window's steps say before its first Calculate.
 inline constexpr const char* kCalculateFirstMessage = "Todavía no hay pasos que mostrar: calcule el problema primero.";
 
-// What a table cell stands for. The renderers give each role its own look; the
-// plain-text writer marks every cell that has a role other than None as "[text]".
+// What a table cell stands for. The renderers give each role its own look, a
+// colour in HTML and a mark in plain text, different from every other role's
+// (step_roles.h).
 enum class CellRole {
   None,
   Heading,     // a row or column label (drawn as a heading, never marked)

@@ -126,8 +126,9 @@ TEST(DistanceSteps, TreeOfFourNodesWithItsCutProperty) {
   const StepsDocument doc = Steps(Problem(4, Network(4, kTree, true), DistanceModel::SpanningTree));
   EXPECT_EQ(Titles(doc), (std::vector<std::string>{"Inicio", "Paso 1: se agrega B-A (1)", "Paso 2: se agrega C-B (1)",
                                                    "Paso 3: se agrega D-C (2)", "Por qué el árbol es mínimo"}));
-  EXPECT_EQ(Lines(doc, 2), (std::vector<std::string>{"En el árbol: {A, B}.", "Paso 2: se agrega C-B (1)",
-                                                     "C-B es el enlace más barato entre {A, B} y {C, D}."}));
+  // The title is not said again in the body.
+  EXPECT_EQ(Lines(doc, 2), (std::vector<std::string>{"En el árbol: {A, B}.",
+                                                     "Se agrega C-B, el enlace más barato entre {A, B} y {C, D}."}));
   // Each step lists every node outside the tree with its cheapest link; the one taken is chosen.
   EXPECT_EQ(CellsWith(doc, 2, CellRole::Chosen),
             (std::vector<std::string>{"Enlace más barato de cada nodo al árbol: C, Enlace = C-B",
@@ -166,7 +167,6 @@ TEST(DistanceSteps, TourOfFiveNodesStepByStepAndItsQuality) {
                                                    "Paso 4: se inserta C entre E y A (+7)", "Recorrido final",
                                                    "Qué tan bueno es el recorrido"}));
   EXPECT_EQ(Lines(doc, 3), (std::vector<std::string>{"El nodo de afuera más cercano al recorrido es D, a 1 de E.",
-                                                     "Paso 3: se inserta D entre B y E (+2)",
                                                      "Recorrido: A → B → D → E → A"}));
   EXPECT_EQ(CellsWith(doc, 3, CellRole::Chosen), (std::vector<std::string>{"Lo que agrega D en cada lugar: B y E, Aumento = +2"}));
   EXPECT_EQ(KeyLines(doc, 5), (std::vector<std::string>{"Recorrido: A → B → D → E → C → A", "Longitud: 21"}));
@@ -188,7 +188,7 @@ TEST(DistanceSteps, TourQualitySentences) {
        {{1, 2, "5"}, {1, 3, "15"}, {1, 4, "9"}, {1, 5, "10"}, {2, 3, "1"}, {2, 4, "16"}, {2, 5, "1"}, {3, 4, "8"},
         {3, 5, "10"}, {4, 5, "8"}},
        {"Cota inferior: 29", "Óptimo exacto: 29", "Recorrido óptimo: A → E → B → C → D → A"},
-       "La solución está un 10.4 % por encima del óptimo."},  // 32 against 29
+       "La solución está un 10.3 % por encima del óptimo."},  // 32 against 29: 10.34 %
       {"ForbiddenLinkThatATourAvoids", 5,
        {{1, 4, "13"}, {1, 5, "8"}, {2, 3, "7"}, {2, 4, "15"}, {3, 5, "14"}, {4, 5, "11"}},
        {"Cota inferior: 57", "Óptimo exacto: 57", "Recorrido óptimo: A → E → C → B → D → A"},
@@ -224,7 +224,7 @@ TEST(DistanceSteps, AboveSixteenNodesTheBoundAlonePlacesTheTour) {
       const double length = std::stod(lengthLine.substr(std::string("Longitud: ").size()));
       EXPECT_LE(bound, length) << n;
       std::ostringstream expected;
-      expected << "La solución está a lo sumo un " << std::ceil((length - bound) / bound * 1000 - 1e-9) / 10
+      expected << "La solución está a lo sumo un " << std::floor((length - bound) / bound * 1000 + 0.5) / 10
                << " % por encima del óptimo.";
       EXPECT_EQ(Lines(doc, doc.stepCount() - 1).back(), expected.str()) << n;
       ++sentences;

@@ -1,9 +1,13 @@
 // The plain-text and HTML writers of a steps document.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <set>
 #include <string>
 
 #include "tests/support/sample_steps.h"
+#include "workspace/step_roles.h"
 #include "workspace/steps_html.h"
 #include "workspace/steps_text.h"
 
@@ -23,13 +27,15 @@ TEST(StepsText, TitlesBodiesAndTablesWithMarkedCellsOneStepAfterAnother) {
   const StepsDocument document = SampleSteps(&built, 2);
   EXPECT_EQ(built, 0) << "a document makes no step before it is asked for one";
   EXPECT_EQ(WriteStepsText(document),
+            "Marcas de las tablas: [x] en el camino; |x| saturada.\n"
+            "\n"
             "Red inicial\n"
             "Se etiqueta <A> desde el origen.\n"
             "Flujo acumulado: 0\n"
             "Flujos\n"
             "\tA\tB\n"
             "A\t0\t[1]\n"
-            "B\t[1 & 2]\t\n"
+            "B\t|1 & 2|\t\n"
             "\n"
             "Iteración 1: A → B\n"
             "Se etiqueta <A> desde el origen.\n"
@@ -37,7 +43,7 @@ TEST(StepsText, TitlesBodiesAndTablesWithMarkedCellsOneStepAfterAnother) {
             "Flujos\n"
             "\tA\tB\n"
             "A\t0\t[2]\n"
-            "B\t[1 & 2]\t\n");
+            "B\t|1 & 2|\t\n");
   EXPECT_EQ(built, 2);
   EXPECT_EQ(WriteStepsText(StepsDocument::Message("flujo", "Todavía no")), "");
 }
@@ -123,6 +129,68 @@ TEST(StepsHtml, OnScreenALargeTableIsAlignedTextWithTheSameMarksASmallOneStaysAT
   }
   EXPECT_EQ(rows, 18u);
   EXPECT_NE(StepHtml(large).find("<table"), std::string::npos) << "the export keeps the table";
+}
+
+
+// CIE L*a*b* of an sRGB colour "#rrggbb" (D65).
+std::array<double, 3> Lab(const std::string& hex) {
+  double rgb[3];
+  for (int k = 0; k < 3; ++k) {
+    const double c = std::stoi(hex.substr(std::size_t(1 + 2 * k), 2), nullptr, 16) / 255.0;
+    rgb[k] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  }
+  const double x = (0.4124 * rgb[0] + 0.3576 * rgb[1] + 0.1805 * rgb[2]) / 0.95047;
+  const double y = 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
+  const double z = (0.0193 * rgb[0] + 0.1192 * rgb[1] + 0.9505 * rgb[2]) / 1.08883;
+  auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+  return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+// Every colour is told apart from every other at a glance (a CIE76 distance of 15
+// or more; about 2 is just noticeable), each is light enough for black bold text,
+// and every marked role has its own mark and its own words.
+TEST(StepRoles, EachRoleHasAColourAMarkAndWordsOfItsOwn) {
+  std::set<std::string> marks, meanings;
+  for (CellRole a : kAllCellRoles) {
+    const RoleLook la = LookOf(a);
+    if (a == CellRole::None) continue;
+    ASSERT_NE(la.colour, nullptr);
+    EXPECT_GE(Lab(la.colour)[0], 55) << la.colour << " too dark for black text";
+    for (CellRole b : kAllCellRoles) {
+      if (b == CellRole::None || int(b) <= int(a)) continue;
+      const auto p = Lab(la.colour), q = Lab(LookOf(b).colour);
+      const double distance = std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+      EXPECT_GE(distance, 15) << la.colour << " (" << la.meaning << ") and " << LookOf(b).colour << " ("
+                              << LookOf(b).meaning << ")";
+    }
+    if (!IsMarked(a)) continue;
+    EXPECT_TRUE(marks.insert(MarkedText(a, "x")).second) << MarkedText(a, "x");
+    EXPECT_TRUE(meanings.insert(la.meaning).second) << la.meaning;
+    EXPECT_NE(MarkedText(a, "x"), "x");
+  }
+  // The loop has one name everywhere.
+  EXPECT_EQ(std::string(LookOf(CellRole::LoopPlus).meaning), "+ en el ciclo");
+}
+
+// Basic, dummy and forbidden cells of one table: three marks in the text, listed
+// once at the top; three colours in HTML, each in the legend under the table.
+TEST(StepsText, DifferentRolesGetDifferentMarksListedOnceAtTheTop) {
+  StepTable table{"Tabla", {{{"5", CellRole::Basic}, {"0", CellRole::Dummy}, {"x", CellRole::Forbidden}},
+                            {{"7", CellRole::Basic}, {"1", CellRole::None}, {"2", CellRole::LoopPlus}}}};
+  const StepsDocument document("Transporte", {"Paso 1", "Paso 2"}, [table](int k) {
+    return Step{k == 0 ? "Paso 1" : "Paso 2", {StepBlock::Of(table)}};
+  });
+  const std::string text = WriteStepsText(document);
+  EXPECT_EQ(text.rfind("Marcas de las tablas: (x) básica; ⊕x + en el ciclo; #x# prohibida; _x_ ficticia.\n\n", 0), 0u)
+      << text;
+  EXPECT_EQ(Count(text, "Marcas de las tablas"), 1u);
+  EXPECT_EQ(Count(text, "(5)\t_0_\t#x#\n(7)\t1\t⊕2\n"), 2u) << text;
+
+  const std::string html = WriteStepsHtml(document);
+  EXPECT_EQ(Count(html, "<p class=\"leyenda\">"), 2u) << "a legend under each coloured table";
+  for (CellRole role : {CellRole::Basic, CellRole::Dummy, CellRole::Forbidden, CellRole::LoopPlus})
+    EXPECT_EQ(Count(html, std::string("bgcolor=\"") + LookOf(role).colour + "\""), role == CellRole::Basic ? 4u : 2u)
+        << LookOf(role).meaning;
 }
 
 }  // namespace
