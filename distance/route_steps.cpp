@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "distance/distance_steps.h"
+#include "distance/exact_costs.h"
 #include "distance/negative_cycle.h"
 #include "distance/steps_texts.h"
 #include "workspace/numbers.h"
@@ -15,27 +16,95 @@ namespace {
 using steps::Amount;
 using steps::Chain;
 
-// Floyd's two tables after intermediate node `k` (0: before the first), rebuilt
-// from the starting costs and the changes of nodes 1..k.
-struct FloydTables {
-  Matrix<Extended> distance;
-  Matrix<int> via;
+// Floyd's method as the steps show it: on the exact decimal costs (exact_costs.h),
+// so that a sum of decimals is never taken for a shorter route by a binary
+// remainder. Run once; each step's tables are rebuilt from the changes of nodes
+// 1..k. When the costs do not fit one exact scale, the changes the solver traced
+// are shown instead, in its arithmetic.
+struct FloydChange {
+  int i = 0;
+  int j = 0;
+  DecimalUnits units = 0;  // exact distances
+  Extended value = 0;      // the solver's, when not exact
 };
 
-FloydTables TablesAfter(const SolvedDistanceProblem& p, const FloydTrace& trace, int k) {
+struct StepsFloyd {
+  ExactCosts costs;
+  std::vector<std::vector<FloydChange>> improved;  // [k - 1]
+  int negativeAt = 0;
+  int negativeNode = 0;
+};
+
+std::shared_ptr<const StepsFloyd> RunStepsFloyd(const SolvedDistanceProblem& p, const FloydTrace& trace) {
+  auto floyd = std::make_shared<StepsFloyd>(StepsFloyd{ExactCosts(p.matrices), {}, 0, 0});
   const int n = p.matrices.n;
-  FloydTables t{Matrix<Extended>(n + 1, n + 1), Matrix<int>(n + 1, n + 1)};
+  const ExactCosts& c = floyd->costs;
+  if (!c.exact()) {
+    for (const std::vector<FloydImprovement>& changes : trace.improved) {
+      std::vector<FloydChange>& out = floyd->improved.emplace_back();
+      for (const FloydImprovement& x : changes) out.push_back({x.i, x.j, 0, Extended(x.value)});
+    }
+    floyd->negativeAt = trace.negativeAt;
+    floyd->negativeNode = trace.negativeNode;
+    return floyd;
+  }
+  Matrix<DecimalUnits> d(n + 1, n + 1);
+  Matrix<char> finite(n + 1, n + 1, 0);
   for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) t.distance(i, j) = i == j ? 0 : p.matrices.working(i, j).load();
-  for (int step = 1; step <= k && step <= int(trace.improved.size()); ++step)
-    for (const FloydImprovement& c : trace.improved[std::size_t(step - 1)]) {
-      t.distance(c.i, c.j) = c.value;
-      t.via(c.i, c.j) = step;
+    for (int j = 1; j <= n; ++j) {
+      finite(i, j) = i == j || c.allowed(i, j);
+      d(i, j) = i == j || !c.allowed(i, j) ? 0 : c.cost(i, j);
+    }
+  for (int k = 1; k <= n; ++k) {
+    std::vector<FloydChange>& changes = floyd->improved.emplace_back();
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) {
+        if (!finite(i, k) || !finite(k, j)) continue;
+        const DecimalUnits sum = d(i, k) + d(k, j);
+        if (finite(i, j) && sum >= d(i, j)) continue;
+        d(i, j) = sum;
+        finite(i, j) = 1;
+        changes.push_back({i, j, sum, 0});
+      }
+    for (int i = 1; i <= n; ++i)
+      if (d(i, i) < 0) {
+        floyd->negativeAt = k;
+        floyd->negativeNode = i;
+        return floyd;
+      }
+  }
+  return floyd;
+}
+
+// Floyd's two tables after intermediate node `k` (0: before the first).
+struct FloydTables {
+  Matrix<std::string> distance;  // "∞" where there is no route yet
+  Matrix<int> via;
+  Matrix<DecimalUnits> units;    // exact distances, when the costs are exact
+};
+
+std::string Infinite() { return "∞"; }
+
+FloydTables TablesAfter(const SolvedDistanceProblem& p, const StepsFloyd& floyd, int k) {
+  const int n = p.matrices.n;
+  const ExactCosts& c = floyd.costs;
+  FloydTables t{Matrix<std::string>(n + 1, n + 1), Matrix<int>(n + 1, n + 1), Matrix<DecimalUnits>(n + 1, n + 1)};
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) {
+      const Extended w = p.matrices.working(i, j).load();
+      if (i == j) t.distance(i, j) = "0";
+      else if (w >= kRouteLimit) t.distance(i, j) = Infinite();
+      else if (c.exact()) t.distance(i, j) = c.text(t.units(i, j) = c.cost(i, j));
+      else t.distance(i, j) = Amount(w);
+    }
+  for (int step = 1; step <= k && step <= int(floyd.improved.size()); ++step)
+    for (const FloydChange& x : floyd.improved[std::size_t(step - 1)]) {
+      t.distance(x.i, x.j) = c.exact() ? c.text(t.units(x.i, x.j) = x.units)
+                                       : x.value < kRouteLimit ? Amount(x.value) : Infinite();
+      t.via(x.i, x.j) = step;
     }
   return t;
 }
-
-std::string DistanceText(Extended d) { return d < kRouteLimit ? Amount(d) : "∞"; }
 
 StepTable Table(const std::vector<std::string>& names, int n, const std::string& caption,
                 const std::set<std::pair<int, int>>& improved,
@@ -54,15 +123,15 @@ StepTable Table(const std::vector<std::string>& names, int n, const std::string&
   return table;
 }
 
-void AddTables(Step& step, const SolvedDistanceProblem& p, const FloydTrace& trace, int k,
+void AddTables(Step& step, const SolvedDistanceProblem& p, const StepsFloyd& floyd, int k,
                const std::vector<std::string>& names) {
   const int n = p.matrices.n;
-  const FloydTables t = TablesAfter(p, trace, k);
+  const FloydTables t = TablesAfter(p, floyd, k);
   std::set<std::pair<int, int>> improved;
-  if (k >= 1 && k <= int(trace.improved.size()))
-    for (const FloydImprovement& c : trace.improved[std::size_t(k - 1)]) improved.insert({c.i, c.j});
+  if (k >= 1 && k <= int(floyd.improved.size()))
+    for (const FloydChange& c : floyd.improved[std::size_t(k - 1)]) improved.insert({c.i, c.j});
   step.blocks.push_back(StepBlock::Of(Table(names, n, "Distancias", improved, [&](int i, int j) {
-    return DistanceText(t.distance(i, j));
+    return t.distance(i, j);
   })));
   step.blocks.push_back(StepBlock::Of(Table(names, n, "Nodo intermedio de cada ruta (-: el enlace directo)", improved,
                                             [&](int i, int j) {
@@ -71,10 +140,13 @@ void AddTables(Step& step, const SolvedDistanceProblem& p, const FloydTrace& tra
                                             })));
 }
 
-Extended CycleCost(const DistanceMatrices& m, const std::vector<int>& cycle) {
+// The cost of a walk: exact when the costs are, else in the report's arithmetic.
+std::string WalkCost(const DistanceMatrices& m, const ExactCosts& c, const std::vector<int>& walk) {
+  DecimalUnits units = 0;
+  if (c.length(walk, units)) return c.text(units);
   Extended cost = 0;
-  for (std::size_t s = 1; s < cycle.size(); ++s) cost += m.working(cycle[s - 1], cycle[s]).load();
-  return RoundToReal6(cost);
+  for (std::size_t s = 1; s < walk.size(); ++s) cost += m.working(walk[s - 1], walk[s]).load();
+  return Amount(RoundToReal6(cost));
 }
 
 }  // namespace
@@ -92,38 +164,44 @@ StepsDocument BuildRouteSteps(std::shared_ptr<const SolvedDistanceProblem> probl
   titles.push_back(negative ? "Ciclo de costo negativo" : "Rutas desde " + (*names)[std::size_t(problem->origin)]);
   const int last = int(titles.size()) - 1;
 
-  auto build = [problem, solution, trace, names, titles, last, negative](int index) {
+  auto floyd = RunStepsFloyd(*problem, *trace);
+  auto build = [problem, solution, floyd, names, titles, last, negative](int index) {
     const SolvedDistanceProblem& p = *problem;
     const int n = p.matrices.n;
+    const ExactCosts& costs = floyd->costs;
     Step step;
     step.title = titles.at(std::size_t(index));
     if (index == 0) {
       step.blocks.push_back(StepBlock::Sentence(
           "Floyd parte de los costos de los enlaces: la distancia de cada nodo a sí mismo es 0, un enlace "
           "prohibido o inexistente vale ∞ y cada ruta es, por ahora, el enlace directo."));
-      AddTables(step, p, *trace, 0, *names);
+      AddTables(step, p, *floyd, 0, *names);
       return step;
     }
     if (index < last) {
       const int k = index;
       const std::string& via = (*names)[std::size_t(k)];
-      const std::size_t changes = trace->improved[std::size_t(k - 1)].size();
+      const std::size_t changes =
+          k <= int(floyd->improved.size()) ? floyd->improved[std::size_t(k - 1)].size() : std::size_t(0);
+      const std::string explained =
+          k == 1 ? "Se prueba pasar por " + via + ": la distancia de i a j se reemplaza por la de i a " + via +
+                       " más la de " + via + " a j cuando esa suma es menor, y " + via +
+                       " pasa a ser el nodo intermedio de esa ruta. "
+                 : "Se prueba pasar por " + via + ". ";
       step.blocks.push_back(StepBlock::Sentence(
-          "Se prueba pasar por " + via + ": la distancia de i a j se reemplaza por la de i a " + via + " más la de " +
-          via + " a j cuando esa suma es menor. " +
-          (changes == 0 ? std::string("Ninguna distancia mejora.")
-                        : changes == 1 ? std::string("Mejora 1 distancia (resaltada).")
-                                       : "Mejoran " + FormatInteger(int(changes)) + " distancias (resaltadas).")));
-      if (k == trace->negativeAt) {
-        const int v = trace->negativeNode;
-        const FloydTables t = TablesAfter(p, *trace, k);
+          explained + (changes == 0 ? std::string("Ninguna distancia mejora.")
+                       : changes == 1 ? std::string("Mejora 1 distancia (resaltada).")
+                                      : "Mejoran " + FormatInteger(int(changes)) + " distancias (resaltadas).")));
+      if (k == floyd->negativeAt) {
+        const int v = floyd->negativeNode;
+        const FloydTables t = TablesAfter(p, *floyd, k);
         step.blocks.push_back(StepBlock::Key("d[" + (*names)[std::size_t(v)] + ", " + (*names)[std::size_t(v)] +
-                                             "] = " + Amount(t.distance(v, v)) + " < 0"));
+                                             "] = " + t.distance(v, v) + " < 0"));
         step.blocks.push_back(StepBlock::Sentence(
             "Una distancia de un nodo a sí mismo quedó por debajo de 0: hay un ciclo de costo negativo y el "
             "método se detiene."));
       }
-      AddTables(step, p, *trace, k, *names);
+      AddTables(step, p, *floyd, k, *names);
       return step;
     }
     if (negative) {
@@ -133,22 +211,32 @@ StepsDocument BuildRouteSteps(std::shared_ptr<const SolvedDistanceProblem> probl
           "cortas."));
       if (!cycle.empty()) {
         step.blocks.push_back(StepBlock::Key("Ciclo: " + Chain(*names, cycle)));
-        step.blocks.push_back(StepBlock::Key("Costo del ciclo: " + Amount(CycleCost(p.matrices, cycle))));
+        step.blocks.push_back(StepBlock::Key("Costo del ciclo: " + WalkCost(p.matrices, costs, cycle)));
       }
       return step;
     }
     // The routes and their proof.
     const ShortestRoutesResult& routes = solution->routes;
-    const FloydTables t = TablesAfter(p, *trace, int(trace->improved.size()));
+    const FloydTables t = TablesAfter(p, *floyd, int(floyd->improved.size()));
     const int o = p.origin;
-    for (const Route& route : routes.routes)
-      step.blocks.push_back(StepBlock::Key(Chain(*names, route.nodes) + " (costo total " + Amount(route.total) + ")"));
+    std::vector<StepBlock> differences;
+    for (const Route& route : routes.routes) {
+      step.blocks.push_back(StepBlock::Key(Chain(*names, route.nodes) + " (costo total " +
+                                           WalkCost(p.matrices, costs, route.nodes) + ")"));
+      DecimalUnits length = 0;
+      if (costs.exact() && costs.length(route.nodes, length) && length != t.units(o, route.node))
+        differences.push_back(StepBlock::Sentence(
+            "La ruta del informe a " + (*names)[std::size_t(route.node)] + " cuesta " + costs.text(length) +
+            " en la aritmética exacta de estos pasos, que halla una distancia de " + t.distance(o, route.node) +
+            ": la diferencia viene del redondeo binario del cálculo de la ventana."));
+    }
     if (routes.routes.empty()) step.blocks.push_back(StepBlock::Sentence("Desde el origen no se llega a ningún otro nodo."));
+    for (StepBlock& b : differences) step.blocks.push_back(std::move(b));
     step.blocks.push_back(StepBlock::Sentence("Distancia más corta desde " + (*names)[std::size_t(o)] + " a cada nodo:"));
     for (int j = 1; j <= n; ++j) {
-      const Extended d = j == o ? 0 : t.distance(o, j);
+      const std::string d = j == o ? std::string("0") : t.distance(o, j);
       step.blocks.push_back(StepBlock::Key("d[" + (*names)[std::size_t(j)] + "] = " +
-                                           (d < kRouteLimit ? Amount(d) : std::string("sin ruta"))));
+                                           (d == Infinite() ? std::string("sin ruta") : d)));
     }
     step.blocks.push_back(StepBlock::Sentence(
         "Para cada enlace permitido i → j se cumple d[j] ≤ d[i] + costo(i, j): llegar a j pasando por i nunca es "

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "distance/distance_steps.h"
+#include "distance/exact_costs.h"
 #include "distance/steps_texts.h"
 #include "workspace/numbers.h"
 
@@ -140,7 +141,16 @@ StepsDocument BuildTreeSteps(std::shared_ptr<const SolvedDistanceProblem> proble
           "un árbol de expansión debe unir todos los nodos."));
       return step;
     }
-    step.blocks.push_back(StepBlock::Key("Longitud del árbol: " + Amount(solution->tree.length)));
+    // The length as the exact sum of the links' decimals, when they share one scale.
+    const ExactCosts costs(p.matrices);
+    DecimalUnits length = 0;
+    bool exact = costs.exact();
+    for (const PrimStep& s : *trace) {
+      exact = exact && costs.allowed(s.link.node, s.link.neighbour);
+      if (exact) length += costs.cost(s.link.node, s.link.neighbour);
+    }
+    step.blocks.push_back(
+        StepBlock::Key("Longitud del árbol: " + (exact ? costs.text(length) : Amount(solution->tree.length))));
     for (int k = 1; k <= int(trace->size()); ++k) {
       const PrimStep& s = (*trace)[std::size_t(k - 1)];
       const std::vector<int> tree = TreeBefore(*trace, k);

@@ -41,6 +41,14 @@ MaxFlowView PresentMaxFlow(const MaxFlowResult& result, const FlowLabels& labels
 }
 
 std::string FormatExactFlow(const ExactDecimal& amount) {
+  // Below 10^15 the decimal itself, as exact as the sums that made it (95.05, not
+  // the 95.0500000000466 that its Real6 prints); beyond, as the report writes it.
+  if (amount.toExtended() < 1e15L) {
+    std::string text = amount.toString();
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) text.replace(point, 1, DecimalSymbol());
+    return text;
+  }
   try {
     return FormatNumber(amount.toReal6());
   } catch (const RunTimeError&) {

@@ -29,9 +29,10 @@ struct MaxFlowView {
 // is presented. `labels` holds at least n + 1 entries of each kind.
 MaxFlowView PresentMaxFlow(const MaxFlowResult& result, const FlowLabels& labels);
 
-// An exact amount of flow as the report writes flows: stored as Real6, then
-// FormatNumber. A sum beyond the Real6 range (which the report refuses) is
-// written from its extended value.
+// An exact amount of flow, for the steps and the diagram: below 10^15 its decimal
+// digits with the report's decimal symbol (95.05, the exact sum of what was typed);
+// larger amounts as the report writes flows (stored as Real6, then FormatNumber),
+// and a sum beyond the Real6 range (which the report refuses) from its extended value.
 std::string FormatExactFlow(const ExactDecimal& amount);
 
 }  // namespace nodra::flow

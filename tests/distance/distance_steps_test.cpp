@@ -2,6 +2,8 @@
 // property tables over random networks.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -143,7 +145,11 @@ TEST(DistanceSteps, TreeOfFourNodesWithItsCutProperty) {
 TEST(DistanceSteps, TreeCostsAreWrittenAsTyped) {
   const StepsDocument doc = Steps(Problem(2, Network(2, {{1, 2, "2.7"}}, true), DistanceModel::SpanningTree));
   EXPECT_EQ(doc.stepTitle(1), "Paso 1: se agrega B-A (2.7)");
+  // The report writes the stored Real6 (2.70000000000073); the steps add the decimals as typed.
   EXPECT_EQ(KeyLines(doc, 2).front(), "Longitud del árbol: 2.7");
+  const StepsDocument three = Steps(Problem(3, Network(3, {{1, 2, "0.1"}, {2, 3, "0.2"}, {1, 3, "0.35"}}, true),
+                                            DistanceModel::SpanningTree));
+  EXPECT_EQ(KeyLines(three, 3).front(), "Longitud del árbol: 0.3");
 }
 
 TEST(DistanceSteps, DisconnectedNetworkShowsWhereTheTreeStopsAndTheParts) {
@@ -258,19 +264,32 @@ TEST(DistanceSteps, RandomRoutesMeetTheInequalitiesAndMatchTheirTotals) {
     const StepsDocument doc = Steps(p);
     const std::vector<std::string> keys = KeyLines(doc, doc.stepCount() - 1);
     const DistanceSolution s = SolveDistance(p.matrices, p.model, origin);
-    std::vector<std::string> expected;
-    for (const Route& r : s.routes.routes) {
+    // Each total is the exact decimal sum of costs of at most two decimals: no binary remainder
+    // ("1343.96", never "1343.96000000089"), within rounding of the report's own total.
+    const std::regex decimal("-?[0-9]+(\\.[0-9]{1,2})?");
+    auto exactNear = [&](const std::string& text, Extended total) {
+      EXPECT_TRUE(std::regex_match(text, decimal)) << where << " " << text;
+      EXPECT_NEAR(double(std::stold(text)), double(total), 1e-9 * (1 + std::fabs(double(total)))) << where;
+    };
+    ASSERT_EQ(keys.size(), s.routes.routes.size() + std::size_t(n)) << where;
+    for (std::size_t r = 0; r < s.routes.routes.size(); ++r) {
+      const Route& route = s.routes.routes[r];
       std::string chain;
-      for (std::size_t k = 0; k < r.nodes.size(); ++k) chain += (k ? " → " : "") + grid.cell(r.nodes[k], 0);
-      expected.push_back(chain + " (costo total " + FormatNumber(r.total) + ")");
+      for (std::size_t k = 0; k < route.nodes.size(); ++k) chain += (k ? " → " : "") + grid.cell(route.nodes[k], 0);
+      const std::string head = chain + " (costo total ";
+      ASSERT_EQ(keys[r].rfind(head, 0), 0u) << where << " " << keys[r];
+      exactNear(keys[r].substr(head.size(), keys[r].size() - head.size() - 1), route.total);
     }
     for (int j = 1; j <= n; ++j) {
-      std::string d = j == origin ? "0" : "sin ruta";
+      const std::string& line = keys[s.routes.routes.size() + std::size_t(j - 1)];
+      const std::string head = "d[" + grid.cell(j, 0) + "] = ";
+      ASSERT_EQ(line.rfind(head, 0), 0u) << where << " " << line;
+      const Route* reached = nullptr;
       for (const Route& r : s.routes.routes)
-        if (r.node == j) d = FormatNumber(r.total);
-      expected.push_back("d[" + grid.cell(j, 0) + "] = " + d);
+        if (r.node == j) reached = &r;
+      if (reached) exactNear(line.substr(head.size()), reached->total);
+      else EXPECT_EQ(line.substr(head.size()), j == origin ? "0" : "sin ruta") << where;
     }
-    EXPECT_EQ(keys, expected) << where;
   }
 }
 

@@ -127,7 +127,7 @@ TEST(FlowSteps, KeyLinesOfOtherNetworks) {
        {{'A', 'B', "5"}, {'C', 'B', "5"}},
        {"Red inicial", "Corte mínimo"},
        {"Corte mínimo: S = {A, B}", "Arcos del corte: ninguno", "Capacidad del corte = 0 = Flujo máximo"}},
-      // Amounts as the report writes flows.
+      // Amounts as the student typed them, not as their Real6 prints (0.100000000000023).
       {"DecimalAsTyped",
        2,
        {{'A', 'B', "0.1"}},
