@@ -22,6 +22,8 @@ bool Allowed(const DistanceMatrices& m, int i, int j) { return m.working(i, j).l
 // What inserting `node` between x and y adds to the tour, exactly when the costs allow it.
 std::string ChangeText(const DistanceMatrices& m, const ExactCosts& c, int x, int node, int y) {
   if (!Allowed(m, x, node) || !Allowed(m, node, y)) return "x";
+  // Taking out a forbidden link "saves" its reserved cost: no change to show.
+  if (x != y && !Allowed(m, x, y)) return "quita un enlace prohibido";
   if (!c.exact() || (x != y && !c.allowed(x, y)))
     return steps::Signed(RoundToReal6((m.working(x, node).load() + m.working(node, y).load()) - m.working(x, y).load()));
   const DecimalUnits change = c.cost(x, node) + c.cost(node, y) - (x == y ? 0 : c.cost(x, y));

@@ -20,8 +20,12 @@ std::string LinkText(const std::vector<std::string>& names, const TreeLink& link
 }
 
 // The cost of the link as typed in the grid: row of the new node, column of its neighbour.
+// A link the method takes from the other direction's cell (a matrix not symmetric)
+// has its cost typed there.
 std::string TypedCost(const SolvedDistanceProblem& p, const TreeLink& link) {
-  return p.costTexts(link.node, link.neighbour);
+  const std::string& text = p.costTexts(link.node, link.neighbour);
+  const bool usable = p.matrices.working(link.node, link.neighbour).load() < kRouteLimit;
+  return usable || link.forbidden ? text : p.costTexts(link.neighbour, link.node);
 }
 
 std::string AddedLine(int k, const std::vector<std::string>& names, const SolvedDistanceProblem& p,
@@ -141,16 +145,18 @@ StepsDocument BuildTreeSteps(std::shared_ptr<const SolvedDistanceProblem> proble
           "un árbol de expansión debe unir todos los nodos."));
       return step;
     }
-    // The length as the exact sum of the links' decimals, when they share one scale.
-    const ExactCosts costs(p.matrices);
+    // The length as the exact sum of the allowed links' decimals (a forbidden link
+    // adds nothing), when they share one scale.
+    std::vector<std::string> linkCosts;
+    for (const PrimStep& s : *trace)
+      if (!s.link.forbidden) linkCosts.push_back(ShortestDecimal(Real6(s.cost)));
+    const TypedDecimals decimals(linkCosts);
     DecimalUnits length = 0;
-    bool exact = costs.exact();
-    for (const PrimStep& s : *trace) {
-      exact = exact && costs.allowed(s.link.node, s.link.neighbour);
-      if (exact) length += costs.cost(s.link.node, s.link.neighbour);
-    }
+    for (std::size_t k = 0; decimals.exact() && k < linkCosts.size(); ++k) length += decimals.value(k);
+    std::string lengthText = decimals.text(length);
+    if (lengthText.find('.') != std::string::npos) lengthText.replace(lengthText.find('.'), 1, DecimalSymbol());
     step.blocks.push_back(
-        StepBlock::Key("Longitud del árbol: " + (exact ? costs.text(length) : Amount(solution->tree.length))));
+        StepBlock::Key("Longitud del árbol: " + (decimals.exact() ? lengthText : Amount(solution->tree.length))));
     for (int k = 1; k <= int(trace->size()); ++k) {
       const PrimStep& s = (*trace)[std::size_t(k - 1)];
       const std::vector<int> tree = TreeBefore(*trace, k);

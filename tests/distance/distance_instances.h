@@ -64,6 +64,7 @@ struct RandomNetworkShape {
     Wild,        // costs from -60 up: negative cycles likely
   };
   Negatives negatives = Negatives::None;
+  bool tenths = false;  // with decimals: one decimal instead of two
 };
 
 inline std::string CostText(long long hundredths, bool decimals) {
@@ -94,6 +95,7 @@ inline TextGrid RandomNetwork(const RandomNetworkShape& shape, std::mt19937& rng
       } else {
         long long c = cost(rng);
         if (!shape.decimals) c -= c % 100;
+        if (shape.tenths) c -= c % 10;
         if (shape.zeroShare > 0 && share(rng) < shape.zeroShare) c = 0;
         // Reduced costs c + p(i) - p(j) keep every cycle's cost, so none is negative.
         if (potentials) c += p[std::size_t(i)] - p[std::size_t(j)];
