@@ -3,7 +3,9 @@
 // from which the labels are read, and the sign of each label as the push uses it.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <regex>
 #include <string>
 
@@ -111,6 +113,23 @@ TEST(FlowStepsExact, ALabelThatReturnsFlowAndUsesSpareCapacityShowsBothAndTheRes
             std::string::npos)
       << prose;
   EXPECT_NE(doc.stepTitle(10).find("F → B"), std::string::npos) << doc.stepTitle(10);
+}
+
+// The example of the flow help page: the cut its steps show is the one the page names.
+TEST(FlowStepsExact, TheHelpPageNamesTheCutItsExampleShows) {
+  const CapacityGrid grid(4, {{'A', 'B', "4"}, {'A', 'C', "2"}, {'B', 'C', "1"}, {'B', 'D', "2"}, {'C', 'D', "3"}});
+  const StepsDocument doc = StepsOf(grid);
+  std::vector<std::string> keys;
+  for (const StepBlock& b : doc.step(doc.stepCount() - 1).blocks)
+    if (b.kind == StepBlock::Kind::KeyLine) keys.push_back(b.text);
+  EXPECT_EQ(keys, (std::vector<std::string>{"Corte mínimo: S = {A, B}",
+                                            "Arcos del corte: A → C (2), B → C (1), B → D (2)",
+                                            "Capacidad del corte = 5 = Flujo máximo"}));
+  std::ifstream page(std::string(NODRA_SOURCE_DIR) + "/help/400.html");
+  std::stringstream html;
+  html << page.rdbuf();
+  EXPECT_NE(html.str().find("los pasos\nmuestran el corte S = {A, B}, cuyos arcos A&rarr;C (2), B&rarr;C (1) y B&rarr;D (2)"),
+            std::string::npos);
 }
 
 }  // namespace
