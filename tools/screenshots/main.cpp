@@ -1,7 +1,8 @@
 // nodra_screenshots FOLDER: writes a picture of every window, as a student sees it,
 // into FOLDER (main_window.png, about_box.png, one per problem window, a scrolled
 // 20-node flow grid, each problem window enlarged, the worked transportation
-// example solved, the steps window of a flow network, the steps and the network
+// example solved, the steps window of a flow network and of one that sends flow back,
+// the steps and the network
 // of the 3 x 3 assignment, the networks of random problems of the sizes a
 // teacher projects (red_*.png), help pages, a message box and one with a long
 // caption, the question about characters a
@@ -9,7 +10,10 @@
 // reach the state its picture shows.
 #include <QApplication>
 #include <QDir>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 #include <clocale>
 #include <cstdio>
@@ -141,6 +145,16 @@ void PhotographRandomNetworks(ui::Application& app, ui::qt::QtBinding& binding, 
     flow.stepsClicked();
     auto& flowSteps = static_cast<nodra::StepsWindow&>(*app.forms().back());
     flowSteps.stepList.setItemIndex(backward);
+    QWidget* stepsShown = binding.widgetOf(flowSteps);
+    stepsShown->resize(stepsShown->size() + QSize(320, 240));
+    camera.save(stepsShown, QStringLiteral("pasos_flujo_retroceso"));
+    // The same step further down: its labels, the path and the flow it returns.
+    if (auto* view = stepsShown->findChild<QTextEdit*>()) {
+      view->moveCursor(QTextCursor::End);
+      view->find(QStringLiteral("Etiquetas"), QTextDocument::FindBackward);
+      view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + view->viewport()->height() / 3);
+    }
+    camera.save(stepsShown, QStringLiteral("pasos_flujo_retroceso_etiquetas"));
     QWidget* shown = photographNetwork(flow, QStringLiteral("red_flujo_12_paso"));
     shown->resize(shown->size() + QSize(240, 160));
     camera.save(shown, QStringLiteral("red_flujo_12_paso_ampliada"));
