@@ -138,7 +138,8 @@ std::optional<double> AssignmentBound(const DistanceMatrices& m) {
   return total;
 }
 
-std::optional<double> HeldKarpBound(const DistanceMatrices& m, std::optional<double> upper) {
+std::optional<double> HeldKarpBound(const DistanceMatrices& m, std::optional<double> upper,
+                                    std::vector<double>* bestPenalties) {
   const int n = m.n;
   if (n < 3) return std::nullopt;
   std::vector<double> pi(std::size_t(n) + 1, 0);
@@ -155,6 +156,7 @@ std::optional<double> HeldKarpBound(const DistanceMatrices& m, std::optional<dou
     if (it == 0 || bound > best + 1e-12 * std::max(1.0, std::fabs(best))) {
       best = bound;
       sinceBetter = 0;
+      if (bestPenalties) *bestPenalties = pi;
     } else if (++sinceBetter >= n) {
       step /= 2;
       sinceBetter = 0;
@@ -188,12 +190,16 @@ TourBound TourLowerBound(const DistanceMatrices& m, std::optional<double> tourLe
   }
   result.value = *assignment;
   if (m.n >= 3 && SymmetricCosts(m)) {
-    std::optional<double> heldKarp = HeldKarpBound(m, tourLength);
+    std::vector<double> penalties;
+    std::optional<double> heldKarp = HeldKarpBound(m, tourLength, &penalties);
     if (!heldKarp) {
       result.status = TourBound::Status::NoAllowedTour;
       return result;
     }
-    result.value = std::max(result.value, *heldKarp);
+    if (*heldKarp >= result.value) {
+      result.value = *heldKarp;
+      result.penalties = std::move(penalties);
+    }
   }
   return result;
 }

@@ -16,6 +16,7 @@
 // O(n^3) for the assignment; the subgradient loop makes at most 50 n 1-trees of
 // O(n^2) each: a few milliseconds at 50 nodes.
 #include <optional>
+#include <vector>
 
 #include "distance/distance_matrices.h"
 
@@ -28,6 +29,9 @@ struct TourBound {
   };
   Status status = Status::Bound;
   double value = 0;
+  // When the Held-Karp bound is the one given: the node penalties pi[1..n] of the
+  // 1-tree that gives it (index 0 unused); empty otherwise.
+  std::vector<double> penalties;
 };
 
 // True when every link costs the same both ways.
@@ -40,7 +44,9 @@ std::optional<double> AssignmentBound(const DistanceMatrices& matrices);
 // The Held-Karp 1-tree bound alone, for symmetric costs; nullopt when no 1-tree
 // exists over the allowed links (and so no tour). `upper`, the length of a known
 // tour, steers the step sizes.
-std::optional<double> HeldKarpBound(const DistanceMatrices& matrices, std::optional<double> upper);
+// `penalties`, when given, receives the node penalties of the best 1-tree found.
+std::optional<double> HeldKarpBound(const DistanceMatrices& matrices, std::optional<double> upper,
+                                    std::vector<double>* penalties = nullptr);
 
 // `tourLength` is the length of a tour over allowed links, when one is known.
 TourBound TourLowerBound(const DistanceMatrices& matrices, std::optional<double> tourLength = std::nullopt);

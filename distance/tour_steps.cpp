@@ -70,20 +70,43 @@ DecimalUnits OnScale(DecimalUnits units, int from, int to) {
   return units;
 }
 
+// The node penalties of the 1-tree that gives the Held-Karp bound, to hundredths.
+void AddPenalties(Step& step, const std::vector<double>& pi, const std::vector<std::string>& names) {
+  bool any = false;
+  StepTable table{"Penalización π de cada nodo (redondeada a centésimas)",
+                  {{{"Nodo", CellRole::Heading}, {"π", CellRole::Heading}}}};
+  for (std::size_t i = 1; i < pi.size(); ++i) {
+    const double rounded = std::round(pi[i] * 100) / 100;
+    any = any || rounded != 0;
+    table.rows.push_back({{names[i], CellRole::Heading}, {Amount(Extended(rounded == 0 ? 0 : rounded)), CellRole::None}});
+  }
+  if (!any) {
+    step.blocks.push_back(StepBlock::Sentence("Aquí no hacen falta penalizaciones: el 1-árbol más corto con los costos "
+                                              "tal como están ya da la cota."));
+    return;
+  }
+  step.blocks.push_back(StepBlock::Sentence(
+      "Las penalizaciones se buscan paso a paso: a un nodo con más de dos enlaces en el 1-árbol se le sube la suya y "
+      "a uno con un solo enlace se le baja, para acercar el 1-árbol a un recorrido. Con las de la tabla, cada enlace "
+      "i-j cuesta costo(i, j) + π(i) + π(j); el 1-árbol más corto con esos costos, menos el doble de la suma de las "
+      "π, es la cota."));
+  step.blocks.push_back(StepBlock::Of(std::move(table)));
+}
+
 void AddQuality(Step& step, const SolvedDistanceProblem& p, const TourResult& tour,
                 const std::vector<std::string>& names) {
   const DistanceMatrices& m = p.matrices;
   const int n = m.n;
   const bool allowedTour = tour.status == TourResult::Status::Tour;
   const double length = ExactLength(m, tour.tourNodes);
-  const bool symmetric = SymmetricCosts(m);
   const TourBound bound = TourLowerBound(m, allowedTour ? std::optional<double>(length) : std::nullopt);
   std::optional<Extended> shown;
   if (bound.status == TourBound::Status::Bound) {
     shown = ShownBound(bound.value, IntegralCosts(m));
     step.blocks.push_back(StepBlock::Key("Cota inferior: " + Amount(*shown)));
+    const bool heldKarp = !bound.penalties.empty();
     step.blocks.push_back(StepBlock::Sentence(
-        symmetric && n >= 3
+        heldKarp
             ? "Ningún recorrido es más corto que esta cota (Held y Karp): todo recorrido es un 1-árbol, un árbol de "
               "expansión de los nodos sin " + names[1] + " más dos enlaces de " + names[1] +
               ", en el que cada nodo tiene dos enlaces; con penalizaciones en los nodos, el 1-árbol más corto menos "
@@ -91,6 +114,7 @@ void AddQuality(Step& step, const SolvedDistanceProblem& p, const TourResult& to
             : "Ningún recorrido es más corto que esta cota (relajación de asignación): en todo recorrido cada nodo "
               "tiene un siguiente y cada nodo es alcanzado una vez, y la asignación más barata de un siguiente a "
               "cada nodo no puede costar más que el recorrido."));
+    if (heldKarp) AddPenalties(step, bound.penalties, names);
   }
   std::optional<ExactTourResult> exact;
   const ExactCosts costs(m);

@@ -34,10 +34,15 @@ TEST(DistanceStepsDecimals, NoStepOfAnyModelShowsABinaryRemainder) {
         DistanceTrace trace;
         const DistanceSolution solution = SolveDistance(p.matrices, p.model, p.origin, &trace);
         const std::string text = WriteStepsText(BuildDistanceSteps(p, solution, std::move(trace)));
-        // The tour's bound is shown to hundredths whenever the costs have decimals.
-        const std::string bound = "Cota inferior: ";
-        std::string data = text;
-        for (std::size_t at; (at = data.find(bound)) != std::string::npos;) data.erase(at, data.find('\n', at) - at);
+        // The tour's bound and its node penalties are shown to hundredths whenever the costs have decimals.
+        std::string data;
+        bool penalties = false;
+        for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+          const std::string line = text.substr(at, end - at);
+          if (line.rfind("Penalización π", 0) == 0) penalties = true;
+          else if (line.find('\t') == std::string::npos) penalties = false;
+          if (!penalties && line.rfind("Cota inferior: ", 0) != 0) data += line + "\n";
+        }
         const std::string where = std::to_string(int(model)) + " #" + std::to_string(rep) + (tenths ? " tenths" : "");
         EXPECT_EQ(NoisyNumber(data, tenths ? 1 : 2), "") << where;
         EXPECT_EQ(NoisyNumber(text, 2), "") << where;

@@ -208,6 +208,18 @@ TEST(DistanceSteps, TourQualitySentences) {
     EXPECT_EQ(KeyLines(doc, last), c.keys) << c.name;
     EXPECT_EQ(Lines(doc, last).back(), c.last) << c.name;
   }
+  // The Held-Karp bound comes with the node penalties of its 1-tree, and the exact optimum with its table's size.
+  const StepsDocument above = Steps(Problem(5, Network(5, cases[0].links, true), DistanceModel::SalesmanTour));
+  const Step quality = above.step(above.stepCount() - 1);
+  std::string prose;
+  std::size_t penaltyRows = 0;
+  for (const StepBlock& b : quality.blocks) {
+    prose += b.text + "\n";
+    if (b.kind == StepBlock::Kind::Table && b.table.caption.rfind("Penalización π", 0) == 0)
+      penaltyRows = b.table.rows.size();
+  }
+  EXPECT_TRUE(penaltyRows == 6 || prose.find("no hacen falta penalizaciones") != std::string::npos) << prose;
+  EXPECT_NE(prose.find("Con 5 nodos la tabla tiene 64 entradas"), std::string::npos) << prose;
   const StepsDocument forbidden =
       Steps(Problem(3, Network(3, {{1, 2, "1"}, {2, 3, "1"}}, true), DistanceModel::SalesmanTour));
   EXPECT_EQ(KeyLines(forbidden, forbidden.stepCount() - 2), std::vector<std::string>{"Recorrido: A → B → C → ** A"});
