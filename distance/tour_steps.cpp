@@ -25,7 +25,8 @@ std::string ChangeText(const DistanceMatrices& m, const ExactCosts& c, int x, in
   // Taking out a forbidden link "saves" its reserved cost: no change to show.
   if (x != y && !Allowed(m, x, y)) return "quita un enlace prohibido";
   if (!c.exact() || (x != y && !c.allowed(x, y)))
-    return steps::Signed(RoundToReal6((m.working(x, node).load() + m.working(node, y).load()) - m.working(x, y).load()));
+    return steps::Signed(
+        RoundToReal6((m.working(x, node).load() + m.working(node, y).load()) - m.working(x, y).load()));
   const DecimalUnits change = c.cost(x, node) + c.cost(node, y) - (x == y ? 0 : c.cost(x, y));
   return (change < 0 ? "" : "+") + c.text(change);
 }
@@ -78,7 +79,8 @@ void AddPenalties(Step& step, const std::vector<double>& pi, const std::vector<s
   for (std::size_t i = 1; i < pi.size(); ++i) {
     const double rounded = std::round(pi[i] * 100) / 100;
     any = any || rounded != 0;
-    table.rows.push_back({{names[i], CellRole::Heading}, {Amount(Extended(rounded == 0 ? 0 : rounded)), CellRole::None}});
+    table.rows.push_back(
+        {{names[i], CellRole::Heading}, {Amount(Extended(rounded == 0 ? 0 : rounded)), CellRole::None}});
   }
   if (!any) {
     step.blocks.push_back(StepBlock::Sentence("Aquí no hacen falta penalizaciones: el 1-árbol más corto con los costos "
@@ -140,8 +142,8 @@ void AddQuality(Step& step, const SolvedDistanceProblem& p, const TourResult& to
     if (exact && exact->found) {
       DecimalUnits shortest = 0;
       const bool known = costs.length(exact->tourNodes, shortest) && methodKnown;
-      const bool optimal = known ? method <= shortest
-                                               : length <= exact->length + 1e-12 * std::max(1.0, std::fabs(exact->length));
+      const double tolerance = 1e-12 * std::max(1.0, std::fabs(exact->length));
+      const bool optimal = known ? method <= shortest : length <= exact->length + tolerance;
       std::vector<int> reversed(tour.tourNodes.rbegin(), tour.tourNodes.rend());
       if (optimal && exact->tourNodes != tour.tourNodes && exact->tourNodes != reversed)
         step.blocks.push_back(StepBlock::Sentence(

@@ -129,8 +129,9 @@ StepsDocument BuildTreeSteps(std::shared_ptr<const SolvedDistanceProblem> proble
             ": la red no es conexa. Para unir todos los nodos, el método toma el enlace prohibido " +
             LinkText(nm, s.link) + ", que el informe marca \"** " + LinkText(nm, s.link) + "\" y no suma."));
       } else {
-        step.blocks.push_back(StepBlock::Sentence("Se agrega " + LinkText(nm, s.link) + ", el enlace más barato entre " +
-                                                  NodeSet(nm, tree) + " y " + NodeSet(nm, rest) + "."));
+        step.blocks.push_back(StepBlock::Sentence("Se agrega " + LinkText(nm, s.link) +
+                                                  ", el enlace más barato entre " + NodeSet(nm, tree) + " y " +
+                                                  NodeSet(nm, rest) + "."));
       }
       return step;
     }

@@ -31,7 +31,8 @@ TEST(ExactCosts, PercentAboveIsRoundedToTheNearestTenth) {
     const char* percent;
   } cases[] = {{238, 210, "13.3"}, {32, 29, "10.3"}, {21, 20, "5"}, {2001, 2000, "0.1"}, {40001, 40000, "0"},
                {1003, 1000, "0.3"}, {10005, 10000, "0.1"}, {100, 100, "0"}, {300, 100, "200"}};
-  for (const Case& c : cases) EXPECT_EQ(PercentAbove(c.value, c.bound), c.percent) << (long long)c.value << " / " << (long long)c.bound;
+  for (const Case& c : cases)
+    EXPECT_EQ(PercentAbove(c.value, c.bound), c.percent) << (long long)c.value << " / " << (long long)c.bound;
 }
 
 }  // namespace

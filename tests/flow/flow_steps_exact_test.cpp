@@ -128,8 +128,9 @@ TEST(FlowStepsExact, TheHelpPageNamesTheCutItsExampleShows) {
   std::ifstream page(std::string(NODRA_SOURCE_DIR) + "/help/400.html");
   std::stringstream html;
   html << page.rdbuf();
-  EXPECT_NE(html.str().find("los pasos\nmuestran el corte S = {A, B}, cuyos arcos A&rarr;C (2), B&rarr;C (1) y B&rarr;D (2)"),
-            std::string::npos);
+  EXPECT_NE(
+      html.str().find("los pasos\nmuestran el corte S = {A, B}, cuyos arcos A&rarr;C (2), B&rarr;C (1) y B&rarr;D (2)"),
+      std::string::npos);
 }
 
 }  // namespace
