@@ -142,11 +142,6 @@ std::vector<StepBlock> RoundIntroduction(const FlowSteps& s, int k) {
         "paso se etiqueta el nodo de menor número al que se puede llegar, desde el nodo etiquetado de menor "
         "número que llega a él; por eso el destino, que es el último nodo, se etiqueta después de todos los "
         "demás nodos a los que se llega."));
-  if (k == 1)
-    blocks.push_back(StepBlock::Sentence(
-        "En la tabla de etiquetas, «Puede llegar» es lo más que puede llegar al nodo por el camino de sus "
-        "etiquetas, y el sentido + indica que se lo etiquetó por un arco hacia adelante. Se resaltan los nodos "
-        "del camino aumentante."));
   if (a.round == 2 && k == s.trace.firstRoundAugmentations + 1) {
     blocks.push_back(StepBlock::Sentence(
         "Aquí comienza la segunda ronda. Hacia adelante ya no se llega al destino, pero eso todavía no prueba "
@@ -220,6 +215,11 @@ Step IterationStep(const FlowSteps& s, int k, std::string title) {
   const Matrix<ExactDecimal> before = FlowsAfter(s, k - 1, netted);
   const bool firstOfRound = k == 1 || k == s.trace.firstRoundAugmentations + 1;
   for (StepBlock& b : ResidualBlocks(s, before, a.round, firstOfRound)) step.blocks.push_back(std::move(b));
+  if (k == 1)
+    step.blocks.push_back(StepBlock::Sentence(
+        "En la tabla de etiquetas, «Puede llegar» es lo más que puede llegar al nodo por el camino de sus "
+        "etiquetas, y el sentido + indica que se lo etiquetó por un arco hacia adelante. Se resaltan los nodos "
+        "del camino aumentante."));
   step.blocks.push_back(StepBlock::Of(LabelTable(s, "Etiquetas", a.labels, onPath, CellRole::OnPath)));
   if (k == 1)
     step.blocks.push_back(StepBlock::Sentence(
