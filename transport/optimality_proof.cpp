@@ -75,11 +75,14 @@ OptimalityProof ProveOptimality(const SolvedTransportProblem& p, const Transport
   proof.exact = true;
   proof.potential = pot;
   proof.optimal = true;
+  proof.reduced = Matrix<DecimalUnits>(m + 1, n + 1);
   for (int i = 1; i <= m; ++i)
     for (int j = 1; j <= n; ++j) {
       if (q.forbidden(i, j) || final.basic(i, j)) continue;
       const DecimalUnits reduced = cost(i, j) - pot[std::size_t(i)] - pot[std::size_t(m + j)];
       if (Maximising(p) ? reduced > 0 : reduced < 0) proof.optimal = false;
+      proof.reduced(i, j) = reduced;
+      if (reduced == 0) proof.zeroReduced.push_back(Route{i, j});
       if (reduced == 0 && !proof.alternative) proof.alternative = Route{i, j};
     }
   // Supplies times u plus demands times v, and the plan's total, at twice the scale.

@@ -17,6 +17,7 @@
 #include "transport/transport_steps.h"
 #include "transport/transport_trace.h"
 #include "workspace/math/typed_decimals.h"
+#include "workspace/matrix.h"
 
 namespace nodra::transport {
 
@@ -26,6 +27,8 @@ struct OptimalityProof {
   std::vector<DecimalUnits> potential;  // [1..m + n]: u, then v
   bool optimal = false;                 // no allowed route has a reduced cost of the wrong sign
   std::optional<Route> alternative;     // a non-basic allowed route of reduced cost 0
+  std::vector<Route> zeroReduced;       // every non-basic allowed route of reduced cost 0, by rows
+  Matrix<DecimalUnits> reduced;         // [1..m][1..n]: c - u - v of the non-basic allowed routes, else 0
   bool sumsKnown = false;               // both totals below fit 128 bits
   DecimalUnits dualTotal = 0, planTotal = 0;  // at scale 2 * scale
 };

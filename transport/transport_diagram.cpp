@@ -55,7 +55,8 @@ NetworkDiagram SolvedTransportDiagram(const SolvedTransportProblem& p, const Tra
   const int m = q.m, n = q.n;
   NetworkDiagram d = Columns(p.originLabels, p.supplyTexts, p.destinationLabels, p.demandTexts,
                              q.dummy == Dummy::Origin ? m : 0, q.dummy == Dummy::Destination ? n : 0);
-  const StepView view = ViewOfStep(trace, solution.status, step);
+  const StepsRuns runs = RunsForSteps(q, trace);
+  const StepView view = ViewOfStep(runs.trace, solution.status, step);
   // What ships at the step shown: the tableau of the run, or the solution itself.
   Matrix<Extended> amount(m + 1, n + 1);
   Matrix<std::uint8_t> basic(m + 1, n + 1);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "transport/blocking_set.h"
+#include "transport/decimal_run.h"
 #include "transport/optimality_proof.h"
 #include "transport/stored_real.h"
 #include "workspace/math/typed_decimals.h"
@@ -17,8 +18,18 @@ namespace {
 
 std::string Amount(Extended x) { return FormatNumber(RoundHalfEven(x * 1000) / 1000); }
 
-// "M", "-2M + 3.5", "4": forbidden units first, then the number (a value, written
-// with the signs of numbers).
+// A run of the steps counts in decimals: its values snap to their decimal, at `times`
+// its scale (a product of an amount and a cost has twice the decimals).
+bool Decimal(const MethodRun& run) { return run.decimalScale >= 0; }
+Extended Snap(const MethodRun& run, Extended x, int times = 1) {
+  return Decimal(run) ? OnScale(x, times * run.decimalScale) : x;
+}
+// An amount of a run: exact in a decimal run, else rounded to thousandths as the result.
+std::string AmountOf(const MethodRun& run, Extended x) {
+  return Decimal(run) ? FormatNumber(Snap(run, x)) : Amount(x);
+}
+
+// "M", "-2M + 3.5", "4": forbidden units first, then the number.
 std::string WithForbidden(Extended forbidden, Extended value) {
   if (forbidden == 0) return FormatNumber(value);
   std::string out = forbidden == 1 ? "M" : forbidden == -1 ? "-M" : FormatNumber(forbidden) + "M";
@@ -29,9 +40,14 @@ std::string WithForbidden(Extended forbidden, Extended value) {
 
 bool Maximising(const SolvedTransportProblem& p) { return p.problem.objective == Objective::Maximize; }
 
+// "Costo total: 490 + 6000 de penalización por 60 unidades en rutas prohibidas".
 std::string TotalLine(const SolvedTransportProblem& p, const Total& t) {
-  if (Maximising(p)) return "Beneficio total: " + WithForbidden(-t.forbidden, -t.value);
-  return "Costo total: " + WithForbidden(t.forbidden, t.value);
+  std::string line = Maximising(p) ? "Beneficio total: " + WithForbidden(-t.forbidden, -t.value)
+                                   : "Costo total: " + WithForbidden(t.forbidden, t.value);
+  if (t.penaltyUnits > 0)
+    line += (Maximising(p) ? " - " : " + ") + FormatNumber(t.penalty) + " de penalización por " +
+            FormatNumber(t.penaltyUnits) + (t.penaltyUnits == 1 ? " unidad" : " unidades") + " en rutas prohibidas";
+  return line;
 }
 
 std::string Cell(const SolvedTransportProblem& p, Route r) {
@@ -42,9 +58,9 @@ std::string Cell(const SolvedTransportProblem& p, Route r) {
 // typed cost with the objective's sign, a forbidden route one forbidden unit.
 PotentialRecord WorkingCost(const SolvedTransportProblem& p, const MethodRun& run, int i, int j) {
   const TransportProblem& q = p.problem;
-  if (run.kind == MethodKind::Stored) return {0, 0, Extended(q.G(i, j))};
+  if (run.kind == MethodKind::Stored) return {0, 0, Snap(run, Extended(q.G(i, j)))};
   if (q.forbidden(i, j)) return {0, 1, 0};
-  const Extended c = q.C(i, j);
+  const Extended c = Snap(run, q.C(i, j));
   return {0, 0, Maximising(p) ? -c : c};
 }
 
@@ -53,8 +69,9 @@ PotentialRecord Compared(const SolvedTransportProblem& p, const MethodRun& run, 
   const PotentialRecord& u = t.potential[std::size_t(i)];
   const PotentialRecord& v = t.potential[std::size_t(p.problem.m + j)];
   const PotentialRecord g = WorkingCost(p, run, i, j);
-  if (run.kind == MethodKind::Stored) return {0, 0, Extended(StoredReal((u.value + v.value) - g.value))};
-  return {0, u.forbidden + v.forbidden - g.forbidden, (u.value + v.value) - g.value};
+  if (run.kind == MethodKind::Stored && !Decimal(run))
+    return {0, 0, Extended(StoredReal((u.value + v.value) - g.value))};
+  return {0, u.forbidden + v.forbidden - g.forbidden, Snap(run, (u.value + v.value) - g.value)};
 }
 
 struct CellMarks {
@@ -86,8 +103,9 @@ StepTable TableauTable(const SolvedTransportProblem& p, const MethodRun& run, co
       StepCell c;
       const bool dummy = (q.dummy == Dummy::Origin && i == q.m) || (q.dummy == Dummy::Destination && j == q.n);
       if (t.basic(i, j)) {
-        c.text = Amount(t.amount(i, j));
-        c.role = CellRole::Basic;
+        c.text = AmountOf(run, t.amount(i, j));
+        // A forbidden route that ships is drawn as forbidden: the plan is not yet one the problem allows.
+        c.role = q.forbidden(i, j) ? CellRole::Forbidden : CellRole::Basic;
       } else if (potentials) {
         const PotentialRecord r = Compared(p, run, t, i, j);
         c.text = WithForbidden(r.forbidden, r.value);
@@ -177,11 +195,11 @@ std::vector<StepPlace> PlacesOf(const TransportTrace& trace) {
   return places;
 }
 
-std::string TitleOf(const StepPlace& place, int iteration, TransportStatus status) {
+std::string TitleOf(const StepPlace& place, int iteration, TransportStatus status, bool decimal) {
   switch (place.kind) {
     case StepPlace::Table: return "Tabla de transporte";
     case StepPlace::Corner: return "Solución inicial (esquina noroeste)";
-    case StepPlace::Exact: return "El método sigue con números exactos";
+    case StepPlace::Exact: return decimal ? "Las rutas prohibidas cuestan M" : "El método sigue con números exactos";
     case StepPlace::Pivot: return "Iteración " + std::to_string(iteration);
     case StepPlace::Final: return status == TransportStatus::Infeasible ? "Sin solución factible" : "Solución óptima";
   }
@@ -189,19 +207,51 @@ std::string TitleOf(const StepPlace& place, int iteration, TransportStatus statu
 }
 
 // The titles of the places, iterations counted through the runs.
-std::vector<std::string> TitlesOf(const std::vector<StepPlace>& places, TransportStatus status) {
+std::vector<std::string> TitlesOf(const std::vector<StepPlace>& places, TransportStatus status, bool decimal) {
   std::vector<std::string> titles;
   int iteration = 0;
   for (const StepPlace& place : places)
-    titles.push_back(TitleOf(place, place.kind == StepPlace::Pivot ? ++iteration : 0, status));
+    titles.push_back(TitleOf(place, place.kind == StepPlace::Pivot ? ++iteration : 0, status, decimal));
   return titles;
+}
+
+// The loop an entering route closes with the basis: from the basic route in its
+// column, giving and receiving in turn, to the basic route in its row.
+std::vector<Route> LoopThrough(const Matrix<std::uint8_t>& basic, int m, int n, Route entering) {
+  std::vector<int> parent(std::size_t(m + n + 1), 0);
+  std::vector<int> queue{m + entering.second};
+  parent[std::size_t(m + entering.second)] = -1;
+  for (std::size_t k = 0; k < queue.size(); ++k) {
+    const int node = queue[k];
+    if (node <= m) {
+      for (int j = 1; j <= n; ++j)
+        if (basic(node, j) && !parent[std::size_t(m + j)]) parent[std::size_t(m + j)] = node, queue.push_back(m + j);
+    } else {
+      for (int i = 1; i <= m; ++i)
+        if (basic(i, node - m) && !parent[std::size_t(i)]) parent[std::size_t(i)] = node, queue.push_back(i);
+    }
+  }
+  std::vector<Route> loop;
+  if (!parent[std::size_t(entering.first)]) return loop;
+  for (int node = entering.first; parent[std::size_t(node)] != -1; node = parent[std::size_t(node)]) {
+    const int from = parent[std::size_t(node)];
+    loop.push_back(node <= m ? Route{node, from - m} : Route{from, node - m});
+  }
+  std::reverse(loop.begin(), loop.end());
+  return loop;
+}
+
+std::string CellList(const SolvedTransportProblem& p, const std::vector<Route>& routes) {
+  std::vector<std::string> names;
+  for (Route r : routes) names.push_back(Cell(p, r));
+  return JoinNames(names);
 }
 
 class TransportStepsBuilder {
  public:
   TransportStepsBuilder(std::shared_ptr<const SolvedTransportProblem> problem,
-                        std::shared_ptr<const TransportSolution> solution, std::shared_ptr<const TransportTrace> trace)
-      : p_(std::move(problem)), solution_(std::move(solution)), trace_(std::move(trace)) {}
+                        std::shared_ptr<const TransportSolution> solution, std::shared_ptr<const StepsRuns> runs)
+      : p_(std::move(problem)), solution_(std::move(solution)), runs_(std::move(runs)) {}
 
   Step build(const StepPlace& place, const std::string& title) const {
     Step step{title, {}};
@@ -216,7 +266,47 @@ class TransportStepsBuilder {
   }
 
  private:
-  const MethodRun& run(int r) const { return trace_->runs[std::size_t(r)]; }
+  const MethodRun& run(int r) const { return runs_->trace.runs[std::size_t(r)]; }
+  bool decimal() const { return runs_->decimal; }
+
+  // What the working cost G is, said once where the method first uses it.
+  std::string WorkingCostSentence() const {
+    const bool forbidden = p_->problem.anyForbidden;
+    if (Maximising(*p_))
+      return std::string("Para maximizar el beneficio, el método minimiza el costo de trabajo G = -beneficio de "
+                         "cada ruta") + (forbidden ? "; en una ruta prohibida, G es la penalización." : ".");
+    return std::string("El método minimiza el costo de trabajo G de cada ruta: aquí G es el costo de la tabla") +
+           (forbidden ? " y, en una ruta prohibida, la penalización." : ".");
+  }
+
+  // The penalty of the forbidden routes, in the terms of the table as typed.
+  std::string PenaltySentence() const {
+    const TransportProblem& q = p_->problem;
+    Extended penalty = 0;
+    bool anyAllowed = false;
+    Extended largest = 0, smallest = 0;  // of the allowed entries as typed
+    for (int i = 1; i <= q.m; ++i)
+      for (int j = 1; j <= q.n; ++j) {
+        if (q.forbidden(i, j)) {
+          penalty = q.G(i, j);
+          continue;
+        }
+        const Extended c = q.C(i, j);
+        if (!anyAllowed || c > largest) largest = c;
+        if (!anyAllowed || c < smallest) smallest = c;
+        anyAllowed = true;
+      }
+    const std::string P = FormatNumber(penalty);
+    if (Maximising(*p_))
+      return "Las rutas marcadas x están prohibidas. Como el método minimiza G = -beneficio, les da un costo de "
+             "penalización G = " + P + ", es decir, un beneficio de " + FormatNumber(-penalty) +
+             (anyAllowed ? ", menor que cualquier beneficio de la tabla (el menor es " + FormatNumber(smallest) + ")" : "") +
+             ": así el método las mantiene fuera de la solución.";
+    const bool hundredAbove = anyAllowed && Extended(Real6(largest + 100)) == penalty;
+    return "Las rutas marcadas x están prohibidas. El método las mantiene fuera de la solución dándoles un costo de "
+           "penalización, " + P + (hundredAbove ? ", que supera en 100 al mayor costo de la tabla (" + FormatNumber(largest) + ")."
+                                                : ", mayor que todos los costos de la tabla.");
+  }
 
   void table(Step& step) const {
     const SolvedTransportProblem& p = *p_;
@@ -226,7 +316,6 @@ class TransportStepsBuilder {
     for (int i = 1; i <= q.m; ++i)
       for (int j = 1; j <= q.n; ++j) t.rows[std::size_t(i)][std::size_t(j)].text = p.costTexts(i, j);
     step.blocks.push_back(StepBlock::Of(std::move(t)));
-    const std::string supplied = FormatNumber(q.totalSupply), demanded = FormatNumber(q.totalDemand);
     if (q.dummy == Dummy::Destination) {
       const std::string name = p.destinationNames[std::size_t(q.n)];
       step.blocks.push_back(StepBlock::Sentence(
@@ -244,18 +333,43 @@ class TransportStepsBuilder {
     } else {
       step.blocks.push_back(StepBlock::Sentence("La oferta total y la demanda total son iguales: la tabla está balanceada."));
     }
-    if (q.anyForbidden) {
-      Extended penalty = 0;
-      for (int i = 1; i <= q.m && penalty == 0; ++i)
-        for (int j = 1; j <= q.n && penalty == 0; ++j)
-          if (q.forbidden(i, j)) penalty = q.G(i, j);
+    if (q.anyForbidden) step.blocks.push_back(StepBlock::Sentence(PenaltySentence()));
+    step.blocks.push_back(StepBlock::Sentence(WorkingCostSentence()));
+    if (decimal())
       step.blocks.push_back(StepBlock::Sentence(
-          "Las rutas marcadas x están prohibidas. El método las mantiene fuera de la solución dándoles un costo de "
-          "penalización, " + FormatNumber(penalty) + ", que supera en 100 al mayor costo de la tabla."));
+          "Los pasos calculan con los números tal como se escribieron, en decimal exacto: cada suma y cada resta vale "
+          "exactamente lo que se muestra."));
+  }
+
+  // The basic routes of a tableau that hold 0 or a forbidden route.
+  void TableNotes(Step& step, const MethodRun& r, const Tableau& t, bool afterCorner) const {
+    const SolvedTransportProblem& p = *p_;
+    const TransportProblem& q = p.problem;
+    std::vector<Route> zero, forbidden;
+    for (int i = 1; i <= q.m; ++i)
+      for (int j = 1; j <= q.n; ++j) {
+        if (!t.basic(i, j)) continue;
+        if (Snap(r, t.amount(i, j)) == 0) zero.push_back({i, j});
+        if (q.forbidden(i, j)) forbidden.push_back({i, j});
+      }
+    const std::string basics = std::to_string(q.m + q.n - 1);
+    if (!zero.empty() && afterCorner) {
+      const bool one = zero.size() == 1;
+      step.blocks.push_back(StepBlock::Sentence(
+          std::string(one ? "La celda " : "Las celdas ") + CellList(p, zero) + (one ? " es básica" : " son básicas") +
+          " con cantidad 0: la solución es degenerada. Al llenar" + (one ? "la" : "las") +
+          " se agotaron a la vez la oferta de la fila y la demanda de la columna, pero la regla " +
+          (one ? "la cuenta" : "las cuenta") + " en la base igual, para que las m + n - 1 = " + basics +
+          " celdas básicas unan todas las filas y columnas y los potenciales queden determinados."));
     }
-    if (Maximising(p))
+    if (!forbidden.empty()) {
+      const bool one = forbidden.size() == 1;
       step.blocks.push_back(StepBlock::Sentence(
-          "Para maximizar el beneficio, el método minimiza los beneficios con el signo cambiado: G = -beneficio."));
+          std::string(afterCorner ? "La regla de la esquina noroeste no mira los costos: envía" : "Esta tabla envía") +
+          " mercadería por " + (one ? "la ruta prohibida " : "las rutas prohibidas ") + CellList(p, forbidden) +
+          ", marcada" + (one ? "" : "s") + " como prohibida" + (one ? "" : "s") +
+          ". Su penalización entra en el total y hace que el método las saque de la base."));
+    }
   }
 
   void corner(Step& step) const {
@@ -267,29 +381,44 @@ class TransportStepsBuilder {
         "lo más que permiten su oferta y su demanda, y se sigue a la derecha o hacia abajo según cuál se agotó."));
     step.blocks.push_back(StepBlock::Of(TableauTable(p, r, t, {}, "Solución inicial")));
     step.blocks.push_back(StepBlock::Key(TotalLine(p, TotalOf(p, r, t))));
-    step.blocks.push_back(StepBlock::Sentence(
-        "Las cantidades se muestran redondeadas a milésimas, como el resultado; una celda básica puede mostrar 0: "
-        "el método mantiene cada celda básica por encima de 0 sumando una cantidad ínfima, ε = 0.0000001, a cada "
-        "oferta y m·ε a la última demanda."));
+    if (decimal()) {
+      TableNotes(step, r, t, true);
+      step.blocks.push_back(StepBlock::Sentence(
+          "Para que ninguna celda básica quede en 0 exacto, el método suma a cada oferta una cantidad ínfima ε (y "
+          "m·ε a la última demanda); ε no se muestra, pero decide qué celda sale cuando dos llegan a 0 a la vez."));
+    } else {
+      step.blocks.push_back(StepBlock::Sentence(
+          "Las cantidades se muestran redondeadas a milésimas, como el resultado; una celda básica puede mostrar 0: "
+          "el método mantiene cada celda básica por encima de 0 sumando una cantidad ínfima, ε = 0.0000001, a cada "
+          "oferta y m·ε a la última demanda."));
+    }
   }
 
   void exact(Step& step, int r) const {
     const SolvedTransportProblem& p = *p_;
     const MethodRun& e = run(r);
-    step.blocks.push_back(StepBlock::Sentence(ReasonSentence(solution_->exactReason)));
-    step.blocks.push_back(StepBlock::Sentence(
-        "Desde aquí el método sigue con números exactos: las cantidades como enteros con ε simbólico (ninguna celda "
-        "básica llega a 0) y los costos tal como se escribieron" +
-        std::string(p.problem.anyForbidden
-                        ? "; cada unidad enviada por una ruta prohibida cuesta M, más que cualquier suma de costos, "
-                          "de modo que una distribución que las evita siempre es más barata."
-                        : ".")));
-    step.blocks.push_back(StepBlock::Sentence(e.fromCorner
-                                                  ? "Empieza otra vez en la esquina noroeste:"
-                                                  : "Sigue desde la última base del método:"));
+    if (decimal()) {
+      step.blocks.push_back(StepBlock::Sentence(
+          "La distribución óptima con el costo de penalización todavía envía mercadería por una ruta prohibida: esa "
+          "penalización no alcanza. El método empieza otra vez en la esquina noroeste y cuenta cada unidad enviada "
+          "por una ruta prohibida como M, un costo mayor que cualquier suma de costos, de modo que una distribución "
+          "que las evita siempre es más barata."));
+    } else {
+      step.blocks.push_back(StepBlock::Sentence(ReasonSentence(solution_->exactReason)));
+      step.blocks.push_back(StepBlock::Sentence(
+          "Desde aquí el método sigue con números exactos: las cantidades como enteros con ε simbólico (ninguna celda "
+          "básica llega a 0) y los costos tal como se escribieron" +
+          std::string(p.problem.anyForbidden
+                          ? "; cada unidad enviada por una ruta prohibida cuesta M, más que cualquier suma de costos, "
+                            "de modo que una distribución que las evita siempre es más barata."
+                          : ".")));
+      step.blocks.push_back(StepBlock::Sentence(e.fromCorner ? "Empieza otra vez en la esquina noroeste:"
+                                                             : "Sigue desde la última base del método:"));
+    }
     const Tableau t = TableauAfter(p, e, 0);
     step.blocks.push_back(StepBlock::Of(TableauTable(p, e, t, {}, "Tabla de partida")));
     step.blocks.push_back(StepBlock::Key(TotalLine(p, TotalOf(p, e, t))));
+    if (decimal()) TableNotes(step, e, t, true);
   }
 
   void pivot(Step& step, int r, int k) const {
@@ -297,88 +426,181 @@ class TransportStepsBuilder {
     const MethodRun& run = this->run(r);
     const PivotRecord& pivot = run.pivots[std::size_t(k)];
     const Tableau before = TableauAfter(p, run, k);
-    step.blocks.push_back(StepBlock::Sentence(
-        "Potenciales: u del primer origen vale 0 y en cada celda básica u + v = G. En cada celda no básica figura "
-        "u + v − G, el costo reducido G − u − v con el signo cambiado: entra la celda de mayor valor positivo, la "
-        "primera por filas entre iguales."));
+    const bool first = r == 0 && k == 0;
+    if (first)
+      step.blocks.push_back(StepBlock::Sentence(
+          "Potenciales: u del primer origen vale 0 y en cada celda básica u + v = G. En cada celda no básica figura "
+          "u + v - G, el costo reducido G - u - v con el signo cambiado: entra la celda de mayor valor positivo, la "
+          "primera por filas entre iguales."));
+    else
+      step.blocks.push_back(StepBlock::Sentence("Potenciales de la base actual y u + v - G en las celdas no básicas:"));
     step.blocks.push_back(StepBlock::Of(
         TableauTable(p, run, before, {pivot.entering, pivot.loop, true}, "Potenciales y u + v − G")));
     step.blocks.push_back(StepBlock::Key("Entra " + Cell(p, pivot.entering)));
-    step.blocks.push_back(
-        StepBlock::Sentence("Su u + v − G vale " + WithForbidden(pivot.reducedForbidden, pivot.reduced) + "."));
+    step.blocks.push_back(StepBlock::Sentence("Su u + v - G vale " +
+                                              WithForbidden(pivot.reducedForbidden, Snap(run, pivot.reduced)) + "."));
     std::string loop = "Ciclo: " + Cell(p, pivot.entering) + " +";
     for (std::size_t s = 0; s < pivot.loop.size(); ++s)
       loop += ", " + Cell(p, pivot.loop[s]) + (s % 2 == 0 ? " −" : " +");
     step.blocks.push_back(StepBlock::Key(loop));
-    step.blocks.push_back(StepBlock::Key("θ = " + Amount(pivot.theta)));
-    step.blocks.push_back(StepBlock::Sentence(
-        "θ es la menor cantidad en una celda − del ciclo; se suma en las celdas + y se resta en las −, y la celda − "
-        "que llega a 0 sale de la base."));
+    const Extended theta = Snap(run, pivot.theta);
+    step.blocks.push_back(StepBlock::Key("θ = " + AmountOf(run, theta)));
+    if (first)
+      step.blocks.push_back(StepBlock::Sentence(
+          "θ es la menor cantidad en una celda - del ciclo; se suma en las celdas + y se resta en las -, y la celda - "
+          "que llega a 0 sale de la base."));
     step.blocks.push_back(StepBlock::Key("Sale " + Cell(p, pivot.leaving)));
+    if (decimal()) {
+      const std::vector<Route>& tied = runs_->ties[std::size_t(r)][std::size_t(k)];
+      if (theta == 0)
+        step.blocks.push_back(StepBlock::Sentence(
+            "θ = 0: la celda " + Cell(p, pivot.leaving) + " era básica con cantidad 0 (la base es degenerada). " +
+            Cell(p, pivot.entering) + " entra con 0 y " + Cell(p, pivot.leaving) +
+            " sale: cambia la base, pero no la distribución ni el total."));
+      if (!tied.empty()) {
+        const bool one = tied.size() == 1;
+        step.blocks.push_back(StepBlock::Sentence(
+            "Empate en θ: " + Cell(p, pivot.leaving) + " y " + CellList(p, tied) +
+            " llegan a 0 a la vez. Sale una sola celda, para que la base conserve sus m + n - 1 celdas: el ε ínfimo "
+            "del método decide cuál, y " + CellList(p, tied) + (one ? " sigue básica" : " siguen básicas") +
+            " con cantidad 0."));
+      }
+    }
     const Tableau after = TableauAfter(p, run, k + 1);
     step.blocks.push_back(StepBlock::Of(TableauTable(p, run, after, {}, "Nueva tabla")));
     step.blocks.push_back(StepBlock::Key(TotalLine(p, TotalOf(p, run, after))));
+    if (decimal()) TableNotes(step, run, after, false);
+  }
+
+  void infeasible(Step& step) const {
+    const SolvedTransportProblem& p = *p_;
+    BlockingSet b = FindBlockingSet(p.problem);
+    step.blocks.push_back(StepBlock::Sentence(
+        "Toda distribución envía mercadería por alguna ruta prohibida, así que el problema no tiene solución."));
+    if (!b.found) return;
+    const std::string members = JoinNames(Names(p, b.members, b.origins));
+    const std::string partners = JoinNames(Names(p, b.partners, !b.origins));
+    const bool one = b.members.size() == 1;
+    const std::string who = b.origins ? (one ? "El origen " : "Los orígenes ") : (one ? "El destino " : "Los destinos ");
+    const std::string verb = b.origins ? (one ? " ofrece " : " ofrecen ") : (one ? " pide " : " piden ");
+    const bool onePartner = b.partners.size() == 1;
+    const std::string plural = one ? "" : "n";
+    const std::string partnersSay =
+        b.origins ? (onePartner ? ", que pide " : ", que piden ") : (onePartner ? ", que ofrece " : ", que ofrecen ");
+    const std::string reach =
+        b.partners.empty()
+            ? ", pero no tiene" + plural + " ninguna ruta permitida."
+            : (b.origins ? ", pero por rutas permitidas solo llega" + plural + " a "
+                         : ", pero por rutas permitidas solo recibe" + plural + " de ") +
+                  partners + partnersSay + FormatNumber(b.partnersAmount) + (onePartner ? "." : " en total.");
+    step.blocks.push_back(StepBlock::Sentence(who + members + verb + FormatNumber(b.amount) + (one ? "" : " en total") +
+                                              reach));
+  }
+
+  // c - u - v in every non-basic cell, the amounts in the basic ones, u and v in the margins.
+  StepTable ReducedCostTable(const Tableau& t, const OptimalityProof& cert) const {
+    const SolvedTransportProblem& p = *p_;
+    const TransportProblem& q = p.problem;
+    const MethodRun& last = runs_->trace.runs.back();
+    const std::string c = Maximising(p) ? "b" : "c";
+    StepTable table;
+    table.caption = "Costos reducidos " + c + " - u - v";
+    std::vector<StepCell> head{{"", CellRole::Heading}};
+    for (int j = 1; j <= q.n; ++j) head.push_back({p.destinationNames[std::size_t(j)], CellRole::Heading});
+    head.push_back({"u", CellRole::Heading});
+    table.rows.push_back(std::move(head));
+    for (int i = 1; i <= q.m; ++i) {
+      std::vector<StepCell> row{{p.originNames[std::size_t(i)], CellRole::Heading}};
+      for (int j = 1; j <= q.n; ++j) {
+        const bool dummy = (q.dummy == Dummy::Origin && i == q.m) || (q.dummy == Dummy::Destination && j == q.n);
+        StepCell cell;
+        if (t.basic(i, j)) {
+          cell = {"[" + AmountOf(last, t.amount(i, j)) + "]", CellRole::Basic};
+        } else if (q.forbidden(i, j)) {
+          cell = {kForbiddenMark, CellRole::Forbidden};
+        } else {
+          cell = {TypedDecimals::TextAtScale(cert.reduced(i, j), cert.scale), dummy ? CellRole::Dummy : CellRole::None};
+        }
+        row.push_back(std::move(cell));
+      }
+      row.push_back({TypedDecimals::TextAtScale(cert.potential[std::size_t(i)], cert.scale), CellRole::Heading});
+      table.rows.push_back(std::move(row));
+    }
+    std::vector<StepCell> last_row{{"v", CellRole::Heading}};
+    for (int j = 1; j <= q.n; ++j)
+      last_row.push_back({TypedDecimals::TextAtScale(cert.potential[std::size_t(q.m + j)], cert.scale), CellRole::Heading});
+    last_row.push_back({"", CellRole::Heading});
+    table.rows.push_back(std::move(last_row));
+    return table;
+  }
+
+  // A plan as a table of its amounts (the window's, in thousandths).
+  StepTable PlanTable(const Matrix<Extended>& amount, const std::string& caption) const {
+    const TransportProblem& q = p_->problem;
+    Tableau shown{Matrix<std::uint8_t>(q.m + 1, q.n + 1), amount, {}};
+    for (int i = 1; i <= q.m; ++i)
+      for (int j = 1; j <= q.n; ++j) shown.basic(i, j) = amount(i, j) != 0;
+    MethodRun plain;
+    return TableauTable(*p_, plain, shown, {}, caption);
   }
 
   void final(Step& step) const {
     const SolvedTransportProblem& p = *p_;
     const TransportProblem& q = p.problem;
-    if (solution_->status == TransportStatus::Infeasible) {
-      BlockingSet b = FindBlockingSet(q);
-      step.blocks.push_back(StepBlock::Sentence(
-          "Toda distribución envía mercadería por alguna ruta prohibida, así que el problema no tiene solución."));
-      if (b.found) {
-        const std::string members = JoinNames(Names(p, b.members, b.origins));
-        const std::string partners = JoinNames(Names(p, b.partners, !b.origins));
-        const bool one = b.members.size() == 1;
-        const std::string who = b.origins ? (one ? "El origen " : "Los orígenes ") : (one ? "El destino " : "Los destinos ");
-        const std::string verb = b.origins ? (one ? " ofrece " : " ofrecen ") : (one ? " pide " : " piden ");
-        const bool onePartner = b.partners.size() == 1;
-        const std::string plural = one ? "" : "n";
-        const std::string partnersSay =
-            b.origins ? (onePartner ? ", que pide " : ", que piden ") : (onePartner ? ", que ofrece " : ", que ofrecen ");
-        const std::string reach =
-            b.partners.empty()
-                ? ", pero no tiene" + plural + " ninguna ruta permitida."
-                : (b.origins ? ", pero por rutas permitidas solo llega" + plural + " a "
-                             : ", pero por rutas permitidas solo recibe" + plural + " de ") +
-                      partners + partnersSay + FormatNumber(b.partnersAmount) + (onePartner ? "." : " en total.");
-        step.blocks.push_back(StepBlock::Sentence(who + members + verb + FormatNumber(b.amount) +
-                                                  (one ? "" : " en total") + reach));
-      }
-      return;
-    }
-    const MethodRun& last = trace_->runs.back();
+    if (solution_->status == TransportStatus::Infeasible) return infeasible(step);
+    const MethodRun& last = runs_->trace.runs.back();
     const Tableau t = TableauAfter(p, last, int(last.pivots.size()));
-    Tableau shown = t;
+    const std::string name = Maximising(p) ? "beneficio" : "costo";
+    Matrix<Extended> window(q.m + 1, q.n + 1);
     for (int i = 1; i <= q.m; ++i)
-      for (int j = 1; j <= q.n; ++j) shown.amount(i, j) = solution_->shipment(i, j);
-    step.blocks.push_back(StepBlock::Of(TableauTable(p, last, shown, {}, "Distribución óptima")));
-    step.blocks.push_back(
-        StepBlock::Key((Maximising(p) ? "Beneficio total: " : "Costo total: ") + FormatNumber(solution_->value)));
+      for (int j = 1; j <= q.n; ++j) window(i, j) = solution_->shipment(i, j);
+    const std::string windowTotal = (Maximising(p) ? "Beneficio total: " : "Costo total: ") + FormatNumber(solution_->value);
+    if (decimal()) {
+      step.blocks.push_back(StepBlock::Of(TableauTable(p, last, t, {}, "Distribución óptima")));
+      const std::string total = TotalLine(p, TotalOf(p, last, t));
+      step.blocks.push_back(StepBlock::Key(total));
+      bool same = true;
+      for (int i = 1; i <= q.m; ++i)
+        for (int j = 1; j <= q.n; ++j)
+          same = same && RoundHalfEven(runs_->shipments(i, j) * 1000) == solution_->thousandths(i, j);
+      if (!same) {
+        const bool equal = total == windowTotal;
+        step.blocks.push_back(StepBlock::Sentence(
+            "El cálculo de la ventana, con reales de 6 bytes, terminó en otra distribución óptima, " +
+            (equal ? "del mismo " + name + " total, " : "de " + name + " total ") + FormatNumber(solution_->value) + ":"));
+        step.blocks.push_back(StepBlock::Of(PlanTable(window, "Distribución de la ventana")));
+        if (equal)
+          step.blocks.push_back(StepBlock::Sentence("Las dos son óptimas: el problema tiene más de una distribución "
+                                                    "óptima y cada cálculo llegó a una."));
+      }
+    } else {
+      step.blocks.push_back(StepBlock::Of(PlanTable(window, "Distribución óptima")));
+      step.blocks.push_back(StepBlock::Key(windowTotal));
+    }
     const OptimalityProof cert = ProveOptimality(p, *solution_, t);
     if (!cert.exact) return;
-    const std::string name = Maximising(p) ? "beneficio" : "costo";
+    const std::string c = Maximising(p) ? "b" : "c";
     step.blocks.push_back(StepBlock::Sentence(
-        "Potenciales finales, con los " + name + "s tal como se escribieron (u del primer origen 0, u + v = " +
-        name.substr(0, 1) + " en cada celda básica, el ficticio incluido):"));
+        "Potenciales finales, con los " + name + "s tal como se escribieron (u del primer origen 0, u + v = " + c +
+        " en cada celda básica, el ficticio incluido), y en cada celda no básica su " + name + " reducido " + c +
+        " - u - v (entre corchetes, las cantidades de las celdas básicas):"));
+    step.blocks.push_back(StepBlock::Of(ReducedCostTable(t, cert)));
     for (int i = 1; i <= q.m; ++i)
       step.blocks.push_back(StepBlock::Key("u[" + p.originNames[std::size_t(i)] + "] = " +
                                            TypedDecimals::TextAtScale(cert.potential[std::size_t(i)], cert.scale)));
     for (int j = 1; j <= q.n; ++j)
       step.blocks.push_back(StepBlock::Key("v[" + p.destinationNames[std::size_t(j)] + "] = " +
                                            TypedDecimals::TextAtScale(cert.potential[std::size_t(q.m + j)], cert.scale)));
-    const std::string c = name.substr(0, 1);
     if (cert.optimal) {
       step.blocks.push_back(StepBlock::Sentence(
-          Maximising(p) ? "Toda ruta permitida tiene costo reducido " + c + " − u − v ≤ 0, de modo que ninguna ruta "
-                              "puede aumentar el beneficio: la solución es óptima."
-                        : "Toda ruta permitida tiene costo reducido " + c + " − u − v ≥ 0, de modo que ninguna ruta "
+          Maximising(p) ? "Toda ruta permitida tiene " + name + " reducido " + c + " - u - v <= 0, de modo que "
+                              "ninguna ruta puede aumentar el beneficio: la solución es óptima."
+                        : "Toda ruta permitida tiene costo reducido " + c + " - u - v >= 0, de modo que ninguna ruta "
                               "puede bajar el costo: la solución es óptima."));
     } else {
       step.blocks.push_back(StepBlock::Sentence(
-          "Con los " + name + "s escritos en decimal alguna ruta tiene un costo reducido del signo contrario por el "
-          "redondeo de los reales de 6 bytes: la solución mostrada es la del método."));
+          "Con los " + name + "s escritos en decimal alguna ruta tiene un " + name + " reducido del signo contrario "
+          "por el redondeo de los reales de 6 bytes: la solución mostrada es la del método."));
     }
     if (cert.sumsKnown) {
       const std::string dual = TypedDecimals::TextAtScale(cert.dualTotal, 2 * cert.scale);
@@ -387,16 +609,36 @@ class TransportStepsBuilder {
           "La suma de oferta por u más demanda por v da " + dual +
           (dual == plan ? ", igual al " + name + " total de la distribución." : "; el " + name + " total es " + plan + ".")));
     }
-    if (cert.alternative)
+    // A route of reduced cost 0 gives another optimal plan only when its loop moves something.
+    std::optional<Route> moving, still;
+    Extended movingTheta = 0;
+    for (Route r : cert.zeroReduced) {
+      const std::vector<Route> loop = LoopThrough(t.basic, q.m, q.n, r);
+      if (loop.empty()) continue;
+      Extended theta = -1;
+      for (std::size_t s = 0; s < loop.size(); s += 2) {
+        const Extended x = Snap(last, t.amount(loop[s].first, loop[s].second));
+        if (theta < 0 || x < theta) theta = x;
+      }
+      if (AmountOf(last, theta) != "0") {
+        if (!moving) moving = r, movingTheta = theta;
+      } else if (!still) {
+        still = r;
+      }
+    }
+    if (moving)
       step.blocks.push_back(StepBlock::Sentence(
-          "La ruta " + Cell(p, *cert.alternative) +
-          " no es básica y tiene costo reducido 0: al hacerla entrar se obtiene otra distribución óptima, del mismo " +
-          name + "."));
+          "La ruta " + Cell(p, *moving) + " no es básica y tiene " + name + " reducido 0: al hacerla entrar, con θ = " +
+          AmountOf(last, movingTheta) + ", se obtiene otra distribución óptima, del mismo " + name + " total."));
+    else if (still)
+      step.blocks.push_back(StepBlock::Sentence(
+          "La ruta " + Cell(p, *still) + " tiene " + name + " reducido 0, pero su ciclo pasa por una celda básica con "
+          "cantidad 0, así que θ = 0: al hacerla entrar cambia solo la base, no la distribución."));
   }
 
   std::shared_ptr<const SolvedTransportProblem> p_;
   std::shared_ptr<const TransportSolution> solution_;
-  std::shared_ptr<const TransportTrace> trace_;
+  std::shared_ptr<const StepsRuns> runs_;
 };
 
 }  // namespace
@@ -447,11 +689,11 @@ Tableau TableauAfter(const SolvedTransportProblem& p, const MethodRun& run, int 
   // The stored run's amounts are moved with its own stores, so they are its amounts.
   auto add = [&](Route r, Extended theta, int sign) {
     Extended& x = t.amount(r.first, r.second);
-    if (run.kind == MethodKind::Stored)
+    if (run.kind == MethodKind::Stored && !Decimal(run))
       x = sign > 0 ? Extended(StoredSum(StoredReal(x), StoredReal(theta)))
                    : Extended(StoredDifference(StoredReal(x), StoredReal(theta)));
     else
-      x = sign > 0 ? x + theta : x - theta;
+      x = Snap(run, sign > 0 ? x + theta : x - theta);
   };
   auto setPotentials = [&](const std::vector<PotentialRecord>& changed) {
     for (const PotentialRecord& r : changed) t.potential[std::size_t(r.node)] = r;
@@ -479,11 +721,20 @@ Total TotalOf(const SolvedTransportProblem& p, const MethodRun& run, const Table
   for (int i = 1; i <= q.m; ++i)
     for (int j = 1; j <= q.n; ++j) {
       if (!t.basic(i, j)) continue;
-      const Extended x = RoundHalfEven(t.amount(i, j) * 1000) / 1000;
+      const Extended x = Decimal(run) ? t.amount(i, j) : RoundHalfEven(t.amount(i, j) * 1000) / 1000;
       const PotentialRecord g = WorkingCost(p, run, i, j);
       total.forbidden += x * Extended(g.forbidden);
-      total.value += x * g.value;
+      if (q.forbidden(i, j) && run.kind == MethodKind::Stored) {
+        total.penalty += x * g.value;
+        total.penaltyUnits += x;
+      } else {
+        total.value += x * g.value;
+      }
     }
+  total.forbidden = Snap(run, total.forbidden);
+  total.value = Snap(run, total.value, 2);
+  total.penalty = Snap(run, total.penalty, 2);
+  total.penaltyUnits = Snap(run, total.penaltyUnits);
   return total;
 }
 
@@ -492,7 +743,7 @@ StepView ViewOfStep(const TransportTrace& trace, TransportStatus status, int ste
   StepView view;
   if (step < 0 || step >= int(places.size())) step = int(places.size()) - 1;
   const StepPlace& place = places[std::size_t(step)];
-  view.title = TitlesOf(places, status)[std::size_t(step)];
+  view.title = TitlesOf(places, status, trace.runs.front().decimalScale >= 0)[std::size_t(step)];
   switch (place.kind) {
     case StepPlace::Table: break;
     case StepPlace::Corner: view.run = &trace.runs.front(); break;
@@ -507,12 +758,39 @@ StepView ViewOfStep(const TransportTrace& trace, TransportStatus status, int ste
   return view;
 }
 
+StepsRuns RunsForSteps(const TransportProblem& problem, const TransportTrace& window) {
+  StepsRuns runs;
+  DecimalRun penalty = RunDecimalMethod(problem, ForbiddenCost::Penalty);
+  if (penalty.exact) {
+    std::optional<DecimalRun> withM;
+    if (problem.anyForbidden && ShipsOverForbidden(penalty, problem)) {
+      withM = RunDecimalMethod(problem, ForbiddenCost::M);
+      if (!withM->exact) withM.reset();
+    }
+    if (!problem.anyForbidden || !ShipsOverForbidden(penalty, problem) || withM) {
+      runs.decimal = true;
+      runs.trace.runs.push_back(std::move(penalty.run));
+      runs.ties.push_back(std::move(penalty.tiedWithLeaving));
+      runs.shipments = std::move(penalty.shipments);
+      if (withM) {
+        runs.trace.runs.push_back(std::move(withM->run));
+        runs.ties.push_back(std::move(withM->tiedWithLeaving));
+        runs.shipments = std::move(withM->shipments);
+      }
+      return runs;
+    }
+  }
+  runs.trace = window;
+  return runs;
+}
+
 StepsDocument BuildTransportSteps(std::shared_ptr<const SolvedTransportProblem> problem,
                                   std::shared_ptr<const TransportSolution> solution,
                                   std::shared_ptr<const TransportTrace> trace) {
-  const std::vector<StepPlace> places = PlacesOf(*trace);
-  const std::vector<std::string> titles = TitlesOf(places, solution->status);
-  auto builder = std::make_shared<TransportStepsBuilder>(std::move(problem), std::move(solution), std::move(trace));
+  auto runs = std::make_shared<StepsRuns>(RunsForSteps(problem->problem, *trace));
+  const std::vector<StepPlace> places = PlacesOf(runs->trace);
+  const std::vector<std::string> titles = TitlesOf(places, solution->status, runs->decimal);
+  auto builder = std::make_shared<TransportStepsBuilder>(std::move(problem), std::move(solution), std::move(runs));
   return StepsDocument("Problema de transporte", titles,
                        [builder, places, titles](int k) { return builder->build(places.at(std::size_t(k)), titles.at(std::size_t(k))); });
 }

@@ -53,10 +53,14 @@ struct Tableau {
 Tableau TableauAfter(const SolvedTransportProblem& problem, const MethodRun& run, int pivots);
 
 // The run's total (sum of amount x working cost, amounts rounded to thousandths as
-// shown): `forbidden` units of forbidden routes (the exact run only) and `value`.
+// shown, exact in a decimal run): `forbidden` units of forbidden routes (a run that
+// counts them as M), `value` over the allowed routes, and where forbidden routes cost
+// their penalty, that penalty and the units it is paid on apart.
 struct Total {
   Extended forbidden = 0;
   Extended value = 0;
+  Extended penalty = 0;
+  Extended penaltyUnits = 0;
 };
 Total TotalOf(const SolvedTransportProblem& problem, const MethodRun& run, const Tableau& t);
 
@@ -70,6 +74,17 @@ struct StepView {
   std::string title;                   // the step's title
 };
 StepView ViewOfStep(const TransportTrace& trace, TransportStatus status, int step);
+
+// The runs the steps show: the method in exact decimals (transport/decimal_run.h), on
+// the penalty and then, when that plan still ships over a forbidden route, with M;
+// the window's runs as traced when some number has no decimal on a common scale.
+struct StepsRuns {
+  TransportTrace trace;
+  bool decimal = false;
+  std::vector<std::vector<std::vector<Route>>> ties;  // [run][pivot]: giving routes left basic at 0
+  Matrix<Extended> shipments;                         // the decimal plan, [1..m][1..n]
+};
+StepsRuns RunsForSteps(const TransportProblem& problem, const TransportTrace& window);
 
 StepsDocument BuildTransportSteps(std::shared_ptr<const SolvedTransportProblem> problem,
                                   std::shared_ptr<const TransportSolution> solution,

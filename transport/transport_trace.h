@@ -50,6 +50,9 @@ enum class MethodKind {
 struct MethodRun {
   MethodKind kind = MethodKind::Stored;
   bool fromCorner = true;          // else from the stored method's last basis
+  // The steps' runs count in decimals: every value is a whole number of 10^-decimalScale
+  // (-1: binary values, the window's runs).
+  int decimalScale = -1;
   std::vector<BasicAmount> start;  // the basic routes and amounts it started from
   std::vector<PivotRecord> pivots;
   // The potentials computed by its last test (the optimal one, when it ended so).

@@ -145,7 +145,8 @@ void ExpectSoundSteps(const Solved& s, const std::string& name) {
   const SolvedTransportProblem& p = s.problem;
   const int m = p.problem.m, n = p.problem.n;
   const bool maximise = p.problem.objective == Objective::Maximize;
-  for (const MethodRun& run : s.trace.runs) {
+  const StepsRuns shown = RunsForSteps(p.problem, s.trace);
+  for (const MethodRun& run : shown.trace.runs) {
     for (int k = 0; k < int(run.pivots.size()); ++k) {
       const PivotRecord& pivot = run.pivots[std::size_t(k)];
       const Tableau before = TableauAfter(p, run, k), after = TableauAfter(p, run, k + 1);
@@ -168,7 +169,7 @@ void ExpectSoundSteps(const Solved& s, const std::string& name) {
       }
       ASSERT_FALSE(before.basic(pivot.entering.first, pivot.entering.second)) << name;
       const Extended leaving = before.amount(pivot.leaving.first, pivot.leaving.second);
-      if (run.kind == MethodKind::Stored) {
+      if (run.kind == MethodKind::Stored || run.decimalScale >= 0) {
         EXPECT_EQ(pivot.theta, leaving) << name << " pivot " << k;
       } else {
         EXPECT_NEAR(double(pivot.theta), double(leaving), 1e-9 * (1 + double(leaving))) << name << " pivot " << k;
@@ -177,8 +178,12 @@ void ExpectSoundSteps(const Solved& s, const std::string& name) {
       const Total t0 = TotalOf(p, run, before), t1 = TotalOf(p, run, after);
       ASSERT_LE(t1.forbidden, t0.forbidden) << name;
       if (t1.forbidden == t0.forbidden) {
-        EXPECT_LE(double(t1.value), double(t0.value) + 1e-9 * (1 + std::fabs(double(t0.value))))
-            << name << " pivot " << k;
+        const Extended w0 = t0.value + t0.penalty, w1 = t1.value + t1.penalty;
+        if (run.decimalScale >= 0) {
+          EXPECT_LE(w1, w0) << name << " pivot " << k;
+        } else {
+          EXPECT_LE(double(w1), double(w0) + 1e-9 * (1 + std::fabs(double(w0)))) << name << " pivot " << k;
+        }
       }
     }
   }
@@ -230,29 +235,33 @@ TEST(TransportSteps, RandomProblemsShowSoundSteps) {
   }
 }
 
-TEST(TransportSteps, WhereStoredRealsFailTheStepsGoOnExactly) {
+// The steps count in exact decimals from the start, so where the window's stored reals
+// fail they need no continuation; only a penalty too small to keep the plan off a
+// forbidden route makes them start again with M.
+TEST(TransportSteps, WhereStoredRealsFailTheStepsAreExactFromTheStart) {
   const struct {
     const char* name;
     const char *supplies, *demands, *costs;
     bool maximise;
-    const char* reason;  // the start of the continuation's first sentence
-    bool mentionsM;
+    bool restartsWithM;
   } cases[] = {
-      {"zero corner cell", "200000 300000", "200000 300000", "1 2 / 3 4", false, "En la esquina noroeste", false},
-      {"tie for leaving", "200000 300000", "300000 200000", "5 1 / 1 5", false, "Dos celdas", false},
-      {"round-off entering", "10 20", "15 15", "0.1 0.7 / 0.3 0.2", false, "La celda que debía entrar", false},
-      {"penalty too small", "10 10", "10 10", "x 200 / 200 0", false, "La solución con el costo de penalización", true},
-      {"penalty too small, maximising", "10 10", "10 10", "x 10 / 10 200", true, "La solución con el costo", true},
+      {"zero corner cell", "200000 300000", "200000 300000", "1 2 / 3 4", false, false},
+      {"tie for leaving", "200000 300000", "300000 200000", "5 1 / 1 5", false, false},
+      {"round-off entering", "10 20", "15 15", "0.1 0.7 / 0.3 0.2", false, false},
+      {"penalty too small", "10 10", "10 10", "x 200 / 200 0", false, true},
+      {"penalty too small, maximising", "10 10", "10 10", "x 10 / 10 200", true, true},
   };
   for (const auto& c : cases) {
     const Solved s = SolveTyped(c.supplies, c.demands, c.costs, c.maximise);
     const Lines titles = Titles(s.document);
-    const auto exact = std::find(titles.begin(), titles.end(), "El método sigue con números exactos");
-    ASSERT_NE(exact, titles.end()) << c.name;
-    const Step step = s.document.step(int(exact - titles.begin()));
-    const std::string said = Sentences(step);
-    EXPECT_EQ(said.rfind(c.reason, 0), 0u) << c.name << ": " << said;
-    EXPECT_EQ(said.find("cuesta M") != std::string::npos, c.mentionsM) << c.name;
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "El método sigue con números exactos"), 0) << c.name;
+    const auto restart = std::find(titles.begin(), titles.end(), "Las rutas prohibidas cuestan M");
+    ASSERT_EQ(restart != titles.end(), c.restartsWithM) << c.name;
+    if (c.restartsWithM) {
+      const std::string said = Sentences(s.document.step(int(restart - titles.begin())));
+      EXPECT_EQ(said.rfind("La distribución óptima con el costo de penalización todavía envía", 0), 0u) << said;
+      EXPECT_NE(said.find("como M"), std::string::npos) << said;
+    }
     ExpectSoundSteps(s, c.name);
   }
 }

@@ -1,0 +1,123 @@
+#include "transport/decimal_run.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "transport/exact_numbers.h"
+#include "transport/run_recorder.h"
+#include "transport/stepping_stone.h"
+#include "transport/transport_solver.h"
+#include "workspace/exact_powers_of_ten.h"
+#include "workspace/math/exact_decimal.h"
+#include "workspace/math/typed_decimals.h"
+
+namespace nodra::transport {
+
+namespace {
+
+// The shortest decimal that stores as x, signed.
+std::string DecimalOf(const Real6& x) {
+  const Extended v = x.load();
+  if (v < 0) return "-" + ExactDecimal::FromReal6(Real6(-v)).toString();
+  return ExactDecimal::FromReal6(x).toString();
+}
+
+Extended UnitsValue(Int128 units, int scale) {
+  if (scale <= kMaxExactPowerOfTen) return static_cast<Extended>(units) / kExactPowersOfTen[std::size_t(scale)];
+  return static_cast<Extended>(units) / std::pow(10.0L, Extended(scale));
+}
+
+}  // namespace
+
+Extended OnScale(Extended x, int scale) {
+  const Extended unit = scale <= kMaxExactPowerOfTen ? kExactPowersOfTen[std::size_t(scale)] : std::pow(10.0L, scale);
+  return RoundHalfEven(x * unit) / unit;
+}
+
+DecimalRun RunDecimalMethod(const TransportProblem& p, ForbiddenCost forbidden) {
+  const int m = p.m, n = p.n;
+  DecimalRun out;
+  // Texts: the supplies, the demands, then every allowed cost; a dummy's amount is
+  // the exact difference of the totals, not its stored value.
+  std::vector<std::string> texts;
+  for (int i = 1; i <= m; ++i) texts.push_back(DecimalOf(p.supply[std::size_t(i)]));
+  for (int j = 1; j <= n; ++j) texts.push_back(DecimalOf(p.demand[std::size_t(j)]));
+  for (int i = 1; i <= m; ++i)
+    for (int j = 1; j <= n; ++j)
+      texts.push_back(p.forbidden(i, j) && forbidden == ForbiddenCost::M ? "0" : DecimalOf(p.G(i, j)));
+  const TypedDecimals d(texts);
+  if (!d.exact()) return out;
+  std::vector<ScaledAmount> supply(std::size_t(m + 1)), demand(std::size_t(n + 1));
+  for (int i = 1; i <= m; ++i) supply[std::size_t(i)].value = d.value(std::size_t(i - 1));
+  for (int j = 1; j <= n; ++j) demand[std::size_t(j)].value = d.value(std::size_t(m + j - 1));
+  Int128 supplied = 0, demanded = 0;
+  for (int i = 1; i <= m; ++i)
+    if (!(p.dummy == Dummy::Origin && i == m)) supplied += supply[std::size_t(i)].value;
+  for (int j = 1; j <= n; ++j)
+    if (!(p.dummy == Dummy::Destination && j == n)) demanded += demand[std::size_t(j)].value;
+  if (p.dummy == Dummy::Origin) supply[std::size_t(m)].value = demanded - supplied, supplied = demanded;
+  if (p.dummy == Dummy::Destination) demand[std::size_t(n)].value = supplied - demanded, demanded = supplied;
+  if (supplied != demanded) return out;
+  for (int i = 1; i <= m; ++i)
+    if (supply[std::size_t(i)].value <= 0) return out;
+  for (int j = 1; j <= n; ++j)
+    if (demand[std::size_t(j)].value <= 0) return out;
+  // ε on every supply, m ε on the last demand, as the window's method perturbs.
+  for (int i = 1; i <= m; ++i) supply[std::size_t(i)].epsilons = 1;
+  demand[std::size_t(n)].epsilons = m;
+  Matrix<ExactCost> G(m + 1, n + 1);
+  for (int i = 1; i <= m; ++i)
+    for (int j = 1; j <= n; ++j) {
+      if (p.forbidden(i, j) && forbidden == ForbiddenCost::M) {
+        G(i, j) = {1, 0};
+        continue;
+      }
+      G(i, j) = {0, d.value(std::size_t(m + n + (i - 1) * n + (j - 1)))};
+    }
+  Matrix<ScaledAmount> X(m + 1, n + 1);
+  if (NorthWestCorner(supply, demand, m, n, X) != CornerOutcome::Spanning) return out;
+  const int scale = d.scale();
+  out.scale = scale;
+  out.run.kind = forbidden == ForbiddenCost::M ? MethodKind::Exact : MethodKind::Stored;
+  out.run.decimalScale = scale;
+  out.run.fromCorner = true;
+  SteppingStone<ScaledAmount, ExactCost> method(G, X, m, n);
+  RunRecorder<ScaledAmount, ExactCost> recorder(
+      &out.run, method,
+      [scale](const ExactCost& c) { return PotentialRecord{0, c.forbidden, UnitsValue(c.value, scale)}; },
+      [scale](const ScaledAmount& a) { return UnitsValue(a.value, scale); });
+  recorder.start(X, m, n);
+  // The pivots of a non-degenerate method are finite; the bound only guards a fault.
+  const long cap = 50L * m * n + 100;
+  for (long k = 0;; ++k) {
+    const TestOutcome test = method.test();
+    if (test == TestOutcome::Undetermined || k > cap) return DecimalRun{};
+    recorder.tested(test == TestOutcome::Optimal);
+    if (test == TestOutcome::Optimal) break;
+    if (method.pivot() != PivotOutcome::Moved) return DecimalRun{};
+    recorder.pivoted();
+    const PivotRecord& pivot = out.run.pivots.back();
+    std::vector<Route> tied;
+    for (std::size_t s = 0; s < pivot.loop.size(); s += 2) {
+      const Route r = pivot.loop[s];
+      if (r != pivot.leaving && X(r.first, r.second).value == 0) tied.push_back(r);
+    }
+    out.tiedWithLeaving.push_back(std::move(tied));
+  }
+  out.shipments = Matrix<Extended>(m + 1, n + 1);
+  for (int i = 1; i <= m; ++i)
+    for (int j = 1; j <= n; ++j)
+      if (X(i, j).value != 0) out.shipments(i, j) = UnitsValue(X(i, j).value, scale);
+  out.exact = true;
+  return out;
+}
+
+bool ShipsOverForbidden(const DecimalRun& run, const TransportProblem& p) {
+  for (int i = 1; i <= p.m; ++i)
+    for (int j = 1; j <= p.n; ++j)
+      if (p.forbidden(i, j) && run.shipments(i, j) > 0) return true;
+  return false;
+}
+
+}  // namespace nodra::transport

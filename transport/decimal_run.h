@@ -1,0 +1,40 @@
+#pragma once
+// The stepping-stone method as the steps show it: every number the shortest decimal
+// of its stored value, all on one decimal scale, so that potentials, u + v - G, θ and
+// totals are exact decimals; the perturbation ε symbolic (a basic cell keeps a
+// multiple of ε, shown as 0). A forbidden route costs the window's penalty (its working
+// cost G) or, when that does not keep the plan off it, one forbidden unit M. It starts
+// at the north-west corner and records every pivot as the window's method does.
+//
+//   DecimalRun d = RunDecimalMethod(problem, ForbiddenCost::Penalty);
+//   if (d.exact) for (const PivotRecord& p : d.run.pivots) ...   // values exact at d.scale
+#include "transport/transport_problem.h"
+#include "transport/transport_trace.h"
+#include "workspace/matrix.h"
+
+namespace nodra::transport {
+
+struct DecimalRun {
+  bool exact = false;  // false when some number has no decimal on a common scale
+  int scale = 0;       // every value of the run is a whole number of 10^-scale
+  MethodRun run;       // kind Exact, from the corner
+  Matrix<Extended> shipments;  // [1..m][1..n], the perturbation dropped
+  // Ties for θ: per pivot, the giving routes other than the leaving one whose amount
+  // (ε dropped) equals θ and so stay basic at 0.
+  std::vector<std::vector<Route>> tiedWithLeaving;
+};
+
+enum class ForbiddenCost {
+  Penalty,  // the working cost G the window gives it (run kind Stored)
+  M,        // a forbidden unit, dearer than any sum of costs (run kind Exact)
+};
+
+DecimalRun RunDecimalMethod(const TransportProblem& problem, ForbiddenCost forbidden);
+
+// Whether the plan of a run ships a positive amount over a forbidden route.
+bool ShipsOverForbidden(const DecimalRun& run, const TransportProblem& problem);
+
+// x (a value of the run) as the decimal it is: its nearest whole number of 10^-scale.
+Extended OnScale(Extended x, int scale);
+
+}  // namespace nodra::transport
