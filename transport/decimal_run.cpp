@@ -1,5 +1,6 @@
 #include "transport/decimal_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -16,12 +17,7 @@ namespace nodra::transport {
 
 namespace {
 
-// The shortest decimal that stores as x, signed.
-std::string DecimalOf(const Real6& x) {
-  const Extended v = x.load();
-  if (v < 0) return "-" + ExactDecimal::FromReal6(Real6(-v)).toString();
-  return ExactDecimal::FromReal6(x).toString();
-}
+std::string DecimalOf(const Real6& x) { return ShortestDecimal(x); }
 
 Extended UnitsValue(Int128 units, int scale) {
   if (scale <= kMaxExactPowerOfTen) return static_cast<Extended>(units) / kExactPowersOfTen[std::size_t(scale)];
@@ -29,6 +25,33 @@ Extended UnitsValue(Int128 units, int scale) {
 }
 
 }  // namespace
+
+std::string ShortestDecimal(const Real6& x) {
+  const Extended v = x.load();
+  if (v < 0) return "-" + ExactDecimal::FromReal6(Real6(-v)).toString();
+  return ExactDecimal::FromReal6(x).toString();
+}
+
+std::string ExactPlanTotal(const TransportProblem& p, const Matrix<Extended>& amounts) {
+  std::vector<std::string> texts;
+  std::vector<std::pair<std::size_t, std::size_t>> terms;  // amount, cost
+  for (int i = 1; i <= p.m; ++i)
+    for (int j = 1; j <= p.n; ++j) {
+      if (amounts(i, j) == 0 || p.forbidden(i, j)) continue;
+      terms.push_back({texts.size(), texts.size() + 1});
+      texts.push_back(ShortestDecimal(Real6(amounts(i, j))));
+      texts.push_back(ShortestDecimal(p.C(i, j)));
+    }
+  const TypedDecimals d(texts);
+  if (!d.exact()) return "";
+  DecimalUnits total = 0;
+  for (auto [a, c] : terms) {
+    DecimalUnits product = 0;
+    if (__builtin_mul_overflow(d.value(a), d.value(c), &product) || __builtin_add_overflow(total, product, &total))
+      return "";
+  }
+  return TypedDecimals::TextAtScale(total, 2 * d.scale());
+}
 
 Extended OnScale(Extended x, int scale) {
   const Extended unit = scale <= kMaxExactPowerOfTen ? kExactPowersOfTen[std::size_t(scale)] : std::pow(10.0L, scale);
@@ -41,11 +64,14 @@ DecimalRun RunDecimalMethod(const TransportProblem& p, ForbiddenCost forbidden) 
   // Texts: the supplies, the demands, then every allowed cost; a dummy's amount is
   // the exact difference of the totals, not its stored value.
   std::vector<std::string> texts;
-  for (int i = 1; i <= m; ++i) texts.push_back(DecimalOf(p.supply[std::size_t(i)]));
-  for (int j = 1; j <= n; ++j) texts.push_back(DecimalOf(p.demand[std::size_t(j)]));
   for (int i = 1; i <= m; ++i)
-    for (int j = 1; j <= n; ++j)
-      texts.push_back(p.forbidden(i, j) && forbidden == ForbiddenCost::M ? "0" : DecimalOf(p.G(i, j)));
+    texts.push_back(p.dummy == Dummy::Origin && i == m ? "0" : DecimalOf(p.supply[std::size_t(i)]));
+  for (int j = 1; j <= n; ++j)
+    texts.push_back(p.dummy == Dummy::Destination && j == n ? "0" : DecimalOf(p.demand[std::size_t(j)]));
+  for (int i = 1; i <= m; ++i)
+    for (int j = 1; j <= n; ++j) texts.push_back(p.forbidden(i, j) ? "0" : DecimalOf(p.G(i, j)));
+  texts.push_back("100");
+  texts.push_back("1");
   const TypedDecimals d(texts);
   if (!d.exact()) return out;
   std::vector<ScaledAmount> supply(std::size_t(m + 1)), demand(std::size_t(n + 1));
@@ -67,16 +93,25 @@ DecimalRun RunDecimalMethod(const TransportProblem& p, ForbiddenCost forbidden) 
   for (int i = 1; i <= m; ++i) supply[std::size_t(i)].epsilons = 1;
   demand[std::size_t(n)].epsilons = m;
   Matrix<ExactCost> G(m + 1, n + 1);
+  // The window's penalty, exactly: 100 above the largest working cost (a forbidden
+  // route's own -1 or, maximising, 1 counted, as the window counts it), at least 100.
+  const std::size_t hundred = std::size_t(m + n + m * n), one = hundred + 1;
+  Int128 largest = p.anyForbidden && p.objective == Objective::Maximize ? d.value(one) : 0;
+  for (int i = 1; i <= m; ++i)
+    for (int j = 1; j <= n; ++j)
+      if (!p.forbidden(i, j)) largest = std::max(largest, d.value(std::size_t(m + n + (i - 1) * n + (j - 1))));
+  const Int128 penalty = largest + d.value(hundred);
+  out.penalty = TypedDecimals::TextAtScale(penalty, d.scale());
   for (int i = 1; i <= m; ++i)
     for (int j = 1; j <= n; ++j) {
-      if (p.forbidden(i, j) && forbidden == ForbiddenCost::M) {
-        G(i, j) = {1, 0};
+      if (p.forbidden(i, j)) {
+        G(i, j) = forbidden == ForbiddenCost::M ? ExactCost{1, 0} : ExactCost{0, penalty};
         continue;
       }
       G(i, j) = {0, d.value(std::size_t(m + n + (i - 1) * n + (j - 1)))};
     }
   Matrix<ScaledAmount> X(m + 1, n + 1);
-  if (NorthWestCorner(supply, demand, m, n, X) != CornerOutcome::Spanning) return out;
+  if (NorthWestCorner(supply, demand, m, n, X) != CornerOutcome::Spanning) return DecimalRun{};
   const int scale = d.scale();
   out.scale = scale;
   out.run.kind = forbidden == ForbiddenCost::M ? MethodKind::Exact : MethodKind::Stored;

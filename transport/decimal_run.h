@@ -8,6 +8,8 @@
 //
 //   DecimalRun d = RunDecimalMethod(problem, ForbiddenCost::Penalty);
 //   if (d.exact) for (const PivotRecord& p : d.run.pivots) ...   // values exact at d.scale
+#include <string>
+
 #include "transport/transport_problem.h"
 #include "transport/transport_trace.h"
 #include "workspace/matrix.h"
@@ -22,6 +24,7 @@ struct DecimalRun {
   // Ties for θ: per pivot, the giving routes other than the leaving one whose amount
   // (ε dropped) equals θ and so stay basic at 0.
   std::vector<std::vector<Route>> tiedWithLeaving;
+  std::string penalty;  // the forbidden routes' working cost, exactly: "107.69"
 };
 
 enum class ForbiddenCost {
@@ -33,6 +36,13 @@ DecimalRun RunDecimalMethod(const TransportProblem& problem, ForbiddenCost forbi
 
 // Whether the plan of a run ships a positive amount over a forbidden route.
 bool ShipsOverForbidden(const DecimalRun& run, const TransportProblem& problem);
+
+// The shortest decimal that stores as x: "0.1", "-2.5", "108.7".
+std::string ShortestDecimal(const Real6& x);
+
+// The total of a plan (amounts [1..m][1..n]) with the costs as typed, in exact
+// decimals: "10735.6"; empty when some number has no decimal on a common scale.
+std::string ExactPlanTotal(const TransportProblem& problem, const Matrix<Extended>& amounts);
 
 // x (a value of the run) as the decimal it is: its nearest whole number of 10^-scale.
 Extended OnScale(Extended x, int scale);

@@ -296,15 +296,16 @@ class TransportStepsBuilder {
         if (!anyAllowed || c < smallest) smallest = c;
         anyAllowed = true;
       }
-    const std::string P = FormatNumber(penalty);
+    const std::string P = decimal() ? runs_->penalty : ShortestDecimal(Real6(penalty));
     if (Maximising(*p_))
       return "Las rutas marcadas x están prohibidas. Como el método minimiza G = -beneficio, les da un costo de "
-             "penalización G = " + P + ", es decir, un beneficio de " + FormatNumber(-penalty) +
-             (anyAllowed ? ", menor que cualquier beneficio de la tabla (el menor es " + FormatNumber(smallest) + ")" : "") +
+             "penalización G = " + P + ", es decir, un beneficio de -" + P +
+             (anyAllowed ? ", menor que cualquier beneficio de la tabla (el menor es " + ShortestDecimal(Real6(smallest)) + ")"
+                         : "") +
              ": así el método las mantiene fuera de la solución.";
-    const bool hundredAbove = anyAllowed && Extended(Real6(largest + 100)) == penalty;
+    const bool hundredAbove = anyAllowed && largest >= 0;  // the penalty is 100 above max(largest, 0)
     return "Las rutas marcadas x están prohibidas. El método las mantiene fuera de la solución dándoles un costo de "
-           "penalización, " + P + (hundredAbove ? ", que supera en 100 al mayor costo de la tabla (" + FormatNumber(largest) + ")."
+           "penalización, " + P + (hundredAbove ? ", que supera en 100 al mayor costo de la tabla (" + ShortestDecimal(Real6(largest)) + ")."
                                                 : ", mayor que todos los costos de la tabla.");
   }
 
@@ -357,10 +358,10 @@ class TransportStepsBuilder {
       const bool one = zero.size() == 1;
       step.blocks.push_back(StepBlock::Sentence(
           std::string(one ? "La celda " : "Las celdas ") + CellList(p, zero) + (one ? " es básica" : " son básicas") +
-          " con cantidad 0: la solución es degenerada. Al llenar" + (one ? "la" : "las") +
-          " se agotaron a la vez la oferta de la fila y la demanda de la columna, pero la regla " +
-          (one ? "la cuenta" : "las cuenta") + " en la base igual, para que las m + n - 1 = " + basics +
-          " celdas básicas unan todas las filas y columnas y los potenciales queden determinados."));
+          " con cantidad 0: la solución es degenerada. La celda anterior agotó a la vez la oferta de su fila y la "
+          "demanda de su columna; la regla sigue igual a la celda siguiente, que recibe 0 y queda en la base, para "
+          "que las m + n - 1 = " + basics + " celdas básicas unan todas las filas y columnas y los potenciales "
+          "queden determinados."));
     }
     if (!forbidden.empty()) {
       const bool one = forbidden.size() == 1;
@@ -452,18 +453,21 @@ class TransportStepsBuilder {
     step.blocks.push_back(StepBlock::Key("Sale " + Cell(p, pivot.leaving)));
     if (decimal()) {
       const std::vector<Route>& tied = runs_->ties[std::size_t(r)][std::size_t(k)];
-      if (theta == 0)
+      const bool one = tied.size() == 1;
+      if (theta == 0) {
         step.blocks.push_back(StepBlock::Sentence(
             "θ = 0: la celda " + Cell(p, pivot.leaving) + " era básica con cantidad 0 (la base es degenerada). " +
             Cell(p, pivot.entering) + " entra con 0 y " + Cell(p, pivot.leaving) +
-            " sale: cambia la base, pero no la distribución ni el total."));
-      if (!tied.empty()) {
-        const bool one = tied.size() == 1;
+            " sale: cambia la base, pero no la distribución ni el total." +
+            (tied.empty() ? "" : " " + CellList(p, tied) + (one ? " también tenía 0 y sigue básica." :
+                                                                   " también tenían 0 y siguen básicas."))));
+      } else if (!tied.empty()) {
+        std::vector<Route> all{pivot.leaving};
+        all.insert(all.end(), tied.begin(), tied.end());
         step.blocks.push_back(StepBlock::Sentence(
-            "Empate en θ: " + Cell(p, pivot.leaving) + " y " + CellList(p, tied) +
-            " llegan a 0 a la vez. Sale una sola celda, para que la base conserve sus m + n - 1 celdas: el ε ínfimo "
-            "del método decide cuál, y " + CellList(p, tied) + (one ? " sigue básica" : " siguen básicas") +
-            " con cantidad 0."));
+            "Empate en θ: " + CellList(p, all) + " llegan a 0 a la vez. Sale una sola, " + Cell(p, pivot.leaving) +
+            ", para que la base conserve sus m + n - 1 celdas (el ε ínfimo del método decide cuál); " +
+            CellList(p, tied) + (one ? " sigue básica" : " siguen básicas") + " con cantidad 0."));
       }
     }
     const Tableau after = TableauAfter(p, run, k + 1);
@@ -515,7 +519,7 @@ class TransportStepsBuilder {
         const bool dummy = (q.dummy == Dummy::Origin && i == q.m) || (q.dummy == Dummy::Destination && j == q.n);
         StepCell cell;
         if (t.basic(i, j)) {
-          cell = {"[" + AmountOf(last, t.amount(i, j)) + "]", CellRole::Basic};
+          cell = {AmountOf(last, t.amount(i, j)), CellRole::Basic};
         } else if (q.forbidden(i, j)) {
           cell = {kForbiddenMark, CellRole::Forbidden};
         } else {
@@ -564,10 +568,14 @@ class TransportStepsBuilder {
         for (int j = 1; j <= q.n; ++j)
           same = same && RoundHalfEven(runs_->shipments(i, j) * 1000) == solution_->thousandths(i, j);
       if (!same) {
-        const bool equal = total == windowTotal;
+        const std::string exactTotal = TotalOf(p, last, t).penaltyUnits > 0 ? "" : ExactPlanTotal(q, window);
+        const std::string stepsTotal = total.substr(total.find(": ") + 2);
+        const bool equal = !exactTotal.empty() && exactTotal == stepsTotal;
         step.blocks.push_back(StepBlock::Sentence(
             "El cálculo de la ventana, con reales de 6 bytes, terminó en otra distribución óptima, " +
-            (equal ? "del mismo " + name + " total, " : "de " + name + " total ") + FormatNumber(solution_->value) + ":"));
+            (equal ? "del mismo " + name + " total, " + exactTotal
+                   : "de " + name + " total " + (exactTotal.empty() ? FormatNumber(solution_->value) : exactTotal)) +
+            ":"));
         step.blocks.push_back(StepBlock::Of(PlanTable(window, "Distribución de la ventana")));
         if (equal)
           step.blocks.push_back(StepBlock::Sentence("Las dos son óptimas: el problema tiene más de una distribución "
@@ -583,7 +591,7 @@ class TransportStepsBuilder {
     step.blocks.push_back(StepBlock::Sentence(
         "Potenciales finales, con los " + name + "s tal como se escribieron (u del primer origen 0, u + v = " + c +
         " en cada celda básica, el ficticio incluido), y en cada celda no básica su " + name + " reducido " + c +
-        " - u - v (entre corchetes, las cantidades de las celdas básicas):"));
+        " - u - v (en las celdas básicas, sus cantidades):"));
     step.blocks.push_back(StepBlock::Of(ReducedCostTable(t, cert)));
     for (int i = 1; i <= q.m; ++i)
       step.blocks.push_back(StepBlock::Key("u[" + p.originNames[std::size_t(i)] + "] = " +
@@ -673,6 +681,18 @@ SolvedTransportProblem RecordSolvedTransport(const TransportProblem& problem, co
   }
   for (int i = 1; i <= m; ++i)
     for (int j = 1; j <= n; ++j) s.costTexts(i, j) = cell(RouteCol(j), RouteRow(i));
+  // A dummy's amount is the difference of the totals as typed, in exact decimals.
+  std::vector<std::string> typed;
+  for (int i = 1; i <= s.visibleOrigins; ++i) typed.push_back(s.supplyTexts[std::size_t(i)]);
+  for (int j = 1; j <= s.visibleDestinations; ++j) typed.push_back(s.demandTexts[std::size_t(j)]);
+  const TypedDecimals d(typed);
+  if (problem.dummy != Dummy::None && d.exact()) {
+    DecimalUnits supplied = 0, demanded = 0;
+    for (int i = 0; i < s.visibleOrigins; ++i) supplied += d.value(std::size_t(i));
+    for (int j = 0; j < s.visibleDestinations; ++j) demanded += d.value(std::size_t(s.visibleOrigins + j));
+    if (problem.dummy == Dummy::Origin) s.supplyTexts[std::size_t(m)] = d.text(demanded - supplied);
+    if (problem.dummy == Dummy::Destination) s.demandTexts[std::size_t(n)] = d.text(supplied - demanded);
+  }
   s.originNames = StepNames(s.originLabels, "fila");
   s.destinationNames = StepNames(s.destinationLabels, "columna");
   return s;
@@ -772,6 +792,7 @@ StepsRuns RunsForSteps(const TransportProblem& problem, const TransportTrace& wi
       runs.trace.runs.push_back(std::move(penalty.run));
       runs.ties.push_back(std::move(penalty.tiedWithLeaving));
       runs.shipments = std::move(penalty.shipments);
+      runs.penalty = penalty.penalty;
       if (withM) {
         runs.trace.runs.push_back(std::move(withM->run));
         runs.ties.push_back(std::move(withM->tiedWithLeaving));

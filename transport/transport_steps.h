@@ -83,6 +83,7 @@ struct StepsRuns {
   bool decimal = false;
   std::vector<std::vector<std::vector<Route>>> ties;  // [run][pivot]: giving routes left basic at 0
   Matrix<Extended> shipments;                         // the decimal plan, [1..m][1..n]
+  std::string penalty;                                // the forbidden routes' working cost, exactly
 };
 StepsRuns RunsForSteps(const TransportProblem& problem, const TransportTrace& window);
 

@@ -305,6 +305,108 @@ TEST(TransportSteps, TheDummyAndTheForbiddenRoutesAreExplained) {
   ExpectSoundSteps(s, "dummy origin");
 }
 
+std::string AllText(const StepsDocument& d) {
+  std::string all;
+  for (int k = 0; k < d.stepCount(); ++k) {
+    const Step step = d.step(k);
+    for (const StepBlock& b : step.blocks) {
+      if (b.kind == StepBlock::Kind::Table) {
+        for (const auto& row : b.table.rows)
+          for (const StepCell& c : row) all += c.text + '\t';
+      } else {
+        all += b.text;
+      }
+      all += '\n';
+    }
+  }
+  return all;
+}
+
+// A number with binary noise: a run of 9s or 0s after the point, or an exponent.
+bool HasBinaryNoise(const std::string& text) {
+  for (const char* noise : {"99999", "00000", "E-", "E+"})
+    if (text.find(noise) != std::string::npos) return true;
+  return false;
+}
+
+TEST(TransportSteps, ForbiddenRoutesInTheCornerAreNamedAndPaidApart) {
+  const Solved s = SolveTyped("20 30 10 40 20 20", "30 40 10 30",
+                              "10 17 1 9 / 5 x 15 20 / 16 2 2 x / 12 x 7 x / 4 19 10 15 / x 20 x 16", false);
+  const Step corner = s.document.step(1);
+  // 20 + 10 + 20 units at the penalty 120 (the largest cost, 20, plus 100).
+  EXPECT_EQ(Keys(corner), Lines{"Costo total: 490 + 6000 de penalización por 50 unidades en rutas prohibidas"});
+  EXPECT_NE(Sentences(corner).find("envía mercadería por las rutas prohibidas (Orig 2, Dest 2), (Orig 4, Dest 2) y "
+                                   "(Orig 4, Dest 4)"),
+            std::string::npos) << Sentences(corner);
+  // The forbidden cells that ship are drawn as forbidden, not as basic cells.
+  const StepTable& t = corner.blocks[1].table;
+  EXPECT_EQ(t.rows[2][2].text, "20");
+  EXPECT_EQ(t.rows[2][2].role, CellRole::Forbidden);
+  EXPECT_EQ(t.rows[1][1].role, CellRole::Basic);
+  ExpectSoundSteps(s, "forbidden in the corner");
+}
+
+TEST(TransportSteps, ThePenaltyIsSaidInTheTermsOfTheObjective) {
+  const Solved max = SolveTyped("10 10 10", "5 5 10 10", "3 2 x 6 / 7 5 2 3 / 2 x 4 5", true);
+  const std::string said = Sentences(max.document.step(0));
+  EXPECT_NE(said.find("costo de penalización G = 101, es decir, un beneficio de -101, menor que cualquier beneficio de "
+                      "la tabla (el menor es 2)"),
+            std::string::npos) << said;
+  EXPECT_EQ(said.find("supera en 100"), std::string::npos) << said;
+  EXPECT_NE(said.find("G = -beneficio"), std::string::npos) << said;
+  const Solved min = SolveTyped("10 10 10", "5 5 10 10", "3 2 x 6 / 7 5 2 3 / 2 x 4 5", false);
+  EXPECT_NE(Sentences(min.document.step(0)).find("penalización, 107, que supera en 100 al mayor costo de la tabla (7)"),
+            std::string::npos);
+  EXPECT_NE(Sentences(min.document.step(0)).find("aquí G es el costo de la tabla"), std::string::npos);
+}
+
+// Decimal data: the steps find no number with binary noise, never pivot on a reduced
+// cost that is 0 exactly, and claim another optimum only where θ moves something.
+TEST(TransportSteps, DecimalDataGiveExactSteps) {
+  std::mt19937_64 rng(2801);
+  for (int t = 0; t < 120; ++t) {
+    const int m = 2 + t % 5, n = 2 + (t / 5) % 6, decimals = 1 + t % 2;
+    std::uniform_int_distribution<int> cost(0, 9 * (decimals == 1 ? 10 : 100)), amount(1, 200);
+    std::string costs, supplies, demands;
+    auto decimal = [&](int units) {
+      std::string text = FormatNumber(units / Extended(decimals == 1 ? 10 : 100));
+      return text;
+    };
+    for (int i = 0; i < m; ++i) {
+      for (int j = 0; j < n; ++j) costs += (rng() % 6 == 0 && t % 3 == 0 ? std::string("x") : decimal(cost(rng))) + " ";
+      if (i + 1 < m) costs += "/ ";
+      supplies += decimal(amount(rng) * 10) + " ";
+    }
+    for (int j = 0; j < n; ++j) demands += decimal(amount(rng) * 10) + " ";
+    const Solved s = SolveTyped(supplies.c_str(), demands.c_str(), costs.c_str(), t % 4 == 1);
+    const std::string name = "decimal problem " + std::to_string(t) + ": " + costs;
+    const std::string all = AllText(s.document);
+    EXPECT_FALSE(HasBinaryNoise(all)) << name << "\n" << all;
+    const StepsRuns shown = RunsForSteps(s.problem.problem, s.trace);
+    EXPECT_TRUE(shown.decimal) << name;
+    for (const MethodRun& run : shown.trace.runs)
+      for (const PivotRecord& pivot : run.pivots)
+        EXPECT_TRUE(pivot.reducedForbidden > 0 || pivot.reduced > 0) << name;
+    if (s.solution.status == TransportStatus::Optimal) ExpectSoundSteps(s, name);
+    if (HasFatalFailure()) return;
+  }
+}
+
+TEST(TransportSteps, IssueCasesOfRoundOffAndDegeneracy) {
+  // Two extra pivots on 3.6E-12 with stored reals; the exact steps stop at the optimum.
+  TransportDesk desk;
+  desk.setProblem("1998 311 107 678 116 101", "101 100 1979 100 552 479",
+                  "2.1 0.5 4.0 x 8.1 4.8 / 1.5 2.2 0.9 1.4 1.2 x / 4.9 x 1.3 2.8 3.1 5.6 / "
+                  "7.0 0.9 4.4 3.0 7.3 2.2 / 8.7 7.5 x 3.1 4.8 7.8 / 7.0 7.5 x 0.6 3.8 4.7");
+  const Solved s = Solve(desk, false);
+  const std::string all = AllText(s.document);
+  EXPECT_FALSE(HasBinaryNoise(all)) << all;
+  EXPECT_EQ(all.find("vale 3.6"), std::string::npos);
+  ExpectSoundSteps(s, "seed 1042");
+  const Step last = s.document.step(s.document.stepCount() - 1);
+  EXPECT_NE(Keys(last)[0].find("Costo total: 10735.6"), std::string::npos) << Keys(last)[0];
+}
+
 TEST(TransportSteps, AnInfeasibleProblemNamesTheSmallestBlockingSet) {
   const struct {
     const char *supplies, *demands, *costs;
