@@ -16,6 +16,7 @@
 #include "assignment/hungarian.h"
 #include "assignment/line_names.h"
 #include "assignment/hungarian_trace.h"
+#include "assignment/units_solve.h"
 #include "workspace/name_list.h"
 #include "workspace/numbers.h"
 
@@ -49,6 +50,11 @@ struct Context {
   DualPrices prices;
   std::optional<BlockingSet> blocking;
   std::vector<StepRef> steps;
+  // The method as the steps show it runs on the typed costs in whole units, so that
+  // every number is exact; the window's own solve, on stored reals, may end elsewhere.
+  UnitsSolve units;
+  bool exact = false;
+  AssignmentResult windowResult;
 
   bool maximise() const { return problem.objective == Objective::Maximize; }
   bool dummyRow(int i) const { return i > problem.servers; }
@@ -59,12 +65,15 @@ struct Context {
 // A working value as the tables show it: a whole number in full, any other to the
 // eleven significant digits a stored real surely holds, so that 72.2 - 39.9 reads
 // 32.3 and not the 32.2999999999302 of its binary form.
-std::string Number(Extended x) {
+std::string StoredNumber(Extended x) {
   if (x == std::trunc(x) && std::fabs(x) < 1e15L) return FormatNumber(x);
   char text[64];
   const std::to_chars_result r = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 11);
   return FormatNumber(ParseNumber(std::string_view(text, std::size_t(r.ptr - text))).value);
 }
+
+// A working value as the steps show it: the decimal it is, or the stored real.
+std::string Num(const Context& c, Extended x) { return c.exact ? c.units.decimal(x) : StoredNumber(x); }
 
 std::string Plural(std::size_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
@@ -98,7 +107,7 @@ StepTable SquareTable(const Context& c, std::string caption, Text text, Role rol
 
 StepTable MatrixTable(const Context& c, std::string caption, const Matrix<Real6>& m) {
   return SquareTable(
-      c, std::move(caption), [&](int i, int j) { return Number(m(i, j)); },
+      c, std::move(caption), [&](int i, int j) { return Num(c, m(i, j)); },
       [&](int i, int j) { return BaseRole(c, i, j); });
 }
 
@@ -154,8 +163,8 @@ Step CostsStep(const Context& c) {
         for (int j = 1; j <= c.n; ++j)
           if (c.forbidden(i, j)) penalty = c.prepared.workCosts(i, j);
       s.blocks.push_back(StepBlock::Sentence("Cada pareja prohibida (" + std::string(kForbiddenMark) +
-                                             ") recibe el costo M + 100 = " + Number(penalty) + ", con M = " +
-                                             Number(RoundToReal6(penalty - 100)) +
+                                             ") recibe el costo M + 100 = " + Num(c, penalty) + ", con M = " +
+                                             (c.exact ? c.units.decimal(penalty - 100 * Extended(c.units.unit)) : StoredNumber(RoundToReal6(penalty - 100))) +
                                              " el mayor costo, para que el método la evite."));
     } else {
       s.blocks.push_back(StepBlock::Sentence(
@@ -167,12 +176,16 @@ Step CostsStep(const Context& c) {
   if (c.maximise()) {
     // M is the largest benefit the conversion sees: after the penalty's one more.
     Matrix<Real6> before = c.prepared.enteredCosts;
-    if (c.prepared.hasForbidden) PenalizeForbidden(Objective::Maximize, c.n, c.prepared.enteredCosts, before);
+    if (c.prepared.hasForbidden && !c.exact) PenalizeForbidden(Objective::Maximize, c.n, c.prepared.enteredCosts, before);
     Extended top = 0;
     for (int i = 1; i <= c.n; ++i)
-      for (int j = 1; j <= c.n; ++j) top = std::max<Extended>(top, before(i, j));
+      for (int j = 1; j <= c.n; ++j) {
+        // In units the penalty's one more is one whole unit of the benefits.
+        const Extended shift = c.exact && c.prepared.hasForbidden ? Extended(c.units.unit) : 0;
+        top = std::max<Extended>(top, c.forbidden(i, j) ? 0 : Extended(before(i, j)) + shift);
+      }
     s.blocks.push_back(StepBlock::Sentence("Para maximizar, cada beneficio b se convierte en el costo M − b, con M = " +
-                                           Number(top) +
+                                           Num(c, top) +
                                            " el mayor beneficio: el mayor beneficio pasa a costar 0 y la "
                                            "asignación de menor costo es la de mayor beneficio."));
   }
@@ -197,10 +210,10 @@ Step ReductionStep(const Context& c, const StepRef& ref) {
   StepTable t = MatrixTable(c, rows ? "Matriz después de reducir las filas" : "Matriz después de reducir las columnas", m);
   if (rows) {
     t.rows[0].push_back({"Restado", CellRole::Heading});
-    for (int i = 1; i <= c.n; ++i) t.rows[std::size_t(i)].push_back({Number(trace.rowReduction[std::size_t(i)]), CellRole::Highlight});
+    for (int i = 1; i <= c.n; ++i) t.rows[std::size_t(i)].push_back({Num(c, trace.rowReduction[std::size_t(i)]), CellRole::Highlight});
   } else {
     std::vector<StepCell> below{{"Restado", CellRole::Heading}};
-    for (int j = 1; j <= c.n; ++j) below.push_back({Number(trace.columnReduction[std::size_t(j)]), CellRole::Highlight});
+    for (int j = 1; j <= c.n; ++j) below.push_back({Num(c, trace.columnReduction[std::size_t(j)]), CellRole::Highlight});
     t.rows.push_back(std::move(below));
   }
   s.blocks.push_back(StepBlock::Of(std::move(t)));
@@ -253,7 +266,7 @@ Step CoveringStepBody(const Context& c, const StepRef& ref) {
   s.blocks.push_back(StepBlock::Key(MarkedZerosLine(c, marks, Mark::Crossed)));
   if (!step.exchanges.empty()) {
     s.blocks.push_back(StepBlock::Of(SquareTable(
-        c, "Ceros marcados y tachados", [&](int i, int j) { return Number(before(i, j)); },
+        c, "Ceros marcados y tachados", [&](int i, int j) { return Num(c, before(i, j)); },
         [&](int i, int j) {
           const Mark m = MarkOf(marks, i, j);
           return m != Mark::None ? MarkRole(m) : BaseRole(c, i, j);
@@ -275,7 +288,7 @@ Step CoveringStepBody(const Context& c, const StepRef& ref) {
     }
     marks = step.completed;
     s.blocks.push_back(StepBlock::Of(SquareTable(
-        c, "Ceros después del intercambio", [&](int i, int j) { return Number(before(i, j)); },
+        c, "Ceros después del intercambio", [&](int i, int j) { return Num(c, before(i, j)); },
         [&](int i, int j) {
           if (onPath.count({i, j})) return CellRole::OnPath;
           const Mark m = MarkOf(marks, i, j);
@@ -305,7 +318,7 @@ Step CoveringStepBody(const Context& c, const StepRef& ref) {
   if (!columns.empty()) lines += (columns.size() == 1 ? "columna " : "columnas ") + JoinNames(columns);
   s.blocks.push_back(StepBlock::Key(lines));
   StepTable covered = SquareTable(
-      c, "Ceros marcados, tachados y líneas de cobertura", [&](int i, int j) { return Number(before(i, j)); },
+      c, "Ceros marcados, tachados y líneas de cobertura", [&](int i, int j) { return Num(c, before(i, j)); },
       [&](int i, int j) {
         const Mark m = MarkOf(marks, i, j);
         if (m != Mark::None) return MarkRole(m);
@@ -319,8 +332,8 @@ Step CoveringStepBody(const Context& c, const StepRef& ref) {
     if (cover.columnLabelled(k)) covered.rows[0][std::size_t(k)].role = CellRole::Covered;
   }
   s.blocks.push_back(StepBlock::Of(std::move(covered)));
-  s.blocks.push_back(StepBlock::Key("Menor elemento no cubierto: " + Number(h)));
-  s.blocks.push_back(StepBlock::Sentence("Se resta " + Number(h) +
+  s.blocks.push_back(StepBlock::Key("Menor elemento no cubierto: " + Num(c, h)));
+  s.blocks.push_back(StepBlock::Sentence("Se resta " + Num(c, h) +
                                          " de cada elemento no cubierto y se suma a cada elemento cubierto por dos "
                                          "líneas; los cubiertos por una sola línea no cambian."));
   const Matrix<Real6> after = ReplayHungarian(c.n, solve.costs, *solve.trace, ref.covering + 1);
@@ -335,7 +348,7 @@ StepTable FinalTable(const Context& c, const Solve& solve, std::string caption) 
   const Matrix<Real6> m = ReplayHungarian(c.n, solve.costs, *solve.trace, adjustments);
   const StarredZeros& stars = solve.trace->finalStars;
   return SquareTable(
-      c, std::move(caption), [&](int i, int j) { return Number(m(i, j)); },
+      c, std::move(caption), [&](int i, int j) { return Num(c, m(i, j)); },
       [&](int i, int j) { return stars.starOfRow[std::size_t(i)] == j ? CellRole::Starred : BaseRole(c, i, j); });
 }
 
@@ -364,7 +377,7 @@ Step SecondSolveStep(const Context& c) {
                   "sin ellas: ") +
       (c.maximise() ? "cada beneficio permitido pasa a ser su diferencia con el mayor"
                     : "a cada costo permitido se le resta el menor") +
-      " (de 0 a S = " + Number(spread) + ") y una pareja prohibida cuesta " + Number(penalty) +
+      " (de 0 a S = " + Num(c, spread) + ") y una pareja prohibida cuesta " + Num(c, penalty) +
       ", más que " + std::to_string(c.n) + " veces S."));
   s.blocks.push_back(StepBlock::Of(MatrixTable(c, "Matriz de la segunda resolución", costs)));
   return s;
@@ -503,12 +516,24 @@ std::shared_ptr<Context> MakeContext(const AssignmentProblem& problem, const Ass
   c->n = std::max(problem.servers, problem.tasks);
   c->rowNames = LineNames(labels.serverColumn, c->n, "fila");
   c->columnNames = LineNames(labels.taskRow, c->n, "columna");
-  c->prepared = PrepareAssignment(problem);
-  c->result = SolveAssignment(problem, &c->trace);
   c->typed = ReadTypedCosts(problem);
-  c->solves.push_back({c->prepared.workCosts, &c->trace.first});
-  if (c->trace.second)
-    c->solves.push_back({DominatingPenaltyCosts(problem.objective, c->n, c->prepared.enteredCosts), &*c->trace.second});
+  c->units = SolveInUnits(problem, c->typed);
+  c->exact = c->units.exact;
+  if (c->exact) {
+    c->prepared = c->units.prepared;
+    c->result = c->units.result;
+    c->trace = c->units.trace;
+    c->windowResult = SolveAssignment(problem);
+    c->solves.push_back({c->prepared.workCosts, &c->trace.first});
+    if (c->trace.second) c->solves.push_back({c->units.secondCosts, &*c->trace.second});
+  } else {
+    c->prepared = PrepareAssignment(problem);
+    c->result = SolveAssignment(problem, &c->trace);
+    c->windowResult = c->result;
+    c->solves.push_back({c->prepared.workCosts, &c->trace.first});
+    if (c->trace.second)
+      c->solves.push_back({DominatingPenaltyCosts(problem.objective, c->n, c->prepared.enteredCosts), &*c->trace.second});
+  }
 
   c->steps.push_back({StepKind::Costs});
   for (int solve = 0; solve < int(c->solves.size()); ++solve) {

@@ -300,6 +300,51 @@ TEST(AssignmentSteps, DualPricesProveEveryRandomAssignmentOptimalInTheCostsAsTyp
   EXPECT_GT(checked, 200);
 }
 
+std::string AllText(const StepsDocument& d) {
+  std::string all;
+  for (int k = 0; k < d.stepCount(); ++k)
+    for (const StepBlock& b : d.step(k).blocks) {
+      if (b.kind == StepBlock::Kind::Table) {
+        for (const auto& row : b.table.rows)
+          for (const StepCell& cell : row) all += cell.text + '\t';
+      } else {
+        all += b.text;
+      }
+      all += '\n';
+    }
+  return all;
+}
+
+bool HasBinaryNoise(const std::string& text) {
+  for (const char* noise : {"99999", "00000", "E-", "E+"})
+    if (text.find(noise) != std::string::npos) return true;
+  return false;
+}
+
+// One- and two-decimal costs and benefits: every number of every step is the
+// decimal it is, and no smallest uncovered element is 0.
+TEST(AssignmentSteps, DecimalCostsGiveExactSteps) {
+  std::mt19937_64 rng(2802);
+  for (int round = 0; round < 200; ++round) {
+    const int servers = 2 + int(rng() % 7), tasks = 2 + int(rng() % 7);
+    const int decimals = 1 + round % 2, scale = decimals == 1 ? 10 : 100;
+    std::string grid;
+    for (int i = 0; i < servers; ++i) {
+      if (i) grid += "/";
+      for (int j = 0; j < tasks; ++j) {
+        if (j) grid += ",";
+        grid += round % 4 == 3 && rng() % 5 == 0 ? std::string("x")
+                                                 : FormatNumber(Extended(rng() % (9 * scale + 1)) / scale);
+      }
+    }
+    const Solved s = Steps(grid, round % 2 ? Objective::Maximize : Objective::Minimize);
+    const std::string all = AllText(s.document);
+    EXPECT_FALSE(HasBinaryNoise(all)) << grid << "\n" << all;
+    EXPECT_EQ(all.find("Menor elemento no cubierto: 0\n"), std::string::npos) << grid;
+    if (HasFailure()) return;
+  }
+}
+
 TEST(AssignmentSteps, TraceOfTheLongestRunStaysSmall) {
   const int n = 50;
   Matrix<Real6> costs(n + 1, n + 1);
