@@ -147,12 +147,12 @@ Step CostsStep(const Context& c) {
         servers < tasks
             ? "Hay " + Plural(std::size_t(tasks), "tarea", "tareas") + " y " +
                   Plural(std::size_t(servers), "servidor", "servidores") +
-                  ": para que la matriz sea cuadrada se agregan " +
+                  ": para que la matriz sea cuadrada se " + (dummies.size() == 1 ? "agrega " : "agregan ") +
                   Plural(dummies.size(), "fila ficticia", "filas ficticias") + " (" + JoinNames(dummies) +
                   ") con 0 en cada elemento; la tarea que reciba una fila ficticia queda sin hacer."
             : "Hay " + Plural(std::size_t(servers), "servidor", "servidores") + " y " +
                   Plural(std::size_t(tasks), "tarea", "tareas") +
-                  ": para que la matriz sea cuadrada se agregan " +
+                  ": para que la matriz sea cuadrada se " + (dummies.size() == 1 ? "agrega " : "agregan ") +
                   Plural(dummies.size(), "columna ficticia", "columnas ficticias") + " (" + JoinNames(dummies) +
                   ") con 0 en cada elemento; el servidor que reciba una columna ficticia queda sin tarea."));
   }
@@ -257,10 +257,17 @@ Step CoveringStepBody(const Context& c, const StepRef& ref) {
   Step s;
   s.title = CoveringTitle(c, ref);
   const int stars = step.marks.count();
-  s.blocks.push_back(StepBlock::Sentence(
-      "Se marcan los ceros uno a uno, siempre en la línea con menos ceros libres, y se tachan los demás ceros de la "
-      "fila y la columna de cada cero marcado: quedan " + Plural(std::size_t(stars), "cero marcado", "ceros marcados") +
-      " de " + std::to_string(c.n) + "."));
+  // The method is explained at its first use; later steps say what they found.
+  const bool first = ref.solve == 0 && ref.covering == 0;
+  if (first)
+    s.blocks.push_back(StepBlock::Sentence(
+        "Se marcan los ceros uno a uno, siempre en la línea con menos ceros libres, y se tachan los demás ceros de la "
+        "fila y la columna de cada cero marcado: quedan " +
+        Plural(std::size_t(stars), "cero marcado", "ceros marcados") + " de " + std::to_string(c.n) + "."));
+  else
+    s.blocks.push_back(StepBlock::Sentence("Se marcan y tachan los ceros otra vez: quedan " +
+                                           Plural(std::size_t(stars), "cero marcado", "ceros marcados") + " de " +
+                                           std::to_string(c.n) + "."));
   StarredZeros marks = step.marks;
   s.blocks.push_back(StepBlock::Key(MarkedZerosLine(c, marks, Mark::Starred)));
   s.blocks.push_back(StepBlock::Key(MarkedZerosLine(c, marks, Mark::Crossed)));
@@ -294,6 +301,8 @@ Step CoveringStepBody(const Context& c, const StepRef& ref) {
           const Mark m = MarkOf(marks, i, j);
           return m != Mark::None ? MarkRole(m) : BaseRole(c, i, j);
         })));
+    s.blocks.push_back(StepBlock::Key("Después del intercambio: " + MarkedZerosLine(c, marks, Mark::Starred)));
+    s.blocks.push_back(StepBlock::Key("Después del intercambio: " + MarkedZerosLine(c, marks, Mark::Crossed)));
     if (!step.adjusted) {
       s.blocks.push_back(StepBlock::Sentence("Quedan " + std::to_string(c.n) +
                                              " ceros marcados, uno en cada fila y en cada columna: la asignación "
@@ -308,10 +317,21 @@ Step CoveringStepBody(const Context& c, const StepRef& ref) {
   for (int j = 1; j <= c.n; ++j)
     if (cover.columnLabelled(j)) columns.push_back(c.columnNames[std::size_t(j)]);
   const Extended h = step.smallestUncovered;
-  s.blocks.push_back(StepBlock::Sentence(
-      "Se rotulan las filas sin cero marcado, luego las columnas con un cero tachado en una fila rotulada y las "
-      "filas con un cero marcado en una columna rotulada, hasta que no se agrega ninguna. Las líneas de cobertura "
-      "son las filas sin rótulo y las columnas rotuladas: cubren todos los ceros."));
+  if (first)
+    s.blocks.push_back(StepBlock::Sentence(
+        "Se rotulan (✓) las filas sin cero marcado, luego las columnas con un cero tachado en una fila rotulada y "
+        "las filas con un cero marcado en una columna rotulada, hasta que no se agrega ninguna. Las líneas de "
+        "cobertura son las filas sin rótulo y las columnas rotuladas: cubren todos los ceros."));
+  std::vector<std::string> labelledRows, labelledColumns;
+  for (int k = 1; k <= c.n; ++k) {
+    if (cover.rowLabelled(k)) labelledRows.push_back(c.rowNames[std::size_t(k)]);
+    if (cover.columnLabelled(k)) labelledColumns.push_back(c.columnNames[std::size_t(k)]);
+  }
+  s.blocks.push_back(StepBlock::Key(
+      "Rotuladas (✓): " + std::string(labelledRows.size() == 1 ? "fila " : "filas ") + JoinNames(labelledRows) +
+      (labelledColumns.empty() ? "; ninguna columna"
+                               : std::string(labelledColumns.size() == 1 ? "; columna " : "; columnas ") +
+                                     JoinNames(labelledColumns))));
   std::string lines = "Líneas de cobertura (" + std::to_string(rows.size() + columns.size()) + "): ";
   if (!rows.empty()) lines += (rows.size() == 1 ? "fila " : "filas ") + JoinNames(rows);
   if (!rows.empty() && !columns.empty()) lines += "; ";
@@ -323,19 +343,26 @@ Step CoveringStepBody(const Context& c, const StepRef& ref) {
         const Mark m = MarkOf(marks, i, j);
         if (m != Mark::None) return MarkRole(m);
         if (cover.uncovered(i, j)) return Extended(before(i, j)) == h ? CellRole::Chosen : BaseRole(c, i, j);
-        return CellRole::Covered;
+        return cover.coveredTwice(i, j) ? CellRole::CoveredTwice : CellRole::Covered;
       });
   // The headings of the covering lines show them even where every element of a
   // line is a marked zero.
+  // The labelled lines carry their ✓.
   for (int k = 1; k <= c.n; ++k) {
     if (!cover.rowLabelled(k)) covered.rows[std::size_t(k)][0].role = CellRole::Covered;
     if (cover.columnLabelled(k)) covered.rows[0][std::size_t(k)].role = CellRole::Covered;
+    if (cover.rowLabelled(k)) covered.rows[std::size_t(k)][0].text += " ✓";
+    if (cover.columnLabelled(k)) covered.rows[0][std::size_t(k)].text += " ✓";
   }
   s.blocks.push_back(StepBlock::Of(std::move(covered)));
   s.blocks.push_back(StepBlock::Key("Menor elemento no cubierto: " + Num(c, h)));
-  s.blocks.push_back(StepBlock::Sentence("Se resta " + Num(c, h) +
-                                         " de cada elemento no cubierto y se suma a cada elemento cubierto por dos "
-                                         "líneas; los cubiertos por una sola línea no cambian."));
+  if (first)
+    s.blocks.push_back(StepBlock::Sentence("Se resta " + Num(c, h) +
+                                           " de cada elemento no cubierto y se suma a cada elemento cubierto por dos "
+                                           "líneas; los cubiertos por una sola línea no cambian."));
+  else
+    s.blocks.push_back(StepBlock::Sentence("Se resta " + Num(c, h) + " de los no cubiertos y se suma a los cubiertos "
+                                                                     "por dos líneas."));
   const Matrix<Real6> after = ReplayHungarian(c.n, solve.costs, *solve.trace, ref.covering + 1);
   s.blocks.push_back(StepBlock::Of(MatrixTable(c, "Matriz después del ajuste", after)));
   return s;
@@ -409,12 +436,147 @@ Step OptimalStep(const Context& c) {
   BigInteger total;
   for (int i = 1; i <= c.n; ++i) total += c.typed.units(i, c.result.taskOf[std::size_t(i)]);
   s.blocks.push_back(StepBlock::Key(TotalWord(c) + " total: " + c.typed.decimal(total)));
+  // The window's Calculate, on stored reals, may have reached another optimal assignment.
+  const std::vector<int>& window = c.windowResult.taskOf;
+  if (c.windowResult.status == AssignmentStatus::Optimal && window != c.result.taskOf) {
+    BigInteger windowTotal;
+    std::vector<std::string> pairs;
+    for (int i = 1; i <= c.n; ++i) {
+      windowTotal += c.typed.units(i, window[std::size_t(i)]);
+      if (!c.dummyRow(i) && !c.dummyColumn(window[std::size_t(i)])) pairs.push_back(Cell(c, i, window[std::size_t(i)]));
+    }
+    const std::string word = c.maximise() ? "beneficio" : "costo";
+    s.blocks.push_back(StepBlock::Sentence(
+        "El cálculo de la ventana, con reales de 6 bytes, terminó en otra asignación, " + JoinNames(pairs) + ", " +
+        (windowTotal == total ? "del mismo " + word + " total, " + c.typed.decimal(windowTotal) +
+                                    ": las dos son óptimas."
+                              : "de " + word + " total " + c.typed.decimal(windowTotal) + ".")));
+  }
   return s;
+}
+
+// Dual prices read off the steps: in the working costs, u of a row is what its
+// reduction took plus every h of the adjustments in which it was labelled
+// (uncovered), v of a column what its reduction took less every h of the adjustments
+// in which it was a covering line; each element of the final matrix is then the
+// working cost less u less v. Turned into the costs (benefits) as typed.
+struct StepPrices {
+  bool found = false;
+  std::vector<Extended> reduction, adjustment;  // [1..2n]: rows, then columns, in working units
+  std::vector<BigInteger> u, v;                 // [1..n], in the typed units
+  Extended shift = 0;                           // what turns working prices into typed ones
+  BigInteger total;
+};
+
+StepPrices PricesFromSteps(const Context& c) {
+  StepPrices p;
+  if (!c.exact) return p;
+  const int n = c.n;
+  const HungarianTrace& trace = *c.solves.back().trace;
+  p.reduction.assign(std::size_t(2 * n + 1), 0);
+  p.adjustment.assign(std::size_t(2 * n + 1), 0);
+  for (int k = 1; k <= n; ++k) {
+    p.reduction[std::size_t(k)] = trace.rowReduction[std::size_t(k)];
+    p.reduction[std::size_t(n + k)] = trace.columnReduction[std::size_t(k)];
+  }
+  for (const CoveringStep& step : trace.steps) {
+    if (!step.adjusted) continue;
+    for (int k = 1; k <= n; ++k) {
+      if (step.cover.rowLabelled(k)) p.adjustment[std::size_t(k)] += step.smallestUncovered;
+      if (step.cover.columnLabelled(k)) p.adjustment[std::size_t(n + k)] -= step.smallestUncovered;
+    }
+  }
+  // Working cost w of an allowed pair against the typed value t: w = t + a (a cost)
+  // or w = a - t (a benefit), with one a for every allowed pair.
+  const bool second = c.solves.size() > 1;
+  Extended a = 0;
+  bool known = false;
+  const Matrix<Real6>& work = c.solves.back().costs;
+  for (int i = 1; i <= n && !known; ++i)
+    for (int j = 1; j <= n && !known; ++j) {
+      if (c.forbidden(i, j)) continue;
+      const Extended t = c.prepared.enteredCosts(i, j);
+      a = c.maximise() ? Extended(work(i, j)) + t : Extended(work(i, j)) - t;
+      known = true;
+    }
+  (void)second;
+  p.shift = a;
+  p.u.resize(std::size_t(n + 1));
+  p.v.resize(std::size_t(n + 1));
+  for (int k = 1; k <= n; ++k) {
+    const Extended u = p.reduction[std::size_t(k)] + p.adjustment[std::size_t(k)];
+    const Extended v = p.reduction[std::size_t(n + k)] + p.adjustment[std::size_t(n + k)];
+    // A cost: t = w - a, so the row takes u - a. A benefit: t = a - w, so u' = a - u, v' = -v.
+    p.u[std::size_t(k)] = BigInteger(std::int64_t(c.maximise() ? a - u : u - a));
+    p.v[std::size_t(k)] = BigInteger(std::int64_t(c.maximise() ? -v : v));
+  }
+  // They must prove the assignment optimal in the typed costs, exactly.
+  for (int i = 1; i <= n; ++i) {
+    p.total += c.typed.units(i, c.result.taskOf[std::size_t(i)]);
+    for (int j = 1; j <= n; ++j) {
+      if (c.forbidden(i, j)) continue;
+      const BigInteger uv = p.u[std::size_t(i)] + p.v[std::size_t(j)];
+      const BigInteger& t = c.typed.units(i, j);
+      if (c.result.taskOf[std::size_t(i)] == j ? uv != t : (c.maximise() ? uv < t : uv > t)) return p;
+    }
+  }
+  p.found = true;
+  return p;
 }
 
 Step PricesStep(const Context& c) {
   Step s;
   s.title = "Precios duales";
+  const StepPrices steps = PricesFromSteps(c);
+  if (steps.found) {
+    const int n = c.n;
+    const bool second = c.solves.size() > 1;
+    s.blocks.push_back(StepBlock::Sentence(
+        std::string("Los precios salen de los pasos") + (second ? " de la segunda resolución" : "") +
+        ". En la matriz de trabajo, el precio de una fila es lo que se le restó al reducirla más cada h de los ajustes "
+        "en que quedó rotulada (sin cubrir); el de una columna, lo que se le restó al reducirla menos cada h de los "
+        "ajustes en que fue línea de cobertura. Así cada elemento de la última matriz es el de trabajo menos los dos "
+        "precios: 0 en las parejas asignadas y nunca negativo."));
+    StepTable t;
+    t.caption = "Precios de trabajo";
+    t.rows.push_back({{"Línea", CellRole::Heading}, {"Reducción", CellRole::Heading},
+                      {"Ajustes", CellRole::Heading}, {"Precio", CellRole::Heading}});
+    for (int k = 1; k <= 2 * n; ++k) {
+      const std::string name = k <= n ? c.rowNames[std::size_t(k)] : c.columnNames[std::size_t(k - n)];
+      const Extended r = steps.reduction[std::size_t(k)], a = steps.adjustment[std::size_t(k)];
+      t.rows.push_back({{name, CellRole::Heading}, {Num(c, r), CellRole::None}, {Num(c, a), CellRole::None},
+                        {Num(c, r + a), CellRole::Highlight}});
+    }
+    s.blocks.push_back(StepBlock::Of(std::move(t)));
+    const std::string a = Num(c, steps.shift);
+    if (c.maximise())
+      s.blocks.push_back(StepBlock::Sentence(
+          "Como el costo de trabajo de una pareja permitida es " + a + " − beneficio, en beneficios u = " + a +
+          " − precio de la fila y v = −precio de la columna:"));
+    else if (steps.shift != 0)
+      s.blocks.push_back(StepBlock::Sentence("Como el costo de trabajo de una pareja permitida es el costo " +
+                                             std::string(steps.shift > 0 ? "más " + a : "menos " + Num(c, -steps.shift)) +
+                                             ", en costos u = precio de la fila − (" + a +
+                                             ") y v = precio de la columna:"));
+    else
+      s.blocks.push_back(StepBlock::Sentence("Los costos de trabajo de las parejas permitidas son los escritos: u y v "
+                                             "son esos precios."));
+    for (int i = 1; i <= n; ++i)
+      s.blocks.push_back(StepBlock::Key("u[" + c.rowNames[std::size_t(i)] + "] = " + c.typed.decimal(steps.u[std::size_t(i)])));
+    for (int j = 1; j <= n; ++j)
+      s.blocks.push_back(
+          StepBlock::Key("v[" + c.columnNames[std::size_t(j)] + "] = " + c.typed.decimal(steps.v[std::size_t(j)])));
+    const std::string total = c.typed.decimal(steps.total);
+    s.blocks.push_back(StepBlock::Sentence(
+        c.maximise()
+            ? "En cada pareja permitida u + v ≥ beneficio, y en cada pareja asignada u + v = beneficio. Por eso "
+              "ninguna asignación da más que la suma de todos los u y v, " + total +
+                  ", y la asignación hallada da exactamente eso: es óptima."
+            : "En cada pareja permitida u + v ≤ costo, y en cada pareja asignada u + v = costo. Por eso toda "
+              "asignación cuesta al menos la suma de todos los u y v, " + total +
+                  ", y la asignación hallada cuesta exactamente eso: es óptima."));
+    return s;
+  }
   if (!c.prices.found) {
     s.blocks.push_back(StepBlock::Sentence(
         "Con los costos tal como se escribieron no hay precios duales para esta asignación: el método trabaja con "

@@ -38,6 +38,7 @@ enum class CellRole {
   Starred,     // a starred zero (the partial assignment)
   Crossed,     // a crossed (primed) zero
   Covered,     // a covered line's cell
+  CoveredTwice,  // a cell where two covering lines cross
   Improved,    // a Floyd cell that improved with this intermediate node
   Forbidden,   // an "x" cell
   Dummy,       // a cell of a dummy row or column

@@ -86,6 +86,14 @@ std::vector<std::pair<int, int>> WithRole(const StepTable& t, CellRole role) {
   return cells;
 }
 
+// The u[...] and v[...] lines of a step.
+Lines PriceLines(const Step& step) {
+  Lines prices;
+  for (const std::string& t : Texts(step))
+    if (t.rfind("u[", 0) == 0 || t.rfind("v[", 0) == 0) prices.push_back(t);
+  return prices;
+}
+
 TEST(AssignmentSteps, ThreeByThreeTakesOneCoveringStep) {
   const Solved s = Steps("4,1,3/2,0,5/3,2,2");
   const StepsDocument& d = s.document;
@@ -116,10 +124,16 @@ TEST(AssignmentSteps, ThreeByThreeTakesOneCoveringStep) {
   const Step optimal = d.step(4);
   EXPECT_EQ(Cells(*Table(optimal, "")), "Tarea 2,1/Tarea 1,2/Tarea 3,2");
   EXPECT_TRUE(HasLine(optimal, "Costo total: 5"));
+  // Read off the steps: row reductions 1, 0, 2 and column reductions 1, 0, 0; the
+  // adjustment by 1 labelled the rows Serv 1 and Serv 2 and the column Tarea 2.
+  EXPECT_TRUE(HasLine(cover, "Rotuladas (✓): filas Serv 1 y Serv 2; columna Tarea 2"));
+  EXPECT_EQ(marked.rows[1][0].text, "Serv 1 ✓");
+  EXPECT_EQ(marked.rows[0][2].text, "Tarea 2 ✓");
   const Lines prices = Texts(d.step(5));
-  EXPECT_EQ(Lines(prices.begin(), prices.begin() + 6),
-            (Lines{"u[Serv 1] = 0", "u[Serv 2] = -1", "u[Serv 3] = 0", "v[Tarea 1] = 3", "v[Tarea 2] = 1",
-                   "v[Tarea 3] = 2"}));
+  EXPECT_EQ(PriceLines(d.step(5)), (Lines{"u[Serv 1] = 2", "u[Serv 2] = 1", "u[Serv 3] = 2", "v[Tarea 1] = 1",
+                                          "v[Tarea 2] = -1", "v[Tarea 3] = 0"}));
+  const StepTable& working = *Table(d.step(5), "Precios de trabajo");
+  EXPECT_EQ(Cells(working), "1,1,2/0,1,1/2,0,2/1,0,1/0,-1,-1/0,0,0");
   EXPECT_NE(prices.back().find("u + v ≤ costo"), std::string::npos);
   EXPECT_NE(prices.back().find(", 5, "), std::string::npos) << "the sum of the prices is the total";
 }
@@ -165,8 +179,9 @@ TEST(AssignmentSteps, CostMatrixSaysWhatThePreparationDoes) {
     Lines sentencesWith;  // a fragment of some sentence each
     bool workMatrix;
   } cases[] = {
-      {"1,2,3/4,5,6", Objective::Minimize, {"se agregan 1 fila ficticia (Serv 3)"}, false},
-      {"1,2/3,4/5,6", Objective::Minimize, {"se agregan 1 columna ficticia (Tarea 3)", "queda sin tarea"}, false},
+      {"1,2,3/4,5,6", Objective::Minimize, {"se agrega 1 fila ficticia (Serv 3)"}, false},
+      {"1,2/3,4/5,6", Objective::Minimize, {"se agrega 1 columna ficticia (Tarea 3)", "queda sin tarea"}, false},
+      {"1,2/3,4/5,6/7,8", Objective::Minimize, {"se agregan 2 columnas ficticias (Tarea 3 y Tarea 4)"}, false},
       {"40,x/7,3", Objective::Minimize, {"recibe el costo M + 100 = 140, con M = 40"}, true},
       {"5,9/7,3", Objective::Maximize, {"M − b, con M = 9"}, true},
       {"0,1/x,0", Objective::Maximize, {"recibe el beneficio 0", "M − b, con M = 2"}, true},
@@ -227,10 +242,9 @@ TEST(AssignmentSteps, EmptyAndRepeatedLabelsAreNamedByTheirPlace) {
     return t.grid.cell(col, row);
   };
   const Solved s = Steps(t, Objective::Minimize, cell);
-  const Lines prices = Texts(s.document.step(s.document.stepCount() - 1));
-  EXPECT_EQ(Lines(prices.begin(), prices.begin() + 6),
-            (Lines{"u[Serv 1] = 0", "u[fila 2] = -1", "u[fila 3] = 0", "v[Tarea 1] = 3", "v[columna 2] = 1",
-                   "v[Tarea 3] = 2"}));
+  EXPECT_EQ(PriceLines(s.document.step(s.document.stepCount() - 1)),
+            (Lines{"u[Serv 1] = 2", "u[fila 2] = 1", "u[fila 3] = 2", "v[Tarea 1] = 1", "v[columna 2] = -1",
+                   "v[Tarea 3] = 0"}));
 }
 
 // A decimal written by the document, in hundredths (the random costs have two

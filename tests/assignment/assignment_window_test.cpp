@@ -159,7 +159,11 @@ TEST_F(AssignmentWindowTest, StepsAreThoseOfTheProblemLastCalculated) {
   EXPECT_EQ(table.rows.at(3).at(0).text, "Serv 3") << "the dummy row is named by its label cell";
   EXPECT_EQ(table.rows.at(3).at(1).role, CellRole::Dummy);
   const Step prices = steps.step(steps.stepCount() - 1);
-  EXPECT_EQ(prices.blocks.at(2).text, "u[Serv 3] = -1");
+  // The prices of the problem calculated, the dummy row among them.
+  const auto dummyPrice = std::find_if(prices.blocks.begin(), prices.blocks.end(),
+                                       [](const StepBlock& b) { return b.text.rfind("u[Serv 3] = ", 0) == 0; });
+  ASSERT_NE(dummyPrice, prices.blocks.end());
+  EXPECT_EQ(dummyPrice->text, "u[Serv 3] = 0");
 }
 
 TEST_F(AssignmentWindowTest, TheNetworkIsTheGridBeforeACalculateAndItsSolutionAfter) {
