@@ -31,6 +31,10 @@ const std::vector<QCommandLineOption>& Options() {
       Flag("simetrica", "Con --generar distancia: una matriz simétrica (por omisión)."),
       Flag("no-simetrica", "Con --generar distancia: una matriz no simétrica."),
       Valued("modelo", "Con --generar distancia: rutas, arbol o viajante (por omisión, rutas).", "MODELO"),
+      Valued("rasgo",
+             "Con --generar: un rasgo que el problema debe mostrar en sus pasos: retroceso (flujo), degenerado o "
+             "prohibidas-en-base (transporte), varias-coberturas (asignacion), ruta-con-intermedios (distancia).",
+             "RASGO"),
       Valued("semilla", "Con --generar: la semilla; la misma da siempre el mismo problema (por omisión, una nueva).",
              "S"),
   };
@@ -60,6 +64,7 @@ int RunGenerate(const Request& request) {
   a.arcs = value("arcos");
   a.model = value("modelo");
   a.seed = value("semilla");
+  a.trait = value("rasgo");
   a.equalTotals = parser.isSet(QStringLiteral("totales-iguales"));
   a.symmetric = parser.isSet(QStringLiteral("simetrica"));
   a.notSymmetric = parser.isSet(QStringLiteral("no-simetrica"));

@@ -151,6 +151,15 @@ GenerateRequest ReadGenerateArguments(const GenerateArguments& a) {
     auto found = std::find(std::begin(models), std::end(models), *a.model);
     o.model = found == std::end(models) ? -1 : int(found - std::begin(models));
   }
+  if (a.trait) {
+    const std::optional<RandomTrait> trait = ParseRandomTrait(*a.trait);
+    if (!trait) {
+      std::string names;
+      for (const RandomTraitInfo& t : RandomTraits()) names += std::string(names.empty() ? "" : ", ") + t.name;
+      return refuse("El rasgo de --rasgo debe ser uno de estos: " + names);
+    }
+    o.trait = *trait;
+  }
   if (std::optional<std::string> refusal = CheckRandomProblemOptions(o, LimitsOf(k))) return refuse(*refusal);
   if (a.seed) {
     std::optional<std::uint64_t> seed = ParseSeed(*a.seed);
@@ -180,7 +189,7 @@ int GenerateProblemFile(const GenerateArguments& arguments, std::ostream& err) {
   }
   ui::Application& app = ui::Application::current();
   ProblemWindow& window = CreateWindow(app, request.options->kind);
-  if (!window.fillWithRandomProblem(*request.options)) return 1;
+  if (!window.fillWithRandomProblem(*request.options)) return request.options->trait == RandomTrait::None ? 1 : 2;
   try {
     SaveFileAtomically(*arguments.output,
                        EncodeProblemRecord(*window.settings().record, window.problemRecord()));

@@ -17,7 +17,7 @@ namespace nodra {
 // The options as the command line gave them, texts not yet read.
 struct GenerateArguments {
   std::string kind;  // flujo, asignacion, transporte, distancia
-  std::optional<std::string> size, rows, cols, from, to, decimals, forbidden, model, arcs, seed, output;
+  std::optional<std::string> size, rows, cols, from, to, decimals, forbidden, model, arcs, seed, output, trait;
   std::optional<std::string> amountFrom, amountTo;  // --cantidades A B
   bool equalTotals = false;
   bool symmetric = false;
@@ -33,7 +33,8 @@ struct GenerateRequest {
 GenerateRequest ReadGenerateArguments(const GenerateArguments& arguments);
 
 // Exit status: 0 the file was written; 1 no file could be written (or no problem
-// worth solving came out); 2 a usage error. Messages go to `err`.
+// worth solving came out); 2 a usage error, or no draw showed the trait asked for.
+// Messages go to `err`.
 int GenerateProblemFile(const GenerateArguments& arguments, std::ostream& err);
 
 // The extension of a kind's problem files: ".flu", ".asg", ".trp", ".dis".

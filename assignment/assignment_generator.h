@@ -5,7 +5,12 @@
 // solution that avoids them.
 //
 //   RandomProblemOptions o = DefaultRandomProblemOptions(RandomProblemKind::Assignment);
-//   GeneratedProblem p = GenerateAssignmentProblem(o);   // ntareas, nserv, the costs
+// With a trait (varias-coberturas) the problem is drawn again within the seed's
+// sequence until its steps show it; nothing when no draw of kRandomTraitDraws does.
+//
+//   std::optional<GeneratedProblem> p = GenerateAssignmentProblem(o);   // ntareas, nserv, the costs
+#include <optional>
+
 #include "assignment/assignment_input.h"
 #include "workspace/random_problem.h"
 
@@ -17,6 +22,6 @@ inline constexpr RandomProblemLimits kAssignmentRandomLimits{int(kServerRange.mi
 
 // The options must pass CheckRandomProblemOptions with kAssignmentRandomLimits.
 // The size texts are the tasks' and the servers', the window's order.
-GeneratedProblem GenerateAssignmentProblem(const RandomProblemOptions& options);
+std::optional<GeneratedProblem> GenerateAssignmentProblem(const RandomProblemOptions& options);
 
 }  // namespace nodra::assignment

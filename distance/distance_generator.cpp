@@ -40,14 +40,32 @@ bool TourAvoidsForbiddenLinks(int n, const std::vector<std::string>& cost) {
   return SolveDistance(read.matrices, DistanceModel::SalesmanTour, 0).tour.status == TourResult::Status::Tour;
 }
 
+// Some cheapest route from node 1, where the steps start, takes three links or more.
+bool HasRouteWithIntermediates(int n, const std::vector<std::string>& cost) {
+  static const std::string kNone;
+  auto cell = [&](int col, int row) -> const std::string& {
+    if (col < 1 || row < 1 || col > n || row > n) return kNone;
+    return cost[std::size_t(row * (n + 1) + col)];
+  };
+  const MatrixRead read = ReadDistanceMatrix(n, cell);
+  if (read.status != MatrixRead::Status::Read) return false;
+  const ShortestRoutesResult r = ShortestRoutes(read.matrices, 1);
+  if (r.status != ShortestRoutesResult::Status::Optimal) return false;
+  for (const Route& route : r.routes)
+    if (route.nodes.size() >= 4) return true;
+  return false;
+}
+
 }  // namespace
 
 std::optional<GeneratedProblem> GenerateDistanceProblem(const RandomProblemOptions& o) {
   RandomSource random(o.seed);
   const int n = o.rows;
-  for (int draw = 0; draw < kDistanceDraws; ++draw) {
+  const int draws = o.trait == RandomTrait::None ? kDistanceDraws : kRandomTraitDraws;
+  for (int draw = 0; draw < draws; ++draw) {
     std::vector<std::string> cost = DrawCosts(random, o);
     if (o.model == int(DistanceModel::SalesmanTour) && !TourAvoidsForbiddenLinks(n, cost)) continue;
+    if (o.trait == RandomTrait::RouteWithIntermediates && !HasRouteWithIntermediates(n, cost)) continue;
     GeneratedProblem problem;
     problem.sizeTexts = {std::to_string(n)};
     for (int i = 1; i <= n; ++i)

@@ -5,7 +5,13 @@
 //
 //   RandomProblemOptions o = DefaultRandomProblemOptions(RandomProblemKind::Flow);
 //   o.seed = 7;
-//   GeneratedProblem p = GenerateFlowProblem(o);   // nnodos and the capacity cells
+//   std::optional<GeneratedProblem> p = GenerateFlowProblem(o);   // nnodos and the capacity cells
+//
+// With a trait (retroceso) the network is drawn again within the seed's sequence
+// until some augmenting path returns flow; nothing when no draw of
+// kRandomTraitDraws does.
+#include <optional>
+
 #include "flow/flow_input.h"
 #include "workspace/random_problem.h"
 
@@ -15,6 +21,6 @@ inline constexpr RandomProblemLimits kFlowRandomLimits{int(kFlowNodeRange.min), 
                                                        int(kFlowNodeRange.min), int(kFlowNodeRange.max)};
 
 // The options must pass CheckRandomProblemOptions with kFlowRandomLimits.
-GeneratedProblem GenerateFlowProblem(const RandomProblemOptions& options);
+std::optional<GeneratedProblem> GenerateFlowProblem(const RandomProblemOptions& options);
 
 }  // namespace nodra::flow

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "transport/transport_report.h"
+#include "transport/decimal_run.h"
 #include "transport/transport_solver.h"
+#include "transport/transport_steps.h"
 
 namespace nodra::transport {
 
@@ -34,7 +36,11 @@ std::vector<std::int64_t> Amounts(RandomSource& random, int count, std::int64_t 
 }
 
 // One draw: the amounts, then the costs.
-GeneratedProblem Draw(RandomSource& random, const RandomProblemOptions& o) {
+struct Drawn : GeneratedProblem {
+  bool cornerShipsOnForbidden = false;
+};
+
+Drawn Draw(RandomSource& random, const RandomProblemOptions& o) {
   const int m = o.rows, n = o.cols;
   std::vector<std::int64_t> supplies, demands;
   if (o.equalTotals) {
@@ -49,7 +55,7 @@ GeneratedProblem Draw(RandomSource& random, const RandomProblemOptions& o) {
   }
   // The north-west corner routes of the balanced problem (a dummy takes what is
   // left over) stay free of "x".
-  std::vector<bool> kept(std::size_t(m * n), false);
+  std::vector<bool> kept(std::size_t(m * n), false), ships(std::size_t(m * n), false);
   {
     std::vector<std::int64_t> s = supplies, d = demands;
     std::int64_t supplied = 0, demanded = 0;
@@ -61,19 +67,23 @@ GeneratedProblem Draw(RandomSource& random, const RandomProblemOptions& o) {
     while (i < s.size() && j < d.size()) {
       if (int(i) < m && int(j) < n) kept[i * std::size_t(n) + j] = true;
       const std::int64_t q = std::min(s[i], d[j]);
+      if (int(i) < m && int(j) < n && q > 0) ships[i * std::size_t(n) + j] = true;
       s[i] -= q;
       d[j] -= q;
       if (s[i] == 0) ++i;
       else ++j;
     }
   }
-  GeneratedProblem problem;
+  Drawn problem;
   problem.sizeTexts = {std::to_string(m), std::to_string(n)};
   for (int i = 0; i < m; ++i) problem.cells.push_back({0, i + 2, std::to_string(supplies[std::size_t(i)])});
   for (int j = 0; j < n; ++j) problem.cells.push_back({j + 2, 0, std::to_string(demands[std::size_t(j)])});
   for (int i = 0; i < m; ++i)
     for (int j = 0; j < n; ++j) {
-      const bool forbidden = !kept[std::size_t(i * n + j)] && random.chance(o.forbiddenShare);
+      // Asked to show a forbidden route in the corner's basis, the corner's routes may be "x" too.
+      const bool free = o.trait == RandomTrait::ForbiddenInBasis || !kept[std::size_t(i * n + j)];
+      const bool forbidden = free && random.chance(o.forbiddenShare);
+      if (forbidden && ships[std::size_t(i * n + j)]) problem.cornerShipsOnForbidden = true;
       problem.cells.push_back({j + 2, i + 2, forbidden ? "x" : DrawNumber(random, o)});
     }
   // A dummy origin or destination takes its costs from the row and column past
@@ -83,15 +93,41 @@ GeneratedProblem Draw(RandomSource& random, const RandomProblemOptions& o) {
   return problem;
 }
 
-// Nodra's Calculate finds shipments that avoid every "x", minimising and maximising.
-bool Solvable(const GeneratedProblem& problem, int m, int n) {
-  std::map<std::pair<int, int>, std::string> texts;
+using Texts = std::map<std::pair<int, int>, std::string>;
+
+Texts TextsOf(const GeneratedProblem& problem) {
+  Texts texts;
   for (const CellText& c : problem.cells) texts[{c.col, c.row}] = c.text;
+  return texts;
+}
+
+CellReader ReaderOf(const Texts& texts) {
   static const std::string kZero = "0";  // what a new window holds there
-  const CellReader cell = [&texts](int col, int row) -> const std::string& {
+  return [&texts](int col, int row) -> const std::string& {
     auto it = texts.find({col, row});
     return it == texts.end() ? kZero : it->second;
   };
+}
+
+// The steps of the problem, minimised, show a tie for θ or a pivot with θ = 0.
+bool ShowsDegeneracy(const GeneratedProblem& problem, int m, int n) {
+  const Texts texts = TextsOf(problem);
+  const TransportInput input = ReadTransport(ReaderOf(texts), m + 2, n + 2, Objective::Minimize);
+  if (input.status != InputStatus::Ready) return false;
+  const StepsRuns runs = RunsForSteps(input.problem, TransportTrace{});
+  if (!runs.decimal) return false;
+  for (std::size_t r = 0; r < runs.trace.runs.size(); ++r) {
+    const MethodRun& run = runs.trace.runs[r];
+    for (std::size_t k = 0; k < run.pivots.size(); ++k)
+      if (OnScale(run.pivots[k].theta, run.decimalScale) == 0 || !runs.ties[r][k].empty()) return true;
+  }
+  return false;
+}
+
+// Nodra's Calculate finds shipments that avoid every "x", minimising and maximising.
+bool Solvable(const GeneratedProblem& problem, int m, int n) {
+  const Texts texts = TextsOf(problem);
+  const CellReader cell = ReaderOf(texts);
   for (Objective objective : {Objective::Minimize, Objective::Maximize}) {
     const TransportInput input = ReadTransport(cell, m + 2, n + 2, objective);
     if (input.status != InputStatus::Ready) return false;
@@ -104,11 +140,14 @@ bool Solvable(const GeneratedProblem& problem, int m, int n) {
 
 std::optional<GeneratedProblem> GenerateTransportProblem(const RandomProblemOptions& o) {
   RandomSource random(o.seed);
-  for (int draw = 0; draw < kTransportDraws; ++draw) {
-    GeneratedProblem problem = Draw(random, o);
+  const int draws = o.trait == RandomTrait::None ? kTransportDraws : kRandomTraitDraws;
+  for (int draw = 0; draw < draws; ++draw) {
+    Drawn problem = Draw(random, o);
+    if (o.trait == RandomTrait::ForbiddenInBasis && !problem.cornerShipsOnForbidden) continue;
     if (o.forbiddenShare > 0 && !Solvable(problem, o.rows, o.cols)) continue;
+    if (o.trait == RandomTrait::Degenerate && !ShowsDegeneracy(problem, o.rows, o.cols)) continue;
     problem.comment = RandomProblemComment(o);
-    return problem;
+    return GeneratedProblem(problem);
   }
   return std::nullopt;
 }

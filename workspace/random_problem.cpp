@@ -112,6 +112,16 @@ std::optional<std::string> CheckRandomProblemOptions(const RandomProblemOptions&
     return std::string("La proporción de casillas prohibidas debe ser un número entre 0 y 1");
   if (!share(o.arcShare)) return std::string("La proporción de arcos debe ser un número entre 0 y 1");
   if (o.model < 0 || o.model > 2) return std::string("El modelo debe ser rutas, arbol o viajante");
+  if (o.trait != RandomTrait::None) {
+    const RandomTraitInfo* info = InfoOf(o.trait);
+    if (!info || info->kind != o.kind)
+      return std::string("El rasgo «") + (info ? info->name : "?") + "» no vale con un problema de " +
+             ProblemName(o.kind);
+    if (o.trait == RandomTrait::ForbiddenInBasis && o.forbiddenShare == 0)
+      return std::string("El rasgo «prohibidas-en-base» necesita casillas prohibidas: una proporción mayor que 0");
+    if (o.trait == RandomTrait::RouteWithIntermediates && o.model != 0)
+      return std::string("El rasgo «ruta-con-intermedios» vale solo con el modelo rutas");
+  }
   if (o.kind == RandomProblemKind::Distance && o.model == 1 && !o.symmetric)
     return std::string("El árbol de mínima expansión se calcula sobre una matriz simétrica");
   if (o.kind == RandomProblemKind::Transport) {
@@ -167,6 +177,38 @@ std::string DrawNumber(RandomSource& random, const RandomProblemOptions& o, bool
   return std::to_string(k / whole) + "." + fraction;
 }
 
+const std::vector<RandomTraitInfo>& RandomTraits() {
+  static const std::vector<RandomTraitInfo> traits = {
+      {RandomTrait::Backward, "retroceso", RandomProblemKind::Flow, "algún camino devuelve flujo"},
+      {RandomTrait::Degenerate, "degenerado", RandomProblemKind::Transport, "un empate en θ o un θ = 0"},
+      {RandomTrait::ForbiddenInBasis, "prohibidas-en-base", RandomProblemKind::Transport,
+       "la esquina noroeste envía por una ruta prohibida"},
+      {RandomTrait::SeveralCoverings, "varias-coberturas", RandomProblemKind::Assignment, "dos ajustes o más"},
+      {RandomTrait::RouteWithIntermediates, "ruta-con-intermedios", RandomProblemKind::Distance,
+       "una ruta más corta de tres enlaces o más"},
+  };
+  return traits;
+}
+
+std::optional<RandomTrait> ParseRandomTrait(std::string_view name) {
+  for (const RandomTraitInfo& t : RandomTraits())
+    if (name == t.name) return t.trait;
+  return std::nullopt;
+}
+
+const RandomTraitInfo* InfoOf(RandomTrait trait) {
+  for (const RandomTraitInfo& t : RandomTraits())
+    if (t.trait == trait) return &t;
+  return nullptr;
+}
+
+std::string NoRandomTraitMessage(const RandomProblemOptions& o) {
+  const RandomTraitInfo* info = InfoOf(o.trait);
+  return std::string("No se encontró en ") + std::to_string(kRandomTraitDraws) + " intentos un problema con el rasgo «" +
+         (info ? info->name : "") + "» (" + (info ? info->meaning : "") +
+         ") con estas opciones: pruebe con otro tamaño, otro rango u otra semilla";
+}
+
 std::vector<std::string> GenerateCommandWords(const RandomProblemOptions& o) {
   std::vector<std::string> w = {"--generar", CommandName(o.kind)};
   if (Nodes(o.kind)) {
@@ -190,6 +232,7 @@ std::vector<std::string> GenerateCommandWords(const RandomProblemOptions& o) {
     w.push_back(o.symmetric ? "--simetrica" : "--no-simetrica");
     w.insert(w.end(), {"--modelo", kModels[std::clamp(o.model, 0, 2)]});
   }
+  if (const RandomTraitInfo* info = InfoOf(o.trait)) w.insert(w.end(), {"--rasgo", info->name});
   w.insert(w.end(), {"--semilla", std::to_string(o.seed)});
   return w;
 }

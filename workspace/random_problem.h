@@ -20,6 +20,33 @@ namespace nodra {
 
 enum class RandomProblemKind { Flow, Assignment, Transport, Distance };
 
+// A feature the problem must show in its steps, for practice with that part of the
+// method; the problem is drawn again within the seed's sequence until it does.
+enum class RandomTrait {
+  None,
+  Backward,                // flow "retroceso": some augmenting path returns flow
+  Degenerate,              // transport "degenerado": a tie for θ or a pivot with θ = 0
+  ForbiddenInBasis,        // transport "prohibidas-en-base": the corner ships on an "x" route
+  SeveralCoverings,        // assignment "varias-coberturas": at least two adjustments
+  RouteWithIntermediates,  // distance "ruta-con-intermedios": a shortest route of three or more links
+};
+
+struct RandomTraitInfo {
+  RandomTrait trait;
+  const char* name;  // as --rasgo takes it
+  RandomProblemKind kind;
+  const char* meaning;  // for the dialog, Spanish
+};
+// Every trait but None, in the order above.
+const std::vector<RandomTraitInfo>& RandomTraits();
+std::optional<RandomTrait> ParseRandomTrait(std::string_view name);
+const RandomTraitInfo* InfoOf(RandomTrait trait);  // nullptr for None
+
+// The draws tried for a trait before giving up, and the message then.
+inline constexpr int kRandomTraitDraws = 300;
+struct RandomProblemOptions;
+std::string NoRandomTraitMessage(const RandomProblemOptions& options);
+
 // Numbers are kept in hundredths: 1250 is 12.5. Shares in ten-thousandths: 2500 is 0.25.
 struct RandomProblemOptions {
   RandomProblemKind kind = RandomProblemKind::Flow;
@@ -35,6 +62,7 @@ struct RandomProblemOptions {
   bool equalTotals = false;  // transport
   bool symmetric = true;     // distance
   int model = 0;             // distance: 0 routes, 1 tree, 2 tour
+  RandomTrait trait = RandomTrait::None;
   std::uint64_t seed = 0;
 };
 
