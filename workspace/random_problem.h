@@ -43,7 +43,7 @@ std::optional<RandomTrait> ParseRandomTrait(std::string_view name);
 const RandomTraitInfo* InfoOf(RandomTrait trait);  // nullptr for None
 
 // The draws tried for a trait before giving up, and the message then.
-inline constexpr int kRandomTraitDraws = 300;
+inline constexpr int kRandomTraitDraws = 1000;
 struct RandomProblemOptions;
 std::string NoRandomTraitMessage(const RandomProblemOptions& options);
 

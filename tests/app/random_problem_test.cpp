@@ -344,6 +344,61 @@ TEST_F(GeneratedFiles, OneGoldenProblemPerKindForAFixedSeed) {
   }
 }
 
+// Each trait, asked for, shows in the steps the window writes of the problem drawn.
+using RandomTraits = testing::WindowTest<TransportWindow>;
+TEST_F(RandomTraits, TheProblemDrawnShowsItsTraitInItsSteps) {
+  auto stepsText = [](ProblemWindow& w) {
+    const StepsDocument d = w.stepsDocument();
+    std::string all;
+    for (int k = 0; k < d.stepCount(); ++k) {
+      const Step step = d.step(k);
+      all += step.title + "\n";
+      for (const StepBlock& b : step.blocks) all += b.text + "\n";
+    }
+    return all;
+  };
+  for (std::uint64_t seed : {1u, 2u, 3u}) {
+    RandomProblemOptions o = DefaultRandomProblemOptions(RandomProblemKind::Transport);
+    o.seed = seed;
+    o.trait = RandomTrait::Degenerate;
+    auto& t = app.createForm<TransportWindow>();
+    ASSERT_TRUE(t.fillWithRandomProblem(o));
+    t.calculateButton.click();
+    const std::string transport = stepsText(t);
+    EXPECT_TRUE(transport.find("θ = 0:") != std::string::npos || transport.find("Empate en θ") != std::string::npos)
+        << transport;
+    o.trait = RandomTrait::ForbiddenInBasis;
+    o.forbiddenShare = 3000;
+    ASSERT_TRUE(t.fillWithRandomProblem(o));
+    t.calculateButton.click();
+    EXPECT_NE(stepsText(t).find("La regla de la esquina noroeste no mira los costos: envía mercadería por"),
+              std::string::npos);
+
+    o = DefaultRandomProblemOptions(RandomProblemKind::Assignment);
+    o.seed = seed;
+    o.trait = RandomTrait::SeveralCoverings;
+    auto& a = app.createForm<AssignmentWindow>();
+    ASSERT_TRUE(a.fillWithRandomProblem(o));
+    a.calculateButton.click();
+    const std::string assignment = stepsText(a);
+    std::size_t adjustments = 0;
+    for (std::size_t at = 0; (at = assignment.find("Menor elemento no cubierto", at)) != std::string::npos; ++at)
+      ++adjustments;
+    EXPECT_GE(adjustments, 2u) << assignment;
+
+    o = DefaultRandomProblemOptions(RandomProblemKind::Flow);
+    o.rows = o.cols = 8;  // five nodes seldom need flow returned
+    o.seed = seed;
+    o.trait = RandomTrait::Backward;
+    auto& f = app.createForm<FlowWindow>();
+    ASSERT_TRUE(f.fillWithRandomProblem(o));
+    EXPECT_NE(GenerateCommandWords(o).size(), 0u);
+    const std::vector<std::string> comment = f.commentMemo.lines();
+    EXPECT_TRUE(std::any_of(comment.begin(), comment.end(),
+                            [](const std::string& l) { return l.find("--rasgo retroceso") != std::string::npos; }));
+  }
+}
+
 TEST_F(GeneratedFiles, UsageErrorsExitWithTwoAndASpanishMessage) {
   struct Case {
     const char* name;
@@ -371,6 +426,14 @@ TEST_F(GeneratedFiles, UsageErrorsExitWithTwoAndASpanishMessage) {
        "El archivo de un problema de flujo debe terminar en .flu"},
       {"no output", [](GenerateArguments& a) { a.output.reset(); },
        "Falta -o ARCHIVO: el archivo .flu que se escribe"},
+      {"unknown trait", [](GenerateArguments& a) { a.trait = "raro"; },
+       "El rasgo de --rasgo debe ser uno de estos: retroceso, degenerado, prohibidas-en-base, varias-coberturas, "
+       "ruta-con-intermedios"},
+      {"trait of another kind", [](GenerateArguments& a) { a.trait = "degenerado"; },
+       "El rasgo «degenerado» no vale con un problema de flujo máximo"},
+      {"no trait within the draws", [](GenerateArguments& a) { a.size = "2"; a.trait = "retroceso"; },
+       "No se encontró en 1000 intentos un problema con el rasgo «retroceso» (algún camino devuelve flujo) con estas "
+       "opciones: pruebe con otro tamaño, otro rango u otra semilla"},
   };
   for (const Case& c : cases) {
     GenerateArguments a;
