@@ -1,5 +1,7 @@
 #include "workspace/random_problem_dialog.h"
 
+#include <algorithm>
+
 #include "workspace/messages.h"
 
 namespace nodra {
@@ -75,6 +77,14 @@ void RandomProblemDialog::open(RandomProblemOptions options, const RandomProblem
   amountsToField.setText(std::to_string(options.amountTo));
   equalTotalsBox.setChecked(options.equalTotals);
   symmetricBox.setChecked(options.symmetric);
+  traitGroup.setCaption("Rasgo que el problema debe mostrar en sus pasos");
+  traits_ = {RandomTrait::None};
+  std::vector<std::string> traitItems{"Ninguno"};
+  for (const RandomTraitInfo& t : RandomTraits())
+    if (t.kind == kind) traits_.push_back(t.trait), traitItems.push_back(std::string(t.name) + ": " + t.meaning);
+  traitGroup.setItems(traitItems);
+  traitGroup.setItemIndex(int(std::find(traits_.begin(), traits_.end(), options.trait) - traits_.begin()) %
+                          int(traits_.size()));
   seedField.setText(std::to_string(FreshSeed()));
   layOut();
   show();
@@ -118,6 +128,9 @@ void RandomProblemDialog::layOut() {
     symmetricBox.setBounds(kLeft, top, kWidth - 2 * kLeft, 17);
     top += kRowHeight;
   }
+  const int traitHeight = 22 + 20 * int(traits_.size());
+  traitGroup.setBounds(kLeft, top, kWidth - 2 * kLeft, traitHeight);
+  top += traitHeight + 8;
   row(seedLabel, seedField, true, 110);
   top += 6;
   acceptButton.setBounds(kWidth - 2 * 90 - kLeft - 8, top, 90, 27);
@@ -145,6 +158,8 @@ RandomProblemDialog::Reading RandomProblemDialog::read() const {
     o.equalTotals = equalTotalsBox.checked();
   }
   if (o.kind == RandomProblemKind::Distance) o.symmetric = symmetricBox.checked();
+  const int trait = traitGroup.itemIndex();
+  o.trait = trait >= 0 && trait < int(traits_.size()) ? traits_[std::size_t(trait)] : RandomTrait::None;
   r.refusal = CheckRandomProblemOptions(o, limits_);
   if (r.refusal) return r;
   std::optional<std::uint64_t> seed = ParseSeed(Trimmed(seedField.text()));

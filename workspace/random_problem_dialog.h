@@ -49,6 +49,7 @@ class RandomProblemDialog : public ui::Form {
   ui::Edit amountsToField{this, "cantidadHasta"};
   ui::CheckBox equalTotalsBox{this, "totalesIguales"};
   ui::CheckBox symmetricBox{this, "simetrica"};
+  ui::RadioGroup traitGroup{this, "rasgo"};  // "Ninguno" and the traits of the kind
   ui::Label seedLabel{this, "Label8"};
   ui::Edit seedField{this, "semilla"};
   ui::BitBtn acceptButton{this, "Aceptar"};
@@ -60,6 +61,7 @@ class RandomProblemDialog : public ui::Form {
 
   RandomProblemOptions options_;
   RandomProblemLimits limits_;
+  std::vector<RandomTrait> traits_;  // of traitGroup's items, None first
   std::function<bool(const RandomProblemOptions&)> accept_;
 };
 

@@ -208,6 +208,20 @@ TYPED_TEST(RandomProblemTest, TheDialogStartsFromTheWindowAndAceptarFillsItAsThe
   EXPECT_FALSE(dialog->visible());
   const ProblemSnapshot filled = *w.problemState();
 
+  // The traits offered are the kind's, after "Ninguno"; the one chosen is read.
+  std::vector<std::string> traits{"Ninguno"};
+  for (const RandomTraitInfo& t : RandomTraits())
+    if (t.kind == TestFixture::kKind) traits.push_back(std::string(t.name) + ": " + t.meaning);
+  EXPECT_EQ(dialog->traitGroup.items(), traits);
+  EXPECT_EQ(dialog->read().options.trait, RandomTrait::None);
+  dialog->traitGroup.setItemIndex(1);
+  EXPECT_EQ(dialog->read().options.trait, RandomTraits()[std::size_t(
+                                                  std::find_if(RandomTraits().begin(), RandomTraits().end(),
+                                                               [](const RandomTraitInfo& t) {
+                                                                 return t.kind == TestFixture::kKind;
+                                                               }) - RandomTraits().begin())].trait);
+  dialog->traitGroup.setItemIndex(0);
+
   // The same options and seed typed again give the same problem.
   RandomProblemOptions o = dialog->read().options;
   EXPECT_EQ(o.seed, 42u);
