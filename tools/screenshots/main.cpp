@@ -1,9 +1,8 @@
 // nodra_screenshots FOLDER: writes a picture of every window, as a student sees it,
 // into FOLDER (main_window.png, about_box.png, one per problem window, a scrolled
 // 20-node flow grid, each problem window enlarged, the worked transportation
-// example solved, the steps window of a flow network and of one that sends flow back,
-// the steps and the network
-// of the 3 x 3 assignment, the networks of random problems of the sizes a
+// example solved, the steps window of a flow network, the steps and the network
+// of the 3 x 3 assignment, the steps of a degenerate plan, the networks of random problems of the sizes a
 // teacher projects (red_*.png), help pages, a message box and one with a long
 // caption, the question about characters a
 // file cannot hold, a save dialog). Ends with status 1 when a window does not
@@ -273,6 +272,50 @@ void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesk
   stepsWindow->resize(stepsWindow->size() - QSize(320, 200));
   assignment.networkClicked();
   camera.save(binding.widgetOf(*app.forms().back()), QStringLiteral("red_asignacion"));
+
+  // An assignment drawn with the trait "varias-coberturas": the steps window at its
+  // second covering, where labelled lines carry ✓ and crossing lines show apart.
+  main.assignmentClicked();
+  auto& coverings = static_cast<nodra::AssignmentWindow&>(*app.forms().back());
+  nodra::RandomProblemOptions c = nodra::DefaultRandomProblemOptions(nodra::RandomProblemKind::Assignment);
+  c.rows = c.cols = 5;
+  c.seed = 3;
+  c.trait = nodra::RandomTrait::SeveralCoverings;
+  if (!coverings.fillWithRandomProblem(c)) camera.fail("no assignment with several coverings for seed 3");
+  coverings.calculateClicked();
+  coverings.stepsClicked();
+  auto& coveringSteps = static_cast<nodra::StepsWindow&>(*app.forms().back());
+  coveringSteps.stepList.setItemIndex(4);
+  QWidget* coveringShown = binding.widgetOf(coveringSteps);
+  coveringShown->resize(coveringShown->size() + QSize(320, 420));
+  camera.save(coveringShown, QStringLiteral("pasos_asignacion_coberturas"));
+  coveringSteps.close();
+
+  // A degenerate plan (drawn with the trait "degenerado"): its steps window at the
+  // first pivot with θ = 0 or a tie for θ, enlarged to show the whole step.
+  main.transportClicked();
+  auto& degenerate = static_cast<nodra::TransportWindow&>(*app.forms().back());
+  nodra::RandomProblemOptions d = nodra::DefaultRandomProblemOptions(nodra::RandomProblemKind::Transport);
+  d.seed = 3;
+  d.trait = nodra::RandomTrait::Degenerate;
+  if (!degenerate.fillWithRandomProblem(d)) camera.fail("no degenerate plan for seed 3");
+  degenerate.calculateClicked();
+  const nodra::StepsDocument degenerateSteps = degenerate.stepsDocument();
+  int degenerateStep = -1;
+  for (int k = 0; k < degenerateSteps.stepCount() && degenerateStep < 0; ++k)
+    for (const nodra::StepBlock& b : degenerateSteps.step(k).blocks)
+      if (b.text.starts_with("θ = 0:") || b.text.starts_with("Empate en θ")) degenerateStep = k;
+  if (degenerateStep < 0) {
+    camera.fail("the degenerate plan shows no θ = 0 nor a tie");
+  } else {
+    degenerate.stepsClicked();
+    auto& transportSteps = static_cast<nodra::StepsWindow&>(*app.forms().back());
+    transportSteps.stepList.setItemIndex(degenerateStep);
+    QWidget* shown = binding.widgetOf(transportSteps);
+    shown->resize(shown->size() + QSize(320, 420));
+    camera.save(shown, QStringLiteral("pasos_transporte_degenerado"));
+    transportSteps.close();
+  }
 
   // The five-node salesman example (tour A B D E C A of length 21) and its network.
   main.distanceClicked();
