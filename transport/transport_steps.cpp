@@ -29,7 +29,8 @@ std::string AmountOf(const MethodRun& run, Extended x) {
   return Decimal(run) ? FormatNumber(Snap(run, x)) : Amount(x);
 }
 
-// "M", "-2M + 3.5", "4": forbidden units first, then the number.
+// "M", "-2M + 3.5", "4": forbidden units first, then the number (a value, written
+// with the signs of numbers).
 std::string WithForbidden(Extended forbidden, Extended value) {
   if (forbidden == 0) return FormatNumber(value);
   std::string out = forbidden == 1 ? "M" : forbidden == -1 ? "-M" : FormatNumber(forbidden) + "M";
@@ -45,7 +46,7 @@ std::string TotalLine(const SolvedTransportProblem& p, const Total& t) {
   std::string line = Maximising(p) ? "Beneficio total: " + WithForbidden(-t.forbidden, -t.value)
                                    : "Costo total: " + WithForbidden(t.forbidden, t.value);
   if (t.penaltyUnits > 0)
-    line += (Maximising(p) ? " - " : " + ") + FormatNumber(t.penalty) + " de penalización por " +
+    line += (Maximising(p) ? " − " : " + ") + FormatNumber(t.penalty) + " de penalización por " +
             FormatNumber(t.penaltyUnits) + (t.penaltyUnits == 1 ? " unidad" : " unidades") + " en rutas prohibidas";
   return line;
 }
@@ -360,7 +361,7 @@ class TransportStepsBuilder {
           std::string(one ? "La celda " : "Las celdas ") + CellList(p, zero) + (one ? " es básica" : " son básicas") +
           " con cantidad 0: la solución es degenerada. La celda anterior agotó a la vez la oferta de su fila y la "
           "demanda de su columna; la regla sigue igual a la celda siguiente, que recibe 0 y queda en la base, para "
-          "que las m + n - 1 = " + basics + " celdas básicas unan todas las filas y columnas y los potenciales "
+          "que las m + n − 1 = " + basics + " celdas básicas unan todas las filas y columnas y los potenciales "
           "queden determinados."));
     }
     if (!forbidden.empty()) {
@@ -431,14 +432,14 @@ class TransportStepsBuilder {
     if (first)
       step.blocks.push_back(StepBlock::Sentence(
           "Potenciales: u del primer origen vale 0 y en cada celda básica u + v = G. En cada celda no básica figura "
-          "u + v - G, el costo reducido G - u - v con el signo cambiado: entra la celda de mayor valor positivo, la "
+          "u + v − G, el costo reducido G − u − v con el signo cambiado: entra la celda de mayor valor positivo, la "
           "primera por filas entre iguales."));
     else
-      step.blocks.push_back(StepBlock::Sentence("Potenciales de la base actual y u + v - G en las celdas no básicas:"));
+      step.blocks.push_back(StepBlock::Sentence("Potenciales de la base actual y u + v − G en las celdas no básicas:"));
     step.blocks.push_back(StepBlock::Of(
         TableauTable(p, run, before, {pivot.entering, pivot.loop, true}, "Potenciales y u + v − G")));
     step.blocks.push_back(StepBlock::Key("Entra " + Cell(p, pivot.entering)));
-    step.blocks.push_back(StepBlock::Sentence("Su u + v - G vale " +
+    step.blocks.push_back(StepBlock::Sentence("Su u + v − G vale " +
                                               WithForbidden(pivot.reducedForbidden, Snap(run, pivot.reduced)) + "."));
     std::string loop = "Ciclo: " + Cell(p, pivot.entering) + " +";
     for (std::size_t s = 0; s < pivot.loop.size(); ++s)
@@ -448,7 +449,7 @@ class TransportStepsBuilder {
     step.blocks.push_back(StepBlock::Key("θ = " + AmountOf(run, theta)));
     if (first)
       step.blocks.push_back(StepBlock::Sentence(
-          "θ es la menor cantidad en una celda - del ciclo; se suma en las celdas + y se resta en las -, y la celda - "
+          "θ es la menor cantidad en una celda − del ciclo; se suma en las celdas + y se resta en las −, y la celda − "
           "que llega a 0 sale de la base."));
     step.blocks.push_back(StepBlock::Key("Sale " + Cell(p, pivot.leaving)));
     if (decimal()) {
@@ -466,7 +467,7 @@ class TransportStepsBuilder {
         all.insert(all.end(), tied.begin(), tied.end());
         step.blocks.push_back(StepBlock::Sentence(
             "Empate en θ: " + CellList(p, all) + " llegan a 0 a la vez. Sale una sola, " + Cell(p, pivot.leaving) +
-            ", para que la base conserve sus m + n - 1 celdas (el ε ínfimo del método decide cuál); " +
+            ", para que la base conserve sus m + n − 1 celdas (el ε ínfimo del método decide cuál); " +
             CellList(p, tied) + (one ? " sigue básica" : " siguen básicas") + " con cantidad 0."));
       }
     }
@@ -508,7 +509,7 @@ class TransportStepsBuilder {
     const MethodRun& last = runs_->trace.runs.back();
     const std::string c = Maximising(p) ? "b" : "c";
     StepTable table;
-    table.caption = "Costos reducidos " + c + " - u - v";
+    table.caption = "Costos reducidos " + c + " − u − v";
     std::vector<StepCell> head{{"", CellRole::Heading}};
     for (int j = 1; j <= q.n; ++j) head.push_back({p.destinationNames[std::size_t(j)], CellRole::Heading});
     head.push_back({"u", CellRole::Heading});
@@ -591,7 +592,7 @@ class TransportStepsBuilder {
     step.blocks.push_back(StepBlock::Sentence(
         "Potenciales finales, con los " + name + "s tal como se escribieron (u del primer origen 0, u + v = " + c +
         " en cada celda básica, el ficticio incluido), y en cada celda no básica su " + name + " reducido " + c +
-        " - u - v (en las celdas básicas, sus cantidades):"));
+        " − u − v (en las celdas básicas, sus cantidades):"));
     step.blocks.push_back(StepBlock::Of(ReducedCostTable(t, cert)));
     for (int i = 1; i <= q.m; ++i)
       step.blocks.push_back(StepBlock::Key("u[" + p.originNames[std::size_t(i)] + "] = " +
@@ -601,9 +602,9 @@ class TransportStepsBuilder {
                                            TypedDecimals::TextAtScale(cert.potential[std::size_t(q.m + j)], cert.scale)));
     if (cert.optimal) {
       step.blocks.push_back(StepBlock::Sentence(
-          Maximising(p) ? "Toda ruta permitida tiene " + name + " reducido " + c + " - u - v <= 0, de modo que "
+          Maximising(p) ? "Toda ruta permitida tiene " + name + " reducido " + c + " − u − v ≤ 0, de modo que "
                               "ninguna ruta puede aumentar el beneficio: la solución es óptima."
-                        : "Toda ruta permitida tiene costo reducido " + c + " - u - v >= 0, de modo que ninguna ruta "
+                        : "Toda ruta permitida tiene costo reducido " + c + " − u − v ≥ 0, de modo que ninguna ruta "
                               "puede bajar el costo: la solución es óptima."));
     } else {
       step.blocks.push_back(StepBlock::Sentence(

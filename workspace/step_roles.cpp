@@ -21,6 +21,7 @@ RoleLook LookOf(CellRole role) {
     case CellRole::Starred: return {"#ffee58", "", "*", "cero marcado"};
     case CellRole::Crossed: return {"#d1c4e9", "", "'", "cero tachado"};
     case CellRole::Covered: return {"#9fb6cd", "~", "~", "cubierta por una línea"};
+    case CellRole::CoveredTwice: return {"#6a8caf", "≈", "≈", "cubierta por dos líneas"};
     case CellRole::Improved: return {"#7fd18b", "^", "^", "mejorada"};
     case CellRole::Forbidden: return {"#8c8c8c", "#", "#", "prohibida"};
     case CellRole::Dummy: return {"#e6c9a0", "_", "_", "ficticia"};

@@ -31,7 +31,7 @@ std::string MarkedText(CellRole role, const std::string& text);
 inline constexpr CellRole kAllCellRoles[] = {
     CellRole::None,      CellRole::Heading,   CellRole::Highlight, CellRole::OnPath,    CellRole::Saturated,
     CellRole::InCut,     CellRole::Basic,     CellRole::Entering,  CellRole::LoopPlus,  CellRole::LoopMinus,
-    CellRole::Leaving,   CellRole::Starred,   CellRole::Crossed,   CellRole::Covered,   CellRole::Improved,
+    CellRole::Leaving,   CellRole::Starred,   CellRole::Crossed,   CellRole::Covered,   CellRole::CoveredTwice, CellRole::Improved,
     CellRole::Forbidden, CellRole::Dummy,     CellRole::Chosen,
 };
 

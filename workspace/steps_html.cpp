@@ -9,37 +9,7 @@ namespace nodra {
 
 namespace {
 
-struct RoleLook {
-  const char* background;  // nullptr: the cell is not marked
-  const char* meaning;     // for the legend
-};
-
-RoleLook LookOf(CellRole role) {
-  switch (role) {
-    case CellRole::None: return {nullptr, ""};
-    case CellRole::Heading: return {"#e4e4e4", ""};
-    case CellRole::Highlight: return {"#fff2a8", "destacada"};
-    case CellRole::OnPath: return {"#ffd08a", "en el camino"};
-    case CellRole::Saturated: return {"#f4a7a7", "saturada"};
-    case CellRole::InCut: return {"#a9cdf5", "en el corte"};
-    case CellRole::Basic: return {"#c9e7bf", "básica"};
-    case CellRole::Entering: return {"#ffc44d", "entra a la base"};
-    case CellRole::LoopPlus: return {"#b7e4c7", "+ en el circuito"};
-    case CellRole::LoopMinus: return {"#f7c6b0", "− en el circuito"};
-    case CellRole::Leaving: return {"#e3b5e3", "sale de la base"};
-    case CellRole::Starred: return {"#ffe27a", "cero marcado"};
-    case CellRole::Crossed: return {"#d6e6f7", "cero tachado"};
-    case CellRole::Covered: return {"#d4d4d4", "cubierta por una línea"};
-    case CellRole::CoveredTwice: return {"#9e9e9e", "cubierta por dos líneas"};
-    case CellRole::Improved: return {"#bfe0a8", "mejorada"};
-    case CellRole::Forbidden: return {"#f0f0f0", "prohibida"};
-    case CellRole::Dummy: return {"#ececec", "ficticia"};
-    case CellRole::Chosen: return {"#ffb347", "elegida"};
-  }
-  return {nullptr, ""};
-}
-
-bool Marked(CellRole role) { return role != CellRole::None && role != CellRole::Heading; }
+bool Marked(CellRole role) { return IsMarked(role); }
 
 std::string Escaped(const std::string& text) {
   std::string out;

@@ -86,7 +86,7 @@ TEST(FlowStepsExact, ALabelThatReturnsFlowAndUsesSpareCapacityShowsBothAndTheRes
   o.to = 99900;
   o.arcShare = 5000;
   o.seed = 1106;
-  const GeneratedProblem generated = GenerateFlowProblem(o);
+  const GeneratedProblem generated = *GenerateFlowProblem(o);
   CapacityGrid grid(8);
   for (const CellText& c : generated.cells) grid.set(c.col, c.row, c.text);
   const StepsDocument doc = StepsOf(grid);
