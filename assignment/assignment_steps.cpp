@@ -14,8 +14,8 @@
 #include "assignment/blocking_set.h"
 #include "assignment/dual_prices.h"
 #include "assignment/hungarian.h"
-#include "assignment/line_names.h"
 #include "assignment/hungarian_trace.h"
+#include "assignment/line_names.h"
 #include "assignment/units_solve.h"
 #include "workspace/name_list.h"
 #include "workspace/numbers.h"
@@ -146,13 +146,13 @@ Step CostsStep(const Context& c) {
     s.blocks.push_back(StepBlock::Sentence(
         servers < tasks
             ? "Hay " + Plural(std::size_t(tasks), "tarea", "tareas") + " y " +
-                  Plural(std::size_t(servers), "servidor", "servidores") +
-                  ": para que la matriz sea cuadrada se " + (dummies.size() == 1 ? "agrega " : "agregan ") +
+                  Plural(std::size_t(servers), "servidor", "servidores") + ": para que la matriz sea cuadrada se " +
+                  (dummies.size() == 1 ? "agrega " : "agregan ") +
                   Plural(dummies.size(), "fila ficticia", "filas ficticias") + " (" + JoinNames(dummies) +
                   ") con 0 en cada elemento; la tarea que reciba una fila ficticia queda sin hacer."
             : "Hay " + Plural(std::size_t(servers), "servidor", "servidores") + " y " +
-                  Plural(std::size_t(tasks), "tarea", "tareas") +
-                  ": para que la matriz sea cuadrada se " + (dummies.size() == 1 ? "agrega " : "agregan ") +
+                  Plural(std::size_t(tasks), "tarea", "tareas") + ": para que la matriz sea cuadrada se " +
+                  (dummies.size() == 1 ? "agrega " : "agregan ") +
                   Plural(dummies.size(), "columna ficticia", "columnas ficticias") + " (" + JoinNames(dummies) +
                   ") con 0 en cada elemento; el servidor que reciba una columna ficticia queda sin tarea."));
   }
@@ -164,7 +164,8 @@ Step CostsStep(const Context& c) {
           if (c.forbidden(i, j)) penalty = c.prepared.workCosts(i, j);
       s.blocks.push_back(StepBlock::Sentence("Cada pareja prohibida (" + std::string(kForbiddenMark) +
                                              ") recibe el costo M + 100 = " + Num(c, penalty) + ", con M = " +
-                                             (c.exact ? c.units.decimal(penalty - 100 * Extended(c.units.unit)) : StoredNumber(RoundToReal6(penalty - 100))) +
+                                             (c.exact ? c.units.decimal(penalty - 100 * Extended(c.units.unit))
+                                                      : StoredNumber(RoundToReal6(penalty - 100))) +
                                              " el mayor costo, para que el método la evite."));
     } else {
       s.blocks.push_back(StepBlock::Sentence(
@@ -176,7 +177,8 @@ Step CostsStep(const Context& c) {
   if (c.maximise()) {
     // M is the largest benefit the conversion sees: after the penalty's one more.
     Matrix<Real6> before = c.prepared.enteredCosts;
-    if (c.prepared.hasForbidden && !c.exact) PenalizeForbidden(Objective::Maximize, c.n, c.prepared.enteredCosts, before);
+    if (c.prepared.hasForbidden && !c.exact)
+      PenalizeForbidden(Objective::Maximize, c.n, c.prepared.enteredCosts, before);
     Extended top = 0;
     for (int i = 1; i <= c.n; ++i)
       for (int j = 1; j <= c.n; ++j) {
@@ -184,10 +186,10 @@ Step CostsStep(const Context& c) {
         const Extended shift = c.exact && c.prepared.hasForbidden ? Extended(c.units.unit) : 0;
         top = std::max<Extended>(top, c.forbidden(i, j) ? 0 : Extended(before(i, j)) + shift);
       }
-    s.blocks.push_back(StepBlock::Sentence("Para maximizar, cada beneficio b se convierte en el costo M − b, con M = " +
-                                           Num(c, top) +
-                                           " el mayor beneficio: el mayor beneficio pasa a costar 0 y la "
-                                           "asignación de menor costo es la de mayor beneficio."));
+    s.blocks.push_back(
+        StepBlock::Sentence("Para maximizar, cada beneficio b se convierte en el costo M − b, con M = " + Num(c, top) +
+                            " el mayor beneficio: el mayor beneficio pasa a costar 0 y la "
+                            "asignación de menor costo es la de mayor beneficio."));
   }
   if (c.prepared.hasForbidden || c.maximise())
     s.blocks.push_back(StepBlock::Of(MatrixTable(c, "Matriz de trabajo", c.prepared.workCosts)));
@@ -210,10 +212,12 @@ Step ReductionStep(const Context& c, const StepRef& ref) {
   StepTable t = MatrixTable(c, rows ? "Matriz después de reducir las filas" : "Matriz después de reducir las columnas", m);
   if (rows) {
     t.rows[0].push_back({"Restado", CellRole::Heading});
-    for (int i = 1; i <= c.n; ++i) t.rows[std::size_t(i)].push_back({Num(c, trace.rowReduction[std::size_t(i)]), CellRole::Highlight});
+    for (int i = 1; i <= c.n; ++i)
+      t.rows[std::size_t(i)].push_back({Num(c, trace.rowReduction[std::size_t(i)]), CellRole::Highlight});
   } else {
     std::vector<StepCell> below{{"Restado", CellRole::Heading}};
-    for (int j = 1; j <= c.n; ++j) below.push_back({Num(c, trace.columnReduction[std::size_t(j)]), CellRole::Highlight});
+    for (int j = 1; j <= c.n; ++j)
+      below.push_back({Num(c, trace.columnReduction[std::size_t(j)]), CellRole::Highlight});
     t.rows.push_back(std::move(below));
   }
   s.blocks.push_back(StepBlock::Of(std::move(t)));
@@ -329,9 +333,9 @@ Step CoveringStepBody(const Context& c, const StepRef& ref) {
   }
   s.blocks.push_back(StepBlock::Key(
       "Rotuladas (✓): " + std::string(labelledRows.size() == 1 ? "fila " : "filas ") + JoinNames(labelledRows) +
-      (labelledColumns.empty() ? "; ninguna columna"
-                               : std::string(labelledColumns.size() == 1 ? "; columna " : "; columnas ") +
-                                     JoinNames(labelledColumns))));
+      (labelledColumns.empty()
+           ? "; ninguna columna"
+           : std::string(labelledColumns.size() == 1 ? "; columna " : "; columnas ") + JoinNames(labelledColumns))));
   std::string lines = "Líneas de cobertura (" + std::to_string(rows.size() + columns.size()) + "): ";
   if (!rows.empty()) lines += (rows.size() == 1 ? "fila " : "filas ") + JoinNames(rows);
   if (!rows.empty() && !columns.empty()) lines += "; ";
@@ -361,8 +365,9 @@ Step CoveringStepBody(const Context& c, const StepRef& ref) {
                                            " de cada elemento no cubierto y se suma a cada elemento cubierto por dos "
                                            "líneas; los cubiertos por una sola línea no cambian."));
   else
-    s.blocks.push_back(StepBlock::Sentence("Se resta " + Num(c, h) + " de los no cubiertos y se suma a los cubiertos "
-                                                                     "por dos líneas."));
+    s.blocks.push_back(StepBlock::Sentence("Se resta " + Num(c, h) +
+                                           " de los no cubiertos y se suma a los cubiertos "
+                                           "por dos líneas."));
   const Matrix<Real6> after = ReplayHungarian(c.n, solve.costs, *solve.trace, ref.covering + 1);
   s.blocks.push_back(StepBlock::Of(MatrixTable(c, "Matriz después del ajuste", after)));
   return s;
@@ -404,8 +409,8 @@ Step SecondSolveStep(const Context& c) {
                   "sin ellas: ") +
       (c.maximise() ? "cada beneficio permitido pasa a ser su diferencia con el mayor"
                     : "a cada costo permitido se le resta el menor") +
-      " (de 0 a S = " + Num(c, spread) + ") y una pareja prohibida cuesta " + Num(c, penalty) +
-      ", más que " + std::to_string(c.n) + " veces S."));
+      " (de 0 a S = " + Num(c, spread) + ") y una pareja prohibida cuesta " + Num(c, penalty) + ", más que " +
+      std::to_string(c.n) + " veces S."));
   s.blocks.push_back(StepBlock::Of(MatrixTable(c, "Matriz de la segunda resolución", costs)));
   return s;
 }
@@ -448,9 +453,9 @@ Step OptimalStep(const Context& c) {
     const std::string word = c.maximise() ? "beneficio" : "costo";
     s.blocks.push_back(StepBlock::Sentence(
         "El cálculo de la ventana, con reales de 6 bytes, terminó en otra asignación, " + JoinNames(pairs) + ", " +
-        (windowTotal == total ? "del mismo " + word + " total, " + c.typed.decimal(windowTotal) +
-                                    ": las dos son óptimas."
-                              : "de " + word + " total " + c.typed.decimal(windowTotal) + ".")));
+        (windowTotal == total
+             ? "del mismo " + word + " total, " + c.typed.decimal(windowTotal) + ": las dos son óptimas."
+             : "de " + word + " total " + c.typed.decimal(windowTotal) + ".")));
   }
   return s;
 }
@@ -539,30 +544,36 @@ Step PricesStep(const Context& c) {
         "precios: 0 en las parejas asignadas y nunca negativo."));
     StepTable t;
     t.caption = "Precios de trabajo";
-    t.rows.push_back({{"Línea", CellRole::Heading}, {"Reducción", CellRole::Heading},
-                      {"Ajustes", CellRole::Heading}, {"Precio", CellRole::Heading}});
+    t.rows.push_back({{"Línea", CellRole::Heading},
+                      {"Reducción", CellRole::Heading},
+                      {"Ajustes", CellRole::Heading},
+                      {"Precio", CellRole::Heading}});
     for (int k = 1; k <= 2 * n; ++k) {
       const std::string name = k <= n ? c.rowNames[std::size_t(k)] : c.columnNames[std::size_t(k - n)];
       const Extended r = steps.reduction[std::size_t(k)], a = steps.adjustment[std::size_t(k)];
-      t.rows.push_back({{name, CellRole::Heading}, {Num(c, r), CellRole::None}, {Num(c, a), CellRole::None},
+      t.rows.push_back({{name, CellRole::Heading},
+                        {Num(c, r), CellRole::None},
+                        {Num(c, a), CellRole::None},
                         {Num(c, r + a), CellRole::Highlight}});
     }
     s.blocks.push_back(StepBlock::Of(std::move(t)));
     const std::string a = Num(c, steps.shift);
     if (c.maximise())
-      s.blocks.push_back(StepBlock::Sentence(
-          "Como el costo de trabajo de una pareja permitida es " + a + " − beneficio, en beneficios u = " + a +
-          " − precio de la fila y v = −precio de la columna:"));
+      s.blocks.push_back(StepBlock::Sentence("Como el costo de trabajo de una pareja permitida es " + a +
+                                             " − beneficio, en beneficios u = " + a +
+                                             " − precio de la fila y v = −precio de la columna:"));
     else if (steps.shift != 0)
-      s.blocks.push_back(StepBlock::Sentence("Como el costo de trabajo de una pareja permitida es el costo " +
-                                             std::string(steps.shift > 0 ? "más " + a : "menos " + Num(c, -steps.shift)) +
-                                             ", en costos u = precio de la fila − (" + a +
-                                             ") y v = precio de la columna:"));
+      s.blocks.push_back(
+          StepBlock::Sentence("Como el costo de trabajo de una pareja permitida es el costo " +
+                              std::string(steps.shift > 0 ? "más " + a : "menos " + Num(c, -steps.shift)) +
+                              ", en costos u = precio de la fila − (" + a + ") y v = precio de la columna:"));
     else
-      s.blocks.push_back(StepBlock::Sentence("Los costos de trabajo de las parejas permitidas son los escritos: u y v "
-                                             "son esos precios."));
+      s.blocks.push_back(
+          StepBlock::Sentence("Los costos de trabajo de las parejas permitidas son los escritos: u y v "
+                              "son esos precios."));
     for (int i = 1; i <= n; ++i)
-      s.blocks.push_back(StepBlock::Key("u[" + c.rowNames[std::size_t(i)] + "] = " + c.typed.decimal(steps.u[std::size_t(i)])));
+      s.blocks.push_back(
+          StepBlock::Key("u[" + c.rowNames[std::size_t(i)] + "] = " + c.typed.decimal(steps.u[std::size_t(i)])));
     for (int j = 1; j <= n; ++j)
       s.blocks.push_back(
           StepBlock::Key("v[" + c.columnNames[std::size_t(j)] + "] = " + c.typed.decimal(steps.v[std::size_t(j)])));
@@ -570,11 +581,11 @@ Step PricesStep(const Context& c) {
     s.blocks.push_back(StepBlock::Sentence(
         c.maximise()
             ? "En cada pareja permitida u + v ≥ beneficio, y en cada pareja asignada u + v = beneficio. Por eso "
-              "ninguna asignación da más que la suma de todos los u y v, " + total +
-                  ", y la asignación hallada da exactamente eso: es óptima."
+              "ninguna asignación da más que la suma de todos los u y v, " +
+                  total + ", y la asignación hallada da exactamente eso: es óptima."
             : "En cada pareja permitida u + v ≤ costo, y en cada pareja asignada u + v = costo. Por eso toda "
-              "asignación cuesta al menos la suma de todos los u y v, " + total +
-                  ", y la asignación hallada cuesta exactamente eso: es óptima."));
+              "asignación cuesta al menos la suma de todos los u y v, " +
+                  total + ", y la asignación hallada cuesta exactamente eso: es óptima."));
     return s;
   }
   if (!c.prices.found) {
@@ -694,7 +705,8 @@ std::shared_ptr<Context> MakeContext(const AssignmentProblem& problem, const Ass
     c->windowResult = c->result;
     c->solves.push_back({c->prepared.workCosts, &c->trace.first});
     if (c->trace.second)
-      c->solves.push_back({DominatingPenaltyCosts(problem.objective, c->n, c->prepared.enteredCosts), &*c->trace.second});
+      c->solves.push_back(
+          {DominatingPenaltyCosts(problem.objective, c->n, c->prepared.enteredCosts), &*c->trace.second});
   }
 
   c->steps.push_back({StepKind::Costs});

@@ -17,8 +17,8 @@
 namespace nodra::assignment {
 
 struct UnitsSolve {
-  bool exact = false;       // false when the units do not all fit the stored reals' whole numbers
-  std::int64_t unit = 1;    // units in 1 (10^-scale of the typed costs)
+  bool exact = false;           // false when the units do not all fit the stored reals' whole numbers
+  std::int64_t unit = 1;        // units in 1 (10^-scale of the typed costs)
   PreparedAssignment prepared;  // entered and working costs in units
   AssignmentResult result;
   AssignmentTrace trace;

@@ -120,7 +120,9 @@ DecimalRun RunDecimalMethod(const TransportProblem& p, ForbiddenCost forbidden) 
   SteppingStone<ScaledAmount, ExactCost> method(G, X, m, n);
   RunRecorder<ScaledAmount, ExactCost> recorder(
       &out.run, method,
-      [scale](const ExactCost& c) { return PotentialRecord{0, c.forbidden, UnitsValue(c.value, scale)}; },
+      [scale](const ExactCost& c) {
+        return PotentialRecord{0, c.forbidden, UnitsValue(c.value, scale)};
+      },
       [scale](const ScaledAmount& a) { return UnitsValue(a.value, scale); });
   recorder.start(X, m, n);
   // The pivots of a non-degenerate method are finite; the bound only guards a fault.

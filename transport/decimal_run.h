@@ -17,9 +17,9 @@
 namespace nodra::transport {
 
 struct DecimalRun {
-  bool exact = false;  // false when some number has no decimal on a common scale
-  int scale = 0;       // every value of the run is a whole number of 10^-scale
-  MethodRun run;       // kind Exact, from the corner
+  bool exact = false;          // false when some number has no decimal on a common scale
+  int scale = 0;               // every value of the run is a whole number of 10^-scale
+  MethodRun run;               // kind Exact, from the corner
   Matrix<Extended> shipments;  // [1..m][1..n], the perturbation dropped
   // Ties for θ: per pivot, the giving routes other than the leaving one whose amount
   // (ε dropped) equals θ and so stay basic at 0.

@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "transport/transport_report.h"
 #include "transport/decimal_run.h"
+#include "transport/transport_report.h"
 #include "transport/transport_solver.h"
 #include "transport/transport_steps.h"
 

@@ -1,12 +1,11 @@
 #include "transport/transport_solver.h"
 
 #include <algorithm>
-
 #include <cmath>
-#include <stdexcept>
-#include <string>
 #include <functional>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <unordered_map>
 
 #include "transport/exact_numbers.h"

@@ -25,9 +25,7 @@ Extended Snap(const MethodRun& run, Extended x, int times = 1) {
   return Decimal(run) ? OnScale(x, times * run.decimalScale) : x;
 }
 // An amount of a run: exact in a decimal run, else rounded to thousandths as the result.
-std::string AmountOf(const MethodRun& run, Extended x) {
-  return Decimal(run) ? FormatNumber(Snap(run, x)) : Amount(x);
-}
+std::string AmountOf(const MethodRun& run, Extended x) { return Decimal(run) ? FormatNumber(Snap(run, x)) : Amount(x); }
 
 // "M", "-2M + 3.5", "4": forbidden units first, then the number (a value, written
 // with the signs of numbers).
@@ -274,8 +272,10 @@ class TransportStepsBuilder {
   std::string WorkingCostSentence() const {
     const bool forbidden = p_->problem.anyForbidden;
     if (Maximising(*p_))
-      return std::string("Para maximizar el beneficio, el método minimiza el costo de trabajo G = -beneficio de "
-                         "cada ruta") + (forbidden ? "; en una ruta prohibida, G es la penalización." : ".");
+      return std::string(
+                 "Para maximizar el beneficio, el método minimiza el costo de trabajo G = -beneficio de "
+                 "cada ruta") +
+             (forbidden ? "; en una ruta prohibida, G es la penalización." : ".");
     return std::string("El método minimiza el costo de trabajo G de cada ruta: aquí G es el costo de la tabla") +
            (forbidden ? " y, en una ruta prohibida, la penalización." : ".");
   }
@@ -300,14 +300,18 @@ class TransportStepsBuilder {
     const std::string P = decimal() ? runs_->penalty : ShortestDecimal(Real6(penalty));
     if (Maximising(*p_))
       return "Las rutas marcadas x están prohibidas. Como el método minimiza G = -beneficio, les da un costo de "
-             "penalización G = " + P + ", es decir, un beneficio de -" + P +
-             (anyAllowed ? ", menor que cualquier beneficio de la tabla (el menor es " + ShortestDecimal(Real6(smallest)) + ")"
-                         : "") +
+             "penalización G = " +
+             P + ", es decir, un beneficio de -" + P +
+             (anyAllowed
+                  ? ", menor que cualquier beneficio de la tabla (el menor es " + ShortestDecimal(Real6(smallest)) + ")"
+                  : "") +
              ": así el método las mantiene fuera de la solución.";
     const bool hundredAbove = anyAllowed && largest >= 0;  // the penalty is 100 above max(largest, 0)
     return "Las rutas marcadas x están prohibidas. El método las mantiene fuera de la solución dándoles un costo de "
-           "penalización, " + P + (hundredAbove ? ", que supera en 100 al mayor costo de la tabla (" + ShortestDecimal(Real6(largest)) + ")."
-                                                : ", mayor que todos los costos de la tabla.");
+           "penalización, " +
+           P +
+           (hundredAbove ? ", que supera en 100 al mayor costo de la tabla (" + ShortestDecimal(Real6(largest)) + ")."
+                         : ", mayor que todos los costos de la tabla.");
   }
 
   void table(Step& step) const {
@@ -361,7 +365,9 @@ class TransportStepsBuilder {
           std::string(one ? "La celda " : "Las celdas ") + CellList(p, zero) + (one ? " es básica" : " son básicas") +
           " con cantidad 0: la solución es degenerada. La celda anterior agotó a la vez la oferta de su fila y la "
           "demanda de su columna; la regla sigue igual a la celda siguiente, que recibe 0 y queda en la base, para "
-          "que las m + n − 1 = " + basics + " celdas básicas unan todas las filas y columnas y los potenciales "
+          "que las m + n − 1 = " +
+          basics +
+          " celdas básicas unan todas las filas y columnas y los potenciales "
           "queden determinados."));
     }
     if (!forbidden.empty()) {
@@ -460,8 +466,9 @@ class TransportStepsBuilder {
             "θ = 0: la celda " + Cell(p, pivot.leaving) + " era básica con cantidad 0 (la base es degenerada). " +
             Cell(p, pivot.entering) + " entra con 0 y " + Cell(p, pivot.leaving) +
             " sale: cambia la base, pero no la distribución ni el total." +
-            (tied.empty() ? "" : " " + CellList(p, tied) + (one ? " también tenía 0 y sigue básica." :
-                                                                   " también tenían 0 y siguen básicas."))));
+            (tied.empty() ? ""
+                          : " " + CellList(p, tied) +
+                                (one ? " también tenía 0 y sigue básica." : " también tenían 0 y siguen básicas."))));
       } else if (!tied.empty()) {
         std::vector<Route> all{pivot.leaving};
         all.insert(all.end(), tied.begin(), tied.end());
@@ -486,20 +493,21 @@ class TransportStepsBuilder {
     const std::string members = JoinNames(Names(p, b.members, b.origins));
     const std::string partners = JoinNames(Names(p, b.partners, !b.origins));
     const bool one = b.members.size() == 1;
-    const std::string who = b.origins ? (one ? "El origen " : "Los orígenes ") : (one ? "El destino " : "Los destinos ");
+    const std::string who =
+        b.origins ? (one ? "El origen " : "Los orígenes ") : (one ? "El destino " : "Los destinos ");
     const std::string verb = b.origins ? (one ? " ofrece " : " ofrecen ") : (one ? " pide " : " piden ");
     const bool onePartner = b.partners.size() == 1;
     const std::string plural = one ? "" : "n";
     const std::string partnersSay =
         b.origins ? (onePartner ? ", que pide " : ", que piden ") : (onePartner ? ", que ofrece " : ", que ofrecen ");
-    const std::string reach =
-        b.partners.empty()
-            ? ", pero no tiene" + plural + " ninguna ruta permitida."
-            : (b.origins ? ", pero por rutas permitidas solo llega" + plural + " a "
-                         : ", pero por rutas permitidas solo recibe" + plural + " de ") +
-                  partners + partnersSay + FormatNumber(b.partnersAmount) + (onePartner ? "." : " en total.");
-    step.blocks.push_back(StepBlock::Sentence(who + members + verb + FormatNumber(b.amount) + (one ? "" : " en total") +
-                                              reach));
+    const std::string reach = b.partners.empty()
+                                  ? ", pero no tiene" + plural + " ninguna ruta permitida."
+                                  : (b.origins ? ", pero por rutas permitidas solo llega" + plural + " a "
+                                               : ", pero por rutas permitidas solo recibe" + plural + " de ") +
+                                        partners + partnersSay + FormatNumber(b.partnersAmount) +
+                                        (onePartner ? "." : " en total.");
+    step.blocks.push_back(
+        StepBlock::Sentence(who + members + verb + FormatNumber(b.amount) + (one ? "" : " en total") + reach));
   }
 
   // c - u - v in every non-basic cell, the amounts in the basic ones, u and v in the margins.
@@ -533,7 +541,8 @@ class TransportStepsBuilder {
     }
     std::vector<StepCell> last_row{{"v", CellRole::Heading}};
     for (int j = 1; j <= q.n; ++j)
-      last_row.push_back({TypedDecimals::TextAtScale(cert.potential[std::size_t(q.m + j)], cert.scale), CellRole::Heading});
+      last_row.push_back(
+          {TypedDecimals::TextAtScale(cert.potential[std::size_t(q.m + j)], cert.scale), CellRole::Heading});
     last_row.push_back({"", CellRole::Heading});
     table.rows.push_back(std::move(last_row));
     return table;
@@ -559,7 +568,8 @@ class TransportStepsBuilder {
     Matrix<Extended> window(q.m + 1, q.n + 1);
     for (int i = 1; i <= q.m; ++i)
       for (int j = 1; j <= q.n; ++j) window(i, j) = solution_->shipment(i, j);
-    const std::string windowTotal = (Maximising(p) ? "Beneficio total: " : "Costo total: ") + FormatNumber(solution_->value);
+    const std::string windowTotal =
+        (Maximising(p) ? "Beneficio total: " : "Costo total: ") + FormatNumber(solution_->value);
     if (decimal()) {
       step.blocks.push_back(StepBlock::Of(TableauTable(p, last, t, {}, "Distribución óptima")));
       const std::string total = TotalLine(p, TotalOf(p, last, t));
@@ -579,8 +589,9 @@ class TransportStepsBuilder {
             ":"));
         step.blocks.push_back(StepBlock::Of(PlanTable(window, "Distribución de la ventana")));
         if (equal)
-          step.blocks.push_back(StepBlock::Sentence("Las dos son óptimas: el problema tiene más de una distribución "
-                                                    "óptima y cada cálculo llegó a una."));
+          step.blocks.push_back(
+              StepBlock::Sentence("Las dos son óptimas: el problema tiene más de una distribución "
+                                  "óptima y cada cálculo llegó a una."));
       }
     } else {
       step.blocks.push_back(StepBlock::Of(PlanTable(window, "Distribución óptima")));
@@ -598,18 +609,22 @@ class TransportStepsBuilder {
       step.blocks.push_back(StepBlock::Key("u[" + p.originNames[std::size_t(i)] + "] = " +
                                            TypedDecimals::TextAtScale(cert.potential[std::size_t(i)], cert.scale)));
     for (int j = 1; j <= q.n; ++j)
-      step.blocks.push_back(StepBlock::Key("v[" + p.destinationNames[std::size_t(j)] + "] = " +
-                                           TypedDecimals::TextAtScale(cert.potential[std::size_t(q.m + j)], cert.scale)));
+      step.blocks.push_back(
+          StepBlock::Key("v[" + p.destinationNames[std::size_t(j)] +
+                         "] = " + TypedDecimals::TextAtScale(cert.potential[std::size_t(q.m + j)], cert.scale)));
     if (cert.optimal) {
-      step.blocks.push_back(StepBlock::Sentence(
-          Maximising(p) ? "Toda ruta permitida tiene " + name + " reducido " + c + " − u − v ≤ 0, de modo que "
-                              "ninguna ruta puede aumentar el beneficio: la solución es óptima."
-                        : "Toda ruta permitida tiene costo reducido " + c + " − u − v ≥ 0, de modo que ninguna ruta "
-                              "puede bajar el costo: la solución es óptima."));
+      step.blocks.push_back(
+          StepBlock::Sentence(Maximising(p) ? "Toda ruta permitida tiene " + name + " reducido " + c +
+                                                  " − u − v ≤ 0, de modo que "
+                                                  "ninguna ruta puede aumentar el beneficio: la solución es óptima."
+                                            : "Toda ruta permitida tiene costo reducido " + c +
+                                                  " − u − v ≥ 0, de modo que ninguna ruta "
+                                                  "puede bajar el costo: la solución es óptima."));
     } else {
-      step.blocks.push_back(StepBlock::Sentence(
-          "Con los " + name + "s escritos en decimal alguna ruta tiene un " + name + " reducido del signo contrario "
-          "por el redondeo de los reales de 6 bytes: la solución mostrada es la del método."));
+      step.blocks.push_back(
+          StepBlock::Sentence("Con los " + name + "s escritos en decimal alguna ruta tiene un " + name +
+                              " reducido del signo contrario "
+                              "por el redondeo de los reales de 6 bytes: la solución mostrada es la del método."));
     }
     if (cert.sumsKnown) {
       const std::string dual = TypedDecimals::TextAtScale(cert.dualTotal, 2 * cert.scale);
@@ -640,9 +655,10 @@ class TransportStepsBuilder {
           "La ruta " + Cell(p, *moving) + " no es básica y tiene " + name + " reducido 0: al hacerla entrar, con θ = " +
           AmountOf(last, movingTheta) + ", se obtiene otra distribución óptima, del mismo " + name + " total."));
     else if (still)
-      step.blocks.push_back(StepBlock::Sentence(
-          "La ruta " + Cell(p, *still) + " tiene " + name + " reducido 0, pero su ciclo pasa por una celda básica con "
-          "cantidad 0, así que θ = 0: al hacerla entrar cambia solo la base, no la distribución."));
+      step.blocks.push_back(
+          StepBlock::Sentence("La ruta " + Cell(p, *still) + " tiene " + name +
+                              " reducido 0, pero su ciclo pasa por una celda básica con "
+                              "cantidad 0, así que θ = 0: al hacerla entrar cambia solo la base, no la distribución."));
   }
 
   std::shared_ptr<const SolvedTransportProblem> p_;

@@ -44,7 +44,8 @@ void ProblemWindow::randomProblemClicked() {
 bool ProblemWindow::fillWithRandomProblem(const RandomProblemOptions& options) {
   std::optional<GeneratedProblem> problem = randomProblems_.generate(options);
   if (!problem) {
-    ShowMessage(options.trait == RandomTrait::None ? std::string(kNoRandomProblemMessage) : NoRandomTraitMessage(options));
+    ShowMessage(options.trait == RandomTrait::None ? std::string(kNoRandomProblemMessage)
+                                                   : NoRandomTraitMessage(options));
     return false;
   }
   undoableStep("problema aleatorio", [&] {

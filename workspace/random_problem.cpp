@@ -204,8 +204,8 @@ const RandomTraitInfo* InfoOf(RandomTrait trait) {
 
 std::string NoRandomTraitMessage(const RandomProblemOptions& o) {
   const RandomTraitInfo* info = InfoOf(o.trait);
-  return std::string("No se encontró en ") + std::to_string(kRandomTraitDraws) + " intentos un problema con el rasgo «" +
-         (info ? info->name : "") + "» (" + (info ? info->meaning : "") +
+  return std::string("No se encontró en ") + std::to_string(kRandomTraitDraws) +
+         " intentos un problema con el rasgo «" + (info ? info->name : "") + "» (" + (info ? info->meaning : "") +
          ") con estas opciones: pruebe con otro tamaño, otro rango u otra semilla";
 }
 

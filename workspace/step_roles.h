@@ -29,10 +29,10 @@ std::string MarkedText(CellRole role, const std::string& text);
 
 // Every role, in the order of the enumeration (for legends and tests).
 inline constexpr CellRole kAllCellRoles[] = {
-    CellRole::None,      CellRole::Heading,   CellRole::Highlight, CellRole::OnPath,    CellRole::Saturated,
-    CellRole::InCut,     CellRole::Basic,     CellRole::Entering,  CellRole::LoopPlus,  CellRole::LoopMinus,
-    CellRole::Leaving,   CellRole::Starred,   CellRole::Crossed,   CellRole::Covered,   CellRole::CoveredTwice, CellRole::Improved,
-    CellRole::Forbidden, CellRole::Dummy,     CellRole::Chosen,
+    CellRole::None,     CellRole::Heading,   CellRole::Highlight, CellRole::OnPath,   CellRole::Saturated,
+    CellRole::InCut,    CellRole::Basic,     CellRole::Entering,  CellRole::LoopPlus, CellRole::LoopMinus,
+    CellRole::Leaving,  CellRole::Starred,   CellRole::Crossed,   CellRole::Covered,  CellRole::CoveredTwice,
+    CellRole::Improved, CellRole::Forbidden, CellRole::Dummy,     CellRole::Chosen,
 };
 
 }  // namespace nodra

@@ -215,11 +215,12 @@ TYPED_TEST(RandomProblemTest, TheDialogStartsFromTheWindowAndAceptarFillsItAsThe
   EXPECT_EQ(dialog->traitGroup.items(), traits);
   EXPECT_EQ(dialog->read().options.trait, RandomTrait::None);
   dialog->traitGroup.setItemIndex(1);
-  EXPECT_EQ(dialog->read().options.trait, RandomTraits()[std::size_t(
-                                                  std::find_if(RandomTraits().begin(), RandomTraits().end(),
-                                                               [](const RandomTraitInfo& t) {
-                                                                 return t.kind == TestFixture::kKind;
-                                                               }) - RandomTraits().begin())].trait);
+  EXPECT_EQ(
+      dialog->read().options.trait,
+      RandomTraits()[std::size_t(std::find_if(RandomTraits().begin(), RandomTraits().end(),
+                                              [](const RandomTraitInfo& t) { return t.kind == TestFixture::kKind; }) -
+                                 RandomTraits().begin())]
+          .trait);
   dialog->traitGroup.setItemIndex(0);
 
   // The same options and seed typed again give the same problem.
@@ -427,25 +428,35 @@ TEST_F(GeneratedFiles, UsageErrorsExitWithTwoAndASpanishMessage) {
        "La cantidad de nodos debe ser un número entre 2 y 50"},
       {"rows of a network", [](GenerateArguments& a) { a.rows = "3"; },
        "La opción --filas no vale con --generar flujo"},
-      {"range", [](GenerateArguments& a) { a.from = "10"; a.to = "5"; },
+      {"range",
+       [](GenerateArguments& a) {
+         a.from = "10";
+         a.to = "5";
+       },
        "El primer número del rango («desde») no puede ser mayor que el segundo («hasta»)"},
       {"decimals", [](GenerateArguments& a) { a.decimals = "3"; }, "Los decimales deben ser 0, 1 o 2"},
-      {"arcs", [](GenerateArguments& a) { a.arcs = "1.5"; },
-       "La proporción de arcos debe ser un número entre 0 y 1"},
-      {"no capacity", [](GenerateArguments& a) { a.from = "0"; a.to = "0"; },
+      {"arcs", [](GenerateArguments& a) { a.arcs = "1.5"; }, "La proporción de arcos debe ser un número entre 0 y 1"},
+      {"no capacity",
+       [](GenerateArguments& a) {
+         a.from = "0";
+         a.to = "0";
+       },
        "Las capacidades de una red de flujo necesitan un «hasta» mayor que 0"},
       {"seed", [](GenerateArguments& a) { a.seed = "-4"; },
        "La semilla debe ser un número entero de 0 a 18446744073709551615"},
       {"extension", [](GenerateArguments& a) { a.output = "red.dis"; },
        "El archivo de un problema de flujo debe terminar en .flu"},
-      {"no output", [](GenerateArguments& a) { a.output.reset(); },
-       "Falta -o ARCHIVO: el archivo .flu que se escribe"},
+      {"no output", [](GenerateArguments& a) { a.output.reset(); }, "Falta -o ARCHIVO: el archivo .flu que se escribe"},
       {"unknown trait", [](GenerateArguments& a) { a.trait = "raro"; },
        "El rasgo de --rasgo debe ser uno de estos: retroceso, degenerado, prohibidas-en-base, varias-coberturas, "
        "ruta-con-intermedios"},
       {"trait of another kind", [](GenerateArguments& a) { a.trait = "degenerado"; },
        "El rasgo «degenerado» no vale con un problema de flujo máximo"},
-      {"no trait within the draws", [](GenerateArguments& a) { a.size = "2"; a.trait = "retroceso"; },
+      {"no trait within the draws",
+       [](GenerateArguments& a) {
+         a.size = "2";
+         a.trait = "retroceso";
+       },
        "No se encontró en 1000 intentos un problema con el rasgo «retroceso» (algún camino devuelve flujo) con estas "
        "opciones: pruebe con otro tamaño, otro rango u otra semilla"},
   };

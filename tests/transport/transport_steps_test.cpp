@@ -337,7 +337,8 @@ TEST(TransportSteps, ForbiddenRoutesInTheCornerAreNamedAndPaidApart) {
   EXPECT_EQ(Keys(corner), Lines{"Costo total: 490 + 6000 de penalización por 50 unidades en rutas prohibidas"});
   EXPECT_NE(Sentences(corner).find("envía mercadería por las rutas prohibidas (Orig 2, Dest 2), (Orig 4, Dest 2) y "
                                    "(Orig 4, Dest 4)"),
-            std::string::npos) << Sentences(corner);
+            std::string::npos)
+      << Sentences(corner);
   // The forbidden cells that ship are drawn as forbidden, not as basic cells.
   const StepTable& t = corner.blocks[1].table;
   EXPECT_EQ(t.rows[2][2].text, "20");
@@ -351,7 +352,8 @@ TEST(TransportSteps, ThePenaltyIsSaidInTheTermsOfTheObjective) {
   const std::string said = Sentences(max.document.step(0));
   EXPECT_NE(said.find("costo de penalización G = 101, es decir, un beneficio de -101, menor que cualquier beneficio de "
                       "la tabla (el menor es 2)"),
-            std::string::npos) << said;
+            std::string::npos)
+      << said;
   EXPECT_EQ(said.find("supera en 100"), std::string::npos) << said;
   EXPECT_NE(said.find("G = -beneficio"), std::string::npos) << said;
   const Solved min = SolveTyped("10 10 10", "5 5 10 10", "3 2 x 6 / 7 5 2 3 / 2 x 4 5", false);
@@ -385,8 +387,7 @@ TEST(TransportSteps, DecimalDataGiveExactSteps) {
     const StepsRuns shown = RunsForSteps(s.problem.problem, s.trace);
     EXPECT_TRUE(shown.decimal) << name;
     for (const MethodRun& run : shown.trace.runs)
-      for (const PivotRecord& pivot : run.pivots)
-        EXPECT_TRUE(pivot.reducedForbidden > 0 || pivot.reduced > 0) << name;
+      for (const PivotRecord& pivot : run.pivots) EXPECT_TRUE(pivot.reducedForbidden > 0 || pivot.reduced > 0) << name;
     if (s.solution.status == TransportStatus::Optimal) ExpectSoundSteps(s, name);
     if (HasFatalFailure()) return;
   }
