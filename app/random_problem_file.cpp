@@ -5,50 +5,25 @@
 #include <memory>
 #include <stdexcept>
 
-#include "assignment/assignment_generator.h"
-#include "assignment/assignment_window.h"
-#include "distance/distance_generator.h"
-#include "distance/distance_window.h"
-#include "flow/flow_generator.h"
-#include "flow/flow_window.h"
-#include "transport/transport_generator.h"
-#include "transport/transport_window.h"
+#include "app/problem_kinds.h"
 #include "ui/application.h"
 #include "workspace/file_io.h"
 #include "workspace/problem_record.h"
+#include "workspace/problem_window.h"
 
 namespace nodra {
 
 namespace {
 
-struct KindName {
-  const char* name;
-  RandomProblemKind kind;
-  const char* extension;
-};
-constexpr KindName kKinds[] = {{"flujo", RandomProblemKind::Flow, ".flu"},
-                               {"asignacion", RandomProblemKind::Assignment, ".asg"},
-                               {"transporte", RandomProblemKind::Transport, ".trp"},
-                               {"distancia", RandomProblemKind::Distance, ".dis"}};
-
-RandomProblemLimits LimitsOf(RandomProblemKind kind) {
-  switch (kind) {
-    case RandomProblemKind::Flow: return flow::kFlowRandomLimits;
-    case RandomProblemKind::Assignment: return assignment::kAssignmentRandomLimits;
-    case RandomProblemKind::Transport: return transport::kTransportRandomLimits;
-    case RandomProblemKind::Distance: return distance::kDistanceRandomLimits;
+// "flujo, asignacion, transporte o distancia"
+std::string KindWords() {
+  std::string words;
+  const std::vector<const ProblemKind*>& all = ProblemKinds();
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    if (k > 0) words += k + 1 == all.size() ? " o " : ", ";
+    words += all[k]->commandName;
   }
-  return {};
-}
-
-ProblemWindow& CreateWindow(ui::Application& app, RandomProblemKind kind) {
-  switch (kind) {
-    case RandomProblemKind::Flow: return app.createForm<FlowWindow>();
-    case RandomProblemKind::Assignment: return app.createForm<AssignmentWindow>();
-    case RandomProblemKind::Transport: return app.createForm<TransportWindow>();
-    case RandomProblemKind::Distance: break;
-  }
-  return app.createForm<DistanceWindow>();
+  return words;
 }
 
 // A run without a display asks nothing: every message goes to the error stream.
@@ -81,23 +56,16 @@ bool EndsWith(std::string text, const std::string& end) {
 
 }  // namespace
 
-const char* ProblemFileExtension(RandomProblemKind kind) {
-  for (const KindName& k : kKinds)
-    if (k.kind == kind) return k.extension;
-  return "";
-}
-
 GenerateRequest ReadGenerateArguments(const GenerateArguments& a) {
   GenerateRequest request;
   auto refuse = [&request](std::string message) {
     request.message = std::move(message);
     return request;
   };
-  const KindName* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
-                                      [&](const KindName& k) { return a.kind == k.name; });
-  if (kind == std::end(kKinds))
-    return refuse("El tipo de problema de --generar debe ser flujo, asignacion, transporte o distancia");
-  const RandomProblemKind k = kind->kind;
+  const ProblemKind* kind = KindNamed(a.kind);
+  if (!kind) return refuse("El tipo de problema de --generar debe ser " + KindWords());
+  const RandomProblemKind k = kind->id;
+  const std::string extension = std::string(".") + kind->extension;
   const bool nodes = k == RandomProblemKind::Flow || k == RandomProblemKind::Distance;
   // Options that the kind does not take.
   struct Own {
@@ -151,7 +119,7 @@ GenerateRequest ReadGenerateArguments(const GenerateArguments& a) {
     auto found = std::find(std::begin(models), std::end(models), *a.model);
     o.model = found == std::end(models) ? -1 : int(found - std::begin(models));
   }
-  if (std::optional<std::string> refusal = CheckRandomProblemOptions(o, LimitsOf(k))) return refuse(*refusal);
+  if (std::optional<std::string> refusal = CheckRandomProblemOptions(o, kind->randomLimits)) return refuse(*refusal);
   if (a.seed) {
     std::optional<std::uint64_t> seed = ParseSeed(*a.seed);
     if (!seed) return refuse("La semilla debe ser un número entero de 0 a 18446744073709551615");
@@ -159,9 +127,9 @@ GenerateRequest ReadGenerateArguments(const GenerateArguments& a) {
   } else {
     o.seed = FreshSeed();
   }
-  if (!a.output) return refuse(std::string("Falta -o ARCHIVO: el archivo ") + kind->extension + " que se escribe");
-  if (!EndsWith(*a.output, kind->extension))
-    return refuse("El archivo de un problema de " + a.kind + " debe terminar en " + kind->extension);
+  if (!a.output) return refuse("Falta -o ARCHIVO: el archivo " + extension + " que se escribe");
+  if (!EndsWith(*a.output, extension))
+    return refuse("El archivo de un problema de " + a.kind + " debe terminar en " + extension);
   request.options = o;
   return request;
 }
@@ -179,7 +147,7 @@ int GenerateProblemFile(const GenerateArguments& arguments, std::ostream& err) {
     own->title = "Nodra";
   }
   ui::Application& app = ui::Application::current();
-  ProblemWindow& window = CreateWindow(app, request.options->kind);
+  ProblemWindow& window = KindOf(request.options->kind).createWindow(app);
   if (!window.fillWithRandomProblem(*request.options)) return 1;
   try {
     SaveFileAtomically(*arguments.output,

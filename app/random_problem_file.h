@@ -36,7 +36,4 @@ GenerateRequest ReadGenerateArguments(const GenerateArguments& arguments);
 // worth solving came out); 2 a usage error. Messages go to `err`.
 int GenerateProblemFile(const GenerateArguments& arguments, std::ostream& err);
 
-// The extension of a kind's problem files: ".flu", ".asg", ".trp", ".dis".
-const char* ProblemFileExtension(RandomProblemKind kind);
-
 }  // namespace nodra

@@ -1,5 +1,7 @@
 #include "assignment/assignment_settings.h"
 
+#include "assignment/assignment_kind.h"
+
 #include "workspace/numbers.h"
 
 namespace nodra::assignment {
@@ -12,14 +14,14 @@ ProblemWindowSettings AssignmentWindowSettings() {
   s.caption = "El problema de Asignación";
   s.width = 640;
   s.height = 480;
-  s.helpContext = 100;
+  s.helpContext = AssignmentKind().helpContext;
   s.gridName = "costos";
   s.gridHint = "Introduzca etiquetas en los encabezados  y costos en el resto. Para asignaciones prohibidas: x ";
   s.closeButtonName = "salir";
   s.openFilter = "Asignación|*.asg|Todos los archivos|*.*";
   s.saveFilter = s.openFilter;
-  s.defaultExt = "asg";
-  s.record = &kAssignmentRecord;
+  s.defaultExt = AssignmentKind().extension;
+  s.record = AssignmentKind().record;
   return s;
 }
 

@@ -7,7 +7,7 @@
 #include "assignment/assignment_solver.h"
 #include "assignment/assignment_diagram.h"
 #include "assignment/assignment_export.h"
-#include "assignment/assignment_generator.h"
+#include "assignment/assignment_kind.h"
 #include "assignment/assignment_input.h"
 #include "assignment/assignment_settings.h"
 #include "assignment/assignment_steps.h"
@@ -70,9 +70,7 @@ AssignmentWindow::AssignmentWindow()
   activeControl = &taskCount;
   tabOrder = {&taskCount, &serverCount, &editLabels, &costs, &commentMemo, &minimize, &maximize};
   fillDefaults();
-  offerRandomProblems({RandomProblemKind::Assignment, assignment::kAssignmentRandomLimits, [](const RandomProblemOptions& o) {
-                         return std::optional<GeneratedProblem>(assignment::GenerateAssignmentProblem(o));
-                       }});
+  offerRandomProblems(AssignmentKind());
   trackProblemChanges({&taskCount, &serverCount}, {}, {&minimize, &maximize});
   allowPasteGrowth({{&taskCount, assignment::kAssignmentTasks, assignment::kTaskRange.max},
                     {&serverCount, assignment::kAssignmentServers, assignment::kServerRange.max}});

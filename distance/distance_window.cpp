@@ -7,7 +7,7 @@
 #include "distance/cost_cell_rules.h"
 #include "distance/distance_diagram.h"
 #include "distance/distance_export.h"
-#include "distance/distance_generator.h"
+#include "distance/distance_kind.h"
 #include "distance/distance_input.h"
 #include "distance/distance_limits.h"
 #include "distance/distance_report.h"
@@ -76,7 +76,7 @@ DistanceWindow::DistanceWindow() : ProblemWindow(distance::DistanceWindowSetting
   activeControl = &nodeCount;
   tabOrder = {&nodeCount, &editLabels, &costs, &matrixGroup, &modelGroup, &commentMemo, &resultMemo};
   fillDefaults();
-  offerRandomProblems({RandomProblemKind::Distance, distance::kDistanceRandomLimits, distance::GenerateDistanceProblem});
+  offerRandomProblems(DistanceKind());
   trackProblemChanges({&nodeCount}, {&matrixGroup, &modelGroup}, {});
   allowPasteGrowth({{&nodeCount, distance::kDistanceNodeCount, distance::kNodeRange.max}});
 }

@@ -5,7 +5,7 @@
 
 #include "flow/flow_diagram.h"
 #include "flow/flow_export.h"
-#include "flow/flow_generator.h"
+#include "flow/flow_kind.h"
 #include "flow/flow_input.h"
 #include "flow/flow_report.h"
 #include "flow/flow_settings.h"
@@ -59,9 +59,7 @@ FlowWindow::FlowWindow() : ProblemWindow(flow::FlowWindowSettings()), capacities
   activeControl = &nodeCount;
   tabOrder = {&nodeCount, &editLabels, &capacities, &commentMemo, &resultMemo};
   fillDefaults();
-  offerRandomProblems({RandomProblemKind::Flow, flow::kFlowRandomLimits, [](const RandomProblemOptions& o) {
-                         return std::optional<GeneratedProblem>(flow::GenerateFlowProblem(o));
-                       }});
+  offerRandomProblems(FlowKind());
   trackProblemChanges({&nodeCount}, {}, {});
   allowPasteGrowth({{&nodeCount, flow::kFlowNodeCount, flow::kFlowNodeRange.max}});
 }

@@ -1,5 +1,7 @@
 #include "transport/transport_settings.h"
 
+#include "transport/transport_kind.h"
+
 #include "workspace/numbers.h"
 
 namespace nodra::transport {
@@ -12,7 +14,7 @@ ProblemWindowSettings TransportWindowSettings() {
   s.caption = "El problema de transporte";
   s.width = 640;
   s.height = 480;
-  s.helpContext = 200;
+  s.helpContext = TransportKind().helpContext;
   s.gridName = "costos";
   s.gridHint = "Introduzca cantidades y etiquetas en los encabezados  y costos en el resto. Rutas prohibidas: x ";
   s.fixedLabels = 2;
@@ -22,8 +24,8 @@ ProblemWindowSettings TransportWindowSettings() {
   s.editLabelsCaption = "Editar encabezados de filas y columnas";
   s.openFilter = "Transporte|*.trp|Todos los archivos|*.*";
   s.saveFilter = s.openFilter;
-  s.defaultExt = "trp";
-  s.record = &kTransportRecord;
+  s.defaultExt = TransportKind().extension;
+  s.record = TransportKind().record;
   return s;
 }
 

@@ -6,7 +6,7 @@
 #include "transport/costs_cell_rules.h"
 #include "transport/transport_diagram.h"
 #include "transport/transport_export.h"
-#include "transport/transport_generator.h"
+#include "transport/transport_kind.h"
 #include "transport/transport_input.h"
 #include "transport/transport_report.h"
 #include "transport/transport_settings.h"
@@ -77,8 +77,7 @@ TransportWindow::TransportWindow()
   activeControl = &originCount;
   tabOrder = {&originCount, &destinationCount, &editLabels, &costs, &commentMemo, &minimize, &maximize};
   fillDefaults();
-  offerRandomProblems(
-      {RandomProblemKind::Transport, transport::kTransportRandomLimits, transport::GenerateTransportProblem});
+  offerRandomProblems(TransportKind());
   trackProblemChanges({&originCount, &destinationCount}, {}, {&minimize, &maximize});
   allowPasteGrowth({{&originCount, transport::kTransportOrigins, transport::kOriginRange.max},
                     {&destinationCount, transport::kTransportDestinations, transport::kDestinationRange.max}});

@@ -15,6 +15,7 @@
 #include "workspace/messages.h"
 #include "workspace/network_diagram.h"
 #include "workspace/problem_grid.h"
+#include "workspace/problem_kind.h"
 #include "workspace/problem_record.h"
 #include "workspace/random_problem.h"
 #include "workspace/size_check.h"
@@ -170,14 +171,9 @@ class ProblemWindow : public ui::Form {
   };
   // Called once by a window's constructor: the size fields a paste may grow.
   void allowPasteGrowth(std::vector<GrowableSize> sizes) { growableSizes_ = std::move(sizes); }
-  // The random problems a window offers: their kind, sizes and generator. Called
+  // The random problems of the window's kind (its sizes and generator). Called
   // once in the constructor; without it the menu item is disabled.
-  struct RandomProblems {
-    RandomProblemKind kind = RandomProblemKind::Flow;
-    RandomProblemLimits limits;
-    std::function<std::optional<GeneratedProblem>(const RandomProblemOptions&)> generate;
-  };
-  void offerRandomProblems(RandomProblems offer);
+  void offerRandomProblems(const ProblemKind& kind);
   // The window's own choices in random problems (the distance window's matrix
   // and model): read for the dialog, set before the cells are filled.
   virtual void readRandomChoices(RandomProblemOptions&) const {}
@@ -285,7 +281,7 @@ class ProblemWindow : public ui::Form {
   std::vector<ui::RadioGroup*> groups_;
   std::vector<ui::RadioButton*> buttons_;
   int stepDepth_ = 0;  // > 0 while a step (or a restore, or Calculate) runs
-  RandomProblems randomProblems_;
+  const ProblemKind* randomProblems_ = nullptr;  // the kind whose random problems the window offers
   class RandomProblemDialog* randomDialog_ = nullptr;  // created when first asked for
   std::vector<std::unique_ptr<ui::MenuItem>> recent_;  // the places of the recent files
   std::size_t recentFilesWatch_ = 0;
