@@ -17,7 +17,6 @@ ProblemWindowSettings AssignmentWindowSettings() {
   s.helpContext = AssignmentKind().helpContext;
   s.gridName = "costos";
   s.gridHint = "Introduzca etiquetas en los encabezados  y costos en el resto. Para asignaciones prohibidas: x ";
-  s.closeButtonName = "salir";
   s.openFilter = "Asignación|*.asg|Todos los archivos|*.*";
   s.saveFilter = s.openFilter;
   s.defaultExt = AssignmentKind().extension;

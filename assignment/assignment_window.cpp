@@ -37,7 +37,7 @@ const char* const kDefaultComment[30] = {"El problema de Asignación consiste en
 }  // namespace
 
 AssignmentWindow::AssignmentWindow()
-    : ObjectiveSolutionWindow(assignment::AssignmentWindowSettings(), "Solución:  ", 260, 140), costs(dataGrid()) {
+    : ObjectiveSolutionWindow(assignment::AssignmentWindowSettings(), "salir", "Solución:  ", 260, 140), costs(dataGrid()) {
   taskCountLabel.setCaption("Cantidad de tareas:");
   taskCountLabel.setHint("o Cantidad de columnas");
   taskCountLabel.setBounds(8, 34, 112, 16);

@@ -17,7 +17,6 @@ ProblemWindowSettings DistanceWindowSettings() {
   s.helpContext = DistanceKind().helpContext;
   s.gridName = "costos";
   s.gridHint = kCostGridHint;
-  s.closeButtonName = "salir";
   s.openFilter = "Distancias|*.dis|Todos los archivos|*.*";
   s.saveFilter = "Distancias|*.dis";
   s.defaultExt = DistanceKind().extension;

@@ -32,7 +32,7 @@ distance::DistanceModel ModelOf(int itemIndex) {
 
 }  // namespace
 
-DistanceWindow::DistanceWindow() : ProblemWindow(distance::DistanceWindowSettings()), costs(dataGrid()) {
+DistanceWindow::DistanceWindow() : ProblemWindow(distance::DistanceWindowSettings(), "salir"), costs(dataGrid()) {
   closeButton.onClick = [this] { closeButtonClicked(); };
   closeItem.onClick = [this] { closeButtonClicked(); };
 

@@ -15,7 +15,6 @@ ProblemWindowSettings FlowWindowSettings() {
   s.helpContext = FlowKind().helpContext;
   s.gridName = "capacidad";
   s.gridHint = "Introduzca etiquetas en los encabezados  y capacidades en el resto.";
-  s.closeButtonName = "SpeedButton6";
   s.openFilter = "Flujos|*.flu|Todos los archivos|*.*";
   s.saveFilter = "Flujo|*.flu";
   s.defaultExt = FlowKind().extension;

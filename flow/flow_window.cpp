@@ -32,7 +32,7 @@ const char* const kDefaultComment[32] = {"",
 
 }  // namespace
 
-FlowWindow::FlowWindow() : ProblemWindow(flow::FlowWindowSettings()), capacities(dataGrid()) {
+FlowWindow::FlowWindow() : ProblemWindow(flow::FlowWindowSettings(), "SpeedButton6"), capacities(dataGrid()) {
   nodeCountLabel.setCaption("Cantidad de nodos");
   nodeCountLabel.setHint("o Cantidad de lugares");
   nodeCountLabel.setBounds(8, 36, 110, 16);

@@ -19,7 +19,6 @@ ProblemWindowSettings TransportWindowSettings() {
   s.gridHint = "Introduzca cantidades y etiquetas en los encabezados  y costos en el resto. Rutas prohibidas: x ";
   s.fixedLabels = 2;
   s.gridRowMoving = true;
-  s.closeButtonName = "SpeedButton6";
   s.aboutCaption = "Acerca &de";
   s.editLabelsCaption = "Editar encabezados de filas y columnas";
   s.openFilter = "Transporte|*.trp|Todos los archivos|*.*";

@@ -40,7 +40,7 @@ const char* const kDefaultComment[29] = {"En el problema de Transporte se ",
 }  // namespace
 
 TransportWindow::TransportWindow()
-    : ObjectiveSolutionWindow(transport::TransportWindowSettings(), "Solución: ", 244, 144), costs(dataGrid()) {
+    : ObjectiveSolutionWindow(transport::TransportWindowSettings(), "SpeedButton6", "Solución: ", 244, 144), costs(dataGrid()) {
   originCountLabel.setCaption("Cantidad de orígenes:");
   originCountLabel.setHint("o Cantidad de filas");
   originCountLabel.setBounds(8, 34, 122, 16);

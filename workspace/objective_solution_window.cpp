@@ -5,9 +5,10 @@
 namespace nodra {
 
 ObjectiveSolutionWindow::ObjectiveSolutionWindow(const ProblemWindowSettings& settings,
+                                                 const std::string& closeButtonName,
                                                  const std::string& solutionCaption, int solutionTop,
                                                  int solutionHeight)
-    : ProblemWindow(settings) {
+    : ProblemWindow(settings, closeButtonName) {
   solutionLabel.setCaption(solutionCaption);
   solutionLabel.setBounds(8, solutionTop - 18, 80, 16);
   // Shown to the user only: no editing. Calculate gives it the data grid's pixels.

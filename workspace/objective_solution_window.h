@@ -15,8 +15,8 @@ class ObjectiveSolutionWindow : public ProblemWindow {
  public:
   // The solution grid sits below the data grid, at `solutionTop`, `solutionHeight`
   // pixels high; its caption is `solutionCaption`.
-  ObjectiveSolutionWindow(const ProblemWindowSettings& settings, const std::string& solutionCaption, int solutionTop,
-                          int solutionHeight);
+  ObjectiveSolutionWindow(const ProblemWindowSettings& settings, const std::string& closeButtonName,
+                          const std::string& solutionCaption, int solutionTop, int solutionHeight);
 
   ui::Label solutionLabel{this, "Label3"};
   ui::StringGrid solution{this, "solucion"};

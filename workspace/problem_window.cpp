@@ -14,10 +14,10 @@ namespace {
 constexpr int kButtonSize = 25;
 }
 
-ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
+ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings, const std::string& closeButtonName)
     : ui::Form(settings.formName),
       settings_(settings),
-      closeButton(this, settings.closeButtonName),
+      closeButton(this, closeButtonName),
       aboutItem(mainMenu, "Acercade1", settings.aboutCaption),
       grid_(this, settings.gridName) {
   setCaption(settings.caption);

@@ -36,7 +36,6 @@ struct ProblemWindowSettings {
   std::string gridHint;
   int fixedLabels = 1;          // label rows and columns of the grid
   bool gridRowMoving = false;
-  std::string closeButtonName;  // "SpeedButton6" or "salir"
   std::string aboutCaption = "Acerca &de...";
   std::string editLabelsCaption = "Editar rótulos de filas y columnas";
   std::string openFilter;
@@ -47,7 +46,9 @@ struct ProblemWindowSettings {
 
 class ProblemWindow : public ui::Form {
  public:
-  explicit ProblemWindow(const ProblemWindowSettings& settings);
+  // `closeButtonName`: the name the window's design gives its close button
+  // ("SpeedButton6" or "salir").
+  ProblemWindow(const ProblemWindowSettings& settings, const std::string& closeButtonName);
   ~ProblemWindow() override;
 
   // The commands, one per handler of the toolbar and the menu.
