@@ -13,6 +13,7 @@ const ProblemKind& AssignmentKind() {
       .commandName = "asignacion",
       .extension = "asg",
       .title = "asignación",
+      .caption = "El problema de Asignación",
       .record = &assignment::kAssignmentRecord,
       .helpContext = 100,
       .calculatesOnOpen = true,

@@ -11,7 +11,7 @@ const RecordLayout kAssignmentRecord{{RecordField::FlagByte, RecordField::SizeTe
 ProblemWindowSettings AssignmentWindowSettings() {
   ProblemWindowSettings s;
   s.formName = "asignacion1";
-  s.caption = "El problema de Asignación";
+  s.caption = AssignmentKind().caption;
   s.width = 640;
   s.height = 480;
   s.helpContext = AssignmentKind().helpContext;

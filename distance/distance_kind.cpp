@@ -13,6 +13,7 @@ const ProblemKind& DistanceKind() {
       .commandName = "distancia",
       .extension = "dis",
       .title = "distancia en redes",
+      .caption = "Distancia en redes",
       .record = &distance::kDistanceRecord,
       .helpContext = 300,
       .calculatesOnOpen = false,

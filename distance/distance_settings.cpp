@@ -11,7 +11,7 @@ const RecordLayout kDistanceRecord{{RecordField::IndexByte, RecordField::FlagByt
 ProblemWindowSettings DistanceWindowSettings() {
   ProblemWindowSettings s;
   s.formName = "distancia";
-  s.caption = "Distancia en redes";
+  s.caption = DistanceKind().caption;
   s.width = 640;
   s.height = 480;
   s.helpContext = DistanceKind().helpContext;

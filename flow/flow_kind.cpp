@@ -13,6 +13,7 @@ const ProblemKind& FlowKind() {
       .commandName = "flujo",
       .extension = "flu",
       .title = "flujo máximo",
+      .caption = "flujo",
       .record = &flow::kFlowRecord,
       .helpContext = 400,
       .calculatesOnOpen = false,

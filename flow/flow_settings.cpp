@@ -9,7 +9,7 @@ const RecordLayout kFlowRecord{{RecordField::SizeText}};
 ProblemWindowSettings FlowWindowSettings() {
   ProblemWindowSettings s;
   s.formName = "flujo";
-  s.caption = "flujo";
+  s.caption = FlowKind().caption;
   s.width = 635;
   s.height = 475;
   s.helpContext = FlowKind().helpContext;

@@ -13,6 +13,7 @@ const ProblemKind& TransportKind() {
       .commandName = "transporte",
       .extension = "trp",
       .title = "transporte",
+      .caption = "El problema de transporte",
       .record = &transport::kTransportRecord,
       .helpContext = 200,
       .calculatesOnOpen = true,

@@ -11,7 +11,7 @@ const RecordLayout kTransportRecord{{RecordField::FlagByte, RecordField::SizeTex
 ProblemWindowSettings TransportWindowSettings() {
   ProblemWindowSettings s;
   s.formName = "transporte";
-  s.caption = "El problema de transporte";
+  s.caption = TransportKind().caption;
   s.width = 640;
   s.height = 480;
   s.helpContext = TransportKind().helpContext;

@@ -14,12 +14,29 @@ namespace {
 constexpr int kButtonSize = 25;
 }
 
-ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings, const std::string& closeButtonName)
+namespace {
+
+ProblemKind KindOfSettings(const ProblemWindowSettings& settings) {
+  ProblemKind kind;
+  kind.extension = settings.defaultExt.c_str();
+  kind.title = settings.caption.c_str();
+  kind.caption = settings.caption.c_str();
+  kind.record = settings.record;
+  kind.helpContext = settings.helpContext;
+  return kind;
+}
+
+}  // namespace
+
+ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings, const std::string& closeButtonName,
+                             std::unique_ptr<ProblemDocument> document)
     : ui::Form(settings.formName),
       settings_(settings),
       closeButton(this, closeButtonName),
       aboutItem(mainMenu, "Acercade1", settings.aboutCaption),
-      grid_(this, settings.gridName) {
+      grid_(this, settings.gridName),
+      ownKind_(KindOfSettings(settings_)),
+      document_(document ? std::move(document) : std::make_unique<ProblemDocument>(ownKind_, ProblemSnapshot{})) {
   setCaption(settings.caption);
   setBounds(0, 0, settings.width, settings.height);
   // The frame and the menu bar take their part of the outer size.
@@ -30,7 +47,7 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings, const std::s
   // only the window used goes with it: its undo history and its widgets (the steps
   // and diagram windows it opened keep what they show).
   onClose = [this] {
-    history_ = UndoHistory();
+    document_->forgetHistory();
     refreshEditMenu();
     release();
     ui::Form* main = ui::Application::current().mainForm();
@@ -208,33 +225,25 @@ void ProblemWindow::showStep(int step) {
   stepShown.emit(step);
 }
 
-std::uint64_t ProblemWindow::problemRevision() const {
-  UndoHistory::State now = problemState();
-  const auto sameProblem = [](const ProblemSnapshot& a, const ProblemSnapshot& b) {
-    return a.fields == b.fields && a.choices == b.choices && a.colCount == b.colCount && a.rowCount == b.rowCount &&
-           a.cells == b.cells;
-  };
-  if (!seenState_ || !sameProblem(*seenState_, *now)) {
-    ++revision_;
-    seenState_ = std::move(now);
-  }
-  return revision_;
-}
+std::uint64_t ProblemWindow::problemRevision() const { return document_->revisionOf(*problemState()); }
 
 void ProblemWindow::noteCalculated() {
-  calculatedRevision_ = problemRevision();
-  ++calculationCount_;
+  document_->noteCalculated(*problemState());
   calculated.emit();
 }
 
 bool ProblemWindow::changedSinceCalculate() const {
-  return !calculatedRevision_ || problemRevision() != *calculatedRevision_;
+  const std::optional<std::uint64_t> calculated = document_->calculatedRevision();
+  return !calculated || problemRevision() != *calculated;
 }
 
-StepsDocument ProblemWindow::stepsDocument() {
-  return StepsDocument::Message(caption(), "Los pasos de este problema todavía no están disponibles");
+ProblemDocument& ProblemWindow::document() {
+  document_->setProblem(*problemState());
+  return *document_;
 }
 
-NetworkDiagram ProblemWindow::networkDiagram(int) { return {}; }
+StepsDocument ProblemWindow::stepsDocument() { return document().stepsDocument(); }
+
+NetworkDiagram ProblemWindow::networkDiagram(int step) { return document().networkDiagram(step); }
 
 }  // namespace nodra

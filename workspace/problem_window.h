@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "ui/toolkit.h"
 #include "workspace/messages.h"
 #include "workspace/network_diagram.h"
+#include "workspace/problem_document.h"
 #include "workspace/problem_grid.h"
 #include "workspace/problem_kind.h"
 #include "workspace/problem_record.h"
@@ -47,8 +49,10 @@ struct ProblemWindowSettings {
 class ProblemWindow : public ui::Form {
  public:
   // `closeButtonName`: the name the window's design gives its close button
-  // ("SpeedButton6" or "salir").
-  ProblemWindow(const ProblemWindowSettings& settings, const std::string& closeButtonName);
+  // ("SpeedButton6" or "salir"); `document`: the problem the window shows (a
+  // document that calculates nothing when none is given).
+  ProblemWindow(const ProblemWindowSettings& settings, const std::string& closeButtonName,
+                std::unique_ptr<ProblemDocument> document = nullptr);
   ~ProblemWindow() override;
 
   // The commands, one per handler of the toolbar and the menu.
@@ -125,9 +129,9 @@ class ProblemWindow : public ui::Form {
   // previous call. Equal revisions mean the same problem.
   std::uint64_t problemRevision() const;
   // The revision the last completed Calculate solved; nothing before the first.
-  std::optional<std::uint64_t> calculatedRevision() const { return calculatedRevision_; }
+  std::optional<std::uint64_t> calculatedRevision() const { return document_->calculatedRevision(); }
   // Calculates completed so far (a refused one does not count).
-  int calculationCount() const { return calculationCount_; }
+  int calculationCount() const { return document_->calculationCount(); }
   // No Calculate yet, or the problem changed since the last one.
   bool changedSinceCalculate() const;
   // Raised by noteCalculated(), once the window shows a new result.
@@ -139,8 +143,8 @@ class ProblemWindow : public ui::Form {
   void showStep(int step);
   ui::Signal<int> stepShown;
 
-  // Teaching views of the last Calculate. Each problem window overrides them; the
-  // steps window and the diagram window (and the command line) only call them.
+  // Teaching views of the last Calculate, as the document gives them; the steps
+  // window and the diagram window only call them.
   // stepsDocument(): the steps of the problem last calculated (solved again with a
   // trace when asked), or a document that says why there are none.
   virtual StepsDocument stepsDocument();
@@ -148,6 +152,10 @@ class ProblemWindow : public ui::Form {
   // calculated one with its solution; `step` is the step shown in the steps
   // window, -1 for the final solution.
   virtual NetworkDiagram networkDiagram(int step);
+
+  // The document the window shows, brought up to the problem as the window shows
+  // it now (what code wrote into the components included).
+  ProblemDocument& document();
 
   ui::StringGrid& dataGrid() { return grid_; }
   const ProblemWindowSettings& settings() const { return settings_; }
@@ -273,10 +281,8 @@ class ProblemWindow : public ui::Form {
   void calculateKeepingHistory();
 
   ui::StringGrid grid_;
-  UndoHistory history_;
-  UndoHistory::State current_;  // the problem after the last step
-  UndoHistory::State stored_;   // the problem as created, opened or saved
-  std::string fileName_;        // of the last Open or Save
+  ProblemKind ownKind_;  // of a window given no document: its settings' files and help
+  std::unique_ptr<ProblemDocument> document_;
   std::vector<ui::Edit*> sizeFields_;
   std::vector<GrowableSize> growableSizes_;
   std::vector<ui::RadioGroup*> groups_;
@@ -286,12 +292,7 @@ class ProblemWindow : public ui::Form {
   class RandomProblemDialog* randomDialog_ = nullptr;  // created when first asked for
   std::vector<std::unique_ptr<ui::MenuItem>> recent_;  // the places of the recent files
   std::size_t recentFilesWatch_ = 0;
-
-  mutable UndoHistory::State seenState_;  // of the last problemRevision()
-  mutable std::uint64_t revision_ = 0;
-  std::optional<std::uint64_t> calculatedRevision_;
   int shownStep_ = -1;
-  int calculationCount_ = 0;
 };
 
 // Width in characters at which the comment memos wrap a typed paragraph.

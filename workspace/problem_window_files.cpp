@@ -61,9 +61,7 @@ void ProblemWindow::refreshRecentFiles() {
 bool ProblemWindow::openFile(const std::string& path) {
   bool opened = false;
   undoableStep("Abrir", [&] {
-    std::optional<std::string> bytes = ReadFileBytes(path, settings_.record->size());
-    std::optional<ProblemRecord> record;
-    if (bytes) record = DecodeProblemRecord(*settings_.record, *bytes);
+    const std::optional<ProblemRecord> record = document_->readRecord(path);
     if (!record) {
       ShowMessage(kUnreadableFileMessage);
       return;
@@ -86,7 +84,8 @@ void ProblemWindow::openRecentFile(std::size_t k) {
 }
 
 std::string ProblemWindow::printTitle() const {
-  return fileName_.empty() ? caption() : caption() + " - " + std::filesystem::path(fileName_).filename().string();
+  const std::string& fileName = document_->fileName();
+  return fileName.empty() ? caption() : caption() + " - " + std::filesystem::path(fileName).filename().string();
 }
 
 void ProblemWindow::printClicked() {
