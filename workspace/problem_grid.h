@@ -8,15 +8,13 @@
 #include <string>
 
 #include "ui/string_grid.h"
+#include "workspace/new_problem.h"  // NodeLabel
 #include "workspace/text_report.h"
 
 namespace nodra {
 
 // Cells (0..50, 0..50) are the problem's cells.
 inline constexpr int kProblemCells = 51;
-
-// Label k (1..50) of a node: "A".."Z" with "Ñ" after "N", then "A1".."V23".
-std::string NodeLabel(int k);
 
 // The grid as a window creates it: 6 x 6 cells of 58 x 20 pixels, editing with the
 // editor always shown; `rowMoving` lets rows be dragged and starts without scroll bars.
