@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "distance/distance_steps.h"
+#include "distance/distance_document.h"
 #include "distance/distance_texts.h"
 #include "ui/toolkit.h"
 #include "workspace/problem_window.h"
@@ -33,13 +33,6 @@ class DistanceWindow : public ProblemWindow {
   // display, e.g. from the command line.
   void setOriginAnswer(std::string answer);
 
-  // The steps of the last Calculate that reached its solution (the problem as read
-  // then, solved again with a trace; the origin is not asked again).
-  StepsDocument stepsDocument() override;
-  // The network of the last Calculate with its solution (for `step` of its steps,
-  // -1 for the solution), or the problem as typed before one or once it changed.
-  NetworkDiagram networkDiagram(int step) override;
-
   ui::StringGrid& costs;
   ui::Label nodeCountLabel{this, "Label1"};
   ui::Edit nodeCount{this, "nnodos"};
@@ -56,14 +49,14 @@ class DistanceWindow : public ProblemWindow {
 
  private:
   bool symmetricSelected() const { return matrixGroup.itemIndex() == 0; }
+  DistanceDocument& distanceDocument() { return static_cast<DistanceDocument&>(document()); }
   // Every line of Memo2 empty, its 55 lines kept.
   void emptyResults();
   // The steps of Calculate that change the window or ask the user.
   void switchToSymmetric();
   // The origin question: the preset answer when there is one, else the dialog.
-  std::optional<int> askOrigin(int n, std::optional<std::string> preset);
+  std::optional<int> askOrigin(std::optional<std::string> preset);
   std::optional<std::string> originAnswer_;
-  std::optional<distance::SolvedDistanceProblem> solved_;
 };
 
 }  // namespace nodra
