@@ -24,13 +24,4 @@ ProblemWindowSettings AssignmentWindowSettings() {
   return s;
 }
 
-void FillAssignmentGridDefaults(ui::StringGrid& grid) {
-  grid.setCell(0, 0, "");
-  for (int k = 1; k <= 50; ++k) {
-    grid.setCell(0, k, "Serv " + FormatInteger(k));
-    grid.setCell(k, 0, "Tarea " + FormatInteger(k));
-  }
-  grid.fillBlock(1, 1, 50, 50, "0");
-}
-
 }  // namespace nodra::assignment

@@ -28,16 +28,4 @@ ProblemWindowSettings TransportWindowSettings() {
   return s;
 }
 
-void FillTransportGridDefaults(ui::StringGrid& grid) {
-  for (int k = 2; k <= 50; ++k) {
-    grid.setCell(1, k, "Orig " + FormatInteger(k - 1));
-    grid.setCell(k, 1, "Dest " + FormatInteger(k - 1));
-    grid.setCell(0, k, "0");
-    grid.setCell(k, 0, "0");
-  }
-  grid.fillBlock(2, 2, 50, 50, "0");
-  grid.setCell(1, 0, "Demanda");
-  grid.setCell(0, 1, "Oferta");
-}
-
 }  // namespace nodra::transport

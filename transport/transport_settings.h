@@ -2,6 +2,7 @@
 // What makes the transportation window the one it is among the problem windows: its
 // settings, its file record, its grid's defaults and how its two sizes resize it.
 #include "ui/string_grid.h"
+#include "workspace/numbers.h"
 #include "workspace/problem_grid.h"
 #include "workspace/problem_record.h"
 #include "workspace/problem_window.h"
@@ -16,7 +17,19 @@ extern const RecordLayout kTransportRecord;
 // "Orig k" in row k + 1 of column 1 and "Dest k" in column k + 1 of row 1, the
 // amounts "0" in column 0 and row 0, "Demanda" and "Oferta" beside the corner, "0" in
 // every cost cell of 2..50 x 2..50; the corner cells are not written.
-void FillTransportGridDefaults(ui::StringGrid& grid);
+// `Grid`: a ui::StringGrid, or the NewProblem of a document.
+template <class Grid>
+void FillTransportGridDefaults(Grid& grid) {
+  for (int k = 2; k <= 50; ++k) {
+    grid.setCell(1, k, "Orig " + FormatInteger(k - 1));
+    grid.setCell(k, 1, "Dest " + FormatInteger(k - 1));
+    grid.setCell(0, k, "0");
+    grid.setCell(k, 0, "0");
+  }
+  grid.fillBlock(2, 2, 50, 50, "0");
+  grid.setCell(1, 0, "Demanda");
+  grid.setCell(0, 1, "Oferta");
+}
 
 // Origins are rows, destinations columns, each after the amount and label bands.
 inline constexpr SizeRule kTransportOrigins{false, true, 2, {}, {}};

@@ -6,9 +6,10 @@ namespace nodra {
 
 ObjectiveSolutionWindow::ObjectiveSolutionWindow(const ProblemWindowSettings& settings,
                                                  const std::string& closeButtonName,
+                                                 std::unique_ptr<ProblemDocument> document,
                                                  const std::string& solutionCaption, int solutionTop,
                                                  int solutionHeight)
-    : ProblemWindow(settings, closeButtonName) {
+    : ProblemWindow(settings, closeButtonName, std::move(document)) {
   solutionLabel.setCaption(solutionCaption);
   solutionLabel.setBounds(8, solutionTop - 18, 80, 16);
   // Shown to the user only: no editing. Calculate gives it the data grid's pixels.

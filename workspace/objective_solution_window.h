@@ -16,7 +16,8 @@ class ObjectiveSolutionWindow : public ProblemWindow {
   // The solution grid sits below the data grid, at `solutionTop`, `solutionHeight`
   // pixels high; its caption is `solutionCaption`.
   ObjectiveSolutionWindow(const ProblemWindowSettings& settings, const std::string& closeButtonName,
-                          const std::string& solutionCaption, int solutionTop, int solutionHeight);
+                          std::unique_ptr<ProblemDocument> document, const std::string& solutionCaption,
+                          int solutionTop, int solutionHeight);
 
   ui::Label solutionLabel{this, "Label3"};
   ui::StringGrid solution{this, "solucion"};

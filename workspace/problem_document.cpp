@@ -40,6 +40,12 @@ void ProblemDocument::setProblem(const ProblemSnapshot& problem) {
   UnpackCells(problem.cells, [this](int col, int row, std::string text) { setCell(col, row, std::move(text)); });
 }
 
+std::vector<std::string> ProblemDocument::commentLines() const {
+  std::vector<std::string> lines(static_cast<std::size_t>(kCommentLines));
+  for (std::size_t i = 0; i < lines.size() && i < comment_.size(); ++i) lines[i] = comment_[i];
+  return lines;
+}
+
 const std::string& ProblemDocument::cell(int col, int row) const {
   if (col < 0 || row < 0 || col >= kRecordCells || row >= kRecordCells) return kNoText;
   return cells_[std::size_t(col)][std::size_t(row)];

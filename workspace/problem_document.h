@@ -67,6 +67,8 @@ class ProblemDocument {
   ProblemSnapshot problem() const;
   void setProblem(const ProblemSnapshot& problem);
   const std::vector<std::string>& comment() const { return comment_; }
+  // Comment lines 0..30, a missing one empty.
+  std::vector<std::string> commentLines() const;
   const std::string& field(std::size_t k) const { return fields_.at(k); }
   int choice(std::size_t k) const { return choices_.at(k); }
   int colCount() const { return colCount_; }
