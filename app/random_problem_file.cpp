@@ -6,10 +6,8 @@
 #include <stdexcept>
 
 #include "app/problem_kinds.h"
-#include "ui/application.h"
 #include "workspace/file_io.h"
-#include "workspace/problem_record.h"
-#include "workspace/problem_window.h"
+#include "workspace/problem_document.h"
 
 namespace nodra {
 
@@ -25,29 +23,6 @@ std::string KindWords() {
   }
   return words;
 }
-
-// A run without a display asks nothing: every message goes to the error stream.
-class SilentDesktop : public ui::DesktopServices {
- public:
-  explicit SilentDesktop(std::ostream& err) : err_(err) {}
-  ui::MessageResult messageBox(const std::string& text, const std::string&, ui::MessageButtons,
-                               ui::MessageIcon) override {
-    err_ << "nodra: " << text << '\n';
-    return ui::MessageResult::Cancel;
-  }
-  std::optional<std::string> openFileName(const ui::FileDialogOptions&) override { return std::nullopt; }
-  std::optional<std::string> saveFileName(const ui::FileDialogOptions&) override { return std::nullopt; }
-  std::optional<std::string> inputQuery(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  void showHelpTopic(const std::string&, int) override {}
-  void showHelpIndex(const std::string&) override {}
-  bool printHtml(const std::string&, const std::string&) override { return false; }
-  std::string pdfFromHtml(const std::string&, const std::string&) override { return {}; }
-
- private:
-  std::ostream& err_;
-};
 
 bool EndsWith(std::string text, const std::string& end) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -140,18 +115,16 @@ int GenerateProblemFile(const GenerateArguments& arguments, std::ostream& err) {
     err << "nodra: " << request.message << '\n';
     return 2;
   }
-  SilentDesktop desktop(err);
-  std::unique_ptr<ui::Application> own;
-  if (!ui::Application::exists()) {
-    own = std::make_unique<ui::Application>(desktop);
-    own->title = "Nodra";
+  const ProblemKind& kind = KindOf(request.options->kind);
+  const std::optional<GeneratedProblem> problem = kind.generateRandom(*request.options);
+  if (!problem) {
+    err << "nodra: " << kNoRandomProblemMessage << '\n';
+    return 1;
   }
-  ui::Application& app = ui::Application::current();
-  ProblemWindow& window = KindOf(request.options->kind).createWindow(app);
-  if (!window.fillWithRandomProblem(*request.options)) return 1;
+  const std::unique_ptr<ProblemDocument> document = kind.createDocument();
+  document->fillWithRandomProblem(*request.options, *problem);
   try {
-    SaveFileAtomically(*arguments.output,
-                       EncodeProblemRecord(*window.settings().record, window.problemRecord()));
+    document->save(*arguments.output);
   } catch (const std::runtime_error& error) {
     err << "nodra: No se pudo escribir el archivo " << *arguments.output << ": " << CommandLineMessage(error) << '\n';
     return 1;

@@ -46,6 +46,11 @@ std::vector<std::string> AssignmentDocument::NewComment() {
   return {std::begin(kDefaultComment), std::end(kDefaultComment)};
 }
 
+void AssignmentDocument::editCell(int col, int row, const std::string& text) {
+  setCell(col, row, text);
+  if (assignment::CellEdit edit = assignment::EditCostCell(col, row, text); edit.replace) setCell(col, row, edit.text);
+}
+
 void AssignmentDocument::applySizes() {
   int cols = colCount(), rows = rowCount();
   if (std::optional<int> count = CountOfSizeText(field(0), assignment::kAssignmentTasks.offset)) cols = *count;

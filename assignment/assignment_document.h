@@ -33,8 +33,10 @@ class AssignmentDocument : public ProblemDocument {
   Objective objective() const { return choice(0) != 0 ? Objective::Minimize : Objective::Maximize; }
   int tasks() const { return colCount() - 1; }
   int servers() const { return rowCount() - 1; }
-  // The counts the size texts give the grid (a text that is no number leaves its count).
-  void applySizes();
+  // The counts the size texts give the grid (a text that is no number leaves its
+  // count); a typed cell follows the cell rules.
+  void applySizes() override;
+  void editCell(int col, int row, const std::string& text) override;
 
   // Calculate, the window's steps between: read (the refusal of a size, or
   // nothing), solve what was read and keep it (false: infeasible), then present.

@@ -1,5 +1,6 @@
 #include "assignment/assignment_kind.h"
 
+#include "assignment/assignment_document.h"
 #include "assignment/assignment_generator.h"
 #include "assignment/assignment_settings.h"
 #include "assignment/assignment_window.h"
@@ -19,6 +20,7 @@ const ProblemKind& AssignmentKind() {
       .calculatesOnOpen = true,
       .randomLimits = assignment::kAssignmentRandomLimits,
       .generateRandom = [](const RandomProblemOptions& o) { return std::optional<GeneratedProblem>(assignment::GenerateAssignmentProblem(o)); },
+      .createDocument = []() -> std::unique_ptr<ProblemDocument> { return std::make_unique<AssignmentDocument>(); },
       .createWindow = [](ui::Application& app) -> ProblemWindow& { return app.createForm<AssignmentWindow>(); },
   };
   return kind;

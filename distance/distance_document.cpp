@@ -87,7 +87,7 @@ CalculateRun DistanceDocument::calculate(const CalculateAnswers& answers) {
   if (start.refusal) {
     run.messages.push_back({start.refusal->message, kErrorCaption});
     setField(0, start.refusal->resetText);
-    applyNodeCount();
+    applySizes();
     return run;
   }
   if (start.needsSymmetric) {
@@ -163,10 +163,24 @@ void DistanceDocument::loadFields(const ProblemRecord& record) {
   setChoice(1, std::min(int(record.bytes.at(0)), kLastModel));
   setChoice(0, record.bytes.at(1) != 0 ? 0 : 1);
   setField(0, record.texts.at(0));
-  applyNodeCount();
+  applySizes();
 }
 
-void DistanceDocument::applyNodeCount() {
+void DistanceDocument::editCell(int col, int row, const std::string& text) {
+  setCell(col, row, text);
+  for (const distance::CellWrite& w : distance::CostCellEdit(col, row, text, symmetric()).writes)
+    setCell(w.col, w.row, w.text);
+}
+
+void DistanceDocument::applyRandomChoices(const RandomProblemOptions& options) {
+  setChoice(1, options.model);
+  if (options.symmetric)
+    makeSymmetric();  // as selecting "Simétrica" does
+  else
+    setChoice(0, 1);
+}
+
+void DistanceDocument::applySizes() {
   if (std::optional<int> count = CountOfSizeText(field(0), 1)) setCounts(*count, *count);
 }
 

@@ -55,6 +55,11 @@ class DistanceDocument : public ProblemDocument {
   // tour) and presents it.
   Finish finishCalculate(int origin);
 
+  // The node count sets both counts of the grid; a typed cost follows the cell
+  // rules (mirrored with "Simétrica").
+  void applySizes() override;
+  void editCell(int col, int row, const std::string& text) override;
+
   CalculateRun calculate(const CalculateAnswers& answers) override;
   StepsDocument stepsDocument() const override;
   NetworkDiagram networkDiagram(int step) const override;
@@ -63,10 +68,9 @@ class DistanceDocument : public ProblemDocument {
  protected:
   void storeFields(ProblemRecord& record) const override;
   void loadFields(const ProblemRecord& record) override;
+  void applyRandomChoices(const RandomProblemOptions& options) override;
 
  private:
-  void applyNodeCount();
-
   int n_ = 0;  // of the node count read
   std::optional<distance::DistanceMatrices> read_;
   std::optional<distance::SolvedDistanceProblem> solved_;

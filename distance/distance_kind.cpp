@@ -1,5 +1,6 @@
 #include "distance/distance_kind.h"
 
+#include "distance/distance_document.h"
 #include "distance/distance_generator.h"
 #include "distance/distance_settings.h"
 #include "distance/distance_window.h"
@@ -19,6 +20,7 @@ const ProblemKind& DistanceKind() {
       .calculatesOnOpen = false,
       .randomLimits = distance::kDistanceRandomLimits,
       .generateRandom = distance::GenerateDistanceProblem,
+      .createDocument = []() -> std::unique_ptr<ProblemDocument> { return std::make_unique<DistanceDocument>(); },
       .createWindow = [](ui::Application& app) -> ProblemWindow& { return app.createForm<DistanceWindow>(); },
   };
   return kind;

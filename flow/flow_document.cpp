@@ -64,7 +64,7 @@ CalculateRun FlowDocument::calculate(const CalculateAnswers&) {
   if (std::optional<SizeRefusal> refusal = solveFlow()) {
     run.messages.push_back({refusal->message, kErrorCaption});
     setField(0, refusal->resetText);
-    applyNodeCount();
+    applySizes();
     return run;
   }
   resultLines_ = presentFlow().resultLines;
@@ -104,10 +104,17 @@ void FlowDocument::storeFields(ProblemRecord& record) const { record.texts = {fi
 
 void FlowDocument::loadFields(const ProblemRecord& record) {
   setField(0, record.texts.at(0));
-  applyNodeCount();
+  applySizes();
 }
 
-void FlowDocument::applyNodeCount() {
+void FlowDocument::editCell(int col, int row, const std::string& text) {
+  setCell(col, row, text);
+  flow::CapacityCellEdit edit = flow::CapacityCellEditRule(col, row, text);
+  if (edit.cellText) setCell(col, row, *edit.cellText);
+  if (edit.labelCopy) setCell(edit.labelCopy->col, edit.labelCopy->row, edit.labelCopy->text);
+}
+
+void FlowDocument::applySizes() {
   if (std::optional<int> count = CountOfSizeText(field(0), 1)) setCounts(*count, *count);
 }
 

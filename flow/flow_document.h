@@ -31,6 +31,10 @@ class FlowDocument : public ProblemDocument {
   std::optional<SizeRefusal> solveFlow();
   flow::MaxFlowView presentFlow();
 
+  // The node count sets both counts of the grid; a typed capacity follows the cell rule.
+  void applySizes() override;
+  void editCell(int col, int row, const std::string& text) override;
+
   CalculateRun calculate(const CalculateAnswers& answers) override;
   StepsDocument stepsDocument() const override;
   NetworkDiagram networkDiagram(int step) const override;
@@ -41,8 +45,6 @@ class FlowDocument : public ProblemDocument {
   void loadFields(const ProblemRecord& record) override;
 
  private:
-  // The node count's text sets both counts of the grid.
-  void applyNodeCount();
 
   // What the last Calculate solved, for its steps and its diagram.
   struct Solved {

@@ -1,5 +1,6 @@
 #include "flow/flow_kind.h"
 
+#include "flow/flow_document.h"
 #include "flow/flow_generator.h"
 #include "flow/flow_settings.h"
 #include "flow/flow_window.h"
@@ -19,6 +20,7 @@ const ProblemKind& FlowKind() {
       .calculatesOnOpen = false,
       .randomLimits = flow::kFlowRandomLimits,
       .generateRandom = [](const RandomProblemOptions& o) { return std::optional<GeneratedProblem>(flow::GenerateFlowProblem(o)); },
+      .createDocument = []() -> std::unique_ptr<ProblemDocument> { return std::make_unique<FlowDocument>(); },
       .createWindow = [](ui::Application& app) -> ProblemWindow& { return app.createForm<FlowWindow>(); },
   };
   return kind;

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "transport/costs_cell_rules.h"
 #include "transport/transport_diagram.h"
 #include "transport/transport_export.h"
 #include "transport/transport_kind.h"
@@ -46,6 +47,12 @@ TransportDocument::TransportDocument() : ProblemDocument(TransportKind(), NewTra
 
 std::vector<std::string> TransportDocument::NewComment() {
   return {std::begin(kDefaultComment), std::end(kDefaultComment)};
+}
+
+void TransportDocument::editCell(int col, int row, const std::string& text) {
+  setCell(col, row, text);
+  for (const transport::CellWrite& w : transport::CostsSetEditText(col, row, text).writes)
+    setCell(w.col, w.row, w.text);
 }
 
 void TransportDocument::applySizes() {

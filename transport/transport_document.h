@@ -29,8 +29,10 @@ class TransportDocument : public ProblemDocument {
   static std::vector<std::string> NewComment();
 
   Objective objective() const { return choice(0) != 0 ? Objective::Minimize : Objective::Maximize; }
-  // The counts the size texts give the grid (a text that is no number leaves its count).
-  void applySizes();
+  // The counts the size texts give the grid (a text that is no number leaves its
+  // count); a typed cell follows the cell rules.
+  void applySizes() override;
+  void editCell(int col, int row, const std::string& text) override;
   // Forgets what the last Calculate solved (New).
   void forgetCalculate() { solved_.reset(); }
 

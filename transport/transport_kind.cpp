@@ -1,5 +1,6 @@
 #include "transport/transport_kind.h"
 
+#include "transport/transport_document.h"
 #include "transport/transport_generator.h"
 #include "transport/transport_settings.h"
 #include "transport/transport_window.h"
@@ -19,6 +20,7 @@ const ProblemKind& TransportKind() {
       .calculatesOnOpen = true,
       .randomLimits = transport::kTransportRandomLimits,
       .generateRandom = transport::GenerateTransportProblem,
+      .createDocument = []() -> std::unique_ptr<ProblemDocument> { return std::make_unique<TransportDocument>(); },
       .createWindow = [](ui::Application& app) -> ProblemWindow& { return app.createForm<TransportWindow>(); },
   };
   return kind;

@@ -1,6 +1,7 @@
 #include "workspace/problem_document.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "workspace/file_io.h"
 #include "workspace/numbers.h"
@@ -75,6 +76,16 @@ std::optional<int> ProblemDocument::CountOfSizeText(const std::string& text, int
   return std::max(LowWord(parsed.value) + offset, 1);
 }
 
+void ProblemDocument::fillWithRandomProblem(const RandomProblemOptions& options, const GeneratedProblem& problem) {
+  applyRandomChoices(options);
+  for (std::size_t k = 0; k < fields_.size() && k < problem.sizeTexts.size(); ++k) {
+    fields_[k] = problem.sizeTexts[k];
+    applySizes();
+  }
+  for (const CellText& cell : problem.cells) editCell(cell.col, cell.row, cell.text);
+  comment_ = problem.comment;
+}
+
 ProblemRecord ProblemDocument::record() const {
   ProblemRecord record;
   for (std::size_t i = 0; i < std::size_t(kCommentLines) && i < comment_.size(); ++i) record.comment[i] = comment_[i];
@@ -113,6 +124,11 @@ void ProblemDocument::save(const std::string& path) {
   SaveFileAtomically(path, EncodeProblemRecord(*kind_.record, record()));
   fileName_ = path;
   stored_ = std::make_shared<const ProblemSnapshot>(problem());
+}
+
+std::string ProblemDocument::printTitle() const {
+  const std::string caption = kind_.caption;
+  return fileName_.empty() ? caption : caption + " - " + std::filesystem::path(fileName_).filename().string();
 }
 
 void ProblemDocument::startTracking(State current) {

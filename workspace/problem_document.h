@@ -23,6 +23,7 @@
 #include "workspace/problem_kind.h"
 #include "workspace/problem_record.h"
 #include "workspace/problem_snapshot.h"
+#include "workspace/random_problem.h"
 #include "workspace/steps_document.h"
 #include "workspace/text_report.h"
 #include "workspace/undo_history.h"
@@ -78,6 +79,15 @@ class ProblemDocument {
   CellReader cells() const;
   GridTexts gridTexts() const;
 
+  // The user's changes, as the kind's window takes them: `text` typed into cell
+  // (col, row) and the kind's cell rule applied; the counts the size fields' texts
+  // give the grid (a text that is no number leaves its count).
+  virtual void editCell(int col, int row, const std::string& text) { setCell(col, row, text); }
+  virtual void applySizes() {}
+  // The random problem drawn with `options` filled in as the dialog "Problema
+  // aleatorio" fills a window: the choices, the sizes, the cells typed, the comment.
+  void fillWithRandomProblem(const RandomProblemOptions& options, const GeneratedProblem& problem);
+
   // Files. The record Save writes; Open reads `path` whole (false, and nothing
   // changed, when it cannot be read) and leaves the problem as Abrir leaves a
   // window, calculated where the kind calculates on opening (`run` gets that
@@ -90,6 +100,9 @@ class ProblemDocument {
   // part-way (throws RunTimeError).
   void save(const std::string& path);
   const std::string& fileName() const { return fileName_; }
+  // The title of the printed page: the kind's caption, and the file's name once
+  // there is one ("flujo - red.flu").
+  std::string printTitle() const;
 
   // The undo history of a window's steps. `current` is the problem after the last
   // step; tracking starts with the problem as the window shows it first.
@@ -146,6 +159,8 @@ class ProblemDocument {
   // lines 0..30 and every cell come from the record (done before this is called);
   // the kind sets its fields, choices and counts.
   virtual void loadFields(const ProblemRecord&) {}
+  // The kind's choices in random problems (the distance matrix and model).
+  virtual void applyRandomChoices(const RandomProblemOptions&) {}
 
   void setField(std::size_t k, std::string text) { fields_.at(k) = std::move(text); }
   void setChoice(std::size_t k, int value) { choices_.at(k) = value; }

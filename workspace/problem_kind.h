@@ -6,6 +6,8 @@
 //
 //   const ProblemKind& kind = FlowKind();
 //   if (ExtensionOf(path) == kind.extension) kind.createWindow(app).openFile(path);
+//   std::unique_ptr<ProblemDocument> document = kind.createDocument();   // no window
+#include <memory>
 #include <optional>
 
 #include "workspace/problem_record.h"
@@ -17,6 +19,7 @@ class Application;
 
 namespace nodra {
 
+class ProblemDocument;
 class ProblemWindow;
 
 struct ProblemKind {
@@ -30,6 +33,8 @@ struct ProblemKind {
   bool calculatesOnOpen = false;  // Abrir also runs Calculate
   RandomProblemLimits randomLimits;
   std::optional<GeneratedProblem> (*generateRandom)(const RandomProblemOptions&) = nullptr;
+  // A new document of the kind: the problem of a new window.
+  std::unique_ptr<ProblemDocument> (*createDocument)() = nullptr;
   // A new window of the kind, hidden, as the application's form.
   ProblemWindow& (*createWindow)(ui::Application&) = nullptr;
 };

@@ -83,10 +83,7 @@ void ProblemWindow::openRecentFile(std::size_t k) {
     OpenInWindowOfItsKind(files[k]);
 }
 
-std::string ProblemWindow::printTitle() const {
-  const std::string& fileName = document_->fileName();
-  return fileName.empty() ? caption() : caption() + " - " + std::filesystem::path(fileName).filename().string();
-}
+std::string ProblemWindow::printTitle() const { return document_->printTitle(); }
 
 void ProblemWindow::printClicked() {
   const std::string title = printTitle();
