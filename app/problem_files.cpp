@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/problem_kinds.h"
-#include "workspace/messages.h"
+#include "workspace/windows/show_message.h"
 #include "workspace/problem_file_opener.h"
 
 namespace nodra {

@@ -6,7 +6,7 @@
 #include "assignment/assignment_diagram.h"
 #include "assignment/assignment_export.h"
 #include "assignment/assignment_kind.h"
-#include "assignment/assignment_settings.h"
+#include "assignment/assignment_grid.h"
 #include "assignment/assignment_steps.h"
 #include "workspace/messages.h"
 #include "workspace/new_problem.h"

@@ -1,11 +1,10 @@
 #pragma once
 // What makes the assignment window the one it is among the problem windows: its
 // settings, its file record, its grid's defaults and how its two sizes resize it.
-#include "ui/string_grid.h"
-#include "workspace/numbers.h"
-#include "workspace/problem_grid.h"
+#include "assignment/assignment_grid.h"
+#include "workspace/windows/problem_grid.h"
 #include "workspace/problem_record.h"
-#include "workspace/problem_window.h"
+#include "workspace/windows/problem_window.h"
 
 namespace nodra::assignment {
 
@@ -13,23 +12,5 @@ ProblemWindowSettings AssignmentWindowSettings();
 
 // ".asg": the minimise flag, the task count and the server count.
 extern const RecordLayout kAssignmentRecord;
-
-// "Serv k" in row k of column 0, "Tarea k" in column k of row 0, "0" in every cost
-// cell of 1..50 x 1..50; the corner is empty.
-// `Grid`: a ui::StringGrid, or the NewProblem of a document.
-template <class Grid>
-void FillAssignmentGridDefaults(Grid& grid) {
-  grid.setCell(0, 0, "");
-  for (int k = 1; k <= 50; ++k) {
-    grid.setCell(0, k, "Serv " + FormatInteger(k));
-    grid.setCell(k, 0, "Tarea " + FormatInteger(k));
-  }
-  grid.fillBlock(1, 1, 50, 50, "0");
-}
-
-// Tasks are columns, servers rows, each after one label row or column; the pixel
-// rules keep the grid within 348 x 160.
-inline constexpr SizeRule kAssignmentTasks{true, false, 1, {true, 1, 5, 6}, {}};
-inline constexpr SizeRule kAssignmentServers{false, true, 1, {}, {true, 2, 6, 7}};
 
 }  // namespace nodra::assignment

@@ -5,8 +5,8 @@
 #include "assignment/assignment_export.h"
 #include "assignment/assignment_kind.h"
 #include "assignment/assignment_settings.h"
-#include "workspace/messages.h"
-#include "workspace/problem_grid.h"
+#include "workspace/windows/show_message.h"
+#include "workspace/windows/problem_grid.h"
 #include "workspace/text_report.h"
 
 namespace nodra {

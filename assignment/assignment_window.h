@@ -7,7 +7,7 @@
 
 #include "assignment/assignment_document.h"
 #include "ui/toolkit.h"
-#include "workspace/objective_solution_window.h"
+#include "workspace/windows/objective_solution_window.h"
 
 namespace nodra {
 

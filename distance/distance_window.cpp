@@ -11,8 +11,8 @@
 #include "distance/distance_settings.h"
 #include "distance/distance_texts.h"
 #include "distance/origin_question.h"
-#include "workspace/messages.h"
-#include "workspace/problem_grid.h"
+#include "workspace/windows/show_message.h"
+#include "workspace/windows/problem_grid.h"
 #include "workspace/text_report.h"
 
 namespace nodra {

@@ -9,7 +9,7 @@
 #include "distance/distance_document.h"
 #include "distance/distance_texts.h"
 #include "ui/toolkit.h"
-#include "workspace/problem_window.h"
+#include "workspace/windows/problem_window.h"
 
 namespace nodra {
 

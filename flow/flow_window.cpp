@@ -7,7 +7,7 @@
 #include "flow/flow_kind.h"
 #include "flow/flow_settings.h"
 #include "workspace/messages.h"
-#include "workspace/problem_grid.h"
+#include "workspace/windows/problem_grid.h"
 #include "workspace/text_report.h"
 
 namespace nodra {

@@ -6,7 +6,7 @@
 
 #include "flow/flow_document.h"
 #include "ui/toolkit.h"
-#include "workspace/problem_window.h"
+#include "workspace/windows/problem_window.h"
 
 namespace nodra {
 

@@ -6,7 +6,7 @@
 #include "transport/transport_diagram.h"
 #include "transport/transport_export.h"
 #include "transport/transport_kind.h"
-#include "transport/transport_settings.h"
+#include "transport/transport_grid.h"
 #include "transport/transport_solver.h"
 #include "workspace/messages.h"
 #include "workspace/new_problem.h"

@@ -6,8 +6,8 @@
 #include "transport/transport_export.h"
 #include "transport/transport_kind.h"
 #include "transport/transport_settings.h"
-#include "workspace/messages.h"
-#include "workspace/problem_grid.h"
+#include "workspace/windows/show_message.h"
+#include "workspace/windows/problem_grid.h"
 #include "workspace/run_time_error.h"
 #include "workspace/text_report.h"
 

@@ -19,7 +19,7 @@
 #include "transport/transport_window.h"
 #include "workspace/messages.h"
 #include "workspace/problem_record.h"
-#include "workspace/random_problem_dialog.h"
+#include "workspace/windows/random_problem_dialog.h"
 
 namespace nodra {
 namespace {

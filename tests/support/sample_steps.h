@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "workspace/messages.h"
+#include "workspace/windows/show_message.h"
 #include "workspace/problem_record.h"
-#include "workspace/problem_window.h"
+#include "workspace/windows/problem_window.h"
 #include "workspace/steps_document.h"
 
 namespace nodra::testing {

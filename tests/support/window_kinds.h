@@ -14,8 +14,8 @@
 #include "transport/transport_kind.h"
 #include "transport/transport_window.h"
 #include "ui/toolkit.h"
-#include "workspace/objective_solution_window.h"
-#include "workspace/problem_grid.h"
+#include "workspace/windows/objective_solution_window.h"
+#include "workspace/windows/problem_grid.h"
 
 namespace nodra::testing {
 

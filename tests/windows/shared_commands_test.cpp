@@ -16,7 +16,7 @@
 #include "support/window_fixture.h"
 #include "support/window_kinds.h"
 #include "workspace/file_calls.h"
-#include "workspace/problem_grid.h"
+#include "workspace/windows/problem_grid.h"
 #include "workspace/problem_record.h"
 #include "workspace/steps_document.h"
 

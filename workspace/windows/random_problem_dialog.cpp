@@ -1,6 +1,6 @@
-#include "workspace/random_problem_dialog.h"
+#include "workspace/windows/random_problem_dialog.h"
 
-#include "workspace/messages.h"
+#include "workspace/windows/show_message.h"
 
 namespace nodra {
 

@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "workspace/file_io.h"
-#include "workspace/messages.h"
+#include "workspace/windows/show_message.h"
 #include "workspace/problem_file_opener.h"
 #include "workspace/print_page.h"
-#include "workspace/problem_window.h"
+#include "workspace/windows/problem_window.h"
 #include "workspace/recent_files.h"
 
 namespace nodra {

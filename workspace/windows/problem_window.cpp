@@ -1,12 +1,12 @@
-#include "workspace/problem_window.h"
+#include "workspace/windows/problem_window.h"
 
 #include "workspace/file_io.h"
 #include "workspace/lost_characters.h"
-#include "workspace/messages.h"
-#include "workspace/problem_grid.h"
+#include "workspace/windows/show_message.h"
+#include "workspace/windows/problem_grid.h"
 #include "workspace/recent_files.h"
-#include "workspace/diagram_window.h"
-#include "workspace/steps_window.h"
+#include "workspace/windows/diagram_window.h"
+#include "workspace/windows/steps_window.h"
 
 namespace nodra {
 

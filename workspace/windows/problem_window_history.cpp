@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "workspace/problem_grid.h"
-#include "workspace/problem_window.h"
+#include "workspace/windows/problem_grid.h"
+#include "workspace/windows/problem_window.h"
 
 namespace nodra {
 

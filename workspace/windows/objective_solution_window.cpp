@@ -1,6 +1,6 @@
-#include "workspace/objective_solution_window.h"
+#include "workspace/windows/objective_solution_window.h"
 
-#include "workspace/problem_grid.h"
+#include "workspace/windows/problem_grid.h"
 
 namespace nodra {
 

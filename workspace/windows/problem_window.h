@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "ui/toolkit.h"
-#include "workspace/messages.h"
+#include "workspace/windows/show_message.h"
 #include "workspace/network_diagram.h"
 #include "workspace/problem_document.h"
-#include "workspace/problem_grid.h"
+#include "workspace/windows/problem_grid.h"
 #include "workspace/problem_kind.h"
 #include "workspace/problem_record.h"
 #include "workspace/random_problem.h"

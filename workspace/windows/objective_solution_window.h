@@ -7,7 +7,7 @@
 
 #include "ui/toolkit.h"
 #include "workspace/objective.h"
-#include "workspace/problem_window.h"
+#include "workspace/windows/problem_window.h"
 
 namespace nodra {
 

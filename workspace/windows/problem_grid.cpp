@@ -1,4 +1,4 @@
-#include "workspace/problem_grid.h"
+#include "workspace/windows/problem_grid.h"
 
 #include "workspace/numbers.h"
 
