@@ -118,11 +118,6 @@ TextReport AssignmentWindow::exportReport() {
   return report;
 }
 
-void AssignmentWindow::storeFields(ProblemRecord& record) const {
-  record.bytes = {objectiveFlag()};
-  record.texts = {taskCount.text(), serverCount.text()};
-}
-
 void AssignmentWindow::loadRecord(const ProblemRecord& record) {
   loadComment(record);
   setObjectiveFlag(record.bytes.at(0));

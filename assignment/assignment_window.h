@@ -34,7 +34,6 @@ class AssignmentWindow : public ObjectiveSolutionWindow {
   ui::Label matrixLabel{this, "Label5"};
 
  protected:
-  void storeFields(ProblemRecord& record) const override;
   void loadRecord(const ProblemRecord& record) override;
 
  private:

@@ -183,11 +183,6 @@ TextReport DistanceWindow::exportReport() {
   return report;
 }
 
-void DistanceWindow::storeFields(ProblemRecord& record) const {
-  record.bytes = {std::uint8_t(std::max(modelGroup.itemIndex(), 0)), std::uint8_t(symmetricSelected() ? 1 : 0)};
-  record.texts = {nodeCount.text()};
-}
-
 void DistanceWindow::loadRecord(const ProblemRecord& record) {
   distanceDocument().forgetCalculate();
   commentDoubleClicked();

@@ -44,7 +44,6 @@ class DistanceWindow : public ProblemWindow {
  protected:
   void readRandomChoices(RandomProblemOptions& options) const override;
   void applyRandomChoices(const RandomProblemOptions& options) override;
-  void storeFields(ProblemRecord& record) const override;
   void loadRecord(const ProblemRecord& record) override;
 
  private:

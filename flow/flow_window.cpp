@@ -83,8 +83,6 @@ TextReport FlowWindow::exportReport() {
   return report;
 }
 
-void FlowWindow::storeFields(ProblemRecord& record) const { record.texts = {nodeCount.text()}; }
-
 void FlowWindow::loadRecord(const ProblemRecord& record) {
   loadComment(record);
   nodeCount.setText(record.texts.at(0));

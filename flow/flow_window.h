@@ -28,7 +28,6 @@ class FlowWindow : public ProblemWindow {
   ui::Memo resultMemo{this, "Memo2"};
 
  protected:
-  void storeFields(ProblemRecord& record) const override;
   void loadRecord(const ProblemRecord& record) override;
 
  private:

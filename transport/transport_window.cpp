@@ -146,11 +146,6 @@ TextReport TransportWindow::exportReport() {
   return report;
 }
 
-void TransportWindow::storeFields(ProblemRecord& record) const {
-  record.bytes = {objectiveFlag()};
-  record.texts = {originCount.text(), destinationCount.text()};
-}
-
 void TransportWindow::loadRecord(const ProblemRecord& record) {
   loadComment(record);
   setObjectiveFlag(record.bytes.at(0));

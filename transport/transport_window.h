@@ -35,7 +35,6 @@ class TransportWindow : public ObjectiveSolutionWindow {
   ui::Label matrixLabel{this, "Label5"};
 
  protected:
-  void storeFields(ProblemRecord& record) const override;
   void loadRecord(const ProblemRecord& record) override;
 
  private:

@@ -168,11 +168,10 @@ void ProblemWindow::saveClicked() {
 }
 
 ProblemRecord ProblemWindow::problemRecord() const {
-  ProblemRecord record;
-  for (std::size_t i = 0; i < std::size_t(kCommentLines); ++i) record.comment[i] = commentMemo.line(i);
+  // The document's record of the problem as the window shows it.
+  document_->setProblem(*problemState());
+  ProblemRecord record = document_->record();
   storeFields(record);
-  for (int c = 0; c < kRecordCells; ++c)
-    for (int r = 0; r < kRecordCells; ++r) record.cells[std::size_t(c)][std::size_t(r)] = grid_.cell(c, r);
   return record;
 }
 

@@ -161,8 +161,9 @@ class ProblemWindow : public ui::Form {
   const ProblemWindowSettings& settings() const { return settings_; }
 
  protected:
-  // The window's own fields of its record, in the layout's order.
-  virtual void storeFields(ProblemRecord& record) const = 0;
+  // The fields of a window whose document is not of its kind (the document of a
+  // kind stores its own), in the layout's order.
+  virtual void storeFields(ProblemRecord&) const {}
   // Fills the window from a record that was read whole, in the window's order.
   virtual void loadRecord(const ProblemRecord& record) = 0;
 
