@@ -31,9 +31,7 @@ class ObjectiveSolutionWindow : public ProblemWindow {
   Objective objective() const { return minimize.checked() ? Objective::Minimize : Objective::Maximize; }
   // Every cell (0..50, 0..50) of the solution grid and the value become empty.
   void emptySolution();
-  // The objective as a record keeps it: 1 for Minimizar, 0 for Maximizar; read
-  // back, any non-zero byte is Minimizar.
-  std::uint8_t objectiveFlag() const { return minimize.checked() ? 1 : 0; }
+  // The objective from a record's flag: any non-zero byte is Minimizar.
   void setObjectiveFlag(std::uint8_t flag);
 };
 
