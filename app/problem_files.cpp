@@ -20,12 +20,8 @@ bool OpenCalculates(const std::string& path) {
 
 std::string UnknownKindMessage(const std::string& path) {
   // ".flu (flujo máximo), .asg (asignación), .trp (transporte) o .dis (distancia en redes)"
-  std::string kinds;
-  const std::vector<const ProblemKind*>& all = ProblemKinds();
-  for (std::size_t k = 0; k < all.size(); ++k) {
-    if (k > 0) kinds += k + 1 == all.size() ? " o " : ", ";
-    kinds += std::string(".") + all[k]->extension + " (" + all[k]->title + ")";
-  }
+  const std::string kinds =
+      NamesOfKinds([](const ProblemKind& k) { return std::string(".") + k.extension + " (" + k.title + ")"; });
   return "Nodra no sabe qué problema guarda " + std::filesystem::path(path).filename().string() +
          ": los problemas se guardan con la extensión " + kinds;
 }

@@ -35,4 +35,14 @@ const ProblemKind& KindOf(RandomProblemKind id) {
   throw std::logic_error("a problem kind without its row");
 }
 
+std::string NamesOfKinds(const std::function<std::string(const ProblemKind&)>& name) {
+  std::string names;
+  const std::vector<const ProblemKind*>& all = ProblemKinds();
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    if (k > 0) names += k + 1 == all.size() ? " o " : ", ";
+    names += name(*all[k]);
+  }
+  return names;
+}
+
 }  // namespace nodra

@@ -5,6 +5,7 @@
 //
 //   if (const ProblemKind* kind = KindOfFile("red.flu")) kind->createWindow(app);
 //   const ProblemKind* kind = KindNamed("transporte");   // --generar transporte
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,5 +21,9 @@ const ProblemKind* KindOfFile(const std::string& path);
 // The kind of a command-line word ("flujo"); nullptr for none.
 const ProblemKind* KindNamed(std::string_view commandName);
 const ProblemKind& KindOf(RandomProblemKind id);
+
+// The kinds named in a sentence, in the table's order: "a, b, c o d" with
+// `name(kind)` for each.
+std::string NamesOfKinds(const std::function<std::string(const ProblemKind&)>& name);
 
 }  // namespace nodra

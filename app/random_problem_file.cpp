@@ -13,17 +13,6 @@ namespace nodra {
 
 namespace {
 
-// "flujo, asignacion, transporte o distancia"
-std::string KindWords() {
-  std::string words;
-  const std::vector<const ProblemKind*>& all = ProblemKinds();
-  for (std::size_t k = 0; k < all.size(); ++k) {
-    if (k > 0) words += k + 1 == all.size() ? " o " : ", ";
-    words += all[k]->commandName;
-  }
-  return words;
-}
-
 bool EndsWith(std::string text, const std::string& end) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -38,7 +27,9 @@ GenerateRequest ReadGenerateArguments(const GenerateArguments& a) {
     return request;
   };
   const ProblemKind* kind = KindNamed(a.kind);
-  if (!kind) return refuse("El tipo de problema de --generar debe ser " + KindWords());
+  if (!kind)
+    return refuse("El tipo de problema de --generar debe ser " +
+                  NamesOfKinds([](const ProblemKind& k) { return std::string(k.commandName); }));
   const RandomProblemKind k = kind->id;
   const std::string extension = std::string(".") + kind->extension;
   const bool nodes = k == RandomProblemKind::Flow || k == RandomProblemKind::Distance;

@@ -29,8 +29,8 @@ class DistanceWindow : public ProblemWindow {
   void matrixGroupClicked();
 
   // The answer the next Calculate takes for its origin question instead of asking
-  // (as if typed into the dialog and confirmed); used once. For running without a
-  // display, e.g. from the command line.
+  // (as if typed into the dialog and confirmed); used once. For driving the window
+  // without a user (the command line gives the document its answer instead).
   void setOriginAnswer(std::string answer);
 
   ui::StringGrid& costs;
