@@ -70,7 +70,8 @@ transport::TransportInput TransportDocument::readProblem() {
 transport::TransportView TransportDocument::solveProblem(const transport::TransportProblem& problem) {
   const transport::TransportSolution result = transport::SolveTransport(problem);
   transport::TransportView view = transport::PresentTransport(result, cells());
-  solved_ = std::make_shared<const transport::SolvedTransportProblem>(transport::RecordSolvedTransport(problem, cells()));
+  solved_ =
+      std::make_shared<const transport::SolvedTransportProblem>(transport::RecordSolvedTransport(problem, cells()));
   return view;
 }
 

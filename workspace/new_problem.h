@@ -22,7 +22,9 @@ class NewProblem {
   NewProblem(std::vector<std::string> comment, std::vector<std::string> fields, std::vector<int> choices, int colCount,
              int rowCount);
 
-  void setCell(int col, int row, std::string text) { cells_.at(std::size_t(col)).at(std::size_t(row)) = std::move(text); }
+  void setCell(int col, int row, std::string text) {
+    cells_.at(std::size_t(col)).at(std::size_t(row)) = std::move(text);
+  }
   // Every cell of (left..right, top..bottom) := text.
   void fillBlock(int left, int top, int right, int bottom, const std::string& text);
   // Node k's label in row k of column 0 and in column k of row 0 (k = 1..50), "0"

@@ -1,8 +1,10 @@
 #pragma once
 // What the four problem windows share: the toolbar of eight buttons, the menu bar,
 // the comment memo, the label-editing box, the data grid, the file dialogs, and the
-// commands New, Open, Save, close, help and About. Each window adds its own fields
-// and its Calculate and Export text.
+// commands New, Open, Save, close, help and About. Each window shows a problem
+// document (workspace/problem_document.h): it hands the document its problem as it
+// stands after every step and before the document reads it, and takes Undo's states
+// from it. Each window adds its own fields and its Calculate and Export text.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
