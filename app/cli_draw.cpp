@@ -29,9 +29,9 @@ int RunDraw(const Request& request) {
   ui::Application app(desktop);
   app.title = kApplicationTitle;
   app.helpFile = kHelpFile;
-  const HeadlessProblem problem = OpenAndCalculate(app, desktop, request.files.front(), request.origin);
+  const HeadlessProblem problem = OpenAndCalculate(desktop, request.files.front(), request.origin);
   if (problem.status != HeadlessStatus::Calculated) return 1;
-  const NetworkDiagram diagram = problem.window->networkDiagram(-1);
+  const NetworkDiagram diagram = problem.document->networkDiagram(-1);
   if (diagram.empty()) {
     desktop.messageBox("El dibujo de este problema todavía no está disponible", kErrorCaption,
                        ui::MessageButtons::Ok, ui::MessageIcon::None);

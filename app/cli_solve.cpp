@@ -1,9 +1,9 @@
 // nodra --resolver ARCHIVO... [-o SALIDA] [--origen N] [--codificacion C]: each
 // problem opened, calculated and exported as its window's "Exportar Texto" writes
-// it, or with -o SALIDA.pdf the page its "Exportar PDF..." writes. Each problem
-// has an application of its own, gone before the next one opens: a run over
-// thousands of files holds one window at a time. Nothing goes through a temporary
-// folder.
+// it, or with -o SALIDA.pdf the page its "Exportar PDF..." writes, by the document
+// of its kind. Each problem has a document (and an application for the standard
+// error box) of its own, gone before the next one opens: a run over thousands of
+// files holds one problem at a time. Nothing goes through a temporary folder.
 //
 // A terminal reads UTF-8 with line feeds: there the export is shown so. A file
 // or a pipe gets the export's own bytes (Windows-1252, CR LF); --codificacion
@@ -21,7 +21,11 @@
 #include "app/headless_problem.h"
 #include "app/startup.h"
 #include "ui/dispatcher.h"
+#include "workspace/file_io.h"
+#include "workspace/lost_characters.h"
 #include "workspace/messages.h"
+#include "workspace/print_page.h"
+#include "workspace/recent_files.h"
 #include "workspace/windows1252.h"
 
 namespace nodra::cli {
@@ -30,17 +34,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The export's bytes once the question about characters the file cannot hold is
+// answered OK (as the window asks it); nullopt when it is cancelled.
+std::optional<std::string> AcceptedExportBytes(ConsoleDesktop& desktop, const ProblemDocument& document) {
+  const TextReport report = document.exportReport();
+  const std::vector<std::string> lost = CharactersWithoutWindows1252(report.text());
+  if (!lost.empty() && desktop.messageBox(LostCharactersQuestion(lost), kLostCharactersCaption,
+                                          ui::MessageButtons::OkCancel,
+                                          ui::MessageIcon::Warning) != ui::MessageResult::Ok)
+    return std::nullopt;
+  return report.bytes();
+}
+
 // The export of one problem, or nothing (the reason already on standard error).
 std::optional<std::string> ExportOf(ConsoleDesktop& desktop, const std::string& file,
                                     const std::optional<std::string>& origin) {
   ui::Application app(desktop);
   app.title = kApplicationTitle;
   app.helpFile = kHelpFile;
-  const HeadlessProblem problem = OpenAndCalculate(app, desktop, file, origin);
+  const HeadlessProblem problem = OpenAndCalculate(desktop, file, origin);
   if (problem.status != HeadlessStatus::Calculated) return std::nullopt;
   std::optional<std::string> bytes;
-  ui::RaiseEvent([&] { bytes = problem.window->acceptedExportBytes(); });
+  ui::RaiseEvent([&] { bytes = AcceptedExportBytes(desktop, *problem.document); });
   return bytes;
+}
+
+// The page "Exportar PDF..." writes of the document: its title, the problem and
+// its report; the defined message when no PDF could be made.
+void WritePage(ConsoleDesktop& desktop, const ProblemDocument& document, const std::string& path) {
+  const std::string title = document.printTitle();
+  const std::string pdf = desktop.pdfFromHtml(PrintPageHtml(title, document.exportReport().text()), title);
+  if (pdf.empty()) {
+    desktop.messageBox("No se pudo preparar el documento PDF", kErrorCaption, ui::MessageButtons::Ok,
+                       ui::MessageIcon::None);
+    return;
+  }
+  SaveFileAtomically(path, pdf);
+  RememberFolderOf(path);
 }
 
 // The name of each problem's export in an output folder, in the order of the
@@ -92,12 +122,10 @@ int WritePagePdf(const Request& request) {
   ui::Application app(desktop);
   app.title = kApplicationTitle;
   app.helpFile = kHelpFile;
-  const HeadlessProblem problem = OpenAndCalculate(app, desktop, request.files.front(), request.origin);
+  const HeadlessProblem problem = OpenAndCalculate(desktop, request.files.front(), request.origin);
   if (problem.status != HeadlessStatus::Calculated) return 1;
   const std::size_t shown = desktop.messages().size();
-  desktop.fileAnswers = {*request.output};
-  ui::RaiseEvent([&] { problem.window->exportPdfClicked(); });
-  desktop.fileAnswers.clear();
+  ui::RaiseEvent([&] { WritePage(desktop, *problem.document, *request.output); });
   return desktop.messages().size() == shown ? 0 : 1;
 }
 

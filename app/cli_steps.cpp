@@ -8,10 +8,10 @@
 #include "app/headless_problem.h"
 #include "app/startup.h"
 #include "ui/dispatcher.h"
+#include "workspace/file_io.h"
 #include "workspace/messages.h"
 #include "workspace/steps_html.h"
 #include "workspace/steps_text.h"
-#include "workspace/steps_window.h"
 
 namespace nodra::cli {
 
@@ -24,14 +24,19 @@ const QCommandLineOption& HtmlOption() {
   return option;
 }
 
-// The steps window's own export to `path`, a PDF file: false (the reason on
+// The PDF the steps window exports of `document` to `path`: false (the reason on
 // standard error) when it could not write it.
-bool ExportStepsPdf(ProblemWindow& problem, ConsoleDesktop& desktop, const std::string& path) {
-  StepsWindow& steps = ShowStepsWindow(problem);
+bool ExportStepsPdf(const StepsDocument& document, ConsoleDesktop& desktop, const std::string& path) {
   const std::size_t shown = desktop.messages().size();
-  desktop.fileAnswers = {path};
-  ui::RaiseEvent([&] { steps.exportStepsButton.click(); });
-  desktop.fileAnswers.clear();
+  ui::RaiseEvent([&] {
+    const std::string pdf = desktop.pdfFromHtml(WriteStepsHtml(document), StepsHeading(document));
+    if (pdf.empty()) {
+      desktop.messageBox("No se pudo preparar el documento PDF", kErrorCaption, ui::MessageButtons::Ok,
+                         ui::MessageIcon::None);
+      return;
+    }
+    SaveFileAtomically(path, pdf);
+  });
   return desktop.messages().size() == shown;
 }
 
@@ -48,14 +53,14 @@ int RunSteps(const Request& request) {
   app.title = kApplicationTitle;
   app.helpFile = kHelpFile;
   const std::string& file = request.files.front();
-  const HeadlessProblem problem = OpenAndCalculate(app, desktop, file, request.origin);
+  const HeadlessProblem problem = OpenAndCalculate(desktop, file, request.origin);
   if (problem.status != HeadlessStatus::Calculated) return 1;
-  const StepsDocument document = problem.window->stepsDocument();
+  const StepsDocument document = problem.document->stepsDocument();
   if (document.empty()) {
     desktop.messageBox(document.message(), kErrorCaption, ui::MessageButtons::Ok, ui::MessageIcon::None);
     return 1;
   }
-  if (pdf) return ExportStepsPdf(*problem.window, desktop, *request.output) ? 0 : 1;
+  if (pdf) return ExportStepsPdf(document, desktop, *request.output) ? 0 : 1;
   return WriteCommandOutput(html ? WriteStepsHtml(document) : WriteStepsText(document), request.output,
                             request.out, desktop)
              ? 0

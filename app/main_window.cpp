@@ -7,7 +7,7 @@
 #include "flow/flow_window.h"
 #include "transport/transport_window.h"
 #include "ui/application.h"
-#include "workspace/messages.h"
+#include "workspace/windows/show_message.h"
 
 namespace nodra {
 

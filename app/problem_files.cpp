@@ -2,33 +2,28 @@
 
 #include <filesystem>
 
-#include "assignment/assignment_window.h"
-#include "distance/distance_window.h"
-#include "flow/flow_window.h"
-#include "transport/transport_window.h"
-#include "workspace/messages.h"
+#include "app/problem_kinds.h"
+#include "workspace/windows/show_message.h"
 #include "workspace/problem_file_opener.h"
 
 namespace nodra {
 
 ProblemWindow* CreateWindowForFile(ui::Application& app, const std::string& path) {
-  const std::string ext = ExtensionOf(path);
-  if (ext == "flu") return &app.createForm<FlowWindow>();
-  if (ext == "asg") return &app.createForm<AssignmentWindow>();
-  if (ext == "trp") return &app.createForm<TransportWindow>();
-  if (ext == "dis") return &app.createForm<DistanceWindow>();
-  return nullptr;
+  const ProblemKind* kind = KindOfFile(path);
+  return kind ? &kind->createWindow(app) : nullptr;
 }
 
 bool OpenCalculates(const std::string& path) {
-  const std::string ext = ExtensionOf(path);
-  return ext == "trp" || ext == "asg";
+  const ProblemKind* kind = KindOfFile(path);
+  return kind && kind->calculatesOnOpen;
 }
 
 std::string UnknownKindMessage(const std::string& path) {
+  // ".flu (flujo máximo), .asg (asignación), .trp (transporte) o .dis (distancia en redes)"
+  const std::string kinds =
+      NamesOfKinds([](const ProblemKind& k) { return std::string(".") + k.extension + " (" + k.title + ")"; });
   return "Nodra no sabe qué problema guarda " + std::filesystem::path(path).filename().string() +
-         ": los problemas se guardan con la extensión .flu (flujo máximo), .asg (asignación), "
-         ".trp (transporte) o .dis (distancia en redes)";
+         ": los problemas se guardan con la extensión " + kinds;
 }
 
 ProblemWindow* OpenProblemFile(ui::Application& app, const std::string& path) {

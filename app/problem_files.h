@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ui/application.h"
-#include "workspace/problem_window.h"
+#include "workspace/windows/problem_window.h"
 
 namespace nodra {
 

@@ -5,74 +5,13 @@
 #include <memory>
 #include <stdexcept>
 
-#include "assignment/assignment_generator.h"
-#include "assignment/assignment_window.h"
-#include "distance/distance_generator.h"
-#include "distance/distance_window.h"
-#include "flow/flow_generator.h"
-#include "flow/flow_window.h"
-#include "transport/transport_generator.h"
-#include "transport/transport_window.h"
-#include "ui/application.h"
+#include "app/problem_kinds.h"
 #include "workspace/file_io.h"
-#include "workspace/problem_record.h"
+#include "workspace/problem_document.h"
 
 namespace nodra {
 
 namespace {
-
-struct KindName {
-  const char* name;
-  RandomProblemKind kind;
-  const char* extension;
-};
-constexpr KindName kKinds[] = {{"flujo", RandomProblemKind::Flow, ".flu"},
-                               {"asignacion", RandomProblemKind::Assignment, ".asg"},
-                               {"transporte", RandomProblemKind::Transport, ".trp"},
-                               {"distancia", RandomProblemKind::Distance, ".dis"}};
-
-RandomProblemLimits LimitsOf(RandomProblemKind kind) {
-  switch (kind) {
-    case RandomProblemKind::Flow: return flow::kFlowRandomLimits;
-    case RandomProblemKind::Assignment: return assignment::kAssignmentRandomLimits;
-    case RandomProblemKind::Transport: return transport::kTransportRandomLimits;
-    case RandomProblemKind::Distance: return distance::kDistanceRandomLimits;
-  }
-  return {};
-}
-
-ProblemWindow& CreateWindow(ui::Application& app, RandomProblemKind kind) {
-  switch (kind) {
-    case RandomProblemKind::Flow: return app.createForm<FlowWindow>();
-    case RandomProblemKind::Assignment: return app.createForm<AssignmentWindow>();
-    case RandomProblemKind::Transport: return app.createForm<TransportWindow>();
-    case RandomProblemKind::Distance: break;
-  }
-  return app.createForm<DistanceWindow>();
-}
-
-// A run without a display asks nothing: every message goes to the error stream.
-class SilentDesktop : public ui::DesktopServices {
- public:
-  explicit SilentDesktop(std::ostream& err) : err_(err) {}
-  ui::MessageResult messageBox(const std::string& text, const std::string&, ui::MessageButtons,
-                               ui::MessageIcon) override {
-    err_ << "nodra: " << text << '\n';
-    return ui::MessageResult::Cancel;
-  }
-  std::optional<std::string> openFileName(const ui::FileDialogOptions&) override { return std::nullopt; }
-  std::optional<std::string> saveFileName(const ui::FileDialogOptions&) override { return std::nullopt; }
-  std::optional<std::string> inputQuery(const std::string&, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  void showHelpTopic(const std::string&, int) override {}
-  void showHelpIndex(const std::string&) override {}
-  bool printHtml(const std::string&, const std::string&) override { return false; }
-  std::string pdfFromHtml(const std::string&, const std::string&) override { return {}; }
-
- private:
-  std::ostream& err_;
-};
 
 bool EndsWith(std::string text, const std::string& end) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -81,23 +20,18 @@ bool EndsWith(std::string text, const std::string& end) {
 
 }  // namespace
 
-const char* ProblemFileExtension(RandomProblemKind kind) {
-  for (const KindName& k : kKinds)
-    if (k.kind == kind) return k.extension;
-  return "";
-}
-
 GenerateRequest ReadGenerateArguments(const GenerateArguments& a) {
   GenerateRequest request;
   auto refuse = [&request](std::string message) {
     request.message = std::move(message);
     return request;
   };
-  const KindName* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
-                                      [&](const KindName& k) { return a.kind == k.name; });
-  if (kind == std::end(kKinds))
-    return refuse("El tipo de problema de --generar debe ser flujo, asignacion, transporte o distancia");
-  const RandomProblemKind k = kind->kind;
+  const ProblemKind* kind = KindNamed(a.kind);
+  if (!kind)
+    return refuse("El tipo de problema de --generar debe ser " +
+                  NamesOfKinds([](const ProblemKind& k) { return std::string(k.commandName); }));
+  const RandomProblemKind k = kind->id;
+  const std::string extension = std::string(".") + kind->extension;
   const bool nodes = k == RandomProblemKind::Flow || k == RandomProblemKind::Distance;
   // Options that the kind does not take.
   struct Own {
@@ -160,7 +94,7 @@ GenerateRequest ReadGenerateArguments(const GenerateArguments& a) {
     }
     o.trait = *trait;
   }
-  if (std::optional<std::string> refusal = CheckRandomProblemOptions(o, LimitsOf(k))) return refuse(*refusal);
+  if (std::optional<std::string> refusal = CheckRandomProblemOptions(o, kind->randomLimits)) return refuse(*refusal);
   if (a.seed) {
     std::optional<std::uint64_t> seed = ParseSeed(*a.seed);
     if (!seed) return refuse("La semilla debe ser un número entero de 0 a 18446744073709551615");
@@ -168,9 +102,9 @@ GenerateRequest ReadGenerateArguments(const GenerateArguments& a) {
   } else {
     o.seed = FreshSeed();
   }
-  if (!a.output) return refuse(std::string("Falta -o ARCHIVO: el archivo ") + kind->extension + " que se escribe");
-  if (!EndsWith(*a.output, kind->extension))
-    return refuse("El archivo de un problema de " + a.kind + " debe terminar en " + kind->extension);
+  if (!a.output) return refuse("Falta -o ARCHIVO: el archivo " + extension + " que se escribe");
+  if (!EndsWith(*a.output, extension))
+    return refuse("El archivo de un problema de " + a.kind + " debe terminar en " + extension);
   request.options = o;
   return request;
 }
@@ -181,18 +115,19 @@ int GenerateProblemFile(const GenerateArguments& arguments, std::ostream& err) {
     err << "nodra: " << request.message << '\n';
     return 2;
   }
-  SilentDesktop desktop(err);
-  std::unique_ptr<ui::Application> own;
-  if (!ui::Application::exists()) {
-    own = std::make_unique<ui::Application>(desktop);
-    own->title = "Nodra";
+  const ProblemKind& kind = KindOf(request.options->kind);
+  const std::optional<GeneratedProblem> problem = kind.generateRandom(*request.options);
+  if (!problem) {
+    // A trait no draw of these options shows is a refusal of the options, as a size out of range.
+    const bool traitMissing = request.options->trait != RandomTrait::None;
+    err << "nodra: " << (traitMissing ? NoRandomTraitMessage(*request.options) : std::string(kNoRandomProblemMessage))
+        << '\n';
+    return traitMissing ? 2 : 1;
   }
-  ui::Application& app = ui::Application::current();
-  ProblemWindow& window = CreateWindow(app, request.options->kind);
-  if (!window.fillWithRandomProblem(*request.options)) return request.options->trait == RandomTrait::None ? 1 : 2;
+  const std::unique_ptr<ProblemDocument> document = kind.createDocument();
+  document->fillWithRandomProblem(*request.options, *problem);
   try {
-    SaveFileAtomically(*arguments.output,
-                       EncodeProblemRecord(*window.settings().record, window.problemRecord()));
+    document->save(*arguments.output);
   } catch (const std::runtime_error& error) {
     err << "nodra: No se pudo escribir el archivo " << *arguments.output << ": " << CommandLineMessage(error) << '\n';
     return 1;

@@ -1,7 +1,7 @@
 #pragma once
 // `nodra --generar`: a random problem written as a problem file without a
-// display, by the same window class and the same filling that the dialog
-// "Problema aleatorio" uses, so the file holds the problem the window would show.
+// display, by the document of its kind filled as the dialog "Problema aleatorio"
+// fills a window, so the file holds the problem the window would show.
 // The same options and seed give the same bytes on every machine.
 //
 //   GenerateArguments a;  a.kind = "flujo";  a.seed = "7";  a.output = "red.flu";
@@ -36,8 +36,5 @@ GenerateRequest ReadGenerateArguments(const GenerateArguments& arguments);
 // worth solving came out); 2 a usage error, or no draw showed the trait asked for.
 // Messages go to `err`.
 int GenerateProblemFile(const GenerateArguments& arguments, std::ostream& err);
-
-// The extension of a kind's problem files: ".flu", ".asg", ".trp", ".dis".
-const char* ProblemFileExtension(RandomProblemKind kind);
 
 }  // namespace nodra

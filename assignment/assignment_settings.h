@@ -1,10 +1,10 @@
 #pragma once
 // What makes the assignment window the one it is among the problem windows: its
 // settings, its file record, its grid's defaults and how its two sizes resize it.
-#include "ui/string_grid.h"
-#include "workspace/problem_grid.h"
+#include "assignment/assignment_grid.h"
+#include "workspace/windows/problem_grid.h"
 #include "workspace/problem_record.h"
-#include "workspace/problem_window.h"
+#include "workspace/windows/problem_window.h"
 
 namespace nodra::assignment {
 
@@ -12,14 +12,5 @@ ProblemWindowSettings AssignmentWindowSettings();
 
 // ".asg": the minimise flag, the task count and the server count.
 extern const RecordLayout kAssignmentRecord;
-
-// "Serv k" in row k of column 0, "Tarea k" in column k of row 0, "0" in every cost
-// cell of 1..50 x 1..50; the corner is empty.
-void FillAssignmentGridDefaults(ui::StringGrid& grid);
-
-// Tasks are columns, servers rows, each after one label row or column; the pixel
-// rules keep the grid within 348 x 160.
-inline constexpr SizeRule kAssignmentTasks{true, false, 1, {true, 1, 5, 6}, {}};
-inline constexpr SizeRule kAssignmentServers{false, true, 1, {}, {true, 2, 6, 7}};
 
 }  // namespace nodra::assignment

@@ -5,10 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "assignment/assignment_input.h"
-#include "assignment/assignment_solver.h"
+#include "assignment/assignment_document.h"
 #include "ui/toolkit.h"
-#include "workspace/objective_solution_window.h"
+#include "workspace/windows/objective_solution_window.h"
 
 namespace nodra {
 
@@ -27,12 +26,6 @@ class AssignmentWindow : public ObjectiveSolutionWindow {
   void serverCountExited();
   void costsEdited(int col, int row, const std::string& value);
 
-  // The steps of the problem last calculated, solved again with a trace.
-  StepsDocument stepsDocument() override;
-  // The problem as typed before a Calculate; afterwards the one calculated with its
-  // assignment, or with the starred zeros of a step of its steps.
-  NetworkDiagram networkDiagram(int step) override;
-
   ui::StringGrid& costs;
   ui::Label taskCountLabel{this, "Label1"};
   ui::Edit taskCount{this, "ntareas"};
@@ -41,18 +34,10 @@ class AssignmentWindow : public ObjectiveSolutionWindow {
   ui::Label matrixLabel{this, "Label5"};
 
  protected:
-  void storeFields(ProblemRecord& record) const override;
   void loadRecord(const ProblemRecord& record) override;
 
  private:
-  // The problem last calculated, its labels (rows and columns 0..n, dummies
-  // included) and its result, for the teaching views.
-  struct Calculated {
-    assignment::AssignmentProblem problem;
-    assignment::AssignmentLabels labels;
-    assignment::AssignmentResult result;
-  };
-  std::optional<Calculated> calculated_;
+  AssignmentDocument& assignmentDocument() { return static_cast<AssignmentDocument&>(document()); }
 };
 
 }  // namespace nodra

@@ -1,7 +1,8 @@
-# One static library per layer folder, named nodra_<folder>, built from every
-# .cpp directly in that folder and in the subfolders named after it
-# (nodra_add_layer(workspace math) adds workspace/math). Layers include each other
-# from the project root ("workspace/real6.h"); Qt stays out of them.
+# One static library per layer folder, named nodra_<folder> ("/" becoming "_":
+# workspace/windows is nodra_workspace_windows), built from every .cpp directly in
+# that folder and in the subfolders named after it (nodra_add_layer(workspace math)
+# adds workspace/math). Layers include each other from the project root
+# ("workspace/real6.h"); Qt stays out of them.
 function(nodra_add_layer layer)
   set(folders "${PROJECT_SOURCE_DIR}/${layer}")
   foreach(subfolder IN LISTS ARGN)
@@ -13,7 +14,8 @@ function(nodra_add_layer layer)
   file(GLOB headers CONFIGURE_DEPENDS ${header_globs})
   # The executable's entry point and its command line speak Qt.
   list(FILTER sources EXCLUDE REGEX "/(main|cli_[a-z_]+)\\.cpp$")
-  set(target nodra_${layer})
+  string(REPLACE "/" "_" name "${layer}")
+  set(target nodra_${name})
   if(sources)
     add_library(${target} STATIC ${sources} ${headers})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
@@ -26,9 +28,10 @@ function(nodra_add_layer layer)
   # Dependencies point downwards only: each layer links every layer below it.
   get_property(below GLOBAL PROPERTY NODRA_LAYERS)
   foreach(lower IN LISTS below)
-    if(NOT (layer STREQUAL "app") AND NOT (lower STREQUAL "ui" OR lower STREQUAL "workspace"))
+    if(NOT (layer STREQUAL "app") AND NOT (lower MATCHES "^(ui|workspace)(/|$)"))
       continue()  # problem modules do not depend on each other
     endif()
+    string(REPLACE "/" "_" lower "${lower}")
     target_link_libraries(${target} ${scope} nodra_${lower})
   endforeach()
   set_property(GLOBAL APPEND PROPERTY NODRA_LAYERS ${layer})

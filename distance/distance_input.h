@@ -16,7 +16,7 @@
 #include "distance/distance_limits.h"
 #include "distance/distance_matrices.h"
 #include "workspace/matrix.h"
-#include "workspace/problem_grid.h"
+#include "workspace/new_problem.h"
 #include "workspace/real6.h"
 
 namespace nodra::distance {

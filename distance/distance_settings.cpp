@@ -1,5 +1,7 @@
 #include "distance/distance_settings.h"
 
+#include "distance/distance_kind.h"
+
 #include "distance/distance_texts.h"
 
 namespace nodra::distance {
@@ -9,17 +11,16 @@ const RecordLayout kDistanceRecord{{RecordField::IndexByte, RecordField::FlagByt
 ProblemWindowSettings DistanceWindowSettings() {
   ProblemWindowSettings s;
   s.formName = "distancia";
-  s.caption = "Distancia en redes";
+  s.caption = DistanceKind().caption;
   s.width = 640;
   s.height = 480;
-  s.helpContext = 300;
+  s.helpContext = DistanceKind().helpContext;
   s.gridName = "costos";
   s.gridHint = kCostGridHint;
-  s.closeButtonName = "salir";
   s.openFilter = "Distancias|*.dis|Todos los archivos|*.*";
   s.saveFilter = "Distancias|*.dis";
-  s.defaultExt = "dis";
-  s.record = &kDistanceRecord;
+  s.defaultExt = DistanceKind().extension;
+  s.record = DistanceKind().record;
   return s;
 }
 

@@ -5,19 +5,14 @@
 #include <vector>
 
 #include "distance/cost_cell_rules.h"
-#include "distance/distance_diagram.h"
 #include "distance/distance_export.h"
-#include "distance/distance_generator.h"
-#include "distance/distance_input.h"
+#include "distance/distance_kind.h"
 #include "distance/distance_limits.h"
-#include "distance/distance_report.h"
 #include "distance/distance_settings.h"
-#include "distance/distance_solution.h"
 #include "distance/distance_texts.h"
 #include "distance/origin_question.h"
-#include "workspace/messages.h"
-#include "workspace/problem_grid.h"
-#include "workspace/run_time_error.h"
+#include "workspace/windows/show_message.h"
+#include "workspace/windows/problem_grid.h"
 #include "workspace/text_report.h"
 
 namespace nodra {
@@ -32,7 +27,9 @@ distance::DistanceModel ModelOf(int itemIndex) {
 
 }  // namespace
 
-DistanceWindow::DistanceWindow() : ProblemWindow(distance::DistanceWindowSettings()), costs(dataGrid()) {
+DistanceWindow::DistanceWindow()
+    : ProblemWindow(distance::DistanceWindowSettings(), "salir", std::make_unique<DistanceDocument>()),
+      costs(dataGrid()) {
   closeButton.onClick = [this] { closeButtonClicked(); };
   closeItem.onClick = [this] { closeButtonClicked(); };
 
@@ -76,7 +73,7 @@ DistanceWindow::DistanceWindow() : ProblemWindow(distance::DistanceWindowSetting
   activeControl = &nodeCount;
   tabOrder = {&nodeCount, &editLabels, &costs, &matrixGroup, &modelGroup, &commentMemo, &resultMemo};
   fillDefaults();
-  offerRandomProblems({RandomProblemKind::Distance, distance::kDistanceRandomLimits, distance::GenerateDistanceProblem});
+  offerRandomProblems(DistanceKind());
   trackProblemChanges({&nodeCount}, {&matrixGroup, &modelGroup}, {});
   allowPasteGrowth({{&nodeCount, distance::kDistanceNodeCount, distance::kNodeRange.max}});
 }
@@ -84,7 +81,7 @@ DistanceWindow::DistanceWindow() : ProblemWindow(distance::DistanceWindowSetting
 void DistanceWindow::fillDefaults() { FillNodeGridDefaults(costs); }
 
 void DistanceWindow::newClicked() {
-  solved_.reset();
+  distanceDocument().forgetCalculate();
   fillDefaults();
   commentDoubleClicked();
   nodeCount.setText(distance::kNodeRange.resetText);
@@ -119,44 +116,32 @@ void DistanceWindow::emptyResults() {
 void DistanceWindow::calculateClicked() {
   // An answer given beforehand serves this Calculate only.
   std::optional<std::string> presetOrigin = std::exchange(originAnswer_, std::nullopt);
-  solved_.reset();
+  const DistanceDocument::Start start = distanceDocument().startCalculate();
   emptyResults();
-  const distance::DistanceModel model = ModelOf(modelGroup.itemIndex());
-  distance::NodeCount count = distance::ReadNodeCount(nodeCount.text());
-  if (!count.ok) {
-    refuseSize(nodeCount, RefuseSize(distance::kCalculateNodeRange));
+  if (start.refusal) {
+    refuseSize(nodeCount, *start.refusal);
     return;
   }
-  // The tree is computed from the grid as it shows after the switch.
-  if (model == distance::DistanceModel::SpanningTree && !symmetricSelected()) switchToSymmetric();
-  auto cell = [this](int col, int row) -> const std::string& { return costs.cell(col, row); };
-  distance::MatrixRead read = distance::ReadDistanceMatrix(count.n, cell);
-  if (read.status != distance::MatrixRead::Status::Read) {
-    ShowMessage(read.message);
+  if (start.needsSymmetric) switchToSymmetric();
+  if (std::optional<std::string> message = distanceDocument().readMatrix()) {
+    ShowMessage(*message);
     return;
   }
   std::optional<int> origin;
-  if (model == distance::DistanceModel::ShortestRoute) {
-    origin = askOrigin(count.n, presetOrigin);
+  if (distanceDocument().asksOrigin()) {
+    origin = askOrigin(presetOrigin);
     if (!origin) {
       ShowMessage(distance::kOriginMessage);
       return;
     }
   }
-  solved_ = distance::SolvedDistanceProblem{model,
-                                            origin.value_or(0),
-                                            symmetricSelected(),
-                                            read.matrices,
-                                            distance::NodeLabels(count.n, cell),
-                                            distance::ReadCostTexts(count.n, cell)};
-  distance::DistanceSolution solution = distance::SolveDistance(read.matrices, model, origin.value_or(0));
-  if (solution.negativeCycle()) {
+  const DistanceDocument::Finish finish = distanceDocument().finishCalculate(origin.value_or(0));
+  if (finish.negativeCycle) {
     ShowMessage(distance::kNegativeCycleMessage);
     noteCalculated();  // a negative cycle is a result too: its steps show where the method stopped
     return;
   }
-  const distance::ResultMemo memo = distance::PresentDistance(solution, distance::NodeLabels(count.n, cell));
-  resultMemo.setLines({memo.lines().begin(), memo.lines().end()});
+  resultMemo.setLines(finish.resultLines);
   resultMemo.repaint();
   endLabelEditing();
   noteCalculated();
@@ -167,37 +152,15 @@ void DistanceWindow::switchToSymmetric() {
   ShowMessage(distance::kTreeNeedsSymmetricMessage);
 }
 
-std::optional<int> DistanceWindow::askOrigin(int n, std::optional<std::string> preset) {
+std::optional<int> DistanceWindow::askOrigin(std::optional<std::string> preset) {
   std::optional<std::string> answer =
       preset ? std::move(preset)
              : ui::Application::current().desktop().inputQuery(distance::kOriginCaption, distance::kOriginPrompt,
                                                                  distance::kOriginDefault);
-  return distance::AcceptOrigin(answer, n, [this](int row) { return costs.cell(0, row); });
+  return distanceDocument().acceptOrigin(answer);
 }
 
 void DistanceWindow::setOriginAnswer(std::string answer) { originAnswer_ = std::move(answer); }
-
-NetworkDiagram DistanceWindow::networkDiagram(int step) {
-  if (solved_ && !changedSinceCalculate()) {
-    distance::DistanceTrace trace;
-    distance::DistanceSolution solution =
-        distance::SolveDistance(solved_->matrices, solved_->model, solved_->origin, &trace);
-    return distance::DistanceSolutionDiagram(*solved_, solution, trace, step);
-  }
-  // The problem as typed now, read as Calculate reads it; nothing to draw while it
-  // cannot be read.
-  distance::NodeCount count = distance::ReadNodeCount(nodeCount.text());
-  if (!count.ok) return {};
-  auto cell = [this](int col, int row) -> const std::string& { return costs.cell(col, row); };
-  try {
-    distance::MatrixRead read = distance::ReadDistanceMatrix(count.n, cell);
-    if (read.status != distance::MatrixRead::Status::Read) return {};
-    return distance::DistanceProblemDiagram(read.matrices, distance::NodeLabels(count.n, cell),
-                                            distance::ReadCostTexts(count.n, cell), symmetricSelected());
-  } catch (const RunTimeError&) {
-    return {};  // a number beyond the stored range: Calculate will say so
-  }
-}
 
 void DistanceWindow::readRandomChoices(RandomProblemOptions& options) const {
   options.symmetric = symmetricSelected();
@@ -207,15 +170,6 @@ void DistanceWindow::readRandomChoices(RandomProblemOptions& options) const {
 void DistanceWindow::applyRandomChoices(const RandomProblemOptions& options) {
   modelGroup.setItemIndex(options.model);
   matrixGroup.setItemIndex(options.symmetric ? 0 : 1);
-}
-
-StepsDocument DistanceWindow::stepsDocument() {
-  if (!solved_)
-    return StepsDocument::Message(caption(), "Todavía no hay pasos que mostrar: calcule el problema primero.");
-  distance::DistanceTrace trace;
-  distance::DistanceSolution solution =
-      distance::SolveDistance(solved_->matrices, solved_->model, solved_->origin, &trace);
-  return distance::BuildDistanceSteps(*solved_, solution, std::move(trace));
 }
 
 TextReport DistanceWindow::exportReport() {
@@ -229,13 +183,8 @@ TextReport DistanceWindow::exportReport() {
   return report;
 }
 
-void DistanceWindow::storeFields(ProblemRecord& record) const {
-  record.bytes = {std::uint8_t(std::max(modelGroup.itemIndex(), 0)), std::uint8_t(symmetricSelected() ? 1 : 0)};
-  record.texts = {nodeCount.text()};
-}
-
 void DistanceWindow::loadRecord(const ProblemRecord& record) {
-  solved_.reset();
+  distanceDocument().forgetCalculate();
   commentDoubleClicked();
   // All of Memo2, not only the lines a file's comment could cover: lines past 30
   // of an earlier report would otherwise stay beside the opened problem.

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "distance/distance_steps.h"
+#include "distance/distance_document.h"
 #include "distance/distance_texts.h"
 #include "ui/toolkit.h"
-#include "workspace/problem_window.h"
+#include "workspace/windows/problem_window.h"
 
 namespace nodra {
 
@@ -29,16 +29,9 @@ class DistanceWindow : public ProblemWindow {
   void matrixGroupClicked();
 
   // The answer the next Calculate takes for its origin question instead of asking
-  // (as if typed into the dialog and confirmed); used once. For running without a
-  // display, e.g. from the command line.
+  // (as if typed into the dialog and confirmed); used once. For driving the window
+  // without a user (the command line gives the document its answer instead).
   void setOriginAnswer(std::string answer);
-
-  // The steps of the last Calculate that reached its solution (the problem as read
-  // then, solved again with a trace; the origin is not asked again).
-  StepsDocument stepsDocument() override;
-  // The network of the last Calculate with its solution (for `step` of its steps,
-  // -1 for the solution), or the problem as typed before one or once it changed.
-  NetworkDiagram networkDiagram(int step) override;
 
   ui::StringGrid& costs;
   ui::Label nodeCountLabel{this, "Label1"};
@@ -51,19 +44,18 @@ class DistanceWindow : public ProblemWindow {
  protected:
   void readRandomChoices(RandomProblemOptions& options) const override;
   void applyRandomChoices(const RandomProblemOptions& options) override;
-  void storeFields(ProblemRecord& record) const override;
   void loadRecord(const ProblemRecord& record) override;
 
  private:
   bool symmetricSelected() const { return matrixGroup.itemIndex() == 0; }
+  DistanceDocument& distanceDocument() { return static_cast<DistanceDocument&>(document()); }
   // Every line of Memo2 empty, its 55 lines kept.
   void emptyResults();
   // The steps of Calculate that change the window or ask the user.
   void switchToSymmetric();
   // The origin question: the preset answer when there is one, else the dialog.
-  std::optional<int> askOrigin(int n, std::optional<std::string> preset);
+  std::optional<int> askOrigin(std::optional<std::string> preset);
   std::optional<std::string> originAnswer_;
-  std::optional<distance::SolvedDistanceProblem> solved_;
 };
 
 }  // namespace nodra

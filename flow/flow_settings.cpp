@@ -1,5 +1,7 @@
 #include "flow/flow_settings.h"
 
+#include "flow/flow_kind.h"
+
 namespace nodra::flow {
 
 const RecordLayout kFlowRecord{{RecordField::SizeText}};
@@ -7,17 +9,16 @@ const RecordLayout kFlowRecord{{RecordField::SizeText}};
 ProblemWindowSettings FlowWindowSettings() {
   ProblemWindowSettings s;
   s.formName = "flujo";
-  s.caption = "flujo";
+  s.caption = FlowKind().caption;
   s.width = 635;
   s.height = 475;
-  s.helpContext = 400;
+  s.helpContext = FlowKind().helpContext;
   s.gridName = "capacidad";
   s.gridHint = "Introduzca etiquetas en los encabezados  y capacidades en el resto.";
-  s.closeButtonName = "SpeedButton6";
   s.openFilter = "Flujos|*.flu|Todos los archivos|*.*";
   s.saveFilter = "Flujo|*.flu";
-  s.defaultExt = "flu";
-  s.record = &kFlowRecord;
+  s.defaultExt = FlowKind().extension;
+  s.record = FlowKind().record;
   return s;
 }
 

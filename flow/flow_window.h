@@ -4,10 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "flow/flow_input.h"
-#include "flow/flow_report.h"
+#include "flow/flow_document.h"
 #include "ui/toolkit.h"
-#include "workspace/problem_window.h"
+#include "workspace/windows/problem_window.h"
 
 namespace nodra {
 
@@ -21,8 +20,6 @@ class FlowWindow : public ProblemWindow {
   TextReport exportReport() override;
   void nodeCountChanged();
   void capacitiesEdited(int col, int row, const std::string& value);
-  StepsDocument stepsDocument() override;
-  NetworkDiagram networkDiagram(int step) override;
 
   ui::StringGrid& capacities;
   ui::Label nodeCountLabel{this, "Label1"};
@@ -31,20 +28,11 @@ class FlowWindow : public ProblemWindow {
   ui::Memo resultMemo{this, "Memo2"};
 
  protected:
-  void storeFields(ProblemRecord& record) const override;
   void loadRecord(const ProblemRecord& record) override;
 
  private:
-  // What the last Calculate solved, for its steps and its diagram.
-  struct Solved {
-    flow::FlowProblem problem;
-    flow::FlowLabels labels;
-  };
-
-  flow::CellTexts capacityTexts() const;
+  FlowDocument& flowDocument() { return static_cast<FlowDocument&>(document()); }
   void applyView(flow::MaxFlowView view);
-
-  std::optional<Solved> solved_;
 };
 
 }  // namespace nodra

@@ -1,5 +1,7 @@
 #include "transport/transport_settings.h"
 
+#include "transport/transport_kind.h"
+
 #include "workspace/numbers.h"
 
 namespace nodra::transport {
@@ -9,34 +11,21 @@ const RecordLayout kTransportRecord{{RecordField::FlagByte, RecordField::SizeTex
 ProblemWindowSettings TransportWindowSettings() {
   ProblemWindowSettings s;
   s.formName = "transporte";
-  s.caption = "El problema de transporte";
+  s.caption = TransportKind().caption;
   s.width = 640;
   s.height = 480;
-  s.helpContext = 200;
+  s.helpContext = TransportKind().helpContext;
   s.gridName = "costos";
   s.gridHint = "Introduzca cantidades y etiquetas en los encabezados  y costos en el resto. Rutas prohibidas: x ";
   s.fixedLabels = 2;
   s.gridRowMoving = true;
-  s.closeButtonName = "SpeedButton6";
   s.aboutCaption = "Acerca &de";
   s.editLabelsCaption = "Editar encabezados de filas y columnas";
   s.openFilter = "Transporte|*.trp|Todos los archivos|*.*";
   s.saveFilter = s.openFilter;
-  s.defaultExt = "trp";
-  s.record = &kTransportRecord;
+  s.defaultExt = TransportKind().extension;
+  s.record = TransportKind().record;
   return s;
-}
-
-void FillTransportGridDefaults(ui::StringGrid& grid) {
-  for (int k = 2; k <= 50; ++k) {
-    grid.setCell(1, k, "Orig " + FormatInteger(k - 1));
-    grid.setCell(k, 1, "Dest " + FormatInteger(k - 1));
-    grid.setCell(0, k, "0");
-    grid.setCell(k, 0, "0");
-  }
-  grid.fillBlock(2, 2, 50, 50, "0");
-  grid.setCell(1, 0, "Demanda");
-  grid.setCell(0, 1, "Oferta");
 }
 
 }  // namespace nodra::transport

@@ -1,10 +1,10 @@
 #pragma once
 // What makes the transportation window the one it is among the problem windows: its
 // settings, its file record, its grid's defaults and how its two sizes resize it.
-#include "ui/string_grid.h"
-#include "workspace/problem_grid.h"
+#include "transport/transport_grid.h"
+#include "workspace/windows/problem_grid.h"
 #include "workspace/problem_record.h"
-#include "workspace/problem_window.h"
+#include "workspace/windows/problem_window.h"
 
 namespace nodra::transport {
 
@@ -12,14 +12,5 @@ ProblemWindowSettings TransportWindowSettings();
 
 // ".trp": the minimise flag, the origin count and the destination count.
 extern const RecordLayout kTransportRecord;
-
-// "Orig k" in row k + 1 of column 1 and "Dest k" in column k + 1 of row 1, the
-// amounts "0" in column 0 and row 0, "Demanda" and "Oferta" beside the corner, "0" in
-// every cost cell of 2..50 x 2..50; the corner cells are not written.
-void FillTransportGridDefaults(ui::StringGrid& grid);
-
-// Origins are rows, destinations columns, each after the amount and label bands.
-inline constexpr SizeRule kTransportOrigins{false, true, 2, {}, {}};
-inline constexpr SizeRule kTransportDestinations{true, false, 2, {}, {}};
 
 }  // namespace nodra::transport

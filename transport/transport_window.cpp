@@ -1,46 +1,22 @@
 #include "transport/transport_window.h"
 
 #include <cstdint>
-#include <iterator>
 
 #include "transport/costs_cell_rules.h"
-#include "transport/transport_diagram.h"
 #include "transport/transport_export.h"
-#include "transport/transport_generator.h"
-#include "transport/transport_input.h"
-#include "transport/transport_report.h"
+#include "transport/transport_kind.h"
 #include "transport/transport_settings.h"
-#include "transport/transport_solver.h"
-#include "workspace/messages.h"
-#include "workspace/problem_grid.h"
+#include "workspace/windows/show_message.h"
+#include "workspace/windows/problem_grid.h"
 #include "workspace/run_time_error.h"
 #include "workspace/text_report.h"
 
 namespace nodra {
 
-namespace {
-
-const char* const kDefaultComment[29] = {"En el problema de Transporte se ",
-                                         "tienen m orígenes y n destinos.",
-                                         "Cada origen tiene una cantidad de ",
-                                         "mercadería en oferta y cada ",
-                                         "destino tiene una demanda.",
-                                         "El problema consiste en decidir de ",
-                                         "qué manera satisfacer esas ",
-                                         "demandas, es decir, qué cantidades ",
-                                         "se enviarán desde cada origen a ",
-                                         "cada destino de modo de minimizar ",
-                                         "el valor global.Si la oferta global ",
-                                         "supera a la demanda no se enviará ",
-                                         "toda la oferta.Si la demanda global ",
-                                         "supera a la oferta, no se enviará toda",
-                                         "la demanda.",
-                                         "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
-
-}  // namespace
-
 TransportWindow::TransportWindow()
-    : ObjectiveSolutionWindow(transport::TransportWindowSettings(), "Solución: ", 244, 144), costs(dataGrid()) {
+    : ObjectiveSolutionWindow(transport::TransportWindowSettings(), "SpeedButton6",
+                              std::make_unique<TransportDocument>(), "Solución: ", 244, 144),
+      costs(dataGrid()) {
   originCountLabel.setCaption("Cantidad de orígenes:");
   originCountLabel.setHint("o Cantidad de filas");
   originCountLabel.setBounds(8, 34, 122, 16);
@@ -72,13 +48,12 @@ TransportWindow::TransportWindow()
   costs.onDblClick = [this] { fillDefaults(); };
 
   commentMemo.setBounds(364, 30, 260, 220);
-  commentMemo.setLines({std::begin(kDefaultComment), std::end(kDefaultComment)});
+  commentMemo.setLines(TransportDocument::NewComment());
 
   activeControl = &originCount;
   tabOrder = {&originCount, &destinationCount, &editLabels, &costs, &commentMemo, &minimize, &maximize};
   fillDefaults();
-  offerRandomProblems(
-      {RandomProblemKind::Transport, transport::kTransportRandomLimits, transport::GenerateTransportProblem});
+  offerRandomProblems(TransportKind());
   trackProblemChanges({&originCount, &destinationCount}, {}, {&minimize, &maximize});
   allowPasteGrowth({{&originCount, transport::kTransportOrigins, transport::kOriginRange.max},
                     {&destinationCount, transport::kTransportDestinations, transport::kDestinationRange.max}});
@@ -87,7 +62,7 @@ TransportWindow::TransportWindow()
 void TransportWindow::fillDefaults() { transport::FillTransportGridDefaults(costs); }
 
 void TransportWindow::newClicked() {
-  solved_.reset();
+  transportDocument().forgetCalculate();
   fillDefaults();
   commentDoubleClicked();
   emptySolution();
@@ -122,10 +97,7 @@ void TransportWindow::costsEdited(int col, int row, const std::string& value) {
 void TransportWindow::calculateClicked() {
   originCountChanged();
   destinationCountChanged();
-  solved_.reset();  // a refused or overflowing Calculate leaves no steps
-  const transport::CellReader cell = [this](int col, int row) -> const std::string& { return costs.cell(col, row); };
-  const transport::TransportInput input =
-      transport::ReadTransport(cell, costs.rowCount(), costs.colCount(), objective());
+  const transport::TransportInput input = transportDocument().readProblem();
   switch (input.status) {
     case transport::InputStatus::SizeRefused:
       // A size typed beyond the grid's cells, its field not left yet: refused as on
@@ -149,9 +121,7 @@ void TransportWindow::calculateClicked() {
   solution.setColCount(problem.n + 1);
   solution.setRowCount(problem.m + 1);
 
-  const transport::TransportSolution result = transport::SolveTransport(problem);
-  const transport::TransportView view = transport::PresentTransport(result, cell);
-  solved_ = std::make_shared<const transport::SolvedTransportProblem>(transport::RecordSolvedTransport(problem, cell));
+  const transport::TransportView view = transportDocument().solveProblem(problem);
 
   endLabelEditing();
   if (view.infeasible) {
@@ -169,35 +139,11 @@ void TransportWindow::calculateClicked() {
   noteCalculated();
 }
 
-StepsDocument TransportWindow::stepsDocument() {
-  if (!solved_)
-    return StepsDocument::Message(caption(), "Todavía no hay pasos que mostrar: calcule el problema primero.");
-  transport::TransportTrace trace;
-  auto solution =
-      std::make_shared<const transport::TransportSolution>(transport::SolveTransport(solved_->problem, {}, &trace));
-  return transport::BuildTransportSteps(solved_, solution, std::make_shared<const transport::TransportTrace>(std::move(trace)));
-}
-
-NetworkDiagram TransportWindow::networkDiagram(int step) {
-  if (!solved_)
-    return transport::TypedTransportDiagram(
-        [this](int col, int row) -> const std::string& { return costs.cell(col, row); }, costs.rowCount() - 2,
-        costs.colCount() - 2);
-  transport::TransportTrace trace;
-  const transport::TransportSolution solution = transport::SolveTransport(solved_->problem, {}, &trace);
-  return transport::SolvedTransportDiagram(*solved_, solution, trace, step);
-}
-
 TextReport TransportWindow::exportReport() {
   TextReport report;
   transport::WriteTransportReport(
       report, {commentLines(), objective(), GridTextsOf(costs), GridTextsOf(solution), value.caption()});
   return report;
-}
-
-void TransportWindow::storeFields(ProblemRecord& record) const {
-  record.bytes = {objectiveFlag()};
-  record.texts = {originCount.text(), destinationCount.text()};
 }
 
 void TransportWindow::loadRecord(const ProblemRecord& record) {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "transport/transport_steps.h"
+#include "transport/transport_document.h"
 #include "ui/toolkit.h"
-#include "workspace/objective_solution_window.h"
+#include "workspace/windows/objective_solution_window.h"
 
 namespace nodra {
 
@@ -27,11 +27,6 @@ class TransportWindow : public ObjectiveSolutionWindow {
   void destinationCountExited();
   void costsEdited(int col, int row, const std::string& value);
 
-  // The steps of the last Calculate, solved again with a trace.
-  StepsDocument stepsDocument() override;
-  // The grid as typed before a Calculate; after one, its problem at the step shown.
-  NetworkDiagram networkDiagram(int step) override;
-
   ui::StringGrid& costs;
   ui::Label originCountLabel{this, "label1"};
   ui::Edit originCount{this, "norigenes"};
@@ -40,14 +35,11 @@ class TransportWindow : public ObjectiveSolutionWindow {
   ui::Label matrixLabel{this, "Label5"};
 
  protected:
-  void storeFields(ProblemRecord& record) const override;
   void loadRecord(const ProblemRecord& record) override;
 
  private:
   ui::Edit& sizeField(bool origins) { return origins ? originCount : destinationCount; }
-
-  // The problem of the last Calculate that reached a result, with its texts then.
-  std::shared_ptr<const transport::SolvedTransportProblem> solved_;
+  TransportDocument& transportDocument() { return static_cast<TransportDocument&>(document()); }
 };
 
 }  // namespace nodra

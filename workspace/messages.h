@@ -1,8 +1,6 @@
 #pragma once
-// The message box with which a window reports a failure it detects itself: a
-// Spanish text, the caption "Error" (or another), an OK button, no icon.
-#include <string>
-
+// The messages a problem reports of itself (a window shows each in a message box:
+// a Spanish text, the caption "Error" or another, an OK button, no icon).
 namespace nodra {
 
 inline constexpr const char* kErrorCaption = "Error";
@@ -10,10 +8,7 @@ inline constexpr const char* kNoSolutionCaption = "No hay solución";
 inline constexpr const char* kInfeasibleMessage = "Este problema es infactible";
 inline constexpr const char* kUnreadableFileMessage = "No se pudo leer el archivo";
 
-void ShowMessage(const std::string& text, const std::string& caption = kErrorCaption);
-
-// The application's single About box, shared by every window.
-void ShowAboutBox();
+// The name of the application's single About box, shared by every window.
 inline constexpr const char* kAboutBoxName = "AboutBox";
 
 }  // namespace nodra

@@ -1,7 +1,5 @@
 #include "workspace/problem_snapshot.h"
 
-#include "workspace/problem_grid.h"
-
 namespace nodra {
 
 // A length below 255 takes one byte; a longer one (a cell holds at most 255

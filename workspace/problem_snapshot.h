@@ -14,6 +14,9 @@
 
 namespace nodra {
 
+// Cells (0..50, 0..50) are the problem's cells.
+inline constexpr int kProblemCells = 51;
+
 struct ProblemSnapshot {
   std::vector<std::string> comment;  // every line of the comment memo
   std::vector<std::string> fields;   // the size fields' texts, in the window's order

@@ -39,7 +39,7 @@
 #include "ui/qt/qt_desktop_services.h"
 #include "ui/toolkit.h"
 #include "workspace/numbers.h"
-#include "workspace/problem_window.h"
+#include "workspace/windows/problem_window.h"
 
 namespace {
 

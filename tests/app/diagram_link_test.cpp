@@ -5,8 +5,8 @@
 
 #include "flow/flow_window.h"
 #include "support/fake_desktop.h"
-#include "workspace/diagram_window.h"
-#include "workspace/steps_window.h"
+#include "workspace/windows/diagram_window.h"
+#include "workspace/windows/steps_window.h"
 
 namespace nodra {
 namespace {

@@ -14,11 +14,12 @@
 #include "distance/distance_window.h"
 #include "flow/flow_window.h"
 #include "support/window_fixture.h"
+#include "support/window_kinds.h"
 #include "transport/transport_settings.h"
 #include "transport/transport_window.h"
 #include "workspace/messages.h"
 #include "workspace/problem_record.h"
-#include "workspace/random_problem_dialog.h"
+#include "workspace/windows/random_problem_dialog.h"
 
 namespace nodra {
 namespace {
@@ -56,28 +57,9 @@ RandomProblemOptions AnyOptions(RandomProblemKind kind, RandomSource& pick) {
 }
 
 template <class W>
-struct KindOf;
-template <>
-struct KindOf<FlowWindow> {
-  static constexpr RandomProblemKind kind = RandomProblemKind::Flow;
-};
-template <>
-struct KindOf<AssignmentWindow> {
-  static constexpr RandomProblemKind kind = RandomProblemKind::Assignment;
-};
-template <>
-struct KindOf<TransportWindow> {
-  static constexpr RandomProblemKind kind = RandomProblemKind::Transport;
-};
-template <>
-struct KindOf<DistanceWindow> {
-  static constexpr RandomProblemKind kind = RandomProblemKind::Distance;
-};
-
-template <class W>
 class RandomProblemTest : public testing::WindowTest<W> {
  protected:
-  static constexpr RandomProblemKind kKind = KindOf<W>::kind;
+  static inline const RandomProblemKind kKind = testing::WindowKind<W>::row().id;
 
   // Nodra's own Calculate gives a solution (for the tour, one without "x").
   ::testing::AssertionResult solves(W& w, const RandomProblemOptions& o) {

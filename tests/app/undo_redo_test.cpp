@@ -6,54 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "assignment/assignment_window.h"
-#include "distance/distance_window.h"
-#include "flow/flow_window.h"
 #include "support/window_fixture.h"
-#include "transport/transport_window.h"
+#include "support/window_kinds.h"
 
 namespace nodra {
 namespace {
 
-// What the tests need to know of each window: a size field, a data cell, what
-// Calculate shows.
-template <class W>
-struct Kind;
-template <>
-struct Kind<FlowWindow> {
-  static ui::Edit& size(FlowWindow& w) { return w.nodeCount; }
-  static constexpr int col = 2, row = 1;
-  static std::vector<std::string> results(FlowWindow& w) { return w.resultMemo.lines(); }
-};
-template <>
-struct Kind<DistanceWindow> {
-  static ui::Edit& size(DistanceWindow& w) { return w.nodeCount; }
-  static constexpr int col = 2, row = 1;
-  static std::vector<std::string> results(DistanceWindow& w) { return w.resultMemo.lines(); }
-};
-std::vector<std::string> SolutionShown(ObjectiveSolutionWindow& w) {
-  std::vector<std::string> shown{w.value.caption()};
-  for (int c = 0; c < w.solution.colCount(); ++c)
-    for (int r = 0; r < w.solution.rowCount(); ++r) shown.push_back(w.solution.cell(c, r));
-  return shown;
-}
-template <>
-struct Kind<TransportWindow> {
-  static ui::Edit& size(TransportWindow& w) { return w.originCount; }
-  static constexpr int col = 2, row = 2;
-  static std::vector<std::string> results(TransportWindow& w) { return SolutionShown(w); }
-};
-template <>
-struct Kind<AssignmentWindow> {
-  static ui::Edit& size(AssignmentWindow& w) { return w.taskCount; }
-  static constexpr int col = 1, row = 1;
-  static std::vector<std::string> results(AssignmentWindow& w) { return SolutionShown(w); }
-};
-
 template <class W>
 class UndoRedoTest : public testing::WindowTest<W> {
  protected:
-  using K = Kind<W>;
+  using K = testing::WindowKind<W>;
   W& w() { return this->window; }
   ProblemSnapshot state() { return *w().problemState(); }
   void typeSize(const std::string& text) {
@@ -75,10 +37,10 @@ TYPED_TEST(UndoRedoTest, EachTypedCellIsOneStepThatUndoAndRedoTakeBackAndMakeAga
   EXPECT_EQ(w.undoItem.caption(), "&Deshacer");
   EXPECT_EQ(w.editMenu.items(), (std::vector<ui::MenuItem*>{&w.undoItem, &w.redoItem}));
   EXPECT_EQ(w.mainMenu.items().at(1), &w.editMenu);
-  const std::string first = w.dataGrid().cell(K::col, K::row);
-  const std::string second = w.dataGrid().cell(K::col + 1, K::row + 1);
-  ui::TypeIntoCell(w.dataGrid(), K::col, K::row, "12");
-  ui::TypeIntoCell(w.dataGrid(), K::col + 1, K::row + 1, "7");
+  const std::string first = w.dataGrid().cell(K::kTypedCol, K::kTypedRow);
+  const std::string second = w.dataGrid().cell(K::kTypedCol + 1, K::kTypedRow + 1);
+  ui::TypeIntoCell(w.dataGrid(), K::kTypedCol, K::kTypedRow, "12");
+  ui::TypeIntoCell(w.dataGrid(), K::kTypedCol + 1, K::kTypedRow + 1, "7");
   EXPECT_TRUE(w.undoItem.enabled);
   EXPECT_EQ(w.undoItem.caption(), "&Deshacer escritura en la celda");
   EXPECT_EQ(w.undoItem.shortcut, "Ctrl+Z");
@@ -86,24 +48,24 @@ TYPED_TEST(UndoRedoTest, EachTypedCellIsOneStepThatUndoAndRedoTakeBackAndMakeAga
   EXPECT_EQ(w.redoItem.alternateShortcut, "Ctrl+Shift+Z");
 
   w.undoItem.click();  // the second cell only: "7" was one step, not one per key
-  EXPECT_EQ(w.dataGrid().cell(K::col + 1, K::row + 1), second);
-  EXPECT_EQ(w.dataGrid().cell(K::col, K::row), "12");
+  EXPECT_EQ(w.dataGrid().cell(K::kTypedCol + 1, K::kTypedRow + 1), second);
+  EXPECT_EQ(w.dataGrid().cell(K::kTypedCol, K::kTypedRow), "12");
   w.undoItem.click();  // "12", two keystrokes, is one step too
-  EXPECT_EQ(w.dataGrid().cell(K::col, K::row), first);
+  EXPECT_EQ(w.dataGrid().cell(K::kTypedCol, K::kTypedRow), first);
   EXPECT_FALSE(w.undoItem.enabled);
   EXPECT_TRUE(w.redoItem.enabled);
   EXPECT_EQ(w.redoItem.caption(), "&Rehacer escritura en la celda");
   w.undoItem.click();  // nothing left: nothing happens
-  EXPECT_EQ(w.dataGrid().cell(K::col, K::row), first);
+  EXPECT_EQ(w.dataGrid().cell(K::kTypedCol, K::kTypedRow), first);
 
   w.redoItem.click();
   w.redoItem.click();
-  EXPECT_EQ(w.dataGrid().cell(K::col, K::row), "12");
-  EXPECT_EQ(w.dataGrid().cell(K::col + 1, K::row + 1), "7");
+  EXPECT_EQ(w.dataGrid().cell(K::kTypedCol, K::kTypedRow), "12");
+  EXPECT_EQ(w.dataGrid().cell(K::kTypedCol + 1, K::kTypedRow + 1), "7");
   EXPECT_FALSE(w.redoItem.enabled);
   // A new step after an undo drops what could have been redone.
   w.undoItem.click();
-  ui::TypeIntoCell(w.dataGrid(), K::col, K::row + 2, "3");
+  ui::TypeIntoCell(w.dataGrid(), K::kTypedCol, K::kTypedRow + 2, "3");
   EXPECT_FALSE(w.redoItem.enabled);
   EXPECT_TRUE(this->desktop.messages.empty());
 }
@@ -112,11 +74,11 @@ TYPED_TEST(UndoRedoTest, EveryCommandThatChangesTheProblemIsOneStepUndoneExactly
   auto& w = this->w();
   using K = typename TestFixture::K;
   const std::string file = this->path("problema." + w.settings().defaultExt);
-  ui::TypeIntoCell(w.dataGrid(), K::col, K::row, "9");
+  ui::TypeIntoCell(w.dataGrid(), K::kTypedCol, K::kTypedRow, "9");
   w.commentMemo.setText("Guardado");
   this->desktop.fileAnswers = {file};
   w.saveItem.click();
-  ui::TypeIntoCell(w.dataGrid(), K::col, K::row, "4");
+  ui::TypeIntoCell(w.dataGrid(), K::kTypedCol, K::kTypedRow, "4");
 
   struct Command {
     const char* name;
@@ -131,7 +93,7 @@ TYPED_TEST(UndoRedoTest, EveryCommandThatChangesTheProblemIsOneStepUndoneExactly
       {"edited label", "escritura en la celda",
        [&] {
          w.editLabels.setChecked(true);
-         ui::TypeIntoCell(w.dataGrid(), 0, K::row, "Norte");
+         ui::TypeIntoCell(w.dataGrid(), 0, K::kTypedRow, "Norte");
          w.editLabels.setChecked(false);
        }},
       {"new", "Nuevo", [&] { w.newButton.click(); }},
@@ -163,16 +125,16 @@ TYPED_TEST(UndoRedoTest, EveryCommandThatChangesTheProblemIsOneStepUndoneExactly
 TYPED_TEST(UndoRedoTest, UndoLeavesTheResultsAsShownAndCalculateIsNoStep) {
   auto& w = this->w();
   using K = typename TestFixture::K;
-  ui::TypeIntoCell(w.dataGrid(), K::col, K::row, "5");
+  ui::TypeIntoCell(w.dataGrid(), K::kTypedCol, K::kTypedRow, "5");
   w.calculateButton.click();
   const std::vector<std::string> results = K::results(w);
   EXPECT_EQ(w.undoItem.caption(), "&Deshacer escritura en la celda");
-  ui::TypeIntoCell(w.dataGrid(), K::col, K::row, "8");  // after Calculate: a step of its own
+  ui::TypeIntoCell(w.dataGrid(), K::kTypedCol, K::kTypedRow, "8");  // after Calculate: a step of its own
   w.undoItem.click();
-  EXPECT_EQ(w.dataGrid().cell(K::col, K::row), "5");
+  EXPECT_EQ(w.dataGrid().cell(K::kTypedCol, K::kTypedRow), "5");
   EXPECT_EQ(K::results(w), results);
   w.undoItem.click();
-  EXPECT_NE(w.dataGrid().cell(K::col, K::row), "5");
+  EXPECT_NE(w.dataGrid().cell(K::kTypedCol, K::kTypedRow), "5");
   EXPECT_EQ(K::results(w), results);
 }
 

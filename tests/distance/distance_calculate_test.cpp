@@ -13,7 +13,7 @@
 #include "distance/origin_question.h"
 #include "distance_instances.h"
 #include "support/window_fixture.h"
-#include "workspace/problem_grid.h"
+#include "workspace/windows/problem_grid.h"
 #include "workspace/run_time_error.h"
 
 namespace nodra::distance {

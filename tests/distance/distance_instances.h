@@ -18,7 +18,7 @@
 #include "distance/distance_input.h"
 #include "workspace/numbers.h"
 #include "support/text_grid.h"
-#include "workspace/problem_grid.h"
+#include "workspace/windows/problem_grid.h"
 
 namespace nodra::distance::testing {
 

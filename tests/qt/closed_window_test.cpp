@@ -7,7 +7,7 @@
 
 #include "flow/flow_window.h"
 #include "tests/qt/qt_test_support.h"
-#include "workspace/steps_window.h"
+#include "workspace/windows/steps_window.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "tests/qt/qt_test_support.h"
 #include "ui/qt/diagram_items.h"
 #include "ui/qt/diagram_widget.h"
-#include "workspace/diagram_window.h"
+#include "workspace/windows/diagram_window.h"
 
 namespace {
 

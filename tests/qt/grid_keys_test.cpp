@@ -19,7 +19,7 @@
 #include "tests/qt/qt_test_support.h"
 #include "ui/qt/grid_view.h"
 #include "ui/toolkit.h"
-#include "workspace/problem_window.h"
+#include "workspace/windows/problem_window.h"
 
 namespace {
 

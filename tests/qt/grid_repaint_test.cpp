@@ -15,8 +15,8 @@
 #include "ui/qt/event_hook.h"
 #include "ui/qt/grid_view.h"
 #include "ui/toolkit.h"
-#include "workspace/objective_solution_window.h"
-#include "workspace/problem_window.h"
+#include "workspace/windows/objective_solution_window.h"
+#include "workspace/windows/problem_window.h"
 
 namespace {
 

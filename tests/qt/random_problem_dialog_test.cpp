@@ -14,7 +14,7 @@
 #include "tests/qt/qt_test_support.h"
 #include "transport/transport_window.h"
 #include "ui/qt/form_window.h"
-#include "workspace/random_problem_dialog.h"
+#include "workspace/windows/random_problem_dialog.h"
 
 namespace {
 

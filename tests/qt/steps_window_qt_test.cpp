@@ -24,9 +24,9 @@
 #include "tests/support/sample_steps.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_desktop_services.h"
-#include "workspace/diagram_window.h"
+#include "workspace/windows/diagram_window.h"
 #include "workspace/steps_html.h"
-#include "workspace/steps_window.h"
+#include "workspace/windows/steps_window.h"
 
 namespace {
 

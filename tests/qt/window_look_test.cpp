@@ -18,7 +18,7 @@
 #include "ui/qt/memo_edit.h"
 #include "ui/qt/qt_desktop_services.h"
 #include "ui/toolkit.h"
-#include "workspace/problem_window.h"
+#include "workspace/windows/problem_window.h"
 
 namespace {
 

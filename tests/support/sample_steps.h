@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "workspace/messages.h"
+#include "workspace/windows/show_message.h"
 #include "workspace/problem_record.h"
-#include "workspace/problem_window.h"
+#include "workspace/windows/problem_window.h"
 #include "workspace/steps_document.h"
 
 namespace nodra::testing {
@@ -45,7 +45,6 @@ inline ProblemWindowSettings SampleSettings() {
   t.caption = "flujo";
   t.helpContext = 400;
   t.gridName = "capacidad";
-  t.closeButtonName = "SpeedButton6";
   t.openFilter = "Flujos|*.flu";
   t.saveFilter = "Flujo|*.flu";
   t.defaultExt = "flu";
@@ -57,7 +56,7 @@ inline ProblemWindowSettings SampleSettings() {
 // otherwise gives `stepCount` steps.
 class SampleStepsWindow : public ProblemWindow {
  public:
-  SampleStepsWindow() : ProblemWindow(SampleSettings()) {
+  SampleStepsWindow() : ProblemWindow(SampleSettings(), "SpeedButton6") {
     nodeCount.setText("3");
     nodeCount.setBounds(122, 33, 41, 21);
     trackProblemChanges({&nodeCount}, {}, {});

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "workspace/cell_texts.h"
-#include "workspace/problem_grid.h"
+#include "workspace/windows/problem_grid.h"
 
 namespace nodra::testing {
 

@@ -11,7 +11,7 @@
 #include "transport/transport_settings.h"
 #include "support/fake_desktop.h"
 #include "ui/toolkit.h"
-#include "workspace/problem_grid.h"
+#include "workspace/windows/problem_grid.h"
 #include "workspace/size_check.h"
 
 namespace nodra {

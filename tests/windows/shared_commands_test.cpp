@@ -11,15 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "assignment/assignment_window.h"
-#include "distance/distance_window.h"
-#include "flow/flow_window.h"
 #include "support/failing_file_calls.h"
 #include "support/layout_check.h"
 #include "support/window_fixture.h"
-#include "transport/transport_window.h"
+#include "support/window_kinds.h"
 #include "workspace/file_calls.h"
-#include "workspace/problem_grid.h"
+#include "workspace/windows/problem_grid.h"
 #include "workspace/problem_record.h"
 #include "workspace/steps_document.h"
 
@@ -28,97 +25,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// What differs between the windows in these commands.
 template <class W>
-struct Kind;
-
-template <>
-struct Kind<FlowWindow> {
-  static constexpr const char* kCorpus = "open_flow";  // the fuzzing seeds of its files
-  static constexpr int kFirstData = 1;  // first row and column of the data cells
-  static constexpr bool kCalculatesOnOpen = false;
-  static constexpr int kHelpContext = 400;
-  static constexpr const char* kFirstCommentLine = "";
-  static ui::StringGrid& grid(FlowWindow& w) { return w.capacities; }
-  static void resize(FlowWindow& w, const std::string& n) { w.nodeCount.setText(n); }
-  static Lines fields(const FlowWindow& w) { return {w.nodeCount.text()}; }
-  static Lines results(const FlowWindow& w) { return w.resultMemo.lines(); }
-  // A small problem Calculate solves.
-  static void typeSolvable(FlowWindow& w) {
-    resize(w, "2");
-    ui::TypeIntoCell(w.capacities, 2, 1, "3");
-  }
-};
-
-template <>
-struct Kind<DistanceWindow> {
-  static constexpr const char* kCorpus = "open_distance";  // the fuzzing seeds of its files
-  static constexpr int kFirstData = 1;
-  static constexpr bool kCalculatesOnOpen = false;
-  static constexpr int kHelpContext = 300;
-  static constexpr const char* kFirstCommentLine = "Dentro de los algorimos de distancia ";
-  static ui::StringGrid& grid(DistanceWindow& w) { return w.costs; }
-  static void resize(DistanceWindow& w, const std::string& n) { w.nodeCount.setText(n); }
-  static Lines fields(const DistanceWindow& w) { return {w.nodeCount.text()}; }
-  static Lines results(const DistanceWindow& w) { return w.resultMemo.lines(); }
-  static void typeSolvable(DistanceWindow& w) {
-    resize(w, "2");
-    w.modelGroup.setItemIndex(1);  // the tree: no origin to ask for
-    ui::TypeIntoCell(w.costs, 2, 1, "3");
-  }
-};
-
-// The solution grid's cells and the value, as the window shows them.
-Lines SolutionShown(const ObjectiveSolutionWindow& w) {
-  Lines shown{w.value.caption()};
-  for (int c = 0; c < kProblemCells; ++c)
-    for (int r = 0; r < kProblemCells; ++r) shown.push_back(w.solution.cell(c, r));
-  return shown;
-}
-
-template <>
-struct Kind<TransportWindow> {
-  static constexpr const char* kCorpus = "open_transport";  // the fuzzing seeds of its files
-  static constexpr int kFirstData = 2;
-  static constexpr bool kCalculatesOnOpen = true;
-  static constexpr int kHelpContext = 200;
-  static constexpr const char* kFirstCommentLine = "En el problema de Transporte se ";
-  static ui::StringGrid& grid(TransportWindow& w) { return w.costs; }
-  static void resize(TransportWindow& w, const std::string& n) {
-    w.originCount.setText(n);
-    w.destinationCount.setText(n);
-  }
-  static Lines fields(const TransportWindow& w) { return {w.originCount.text(), w.destinationCount.text()}; }
-  static Lines results(const TransportWindow& w) { return SolutionShown(w); }
-  static void typeSolvable(TransportWindow& w) {
-    resize(w, "2");
-    for (int k = 2; k <= 3; ++k) {
-      w.costs.setCell(0, k, "10");
-      w.costs.setCell(k, 0, "10");
-    }
-    ui::TypeIntoCell(w.costs, 2, 2, "3");
-  }
-};
-
-template <>
-struct Kind<AssignmentWindow> {
-  static constexpr const char* kCorpus = "open_assignment";  // the fuzzing seeds of its files
-  static constexpr int kFirstData = 1;
-  static constexpr bool kCalculatesOnOpen = true;
-  static constexpr int kHelpContext = 100;
-  static constexpr const char* kFirstCommentLine = "El problema de Asignación consiste en ";
-  static ui::StringGrid& grid(AssignmentWindow& w) { return w.costs; }
-  static void resize(AssignmentWindow& w, const std::string& n) {
-    w.taskCount.setText(n);
-    w.serverCount.setText(n);
-  }
-  static Lines fields(const AssignmentWindow& w) { return {w.taskCount.text(), w.serverCount.text()}; }
-  static Lines results(const AssignmentWindow& w) { return SolutionShown(w); }
-  static void typeSolvable(AssignmentWindow& w) {
-    resize(w, "2");
-    ui::TypeIntoCell(w.costs, 2, 1, "3");
-  }
-};
+using Kind = testing::WindowKind<W>;
 
 template <class W>
 class SharedCommandsTest : public testing::WindowTest<W> {
@@ -235,7 +143,7 @@ TYPED_TEST(SharedCommandsTest, AnOverflowingStoredCostEndsInTheStandardErrorBox)
   auto& other = this->app.template createForm<TypeParam>();
   const Lines results = K::results(other);
   this->open(other, this->file("grande"));
-  if (!K::kCalculatesOnOpen) {
+  if (!K::row().calculatesOnOpen) {
     EXPECT_TRUE(this->desktop.messages.empty());
     other.calculateButton.click();
   }
@@ -275,7 +183,7 @@ TYPED_TEST(SharedCommandsTest, HelpShowsTheWindowsTopicAndCloseHidesTheWindow) {
   w.helpButton.click();
   w.helpMenu.click();
   w.help();  // F1
-  EXPECT_EQ(this->desktop.helpTopics, (std::vector<int>(3, K::kHelpContext)));
+  EXPECT_EQ(this->desktop.helpTopics, (std::vector<int>(3, K::row().helpContext)));
   EXPECT_EQ(this->desktop.lastHelpFile, "nodra.hlp");
   w.closeButton.click();
   EXPECT_FALSE(w.visible());

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "workspace/problem_grid.h"
+#include "workspace/problem_snapshot.h"
 
 namespace nodra {
 namespace {

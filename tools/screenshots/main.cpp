@@ -31,9 +31,9 @@
 #include "ui/qt/qt_binding.h"
 #include "ui/qt/qt_desktop_services.h"
 #include "workspace/lost_characters.h"
-#include "workspace/diagram_window.h"
 #include "workspace/random_problem.h"
-#include "workspace/steps_window.h"
+#include "workspace/windows/diagram_window.h"
+#include "workspace/windows/steps_window.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "workspace/diagram_window.h"
+#include "workspace/windows/diagram_window.h"
 
 #include "ui/diagram_visibility.h"
 #include "workspace/file_io.h"
 #include "workspace/problem_file_opener.h"
-#include "workspace/problem_window.h"
+#include "workspace/windows/problem_window.h"
 
 namespace nodra {
 

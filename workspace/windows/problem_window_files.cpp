@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "workspace/file_io.h"
-#include "workspace/messages.h"
+#include "workspace/windows/show_message.h"
 #include "workspace/problem_file_opener.h"
 #include "workspace/print_page.h"
-#include "workspace/problem_window.h"
+#include "workspace/windows/problem_window.h"
 #include "workspace/recent_files.h"
 
 namespace nodra {
@@ -61,9 +61,7 @@ void ProblemWindow::refreshRecentFiles() {
 bool ProblemWindow::openFile(const std::string& path) {
   bool opened = false;
   undoableStep("Abrir", [&] {
-    std::optional<std::string> bytes = ReadFileBytes(path, settings_.record->size());
-    std::optional<ProblemRecord> record;
-    if (bytes) record = DecodeProblemRecord(*settings_.record, *bytes);
+    const std::optional<ProblemRecord> record = document_->readRecord(path);
     if (!record) {
       ShowMessage(kUnreadableFileMessage);
       return;
@@ -85,9 +83,7 @@ void ProblemWindow::openRecentFile(std::size_t k) {
     OpenInWindowOfItsKind(files[k]);
 }
 
-std::string ProblemWindow::printTitle() const {
-  return fileName_.empty() ? caption() : caption() + " - " + std::filesystem::path(fileName_).filename().string();
-}
+std::string ProblemWindow::printTitle() const { return document_->printTitle(); }
 
 void ProblemWindow::printClicked() {
   const std::string title = printTitle();

@@ -1,8 +1,9 @@
-#include "workspace/random_problem_dialog.h"
+#include "workspace/windows/random_problem_dialog.h"
 
 #include <algorithm>
 
 #include "workspace/messages.h"
+#include "workspace/windows/show_message.h"
 
 namespace nodra {
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "workspace/problem_grid.h"
-#include "workspace/problem_window.h"
+#include "workspace/windows/problem_grid.h"
+#include "workspace/windows/problem_window.h"
 
 namespace nodra {
 
@@ -49,8 +49,7 @@ void ProblemWindow::trackProblemChanges(std::initializer_list<ui::Edit*> sizeFie
   redoItem.onClick = [this] { redoClicked(); };
   onCloseQuery = [this] { return askToSaveChanges(); };
 
-  current_ = problemState();
-  stored_ = current_;
+  document_->startTracking(problemState());
   refreshEditMenu();
 }
 
@@ -89,7 +88,7 @@ void ProblemWindow::restoreProblemState(const ProblemSnapshot& state) {
 
 void ProblemWindow::undoableStep(const std::string& action, const std::function<void()>& change,
                                  std::string mergeKey) {
-  if (stepDepth_ > 0 || !current_) {  // inside another step, or before tracking starts
+  if (stepDepth_ > 0 || !document_->tracking()) {  // inside another step, or before tracking starts
     if (change) change();
     return;
   }
@@ -101,10 +100,7 @@ void ProblemWindow::undoableStep(const std::string& action, const std::function<
     std::string& key;
     ~Finish() {
       --window.stepDepth_;
-      UndoHistory::State after = window.problemState();
-      if (*after == *window.current_) return;
-      window.history_.record(action, window.current_, std::move(key));
-      window.current_ = std::move(after);
+      if (!window.document_->stepEnded(action, window.problemState(), std::move(key))) return;
       window.refreshEditMenu();
       window.problemEdited.emit();
     }
@@ -120,55 +116,54 @@ void ProblemWindow::calculateKeepingHistory() {
     bool unchanged;
     ~Finish() {
       --window.stepDepth_;
-      window.history_.breakMerge();
-      window.current_ = window.problemState();
-      if (unchanged) window.stored_ = window.current_;
+      window.document_->calculateEnded(window.problemState(), unchanged);
     }
   } finish{*this, unchanged};
   calculateClicked();
 }
 
 void ProblemWindow::undoClicked() {
-  if (!history_.canUndo()) return;
-  UndoHistory::State back = history_.undo(problemState());
+  if (!document_->canUndo()) return;
+  UndoHistory::State back = document_->undo(problemState());
   restoreProblemState(*back);
-  current_ = problemState();
+  document_->settle(problemState());
   refreshEditMenu();
   problemEdited.emit();
 }
 
 void ProblemWindow::redoClicked() {
-  if (!history_.canRedo()) return;
-  UndoHistory::State again = history_.redo(problemState());
+  if (!document_->canRedo()) return;
+  UndoHistory::State again = document_->redo(problemState());
   restoreProblemState(*again);
-  current_ = problemState();
+  document_->settle(problemState());
   refreshEditMenu();
   problemEdited.emit();
 }
 
 void ProblemWindow::refreshEditMenu() {
-  undoItem.setCaption(history_.canUndo() ? "&Deshacer " + history_.undoAction() : "&Deshacer");
-  undoItem.setEnabled(history_.canUndo());
-  redoItem.setCaption(history_.canRedo() ? "&Rehacer " + history_.redoAction() : "&Rehacer");
-  redoItem.setEnabled(history_.canRedo());
+  const ProblemDocument& d = *document_;
+  undoItem.setCaption(d.canUndo() ? "&Deshacer " + d.undoAction() : "&Deshacer");
+  undoItem.setEnabled(d.canUndo());
+  redoItem.setCaption(d.canRedo() ? "&Rehacer " + d.redoAction() : "&Rehacer");
+  redoItem.setEnabled(d.canRedo());
 }
 
-bool ProblemWindow::problemChanged() const { return stored_ && *problemState() != *stored_; }
+bool ProblemWindow::problemChanged() const { return document_->changedSinceStored(*problemState()); }
 
 void ProblemWindow::problemStored(const std::string& fileName) {
-  fileName_ = fileName;
-  stored_ = problemState();
-  if (stepDepth_ == 0) current_ = stored_;  // inside Open, the step itself records the change
+  // Inside Open, the step itself records the change.
+  document_->stored(fileName, problemState(), stepDepth_ > 0);
 }
 
 bool ProblemWindow::askToSaveChanges() {
   if (!problemChanged()) return true;
   ui::Application& app = ui::Application::current();
-  const std::string name = fileName_.empty() ? caption() : std::filesystem::path(fileName_).filename().string();
+  const std::string& fileName = document_->fileName();
+  const std::string name = fileName.empty() ? caption() : std::filesystem::path(fileName).filename().string();
   switch (app.desktop().messageBox("¿Desea guardar los cambios de " + name + "?", app.title,
                                    ui::MessageButtons::SaveDiscardCancel, ui::MessageIcon::Warning)) {
     case ui::MessageResult::Save:
-      saveDialog.options.fileName = fileName_;
+      saveDialog.options.fileName = fileName;
       saveClicked();
       return !problemChanged();  // the dialog cancelled: the window stays
     case ui::MessageResult::Discard: return true;

@@ -1,13 +1,15 @@
-#include "workspace/objective_solution_window.h"
+#include "workspace/windows/objective_solution_window.h"
 
-#include "workspace/problem_grid.h"
+#include "workspace/windows/problem_grid.h"
 
 namespace nodra {
 
 ObjectiveSolutionWindow::ObjectiveSolutionWindow(const ProblemWindowSettings& settings,
+                                                 const std::string& closeButtonName,
+                                                 std::unique_ptr<ProblemDocument> document,
                                                  const std::string& solutionCaption, int solutionTop,
                                                  int solutionHeight)
-    : ProblemWindow(settings) {
+    : ProblemWindow(settings, closeButtonName, std::move(document)) {
   solutionLabel.setCaption(solutionCaption);
   solutionLabel.setBounds(8, solutionTop - 18, 80, 16);
   // Shown to the user only: no editing. Calculate gives it the data grid's pixels.

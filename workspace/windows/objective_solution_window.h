@@ -7,7 +7,7 @@
 
 #include "ui/toolkit.h"
 #include "workspace/objective.h"
-#include "workspace/problem_window.h"
+#include "workspace/windows/problem_window.h"
 
 namespace nodra {
 
@@ -15,8 +15,9 @@ class ObjectiveSolutionWindow : public ProblemWindow {
  public:
   // The solution grid sits below the data grid, at `solutionTop`, `solutionHeight`
   // pixels high; its caption is `solutionCaption`.
-  ObjectiveSolutionWindow(const ProblemWindowSettings& settings, const std::string& solutionCaption, int solutionTop,
-                          int solutionHeight);
+  ObjectiveSolutionWindow(const ProblemWindowSettings& settings, const std::string& closeButtonName,
+                          std::unique_ptr<ProblemDocument> document, const std::string& solutionCaption,
+                          int solutionTop, int solutionHeight);
 
   ui::Label solutionLabel{this, "Label3"};
   ui::StringGrid solution{this, "solucion"};
@@ -30,9 +31,7 @@ class ObjectiveSolutionWindow : public ProblemWindow {
   Objective objective() const { return minimize.checked() ? Objective::Minimize : Objective::Maximize; }
   // Every cell (0..50, 0..50) of the solution grid and the value become empty.
   void emptySolution();
-  // The objective as a record keeps it: 1 for Minimizar, 0 for Maximizar; read
-  // back, any non-zero byte is Minimizar.
-  std::uint8_t objectiveFlag() const { return minimize.checked() ? 1 : 0; }
+  // The objective from a record's flag: any non-zero byte is Minimizar.
   void setObjectiveFlag(std::uint8_t flag);
 };
 

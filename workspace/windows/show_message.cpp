@@ -1,4 +1,4 @@
-#include "workspace/messages.h"
+#include "workspace/windows/show_message.h"
 
 #include "ui/application.h"
 

@@ -1,12 +1,12 @@
-#include "workspace/problem_window.h"
+#include "workspace/windows/problem_window.h"
 
 #include "workspace/file_io.h"
 #include "workspace/lost_characters.h"
-#include "workspace/messages.h"
-#include "workspace/problem_grid.h"
+#include "workspace/windows/show_message.h"
+#include "workspace/windows/problem_grid.h"
 #include "workspace/recent_files.h"
-#include "workspace/diagram_window.h"
-#include "workspace/steps_window.h"
+#include "workspace/windows/diagram_window.h"
+#include "workspace/windows/steps_window.h"
 
 namespace nodra {
 
@@ -14,12 +14,29 @@ namespace {
 constexpr int kButtonSize = 25;
 }
 
-ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
+namespace {
+
+ProblemKind KindOfSettings(const ProblemWindowSettings& settings) {
+  ProblemKind kind;
+  kind.extension = settings.defaultExt.c_str();
+  kind.title = settings.caption.c_str();
+  kind.caption = settings.caption.c_str();
+  kind.record = settings.record;
+  kind.helpContext = settings.helpContext;
+  return kind;
+}
+
+}  // namespace
+
+ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings, const std::string& closeButtonName,
+                             std::unique_ptr<ProblemDocument> document)
     : ui::Form(settings.formName),
       settings_(settings),
-      closeButton(this, settings.closeButtonName),
+      closeButton(this, closeButtonName),
       aboutItem(mainMenu, "Acercade1", settings.aboutCaption),
-      grid_(this, settings.gridName) {
+      grid_(this, settings.gridName),
+      ownKind_(KindOfSettings(settings_)),
+      document_(document ? std::move(document) : std::make_unique<ProblemDocument>(ownKind_, ProblemSnapshot{})) {
   setCaption(settings.caption);
   setBounds(0, 0, settings.width, settings.height);
   // The frame and the menu bar take their part of the outer size.
@@ -30,7 +47,7 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings)
   // only the window used goes with it: its undo history and its widgets (the steps
   // and diagram windows it opened keep what they show).
   onClose = [this] {
-    history_ = UndoHistory();
+    document_->forgetHistory();
     refreshEditMenu();
     release();
     ui::Form* main = ui::Application::current().mainForm();
@@ -151,11 +168,10 @@ void ProblemWindow::saveClicked() {
 }
 
 ProblemRecord ProblemWindow::problemRecord() const {
-  ProblemRecord record;
-  for (std::size_t i = 0; i < std::size_t(kCommentLines); ++i) record.comment[i] = commentMemo.line(i);
+  // The document's record of the problem as the window shows it.
+  document_->setProblem(*problemState());
+  ProblemRecord record = document_->record();
   storeFields(record);
-  for (int c = 0; c < kRecordCells; ++c)
-    for (int r = 0; r < kRecordCells; ++r) record.cells[std::size_t(c)][std::size_t(r)] = grid_.cell(c, r);
   return record;
 }
 
@@ -208,33 +224,25 @@ void ProblemWindow::showStep(int step) {
   stepShown.emit(step);
 }
 
-std::uint64_t ProblemWindow::problemRevision() const {
-  UndoHistory::State now = problemState();
-  const auto sameProblem = [](const ProblemSnapshot& a, const ProblemSnapshot& b) {
-    return a.fields == b.fields && a.choices == b.choices && a.colCount == b.colCount && a.rowCount == b.rowCount &&
-           a.cells == b.cells;
-  };
-  if (!seenState_ || !sameProblem(*seenState_, *now)) {
-    ++revision_;
-    seenState_ = std::move(now);
-  }
-  return revision_;
-}
+std::uint64_t ProblemWindow::problemRevision() const { return document_->revisionOf(*problemState()); }
 
 void ProblemWindow::noteCalculated() {
-  calculatedRevision_ = problemRevision();
-  ++calculationCount_;
+  document_->noteCalculated(*problemState());
   calculated.emit();
 }
 
 bool ProblemWindow::changedSinceCalculate() const {
-  return !calculatedRevision_ || problemRevision() != *calculatedRevision_;
+  const std::optional<std::uint64_t> calculated = document_->calculatedRevision();
+  return !calculated || problemRevision() != *calculated;
 }
 
-StepsDocument ProblemWindow::stepsDocument() {
-  return StepsDocument::Message(caption(), "Los pasos de este problema todavía no están disponibles");
+ProblemDocument& ProblemWindow::document() {
+  document_->setProblem(*problemState());
+  return *document_;
 }
 
-NetworkDiagram ProblemWindow::networkDiagram(int) { return {}; }
+StepsDocument ProblemWindow::stepsDocument() { return document().stepsDocument(); }
+
+NetworkDiagram ProblemWindow::networkDiagram(int step) { return document().networkDiagram(step); }
 
 }  // namespace nodra

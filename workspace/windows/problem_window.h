@@ -1,20 +1,25 @@
 #pragma once
 // What the four problem windows share: the toolbar of eight buttons, the menu bar,
 // the comment memo, the label-editing box, the data grid, the file dialogs, and the
-// commands New, Open, Save, close, help and About. Each window adds its own fields
-// and its Calculate and Export text.
+// commands New, Open, Save, close, help and About. Each window shows a problem
+// document (workspace/problem_document.h): it hands the document its problem as it
+// stands after every step and before the document reads it, and takes Undo's states
+// from it. Each window adds its own fields and its Calculate and Export text.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ui/toolkit.h"
-#include "workspace/messages.h"
+#include "workspace/windows/show_message.h"
 #include "workspace/network_diagram.h"
-#include "workspace/problem_grid.h"
+#include "workspace/problem_document.h"
+#include "workspace/windows/problem_grid.h"
+#include "workspace/problem_kind.h"
 #include "workspace/problem_record.h"
 #include "workspace/random_problem.h"
 #include "workspace/size_check.h"
@@ -35,7 +40,6 @@ struct ProblemWindowSettings {
   std::string gridHint;
   int fixedLabels = 1;          // label rows and columns of the grid
   bool gridRowMoving = false;
-  std::string closeButtonName;  // "SpeedButton6" or "salir"
   std::string aboutCaption = "Acerca &de...";
   std::string editLabelsCaption = "Editar rótulos de filas y columnas";
   std::string openFilter;
@@ -46,7 +50,11 @@ struct ProblemWindowSettings {
 
 class ProblemWindow : public ui::Form {
  public:
-  explicit ProblemWindow(const ProblemWindowSettings& settings);
+  // `closeButtonName`: the name the window's design gives its close button
+  // ("SpeedButton6" or "salir"); `document`: the problem the window shows (a
+  // document that calculates nothing when none is given).
+  ProblemWindow(const ProblemWindowSettings& settings, const std::string& closeButtonName,
+                std::unique_ptr<ProblemDocument> document = nullptr);
   ~ProblemWindow() override;
 
   // The commands, one per handler of the toolbar and the menu.
@@ -123,9 +131,9 @@ class ProblemWindow : public ui::Form {
   // previous call. Equal revisions mean the same problem.
   std::uint64_t problemRevision() const;
   // The revision the last completed Calculate solved; nothing before the first.
-  std::optional<std::uint64_t> calculatedRevision() const { return calculatedRevision_; }
+  std::optional<std::uint64_t> calculatedRevision() const { return document_->calculatedRevision(); }
   // Calculates completed so far (a refused one does not count).
-  int calculationCount() const { return calculationCount_; }
+  int calculationCount() const { return document_->calculationCount(); }
   // No Calculate yet, or the problem changed since the last one.
   bool changedSinceCalculate() const;
   // Raised by noteCalculated(), once the window shows a new result.
@@ -137,8 +145,8 @@ class ProblemWindow : public ui::Form {
   void showStep(int step);
   ui::Signal<int> stepShown;
 
-  // Teaching views of the last Calculate. Each problem window overrides them; the
-  // steps window and the diagram window (and the command line) only call them.
+  // Teaching views of the last Calculate, as the document gives them; the steps
+  // window and the diagram window only call them.
   // stepsDocument(): the steps of the problem last calculated (solved again with a
   // trace when asked), or a document that says why there are none.
   virtual StepsDocument stepsDocument();
@@ -147,12 +155,17 @@ class ProblemWindow : public ui::Form {
   // window, -1 for the final solution.
   virtual NetworkDiagram networkDiagram(int step);
 
+  // The document the window shows, brought up to the problem as the window shows
+  // it now (what code wrote into the components included).
+  ProblemDocument& document();
+
   ui::StringGrid& dataGrid() { return grid_; }
   const ProblemWindowSettings& settings() const { return settings_; }
 
  protected:
-  // The window's own fields of its record, in the layout's order.
-  virtual void storeFields(ProblemRecord& record) const = 0;
+  // The fields of a window whose document is not of its kind (the document of a
+  // kind stores its own), in the layout's order.
+  virtual void storeFields(ProblemRecord&) const {}
   // Fills the window from a record that was read whole, in the window's order.
   virtual void loadRecord(const ProblemRecord& record) = 0;
 
@@ -170,14 +183,9 @@ class ProblemWindow : public ui::Form {
   };
   // Called once by a window's constructor: the size fields a paste may grow.
   void allowPasteGrowth(std::vector<GrowableSize> sizes) { growableSizes_ = std::move(sizes); }
-  // The random problems a window offers: their kind, sizes and generator. Called
+  // The random problems of the window's kind (its sizes and generator). Called
   // once in the constructor; without it the menu item is disabled.
-  struct RandomProblems {
-    RandomProblemKind kind = RandomProblemKind::Flow;
-    RandomProblemLimits limits;
-    std::function<std::optional<GeneratedProblem>(const RandomProblemOptions&)> generate;
-  };
-  void offerRandomProblems(RandomProblems offer);
+  void offerRandomProblems(const ProblemKind& kind);
   // The window's own choices in random problems (the distance window's matrix
   // and model): read for the dialog, set before the cells are filled.
   virtual void readRandomChoices(RandomProblemOptions&) const {}
@@ -276,25 +284,18 @@ class ProblemWindow : public ui::Form {
   void calculateKeepingHistory();
 
   ui::StringGrid grid_;
-  UndoHistory history_;
-  UndoHistory::State current_;  // the problem after the last step
-  UndoHistory::State stored_;   // the problem as created, opened or saved
-  std::string fileName_;        // of the last Open or Save
+  ProblemKind ownKind_;  // of a window given no document: its settings' files and help
+  std::unique_ptr<ProblemDocument> document_;
   std::vector<ui::Edit*> sizeFields_;
   std::vector<GrowableSize> growableSizes_;
   std::vector<ui::RadioGroup*> groups_;
   std::vector<ui::RadioButton*> buttons_;
   int stepDepth_ = 0;  // > 0 while a step (or a restore, or Calculate) runs
-  RandomProblems randomProblems_;
+  const ProblemKind* randomProblems_ = nullptr;  // the kind whose random problems the window offers
   class RandomProblemDialog* randomDialog_ = nullptr;  // created when first asked for
   std::vector<std::unique_ptr<ui::MenuItem>> recent_;  // the places of the recent files
   std::size_t recentFilesWatch_ = 0;
-
-  mutable UndoHistory::State seenState_;  // of the last problemRevision()
-  mutable std::uint64_t revision_ = 0;
-  std::optional<std::uint64_t> calculatedRevision_;
   int shownStep_ = -1;
-  int calculationCount_ = 0;
 };
 
 // Width in characters at which the comment memos wrap a typed paragraph.

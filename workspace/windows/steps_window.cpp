@@ -1,11 +1,11 @@
-#include "workspace/steps_window.h"
+#include "workspace/windows/steps_window.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "workspace/file_io.h"
-#include "workspace/messages.h"
-#include "workspace/problem_window.h"
+#include "workspace/windows/show_message.h"
+#include "workspace/windows/problem_window.h"
 #include "workspace/steps_html.h"
 
 namespace nodra {

@@ -1,22 +1,12 @@
-#include "workspace/problem_grid.h"
+#include "workspace/windows/problem_grid.h"
 
 #include "workspace/numbers.h"
 
 namespace nodra {
 
 namespace {
-// The 27 letters of the Spanish alphabet, Ñ after N.
-const char* const kLetters[27] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N",
-                                  "Ñ", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
-
 int PixelSize(int unit, int n, const PixelRule& rule) { return unit * (n <= rule.upTo ? n + rule.plus : rule.cap); }
 }  // namespace
-
-std::string NodeLabel(int k) {
-  if (k >= 1 && k <= 27) return kLetters[k - 1];
-  if (k >= 28 && k <= 54) return std::string(kLetters[k - 28]) + FormatInteger(k - 27);
-  return FormatInteger(k);
-}
 
 void SetUpDataGrid(ui::StringGrid& grid, bool rowMoving) {
   grid.setColCount(6);

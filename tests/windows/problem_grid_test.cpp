@@ -2,7 +2,7 @@
 
 #include "support/fake_desktop.h"
 #include "ui/toolkit.h"
-#include "workspace/problem_grid.h"
+#include "workspace/windows/problem_grid.h"
 #include "workspace/size_check.h"
 
 namespace nodra {

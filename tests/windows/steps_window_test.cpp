@@ -5,7 +5,7 @@
 #include "tests/support/sample_steps.h"
 #include "tests/support/window_fixture.h"
 #include "workspace/steps_html.h"
-#include "workspace/steps_window.h"
+#include "workspace/windows/steps_window.h"
 
 namespace nodra {
 namespace {

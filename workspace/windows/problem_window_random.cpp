@@ -1,20 +1,20 @@
 // The problem window's random problems: the dialog, and the window filled with
 // the problem drawn as typing would fill it, as one undo step.
 #include "ui/application.h"
-#include "workspace/messages.h"
-#include "workspace/problem_window.h"
-#include "workspace/random_problem_dialog.h"
+#include "workspace/windows/show_message.h"
+#include "workspace/windows/problem_window.h"
+#include "workspace/windows/random_problem_dialog.h"
 
 namespace nodra {
 
-void ProblemWindow::offerRandomProblems(RandomProblems offer) {
-  randomProblems_ = std::move(offer);
+void ProblemWindow::offerRandomProblems(const ProblemKind& kind) {
+  randomProblems_ = &kind;
   randomProblemItem.onClick = [this] { randomProblemClicked(); };
   randomProblemItem.setEnabled(true);
 }
 
 RandomProblemOptions ProblemWindow::randomProblemOptions() const {
-  const RandomProblemKind kind = randomProblems_.kind;
+  const RandomProblemKind kind = randomProblems_ ? randomProblems_->id : RandomProblemKind::Flow;
   RandomProblemOptions o = DefaultRandomProblemOptions(kind);
   auto size = [this](std::size_t k) -> std::optional<int> {
     if (k >= sizeFields_.size()) return std::nullopt;
@@ -22,7 +22,7 @@ RandomProblemOptions ProblemWindow::randomProblemOptions() const {
     if (!n || *n > 50) return std::nullopt;
     return int(*n);
   };
-  const RandomProblemLimits& limits = randomProblems_.limits;
+  const RandomProblemLimits limits = randomProblems_ ? randomProblems_->randomLimits : RandomProblemLimits{};
   // The assignment window's fields are tasks, then servers: columns, then rows.
   const bool columnsFirst = kind == RandomProblemKind::Assignment;
   const std::optional<int> rows = size(columnsFirst ? 1 : 0);
@@ -35,14 +35,15 @@ RandomProblemOptions ProblemWindow::randomProblemOptions() const {
 }
 
 void ProblemWindow::randomProblemClicked() {
-  if (!randomProblems_.generate) return;
+  if (!randomProblems_ || !randomProblems_->generateRandom) return;
   if (!randomDialog_) randomDialog_ = &ui::Application::current().createForm<RandomProblemDialog>();
-  randomDialog_->open(randomProblemOptions(), randomProblems_.limits,
+  randomDialog_->open(randomProblemOptions(), randomProblems_->randomLimits,
                       [this](const RandomProblemOptions& options) { return fillWithRandomProblem(options); });
 }
 
 bool ProblemWindow::fillWithRandomProblem(const RandomProblemOptions& options) {
-  std::optional<GeneratedProblem> problem = randomProblems_.generate(options);
+  std::optional<GeneratedProblem> problem;
+  if (randomProblems_ && randomProblems_->generateRandom) problem = randomProblems_->generateRandom(options);
   if (!problem) {
     ShowMessage(options.trait == RandomTrait::None ? std::string(kNoRandomProblemMessage)
                                                    : NoRandomTraitMessage(options));

@@ -8,15 +8,12 @@
 #include <string>
 
 #include "ui/string_grid.h"
+#include "workspace/new_problem.h"       // NodeLabel
+#include "workspace/problem_snapshot.h"  // kProblemCells
+#include "workspace/size_rule.h"
 #include "workspace/text_report.h"
 
 namespace nodra {
-
-// Cells (0..50, 0..50) are the problem's cells.
-inline constexpr int kProblemCells = 51;
-
-// Label k (1..50) of a node: "A".."Z" with "Ñ" after "N", then "A1".."V23".
-std::string NodeLabel(int k);
 
 // The grid as a window creates it: 6 x 6 cells of 58 x 20 pixels, editing with the
 // editor always shown; `rowMoving` lets rows be dragged and starts without scroll bars.
@@ -25,23 +22,6 @@ void SetUpDataGrid(ui::StringGrid& grid, bool rowMoving);
 // The grid of a network of nodes: node k's label in row k of column 0 and in column
 // k of row 0 (k = 1..50), "0" in every other cell of 1..50 x 1..50.
 void FillNodeGridDefaults(ui::StringGrid& grid);
-
-// How a size field resizes the grid. A pixel rule sets the grid's width (height)
-// to ColWidths[1] (RowHeights[1]) times (n + plus when n <= upTo, else cap).
-struct PixelRule {
-  bool applies = false;
-  int plus = 0;
-  int upTo = 0;
-  int cap = 0;
-};
-
-struct SizeRule {
-  bool columns = false;  // ColCount := n + offset (first)
-  bool rows = false;     // RowCount := n + offset (second)
-  int offset = 1;
-  PixelRule width;   // after the column count
-  PixelRule height;  // after the row count
-};
 
 // A size field's change: integer parsing of the text, its low 16 bits as n, then
 // the rule. A text that does not parse changes nothing (returns false).
