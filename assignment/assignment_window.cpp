@@ -192,4 +192,10 @@ void AssignmentWindow::loadRecord(const ProblemRecord& record) {
   calculateClicked();
 }
 
+// The steps show the defined method (workspace/step_methods.h).
+std::vector<StepMethod> AssignmentWindow::stepMethods() const {
+  if (!calculatedRevision()) return {};
+  return {{"hungaro", "Método húngaro"}};
+}
+
 }  // namespace nodra

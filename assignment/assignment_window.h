@@ -29,6 +29,7 @@ class AssignmentWindow : public ObjectiveSolutionWindow {
 
   // The steps of the problem last calculated, solved again with a trace.
   StepsDocument stepsDocument() override;
+  std::vector<StepMethod> stepMethods() const override;
   // The problem as typed before a Calculate; afterwards the one calculated with its
   // assignment, or with the starred zeros of a step of its steps.
   NetworkDiagram networkDiagram(int step) override;

@@ -14,6 +14,7 @@
 #include "distance/distance_settings.h"
 #include "distance/distance_solution.h"
 #include "distance/distance_texts.h"
+#include "distance/kruskal_steps.h"
 #include "distance/origin_question.h"
 #include "workspace/messages.h"
 #include "workspace/problem_grid.h"
@@ -182,7 +183,8 @@ NetworkDiagram DistanceWindow::networkDiagram(int step) {
     distance::DistanceTrace trace;
     distance::DistanceSolution solution =
         distance::SolveDistance(solved_->matrices, solved_->model, solved_->origin, &trace);
-    return distance::DistanceSolutionDiagram(*solved_, solution, trace, step);
+    // Kruskal's steps build another forest than Prim's: their diagram shows the tree.
+    return distance::DistanceSolutionDiagram(*solved_, solution, trace, stepMethod() == "kruskal" ? -1 : step);
   }
   // The problem as typed now, read as Calculate reads it; nothing to draw while it
   // cannot be read.
@@ -215,7 +217,20 @@ StepsDocument DistanceWindow::stepsDocument() {
   distance::DistanceTrace trace;
   distance::DistanceSolution solution =
       distance::SolveDistance(solved_->matrices, solved_->model, solved_->origin, &trace);
+  if (stepMethod() == "kruskal")
+    return distance::BuildKruskalSteps(std::make_shared<const distance::SolvedDistanceProblem>(*solved_),
+                                       std::make_shared<const distance::DistanceSolution>(std::move(solution)));
   return distance::BuildDistanceSteps(*solved_, solution, std::move(trace));
+}
+
+std::vector<StepMethod> DistanceWindow::stepMethods() const {
+  if (!solved_) return {};
+  switch (solved_->model) {
+    case distance::DistanceModel::ShortestRoute: return {{"floyd", "Floyd"}};
+    case distance::DistanceModel::SpanningTree: return {{"prim", "Prim"}, {"kruskal", "Kruskal"}};
+    case distance::DistanceModel::SalesmanTour: return {{"insercion-mas-cercana", "Inserción más cercana"}};
+  }
+  return {};
 }
 
 TextReport DistanceWindow::exportReport() {

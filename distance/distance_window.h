@@ -36,6 +36,7 @@ class DistanceWindow : public ProblemWindow {
   // The steps of the last Calculate that reached its solution (the problem as read
   // then, solved again with a trace; the origin is not asked again).
   StepsDocument stepsDocument() override;
+  std::vector<StepMethod> stepMethods() const override;
   // The network of the last Calculate with its solution (for `step` of its steps,
   // -1 for the solution), or the problem as typed before one or once it changed.
   NetworkDiagram networkDiagram(int step) override;

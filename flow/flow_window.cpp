@@ -142,4 +142,10 @@ void FlowWindow::loadRecord(const ProblemRecord& record) {
   loadCells(record);
 }
 
+// The steps show the defined method (workspace/step_methods.h).
+std::vector<StepMethod> FlowWindow::stepMethods() const {
+  if (!calculatedRevision()) return {};
+  return {{"etiquetado", "Etiquetado"}};
+}
+
 }  // namespace nodra

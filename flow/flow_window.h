@@ -22,6 +22,7 @@ class FlowWindow : public ProblemWindow {
   void nodeCountChanged();
   void capacitiesEdited(int col, int row, const std::string& value);
   StepsDocument stepsDocument() override;
+  std::vector<StepMethod> stepMethods() const override;
   NetworkDiagram networkDiagram(int step) override;
 
   ui::StringGrid& capacities;

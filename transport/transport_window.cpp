@@ -211,4 +211,10 @@ void TransportWindow::loadRecord(const ProblemRecord& record) {
   calculateClicked();
 }
 
+// The steps show the defined method (workspace/step_methods.h).
+std::vector<StepMethod> TransportWindow::stepMethods() const {
+  if (!calculatedRevision()) return {};
+  return {{"esquina-noroeste", "Esquina noroeste"}};
+}
+
 }  // namespace nodra

@@ -29,6 +29,7 @@ class TransportWindow : public ObjectiveSolutionWindow {
 
   // The steps of the last Calculate, solved again with a trace.
   StepsDocument stepsDocument() override;
+  std::vector<StepMethod> stepMethods() const override;
   // The grid as typed before a Calculate; after one, its problem at the step shown.
   NetworkDiagram networkDiagram(int step) override;
 

@@ -19,6 +19,7 @@
 #include "workspace/random_problem.h"
 #include "workspace/size_check.h"
 #include "workspace/steps_document.h"
+#include "workspace/step_methods.h"
 #include "workspace/text_report.h"
 #include "workspace/undo_history.h"
 
@@ -142,6 +143,16 @@ class ProblemWindow : public ui::Form {
   // stepsDocument(): the steps of the problem last calculated (solved again with a
   // trace when asked), or a document that says why there are none.
   virtual StepsDocument stepsDocument();
+  // The methods the steps of the problem last calculated can show, the defined one
+  // first (workspace/step_methods.h); empty when they show one method only.
+  virtual std::vector<StepMethod> stepMethods() const { return {}; }
+  // The method the steps show: stepMethods()'s name, or "" for the defined one. A
+  // name that is not among them (another kind of problem since) means the defined one.
+  void setStepMethod(std::string name) { stepMethod_ = std::move(name); }
+  std::string stepMethod() const {
+    const std::vector<StepMethod> methods = stepMethods();
+    return methods.empty() ? "" : methods[std::size_t(MethodIndex(methods, stepMethod_))].name;
+  }
   // networkDiagram(step): the problem as typed (no Calculate yet), or the last
   // calculated one with its solution; `step` is the step shown in the steps
   // window, -1 for the final solution.
@@ -294,6 +305,7 @@ class ProblemWindow : public ui::Form {
   mutable std::uint64_t revision_ = 0;
   std::optional<std::uint64_t> calculatedRevision_;
   int shownStep_ = -1;
+  std::string stepMethod_;  // the steps' method chosen, "" the defined one
   int calculationCount_ = 0;
 };
 
