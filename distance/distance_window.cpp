@@ -14,6 +14,7 @@
 #include "distance/distance_settings.h"
 #include "distance/distance_solution.h"
 #include "distance/distance_texts.h"
+#include "distance/dijkstra_steps.h"
 #include "distance/kruskal_steps.h"
 #include "distance/origin_question.h"
 #include "workspace/messages.h"
@@ -183,8 +184,9 @@ NetworkDiagram DistanceWindow::networkDiagram(int step) {
     distance::DistanceTrace trace;
     distance::DistanceSolution solution =
         distance::SolveDistance(solved_->matrices, solved_->model, solved_->origin, &trace);
-    // Kruskal's steps build another forest than Prim's: their diagram shows the tree.
-    return distance::DistanceSolutionDiagram(*solved_, solution, trace, stepMethod() == "kruskal" ? -1 : step);
+    // Kruskal's and Dijkstra's steps are not Prim's and Floyd's: their diagram shows the solution.
+    const bool defined = stepMethod() == "prim" || stepMethod() == "floyd" || stepMethod() == "insercion-mas-cercana";
+    return distance::DistanceSolutionDiagram(*solved_, solution, trace, defined ? step : -1);
   }
   // The problem as typed now, read as Calculate reads it; nothing to draw while it
   // cannot be read.
@@ -220,13 +222,17 @@ StepsDocument DistanceWindow::stepsDocument() {
   if (stepMethod() == "kruskal")
     return distance::BuildKruskalSteps(std::make_shared<const distance::SolvedDistanceProblem>(*solved_),
                                        std::make_shared<const distance::DistanceSolution>(std::move(solution)));
+  if (stepMethod() == "dijkstra")
+    return distance::BuildDijkstraSteps(std::make_shared<const distance::SolvedDistanceProblem>(*solved_),
+                                        std::make_shared<const distance::DistanceSolution>(solution),
+                                        std::make_shared<const distance::FloydTrace>(std::move(trace.floyd)));
   return distance::BuildDistanceSteps(*solved_, solution, std::move(trace));
 }
 
 std::vector<StepMethod> DistanceWindow::stepMethods() const {
   if (!solved_) return {};
   switch (solved_->model) {
-    case distance::DistanceModel::ShortestRoute: return {{"floyd", "Floyd"}};
+    case distance::DistanceModel::ShortestRoute: return {{"floyd", "Floyd"}, {"dijkstra", "Dijkstra"}};
     case distance::DistanceModel::SpanningTree: return {{"prim", "Prim"}, {"kruskal", "Kruskal"}};
     case distance::DistanceModel::SalesmanTour: return {{"insercion-mas-cercana", "Inserción más cercana"}};
   }

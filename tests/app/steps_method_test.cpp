@@ -68,9 +68,8 @@ TEST_F(StepsMethodTest, ChoosingKruskalShowsItsStepsAndLeavesTheResultAlone) {
   tree.modelGroup.setItemIndex(0);  // Ruta más corta
   desktop.inputAnswers = {"1"};  // the origin
   tree.calculateButton.click();
-  EXPECT_EQ(steps.methodList.items(), (std::vector<std::string>{"Floyd"}));
+  EXPECT_EQ(steps.methodList.items(), (std::vector<std::string>{"Floyd", "Dijkstra"}));
   EXPECT_EQ(steps.methodList.itemIndex(), 0);
-  EXPECT_FALSE(steps.methodList.enabled());
   EXPECT_EQ(steps.document().title(), "Ruta más corta desde A") << "the defined method's steps";
 }
 

@@ -523,7 +523,7 @@ TEST_F(CommandLineTest, MetodoChoosesTheStepsMethodAndAnUnknownNameExitsTwoWithT
   } unknown[] = {
       {tree, "vogel", "prim, kruskal"},
       {flowFile(), "kruskal", "etiquetado"},
-      {distanceFile(), "prim", "floyd"},
+      {distanceFile(), "prim", "floyd, dijkstra"},
   };
   for (const auto& c : unknown) {
     const Outcome run = nodra("--pasos '" + c.file + "' --metodo " + c.method);
