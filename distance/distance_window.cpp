@@ -16,6 +16,7 @@
 #include "distance/distance_texts.h"
 #include "distance/dijkstra_steps.h"
 #include "distance/kruskal_steps.h"
+#include "distance/nearest_neighbour_steps.h"
 #include "distance/origin_question.h"
 #include "workspace/messages.h"
 #include "workspace/problem_grid.h"
@@ -222,6 +223,9 @@ StepsDocument DistanceWindow::stepsDocument() {
   if (stepMethod() == "kruskal")
     return distance::BuildKruskalSteps(std::make_shared<const distance::SolvedDistanceProblem>(*solved_),
                                        std::make_shared<const distance::DistanceSolution>(std::move(solution)));
+  if (stepMethod() == "vecino-mas-cercano")
+    return distance::BuildNearestNeighbourSteps(std::make_shared<const distance::SolvedDistanceProblem>(*solved_),
+                                                std::make_shared<const distance::DistanceSolution>(solution));
   if (stepMethod() == "dijkstra")
     return distance::BuildDijkstraSteps(std::make_shared<const distance::SolvedDistanceProblem>(*solved_),
                                         std::make_shared<const distance::DistanceSolution>(solution),
@@ -234,7 +238,7 @@ std::vector<StepMethod> DistanceWindow::stepMethods() const {
   switch (solved_->model) {
     case distance::DistanceModel::ShortestRoute: return {{"floyd", "Floyd"}, {"dijkstra", "Dijkstra"}};
     case distance::DistanceModel::SpanningTree: return {{"prim", "Prim"}, {"kruskal", "Kruskal"}};
-    case distance::DistanceModel::SalesmanTour: return {{"insercion-mas-cercana", "Inserción más cercana"}};
+    case distance::DistanceModel::SalesmanTour: return {{"insercion-mas-cercana", "Inserción más cercana"}, {"vecino-mas-cercano", "Vecino más cercano"}};
   }
   return {};
 }
