@@ -15,6 +15,7 @@
 #include "distance/distance_solution.h"
 #include "distance/distance_texts.h"
 #include "distance/dijkstra_steps.h"
+#include "distance/insertion_heuristic_steps.h"
 #include "distance/kruskal_steps.h"
 #include "distance/nearest_neighbour_steps.h"
 #include "distance/origin_question.h"
@@ -226,6 +227,11 @@ StepsDocument DistanceWindow::stepsDocument() {
   if (stepMethod() == "vecino-mas-cercano")
     return distance::BuildNearestNeighbourSteps(std::make_shared<const distance::SolvedDistanceProblem>(*solved_),
                                                 std::make_shared<const distance::DistanceSolution>(solution));
+  if (stepMethod() == "insercion-mas-barata" || stepMethod() == "insercion-mas-lejana")
+    return distance::BuildInsertionHeuristicSteps(
+        std::make_shared<const distance::SolvedDistanceProblem>(*solved_),
+        std::make_shared<const distance::DistanceSolution>(solution),
+        stepMethod() == "insercion-mas-barata" ? distance::InsertionRule::Cheapest : distance::InsertionRule::Farthest);
   if (stepMethod() == "dijkstra")
     return distance::BuildDijkstraSteps(std::make_shared<const distance::SolvedDistanceProblem>(*solved_),
                                         std::make_shared<const distance::DistanceSolution>(solution),
@@ -238,7 +244,11 @@ std::vector<StepMethod> DistanceWindow::stepMethods() const {
   switch (solved_->model) {
     case distance::DistanceModel::ShortestRoute: return {{"floyd", "Floyd"}, {"dijkstra", "Dijkstra"}};
     case distance::DistanceModel::SpanningTree: return {{"prim", "Prim"}, {"kruskal", "Kruskal"}};
-    case distance::DistanceModel::SalesmanTour: return {{"insercion-mas-cercana", "Inserción más cercana"}, {"vecino-mas-cercano", "Vecino más cercano"}};
+    case distance::DistanceModel::SalesmanTour:
+      return {{"insercion-mas-cercana", "Inserción más cercana"},
+              {"vecino-mas-cercano", "Vecino más cercano"},
+              {"insercion-mas-barata", "Inserción más barata"},
+              {"insercion-mas-lejana", "Inserción más lejana"}};
   }
   return {};
 }
