@@ -17,6 +17,7 @@
 #include "distance/dijkstra_steps.h"
 #include "distance/insertion_heuristic_steps.h"
 #include "distance/kruskal_steps.h"
+#include "distance/two_opt_steps.h"
 #include "distance/nearest_neighbour_steps.h"
 #include "distance/origin_question.h"
 #include "workspace/messages.h"
@@ -232,6 +233,9 @@ StepsDocument DistanceWindow::stepsDocument() {
         std::make_shared<const distance::SolvedDistanceProblem>(*solved_),
         std::make_shared<const distance::DistanceSolution>(solution),
         stepMethod() == "insercion-mas-barata" ? distance::InsertionRule::Cheapest : distance::InsertionRule::Farthest);
+  if (stepMethod() == "2-opt")
+    return distance::BuildTwoOptSteps(std::make_shared<const distance::SolvedDistanceProblem>(*solved_),
+                                      std::make_shared<const distance::DistanceSolution>(solution));
   if (stepMethod() == "dijkstra")
     return distance::BuildDijkstraSteps(std::make_shared<const distance::SolvedDistanceProblem>(*solved_),
                                         std::make_shared<const distance::DistanceSolution>(solution),
@@ -248,7 +252,8 @@ std::vector<StepMethod> DistanceWindow::stepMethods() const {
       return {{"insercion-mas-cercana", "Inserción más cercana"},
               {"vecino-mas-cercano", "Vecino más cercano"},
               {"insercion-mas-barata", "Inserción más barata"},
-              {"insercion-mas-lejana", "Inserción más lejana"}};
+              {"insercion-mas-lejana", "Inserción más lejana"},
+              {"2-opt", "2-opt"}};
   }
   return {};
 }
