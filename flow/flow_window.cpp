@@ -101,7 +101,10 @@ StepsDocument FlowWindow::stepsDocument() {
   if (!solved_) return StepsDocument::Message(caption(), kCalculateFirstMessage);
   // Solved again with a trace: the window keeps only the problem and its labels.
   flow::MaxFlowTrace trace;
-  flow::SolveMaxFlow(solved_->problem, &trace);
+  if (stepMethod() == "camino-mas-corto")
+    flow::SolveMaxFlowByShortestPaths(solved_->problem.n, solved_->problem.capacity, &trace);
+  else
+    flow::SolveMaxFlow(solved_->problem, &trace);
   return flow::BuildFlowSteps(solved_->problem, solved_->labels, std::move(trace));
 }
 
@@ -145,7 +148,7 @@ void FlowWindow::loadRecord(const ProblemRecord& record) {
 // The steps show the defined method (workspace/step_methods.h).
 std::vector<StepMethod> FlowWindow::stepMethods() const {
   if (!calculatedRevision()) return {};
-  return {{"etiquetado", "Etiquetado"}};
+  return {{"etiquetado", "Etiquetado"}, {"camino-mas-corto", "Camino más corto (Edmonds y Karp)"}};
 }
 
 }  // namespace nodra
