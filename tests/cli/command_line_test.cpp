@@ -522,7 +522,7 @@ TEST_F(CommandLineTest, MetodoChoosesTheStepsMethodAndAnUnknownNameExitsTwoWithT
     std::string file, method, names;
   } unknown[] = {
       {tree, "vogel", "prim, kruskal"},
-      {flowFile(), "kruskal", "etiquetado"},
+      {flowFile(), "kruskal", "etiquetado, camino-mas-corto"},
       {distanceFile(), "prim", "floyd, dijkstra"},
   };
   for (const auto& c : unknown) {
