@@ -144,4 +144,10 @@ void AssignmentDocument::loadFields(const ProblemRecord& record) {
   applySizes();
 }
 
+// The steps show the defined method (workspace/step_methods.h).
+std::vector<StepMethod> AssignmentDocument::stepMethods() const {
+  if (!calculatedRevision()) return {};
+  return {{"hungaro", "Método húngaro"}};
+}
+
 }  // namespace nodra

@@ -47,6 +47,7 @@ class AssignmentDocument : public ProblemDocument {
 
   CalculateRun calculate(const CalculateAnswers& answers) override;
   StepsDocument stepsDocument() const override;
+  std::vector<StepMethod> stepMethods() const override;
   NetworkDiagram networkDiagram(int step) const override;
   TextReport exportReport() const override;
 

@@ -1,3 +1,10 @@
+#include <memory>
+
+#include "distance/dijkstra_steps.h"
+#include "distance/insertion_heuristic_steps.h"
+#include "distance/kruskal_steps.h"
+#include "distance/nearest_neighbour_steps.h"
+#include "distance/two_opt_steps.h"
 #include "distance/distance_document.h"
 
 #include <algorithm>
@@ -121,7 +128,35 @@ StepsDocument DistanceDocument::stepsDocument() const {
   distance::DistanceTrace trace;
   distance::DistanceSolution solution =
       distance::SolveDistance(solved_->matrices, solved_->model, solved_->origin, &trace);
+  const std::string method = stepMethod();
+  auto problem = [this] { return std::make_shared<const distance::SolvedDistanceProblem>(*solved_); };
+  auto solutionOf = [&solution] { return std::make_shared<const distance::DistanceSolution>(solution); };
+  if (method == "kruskal") return distance::BuildKruskalSteps(problem(), solutionOf());
+  if (method == "vecino-mas-cercano") return distance::BuildNearestNeighbourSteps(problem(), solutionOf());
+  if (method == "insercion-mas-barata" || method == "insercion-mas-lejana")
+    return distance::BuildInsertionHeuristicSteps(
+        problem(), solutionOf(),
+        method == "insercion-mas-barata" ? distance::InsertionRule::Cheapest : distance::InsertionRule::Farthest);
+  if (method == "2-opt") return distance::BuildTwoOptSteps(problem(), solutionOf());
+  if (method == "dijkstra")
+    return distance::BuildDijkstraSteps(problem(), solutionOf(),
+                                        std::make_shared<const distance::FloydTrace>(std::move(trace.floyd)));
   return distance::BuildDistanceSteps(*solved_, solution, std::move(trace));
+}
+
+std::vector<StepMethod> DistanceDocument::stepMethods() const {
+  if (!solved_) return {};
+  switch (solved_->model) {
+    case distance::DistanceModel::ShortestRoute: return {{"floyd", "Floyd"}, {"dijkstra", "Dijkstra"}};
+    case distance::DistanceModel::SpanningTree: return {{"prim", "Prim"}, {"kruskal", "Kruskal"}};
+    case distance::DistanceModel::SalesmanTour:
+      return {{"insercion-mas-cercana", "Inserción más cercana"},
+              {"vecino-mas-cercano", "Vecino más cercano"},
+              {"insercion-mas-barata", "Inserción más barata"},
+              {"insercion-mas-lejana", "Inserción más lejana"},
+              {"2-opt", "2-opt"}};
+  }
+  return {};
 }
 
 NetworkDiagram DistanceDocument::networkDiagram(int step) const {
@@ -129,7 +164,10 @@ NetworkDiagram DistanceDocument::networkDiagram(int step) const {
     distance::DistanceTrace trace;
     distance::DistanceSolution solution =
         distance::SolveDistance(solved_->matrices, solved_->model, solved_->origin, &trace);
-    return distance::DistanceSolutionDiagram(*solved_, solution, trace, step);
+    // The other methods' steps are not Prim's, Floyd's or the insertion's: their diagram shows the solution.
+    const std::string method = stepMethod();
+    const bool defined = method == "prim" || method == "floyd" || method == "insercion-mas-cercana";
+    return distance::DistanceSolutionDiagram(*solved_, solution, trace, defined ? step : -1);
   }
   // The problem as typed now, read as Calculate reads it; nothing to draw while it
   // cannot be read.

@@ -8,6 +8,7 @@
 #include "distance/exact_tour.h"
 #include "distance/steps_texts.h"
 #include "distance/tour_lower_bound.h"
+#include "distance/tour_quality.h"
 #include "workspace/numbers.h"
 
 namespace nodra::distance {
@@ -95,6 +96,8 @@ void AddPenalties(Step& step, const std::vector<double>& pi, const std::vector<s
   step.blocks.push_back(StepBlock::Of(std::move(table)));
 }
 
+}  // namespace
+
 void AddQuality(Step& step, const SolvedDistanceProblem& p, const TourResult& tour,
                 const std::vector<std::string>& names) {
   const DistanceMatrices& m = p.matrices;
@@ -173,8 +176,6 @@ void AddQuality(Step& step, const SolvedDistanceProblem& p, const TourResult& to
     step.blocks.push_back(StepBlock::Sentence("El método no encontró ningún recorrido que los evite."));
   }
 }
-
-}  // namespace
 
 StepsDocument BuildTourSteps(std::shared_ptr<const SolvedDistanceProblem> problem,
                              std::shared_ptr<const DistanceSolution> solution,

@@ -77,8 +77,16 @@ StepsDocument FlowDocument::stepsDocument() const {
   if (!solved_) return StepsDocument::Message(kind().caption, kCalculateFirstMessage);
   // Solved again with a trace: the document keeps only the problem and its labels.
   flow::MaxFlowTrace trace;
-  flow::SolveMaxFlow(solved_->problem, &trace);
+  if (stepMethod() == "camino-mas-corto")
+    flow::SolveMaxFlowByShortestPaths(solved_->problem.n, solved_->problem.capacity, &trace);
+  else
+    flow::SolveMaxFlow(solved_->problem, &trace);
   return flow::BuildFlowSteps(solved_->problem, solved_->labels, std::move(trace));
+}
+
+std::vector<StepMethod> FlowDocument::stepMethods() const {
+  if (!calculatedRevision()) return {};
+  return {{"etiquetado", "Etiquetado"}, {"camino-mas-corto", "Camino más corto (Edmonds y Karp)"}};
 }
 
 NetworkDiagram FlowDocument::networkDiagram(int step) const {

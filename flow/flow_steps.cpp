@@ -127,9 +127,13 @@ Step InitialStep(const FlowSteps& s) {
       "llegarle por ese camino. Cuando el destino queda etiquetado, se envía esa cantidad por el camino y se "
       "empieza de nuevo con los flujos nuevos."));
   step.blocks.push_back(StepBlock::Sentence(
-      "La búsqueda tiene dos rondas. En la primera se etiqueta solo hacia adelante; cuando así ya no se llega "
-      "al destino, la segunda ronda busca los caminos más cortos, que también pueden devolver flujo, hasta que "
-      "no queda ninguno."));
+      s.trace.shortestPathsOnly
+          ? "Cada camino aumentante es uno de los más cortos en arcos (Edmonds y Karp): se etiqueta por capas desde "
+            "el origen, en orden de número de nodo, hacia adelante por capacidad libre y hacia atrás devolviendo "
+            "flujo, hasta que ningún camino llega al destino."
+          : "La búsqueda tiene dos rondas. En la primera se etiqueta solo hacia adelante; cuando así ya no se llega "
+            "al destino, la segunda ronda busca los caminos más cortos, que también pueden devolver flujo, hasta "
+            "que no queda ninguno."));
   return step;
 }
 
@@ -142,7 +146,7 @@ std::vector<StepBlock> RoundIntroduction(const FlowSteps& s, int k) {
         "paso se etiqueta el nodo de menor número al que se puede llegar, desde el nodo etiquetado de menor "
         "número que llega a él; por eso el destino, que es el último nodo, se etiqueta después de todos los "
         "demás nodos a los que se llega."));
-  if (a.round == 2 && k == s.trace.firstRoundAugmentations + 1) {
+  if (a.round == 2 && k == s.trace.firstRoundAugmentations + 1 && !s.trace.shortestPathsOnly) {
     blocks.push_back(StepBlock::Sentence(
         "Aquí comienza la segunda ronda. Hacia adelante ya no se llega al destino, pero eso todavía no prueba "
         "que el flujo sea máximo: puede convenir devolver parte del flujo enviado antes. Ahora un nodo j "
@@ -262,7 +266,7 @@ Step CutStep(const FlowSteps& s) {
     inS[std::size_t(i)] = true;
     names.push_back(s.name(i));
   }
-  const std::string secondRound = s.augmentations() == s.trace.firstRoundAugmentations
+  const std::string secondRound = s.augmentations() == s.trace.firstRoundAugmentations && !s.trace.shortestPathsOnly
                                       ? "La segunda ronda, que también etiqueta hacia atrás, no encuentra ningún "
                                         "camino. "
                                       : "";

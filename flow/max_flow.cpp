@@ -346,4 +346,16 @@ MaxFlowResult SolveMaxFlow(int n, const Matrix<Real6>& capacity, MaxFlowTrace* t
   return network.result();
 }
 
+MaxFlowResult SolveMaxFlowByShortestPaths(int n, const Matrix<Real6>& capacity, MaxFlowTrace* trace) {
+  assert(n >= 2 && n <= kMaxFlowSolverNodes);
+  assert(capacity.rows() > n && capacity.cols() > n);
+  if (trace) {
+    *trace = MaxFlowTrace{};
+    trace->shortestPathsOnly = true;
+  }
+  Network network(n, capacity, trace);
+  network.augmentShortestPaths();
+  return network.result();
+}
+
 }  // namespace nodra::flow

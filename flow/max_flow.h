@@ -76,4 +76,9 @@ inline MaxFlowResult SolveMaxFlow(const FlowProblem& problem, MaxFlowTrace* trac
   return SolveMaxFlow(problem.n, problem.capacity, trace);
 }
 
+// Edmonds-Karp alone: round 2 from the zero flow, every path a shortest one in arcs
+// (labelled layer by layer, in node order, forward and backward). The same value;
+// the flows may be another maximum flow. The steps of `camino-mas-corto` use it.
+MaxFlowResult SolveMaxFlowByShortestPaths(int n, const Matrix<Real6>& capacity, MaxFlowTrace* trace = nullptr);
+
 }  // namespace nodra::flow

@@ -66,6 +66,7 @@ struct MaxFlowTrace {
   std::vector<FlowNetting> netting;         // between the rounds, pairs in row order
   std::vector<FlowNodeLabel> finalLabels;   // the last labelling, which misses the sink
   std::vector<int> cutSide;                 // S: the nodes of finalLabels, ascending
+  bool shortestPathsOnly = false;           // Edmonds-Karp alone: round 2 from the zero flow
 };
 
 // The flow on every arc of an n-node network after the first k augmentations,

@@ -147,4 +147,10 @@ void TransportDocument::loadFields(const ProblemRecord& record) {
   applySizes();
 }
 
+// The steps show the defined method (workspace/step_methods.h).
+std::vector<StepMethod> TransportDocument::stepMethods() const {
+  if (!calculatedRevision()) return {};
+  return {{"esquina-noroeste", "Esquina noroeste"}};
+}
+
 }  // namespace nodra

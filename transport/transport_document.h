@@ -43,6 +43,7 @@ class TransportDocument : public ProblemDocument {
 
   CalculateRun calculate(const CalculateAnswers& answers) override;
   StepsDocument stepsDocument() const override;
+  std::vector<StepMethod> stepMethods() const override;
   NetworkDiagram networkDiagram(int step) const override;
   TextReport exportReport() const override;
 

@@ -24,6 +24,7 @@
 #include "workspace/problem_record.h"
 #include "workspace/problem_snapshot.h"
 #include "workspace/random_problem.h"
+#include "workspace/step_methods.h"
 #include "workspace/steps_document.h"
 #include "workspace/text_report.h"
 #include "workspace/undo_history.h"
@@ -152,6 +153,17 @@ class ProblemDocument {
   // What Exportar Texto writes of the problem and the results of calculate().
   virtual TextReport exportReport() const { return {}; }
 
+  // The methods the steps of the last Calculate can show, the defined one first
+  // (workspace/step_methods.h); empty before a Calculate.
+  virtual std::vector<StepMethod> stepMethods() const { return {}; }
+  // The method the steps show: a name of stepMethods(), "" for the defined one. A
+  // name that is not among them (another kind of problem since) means the defined one.
+  void setStepMethod(std::string name) { stepMethod_ = std::move(name); }
+  std::string stepMethod() const {
+    const std::vector<StepMethod> methods = stepMethods();
+    return methods.empty() ? "" : methods[std::size_t(MethodIndex(methods, stepMethod_))].name;
+  }
+
  protected:
   // The kind's fields of its record, in the layout's order, from the problem.
   virtual void storeFields(ProblemRecord&) const {}
@@ -172,6 +184,7 @@ class ProblemDocument {
 
  private:
   const ProblemKind& kind_;
+  std::string stepMethod_;  // the steps' method chosen, "" the defined one
   std::vector<std::string> comment_;
   std::vector<std::string> fields_;
   std::vector<int> choices_;

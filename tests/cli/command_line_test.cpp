@@ -504,5 +504,35 @@ TEST_F(CommandLineTest, GenerateWritesTheSameRandomProblemForTheSameSeedAndRefus
   }
 }
 
+TEST_F(CommandLineTest, MetodoChoosesTheStepsMethodAndAnUnknownNameExitsTwoWithTheNames) {
+  const std::string tree = save<DistanceWindow>("arbol.dis", [](DistanceWindow& w) {
+    w.modelGroup.setItemIndex(1);  // Árbol de mínima expansión
+    w.nodeCount.setText("4");
+    const int links[][3] = {{1, 2, 1}, {2, 3, 2}, {1, 3, 2}, {3, 4, 3}, {1, 4, 7}, {2, 4, 9}};
+    for (const auto& l : links) {
+      w.costs.setCell(l[1], l[0], std::to_string(l[2]));
+      w.costs.setCell(l[0], l[1], std::to_string(l[2]));
+    }
+  });
+  const Outcome kruskal = nodra("--pasos '" + tree + "' --metodo kruskal");
+  EXPECT_EQ(kruskal.status, 0) << kruskal.err;
+  EXPECT_NE(kruskal.out.find("se descarta"), std::string::npos) << kruskal.out;
+  EXPECT_EQ(nodra("--pasos '" + tree + "' --metodo prim").out, nodra("--pasos '" + tree + "'").out);
+  const struct {
+    std::string file, method, names;
+  } unknown[] = {
+      {tree, "vogel", "prim, kruskal"},
+      {flowFile(), "kruskal", "etiquetado, camino-mas-corto"},
+      {distanceFile(), "prim", "floyd, dijkstra"},
+  };
+  for (const auto& c : unknown) {
+    const Outcome run = nodra("--pasos '" + c.file + "' --metodo " + c.method);
+    EXPECT_EQ(run.status, 2) << c.method;
+    EXPECT_EQ(run.out, "") << c.method;
+    EXPECT_EQ(run.err, "nodra: «" + c.method + "» no es un método de los pasos de este problema; los métodos son: " +
+                           c.names + "\n");
+  }
+}
+
 }  // namespace
 }  // namespace nodra

@@ -150,6 +150,10 @@ class ProblemWindow : public ui::Form {
   // stepsDocument(): the steps of the problem last calculated (solved again with a
   // trace when asked), or a document that says why there are none.
   virtual StepsDocument stepsDocument();
+  // The steps' methods and the one chosen: the document's (workspace/step_methods.h).
+  std::vector<StepMethod> stepMethods() { return document().stepMethods(); }
+  void setStepMethod(std::string name) { document().setStepMethod(std::move(name)); }
+  std::string stepMethod() { return document().stepMethod(); }
   // networkDiagram(step): the problem as typed (no Calculate yet), or the last
   // calculated one with its solution; `step` is the step shown in the steps
   // window, -1 for the final solution.

@@ -39,7 +39,12 @@ StepsWindow::StepsWindow(ProblemWindow& problem) : ui::Form("pasos"), problem_(p
   calculateButton.setHint("Calcula el problema en su ventana y muestra sus pasos");
   calculateButton.onClick = [this] { calculateClicked(); };
 
-  stepList.setBounds(8, 36, 230, 450);
+  methodLabel.setBounds(8, 36, 230, 16);
+  methodLabel.setCaption("Método:");
+  methodList.setBounds(8, 54, 230, 66);
+  methodList.setHint("El método por el que se muestran los pasos; el resultado de la ventana no cambia");
+  methodList.onChange = [this] { methodListChanged(); };
+  stepList.setBounds(8, 128, 230, 358);
   stepList.setHint("Los pasos de la solución; elija uno para verlo");
   stepList.onChange = [this] { stepListChanged(); };
   stepView.setBounds(246, 36, 546, 450);
@@ -104,6 +109,7 @@ void StepsWindow::refresh() {
     documentCalculation_ = problem_.calculationCount();
     document_ = build();
     documentHeld_ = true;
+    showMethods();
     showDocument();
   } else if (!documentHeld_) {
     document_ = build();  // the same Calculate: the same steps, shown as they were
@@ -136,6 +142,32 @@ void StepsWindow::showDocument() {
   } else {
     stepList.setItemIndex(std::min(keep, document_.stepCount() - 1));
   }
+}
+
+void StepsWindow::showMethods() {
+  const std::vector<StepMethod> methods = problem_.calculatedRevision() ? problem_.stepMethods()
+                                                                        : std::vector<StepMethod>{};
+  std::vector<std::string> captions;
+  for (const StepMethod& m : methods) captions.push_back(m.caption);
+  const auto keep = methodList.onChange;
+  methodList.onChange = nullptr;  // the document shown is already the chosen method's
+  methodList.setItems(std::move(captions));
+  if (!methods.empty()) methodList.setItemIndex(MethodIndex(methods, problem_.stepMethod()));
+  methodList.onChange = keep;
+  methodList.setEnabled(methods.size() > 1);
+}
+
+void StepsWindow::methodListChanged() {
+  const std::vector<StepMethod> methods = problem_.stepMethods();
+  const int k = methodList.itemIndex();
+  if (k < 0 || k >= int(methods.size()) || methods[std::size_t(k)].name == problem_.stepMethod()) return;
+  problem_.setStepMethod(methods[std::size_t(k)].name);
+  document_ = build();
+  documentHeld_ = true;
+  stepList.setItemIndex(-1);  // another method: its steps from the first
+  showDocument();
+  if (!document_.empty()) notice.setCaption(problem_.changedSinceCalculate() ? kChangedNotice
+                                                                             : StepCountText(document_.stepCount()));
 }
 
 void StepsWindow::stepListChanged() {

@@ -1,6 +1,7 @@
 #pragma once
 // The steps window: how the method reached the solution of a problem window's
-// last Calculate. Left, the list of steps; right, the step chosen, laid out as
+// last Calculate. Left, the methods its steps can show ("Método:", the defined one
+// first and chosen by default) and the list of steps; right, the step chosen, laid out as
 // rich text when it is shown; buttons and keys walk the steps; the whole document
 // can be exported (HTML or PDF) and printed. Before a Calculate, or once the
 // problem has changed since, the window says so and offers Calcular. One class
@@ -39,6 +40,8 @@ class StepsWindow : public ui::Form {
   // for a large problem); showing the window again builds the same one again.
 
   void stepListChanged();
+  // Shows the steps of the problem by the method chosen (the problem window keeps the choice).
+  void methodListChanged();
   void firstClicked() { stepList.setItemIndex(0); }
   void previousClicked() { stepList.setItemIndex(std::max(stepList.itemIndex() - 1, 0)); }
   void nextClicked() { stepList.setItemIndex(stepList.itemIndex() + 1); }
@@ -51,6 +54,8 @@ class StepsWindow : public ui::Form {
   // Components, in tab order.
   ui::Label notice{this, "aviso"};
   ui::BitBtn calculateButton{this, "Calcular"};
+  ui::Label methodLabel{this, "etiquetaMetodo"};
+  ui::ListBox methodList{this, "metodo"};
   ui::ListBox stepList{this, "lista"};
   ui::RichView stepView{this, "paso"};
   ui::BitBtn firstButton{this, "Primero"};
@@ -64,6 +69,7 @@ class StepsWindow : public ui::Form {
 
  private:
   void showDocument();
+  void showMethods();
   void updateButtons();
 
   ProblemWindow& problem_;

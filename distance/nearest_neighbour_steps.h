@@ -1,0 +1,15 @@
+#pragma once
+// The steps of the nearest-neighbour tour: each move to the nearest unvisited node,
+// with the costs to every unvisited node; the tour, its length, and how good it is.
+//
+//   StepsDocument doc = BuildNearestNeighbourSteps(problem, solution);   // solution: the window's
+#include <memory>
+
+#include "distance/distance_steps.h"
+
+namespace nodra::distance {
+
+StepsDocument BuildNearestNeighbourSteps(std::shared_ptr<const SolvedDistanceProblem> problem,
+                                         std::shared_ptr<const DistanceSolution> solution);
+
+}  // namespace nodra::distance
