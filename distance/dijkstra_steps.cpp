@@ -89,7 +89,6 @@ StepsDocument BuildDijkstraSteps(std::shared_ptr<const SolvedDistanceProblem> pr
     }
     if (index < last) {
       const DijkstraStep& s = method->steps()[std::size_t(index - 1)];
-      step.blocks.push_back(StepBlock::Key(step.title));
       std::string updated;
       for (std::size_t u = 0; u < s.updated.size(); ++u)
         updated += (u == 0 ? "" : u + 1 == s.updated.size() ? " y " : ", ") + nm[std::size_t(s.updated[u])] +

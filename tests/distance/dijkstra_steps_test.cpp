@@ -44,10 +44,10 @@ TEST(DijkstraSteps, TheTextbookExampleFixesTheNodesInOrderOfTheirLabels) {
                                               "Paso 4: Se fija " + nm[4] + " con d = 8", "Rutas desde " + nm[1]}));
   // Fixing 3 lowers 2 from 4 to 3 and 4 to 9; the table shows them.
   const Step second = doc.step(2);
-  ASSERT_EQ(second.blocks.size(), 3u);
-  EXPECT_EQ(second.blocks[1].text, "Pasando por " + nm[3] + " bajan las etiquetas de " + nm[2] + " (d = 3) y " +
+  ASSERT_EQ(second.blocks.size(), 2u) << "the title is not said again as a key line";
+  EXPECT_EQ(second.blocks[0].text, "Pasando por " + nm[3] + " bajan las etiquetas de " + nm[2] + " (d = 3) y " +
                                        nm[4] + " (d = 9).");
-  const StepTable& labels = second.blocks[2].table;
+  const StepTable& labels = second.blocks[1].table;
   EXPECT_EQ(labels.rows[3][2].text, "fija");
   EXPECT_EQ(labels.rows[3][1].role, CellRole::Chosen);
   EXPECT_EQ(labels.rows[2][1].text, "3");
