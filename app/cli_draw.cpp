@@ -33,8 +33,9 @@ int RunDraw(const Request& request) {
   if (problem.status != HeadlessStatus::Calculated) return 1;
   const NetworkDiagram diagram = problem.document->networkDiagram(-1);
   if (diagram.empty()) {
-    desktop.messageBox("El dibujo de este problema todavía no está disponible", kErrorCaption,
-                       ui::MessageButtons::Ok, ui::MessageIcon::None);
+    // A diagram with no nodes may say why (a network of no nodes); else there is none yet.
+    desktop.messageBox(diagram.title.empty() ? "El dibujo de este problema todavía no está disponible" : diagram.title,
+                       kErrorCaption, ui::MessageButtons::Ok, ui::MessageIcon::None);
     return 1;
   }
   // The picture the diagram window shows when it opens: arcs that carry nothing hidden.

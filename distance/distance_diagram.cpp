@@ -62,6 +62,7 @@ void DrawRoutes(Drawing& d, const SolvedDistanceProblem& p, const DistanceSoluti
                 int step) {
   const int n = p.matrices.n;
   const int o = p.origin;
+  if (o < 1 || o > n) return;  // no origin was accepted: the network as typed
   const std::vector<std::string> names = StepNodeNames(p.labels, n);
   d.diagram.nodes[std::size_t(o - 1)].role = NodeRole::Source;
   d.diagram.nodeMeanings = {{NodeRole::Source, "origen de las rutas"}};
@@ -135,7 +136,9 @@ void DrawTour(Drawing& d, const DistanceSolution& s, const DistanceTrace& trace,
   std::vector<int> tour = s.tour.tourNodes;
   const bool partial = step >= 0 && step <= insertions;
   if (partial) tour = step == 0 ? std::vector<int>{1} : trace.insertions[std::size_t(step - 1)].tourSoFar;
-  for (int k : tour) d.diagram.nodes[std::size_t(k - 1)].role = NodeRole::InTree;
+  const int n = int(d.diagram.nodes.size());
+  for (int k : tour)
+    if (k >= 1 && k <= n) d.diagram.nodes[std::size_t(k - 1)].role = NodeRole::InTree;
   for (std::size_t t = 1; t < tour.size(); ++t) {
     const int a = tour[t - 1], b = tour[t];
     if (a == b) continue;  // a tour of one node
@@ -161,6 +164,12 @@ NetworkDiagram DistanceProblemDiagram(const DistanceMatrices& matrices, const No
 NetworkDiagram DistanceSolutionDiagram(const SolvedDistanceProblem& problem, const DistanceSolution& solution,
                                        const DistanceTrace& trace, int step) {
   Drawing d = Draw(problem.matrices, problem.labels, problem.costTexts, problem.symmetric);
+  // An empty node count calculates (the tour report still names node 1): there is
+  // no node to draw, and the diagram says so.
+  if (problem.matrices.n == 0) {
+    d.diagram.title = kNoNodesTitle;
+    return d.diagram;
+  }
   switch (problem.model) {
     case DistanceModel::ShortestRoute: DrawRoutes(d, problem, solution, trace, step); break;
     case DistanceModel::SpanningTree: DrawTree(d, solution, step); break;

@@ -21,6 +21,9 @@ namespace nodra::distance {
 NetworkDiagram DistanceProblemDiagram(const DistanceMatrices& matrices, const NodeLabels& labels,
                                       const Matrix<std::string>& costTexts, bool symmetric);
 
+// The title of the diagram of a network of no nodes, which has nothing else.
+inline constexpr const char* kNoNodesTitle = "La red no tiene nodos: no hay nada que dibujar";
+
 // `step` is an index of the steps document BuildDistanceSteps makes for the same
 // solve; -1 (or the document's last steps) shows the whole solution.
 NetworkDiagram DistanceSolutionDiagram(const SolvedDistanceProblem& problem, const DistanceSolution& solution,

@@ -24,8 +24,30 @@ std::vector<std::string> StepNodeNames(const NodeLabels& labels, int n) {
   return names;
 }
 
+namespace {
+
+// An empty node count calculates, and the report gives a length of 0; the steps
+// have nothing to build and say so, naming no node.
+StepsDocument NoNodesSteps(DistanceModel model) {
+  const char* title = "Ruta más corta";
+  const char* length = "";
+  if (model == DistanceModel::SpanningTree) title = "Árbol de mínima expansión", length = "Longitud del árbol: 0";
+  if (model == DistanceModel::SalesmanTour) title = "Viajante de comercio", length = "Longitud: 0";
+  return StepsDocument(title, {"La red no tiene nodos"}, [length](int) {
+    Step step{"La red no tiene nodos", {}};
+    step.blocks.push_back(StepBlock::Sentence(
+        "El número de nodos está vacío o es 0: no hay ningún nodo que unir ni que recorrer, así que el método no da "
+        "ningún paso."));
+    if (*length) step.blocks.push_back(StepBlock::Key(length));
+    return step;
+  });
+}
+
+}  // namespace
+
 StepsDocument BuildDistanceSteps(const SolvedDistanceProblem& problem, const DistanceSolution& solution,
                                  DistanceTrace trace) {
+  if (problem.matrices.n == 0) return NoNodesSteps(problem.model);
   auto p = std::make_shared<const SolvedDistanceProblem>(problem);
   auto s = std::make_shared<const DistanceSolution>(solution);
   switch (problem.model) {

@@ -155,5 +155,37 @@ TEST_F(DistanceWindowDiagram, TypedProblemBeforeACalculateAndItsSolutionAfter) {
   EXPECT_TRUE(window.networkDiagram(-1).empty());
 }
 
+// An empty node count calculates (the tour report still names node 1) and a single
+// node is a network too: every step of the drawing and of the steps is made, and
+// a network of no nodes draws nothing and names no node.
+TEST_F(DistanceWindowDiagram, NetworksOfNoNodeOrOneAreDrawnAndExplainedStepByStep) {
+  struct Case {
+    const char* count;
+    DistanceModel model;
+  };
+  for (const Case c : {Case{"", DistanceModel::SalesmanTour}, Case{"0", DistanceModel::SalesmanTour},
+                       Case{"", DistanceModel::SpanningTree}, Case{"1", DistanceModel::SalesmanTour},
+                       Case{"1", DistanceModel::SpanningTree}, Case{"1", DistanceModel::ShortestRoute}}) {
+    SCOPED_TRACE(std::string("n = \"") + c.count + "\", model " + std::to_string(int(c.model)));
+    window.matrixGroup.setItemIndex(0);
+    window.modelGroup.setItemIndex(int(c.model));
+    window.nodeCount.setText(c.count);
+    desktop.inputAnswers = {"1"};
+    window.calculateButton.click();
+    const StepsDocument steps = window.stepsDocument();
+    ASSERT_FALSE(steps.empty());
+    const bool none = std::string(c.count) != "1";
+    for (int k = -1; k < steps.stepCount(); ++k) {
+      const NetworkDiagram d = window.networkDiagram(k);
+      EXPECT_EQ(d.nodes.size(), none ? 0u : 1u) << k;
+      if (none) {
+        EXPECT_EQ(d.title, kNoNodesTitle);
+      }
+      if (k < 0 || !none) continue;
+      for (const StepBlock& b : steps.step(k).blocks) EXPECT_EQ(b.text.find("nodo 1"), std::string::npos) << b.text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace nodra::distance
