@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/markup_text.h"
 #include "workspace/step_roles.h"
 
 namespace nodra {
@@ -11,20 +12,8 @@ namespace {
 
 bool Marked(CellRole role) { return IsMarked(role); }
 
-std::string Escaped(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+// Labels and texts typed by the user go into the page as text, never as markup.
+std::string Escaped(const std::string& text) { return ui::EscapeMarkup(text); }
 
 std::string Swatch(const char* colour) {
   return std::string("<span style=\"background-color:") + colour + "\">&nbsp;&nbsp;&nbsp;&nbsp;</span>";

@@ -193,5 +193,31 @@ TEST(StepsText, DifferentRolesGetDifferentMarksListedOnceAtTheTop) {
         << LookOf(role).meaning;
 }
 
+// Labels with markup and control characters, in every place a step puts text: the
+// page and both fragments hold them as text and hold no character XML cannot.
+TEST(StepsHtml, LabelsWithMarkupOrControlCharactersAreTextInThePageAndTheFragments) {
+  const std::string hostile = "<script>1</script> A&B \"q' E\x1b[31mF\x01";
+  const StepsDocument document(hostile, {hostile}, [&](int) {
+    Step step{hostile, {StepBlock::Sentence(hostile), StepBlock::Key(hostile)}};
+    StepTable table{hostile, {{{hostile, CellRole::Heading}, {hostile, CellRole::Chosen}}}};
+    step.blocks.push_back(StepBlock::Of(table));
+    for (int k = 0; k < 400; ++k) table.rows.push_back({{hostile, CellRole::None}});  // on screen: aligned text
+    step.blocks.push_back(StepBlock::Of(table));
+    return step;
+  });
+  const std::string escaped = "&lt;script&gt;1&lt;/script&gt; A&amp;B &quot;q&#39; E\uFFFD[31mF\uFFFD";
+  const Step step = document.step(0);
+  for (const std::string& html : {WriteStepsHtml(document), StepHtml(step), StepScreenHtml(step)}) {
+    EXPECT_EQ(html.find("<script"), std::string::npos);
+    EXPECT_EQ(html.find("A&B"), std::string::npos);
+    for (char c = 1; c < 0x20; ++c) {
+      if (c == '\t' || c == '\n' || c == '\r') continue;
+      EXPECT_EQ(html.find(c), std::string::npos) << int(c);
+    }
+    EXPECT_GE(Count(html, escaped), 4u) << html.substr(0, 400);
+  }
+  EXPECT_EQ(MessageHtml(hostile), "<p>" + escaped + "</p>\n");
+}
+
 }  // namespace
 }  // namespace nodra

@@ -6,9 +6,11 @@
 #include <QSvgGenerator>
 #include <algorithm>
 
+#include "ui/markup_text.h"
 #include "ui/qt/diagram_legend_block.h"
 #include "ui/qt/diagram_scene.h"
 #include "ui/qt/qt_text.h"
+#include "ui/qt/svg_picture.h"
 
 namespace ui::qt {
 
@@ -85,19 +87,22 @@ QString DiagramPicture(DiagramScene& scene, const QString& kind, QByteArray& byt
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   if (kind == QLatin1String("svg")) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(page.size.toSize());
-    svg.setViewBox(QRectF(QPointF(0, 0), page.size));
-    svg.setTitle(ToQt(scene.diagram().title.empty() ? std::string("Red") : scene.diagram().title));
-    svg.setDescription(QStringLiteral("Dibujo de Nodra"));
-    QPainter painter(&svg);
-    PaintPage(painter, scene, page, 1);
+    {
+      QSvgGenerator svg;
+      svg.setOutputDevice(&buffer);
+      svg.setSize(page.size.toSize());
+      svg.setViewBox(QRectF(QPointF(0, 0), page.size));
+      svg.setTitle(QString::fromLatin1(kSvgTitleMark));
+      svg.setDescription(QStringLiteral("Dibujo de Nodra"));
+      QPainter painter(&svg);
+      PaintPage(painter, scene, page, 1);
+    }  // the generator ends the file when its painter goes
+    bytes = SafeSvg(bytes, scene.diagram().title.empty() ? std::string("Red") : scene.diagram().title);
   } else if (kind == QLatin1String("png")) {
     if (!DiagramImage(scene).save(&buffer, "PNG")) return QStringLiteral("No se pudo dibujar la imagen PNG");
   } else if (kind == QLatin1String("pdf")) {
     QPdfWriter pdf(&buffer);
-    pdf.setTitle(ToQt(scene.diagram().title));
+    pdf.setTitle(ToQt(XmlCharacters(scene.diagram().title)));
     pdf.setCreator(QStringLiteral("Nodra"));
     pdf.setResolution(72);
     pdf.setPageSize(QPageSize(page.size, QPageSize::Point));

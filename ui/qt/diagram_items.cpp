@@ -21,7 +21,7 @@ constexpr double kHitWidth = 8;  // how near the mouse must come to an arc
 QPointF ToQPoint(ui::Point p) { return {p.x, p.y}; }
 
 QString NodeTip(const DiagramNode& node) {
-  return ToQt(node.text.empty() ? node.label : node.label + "\n" + node.text);
+  return PlainToolTip(node.text.empty() ? node.label : node.label + "\n" + node.text);
 }
 
 // The point of the box's outline nearest to p, for a leader line.

@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
+#include "ui/markup_text.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/table_bands.h"
 
@@ -68,7 +69,7 @@ std::string PdfFromHtml(const std::string& html, const std::string& title) {
   bytes.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&bytes);
-    writer.setTitle(ToQt(title));
+    writer.setTitle(ToQt(XmlCharacters(title)));
     writer.setCreator(QStringLiteral("Nodra"));
     PrintOnPages(html, writer);
   }  // the writer ends the file when it goes
