@@ -165,7 +165,7 @@ Step CostsStep(const Context& c) {
       s.blocks.push_back(StepBlock::Sentence("Cada pareja prohibida (" + std::string(kForbiddenMark) +
                                              ") recibe el costo M + 100 = " + Num(c, penalty) + ", con M = " +
                                              (c.exact ? c.units.decimal(penalty - 100 * Extended(c.units.unit))
-                                                      : StoredNumber(RoundToReal6(penalty - 100))) +
+                                                      : StoredNumber(RoundToReal6OrKeep(penalty - 100))) +
                                              " el mayor costo, para que el método la evite."));
     } else {
       s.blocks.push_back(StepBlock::Sentence(

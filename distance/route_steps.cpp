@@ -146,7 +146,7 @@ std::string WalkCost(const DistanceMatrices& m, const ExactCosts& c, const std::
   if (c.length(walk, units)) return c.text(units);
   Extended cost = 0;
   for (std::size_t s = 1; s < walk.size(); ++s) cost += m.working(walk[s - 1], walk[s]).load();
-  return Amount(RoundToReal6(cost));
+  return Amount(RoundToReal6OrKeep(cost));
 }
 
 }  // namespace

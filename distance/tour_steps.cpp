@@ -27,7 +27,7 @@ std::string ChangeText(const DistanceMatrices& m, const ExactCosts& c, int x, in
   if (x != y && !Allowed(m, x, y)) return "quita un enlace prohibido";
   if (!c.exact() || (x != y && !c.allowed(x, y)))
     return steps::Signed(
-        RoundToReal6((m.working(x, node).load() + m.working(node, y).load()) - m.working(x, y).load()));
+        RoundToReal6OrKeep((m.working(x, node).load() + m.working(node, y).load()) - m.working(x, y).load()));
   const DecimalUnits change = c.cost(x, node) + c.cost(node, y) - (x == y ? 0 : c.cost(x, y));
   return (change < 0 ? "" : "+") + c.text(change);
 }
@@ -127,8 +127,10 @@ void AddQuality(Step& step, const SolvedDistanceProblem& p, const TourResult& to
     exact = ExactTour(m);
     if (exact->found) {
       DecimalUnits best = 0;
-      step.blocks.push_back(StepBlock::Key("Óptimo exacto: " + (costs.length(exact->tourNodes, best) ? costs.text(best)
-                                                                     : Amount(RoundToReal6(Extended(exact->length))))));
+      const std::string optimum = costs.length(exact->tourNodes, best)
+                                      ? costs.text(best)
+                                      : Amount(RoundToReal6OrKeep(Extended(exact->length)));
+      step.blocks.push_back(StepBlock::Key("Óptimo exacto: " + optimum));
       step.blocks.push_back(StepBlock::Key("Recorrido óptimo: " + Chain(names, exact->tourNodes)));
       const double entries = std::ldexp(double(n - 1), n - 1);
       step.blocks.push_back(StepBlock::Sentence(

@@ -68,8 +68,12 @@ PotentialRecord Compared(const SolvedTransportProblem& p, const MethodRun& run, 
   const PotentialRecord& u = t.potential[std::size_t(i)];
   const PotentialRecord& v = t.potential[std::size_t(p.problem.m + j)];
   const PotentialRecord g = WorkingCost(p, run, i, j);
-  if (run.kind == MethodKind::Stored && !Decimal(run))
-    return {0, 0, Extended(StoredReal((u.value + v.value) - g.value))};
+  if (run.kind == MethodKind::Stored && !Decimal(run)) {
+    // The method stores only a reduced cost it may take; one beyond the range of a
+    // stored real (u and v of costs near the top of the range) it compares unstored.
+    const Extended compared = (u.value + v.value) - g.value;
+    return {0, 0, StoresAsReal6(compared) ? Extended(StoredReal(compared)) : compared};
+  }
   return {0, u.forbidden + v.forbidden - g.forbidden, Snap(run, (u.value + v.value) - g.value)};
 }
 

@@ -81,4 +81,13 @@ bool IsReal6Value(Extended x);
 inline constexpr Extended kReal6Min = 0x1p-128L;
 inline constexpr Extended kReal6Max = (2.0L - 0x1p-39L) * 0x1p126L;
 
+// Whether a store of x keeps a finite value: below half a unit past kReal6Max,
+// where a store rounds down to it (at and beyond, it overflows; NaN never stores).
+inline bool StoresAsReal6(Extended x) { return (x < 0 ? -x : x) < kReal6Max + 0x1p86L; }
+
+// x rounded as a store would, or x itself where a store would overflow: for what a
+// teaching view shows of a value that the method never stores (a negative reduced
+// cost, the sum of a cycle's links).
+inline Extended RoundToReal6OrKeep(Extended x) { return StoresAsReal6(x) ? RoundToReal6(x) : x; }
+
 }  // namespace nodra

@@ -100,7 +100,10 @@ class StepsDocument {
   bool empty() const { return titles_.empty(); }
   int stepCount() const { return int(titles_.size()); }
   const std::string& stepTitle(int k) const { return titles_.at(std::size_t(k)); }
-  Step step(int k) const { return build_(k); }
+  // Step k's body, built now. A builder that fails (a number beyond the range the
+  // steps can show, no memory left) gives the step with a sentence that says so:
+  // showing or writing steps never ends a command.
+  Step step(int k) const;
 
  private:
   std::string title_;

@@ -4,11 +4,13 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "tests/support/sample_steps.h"
 #include "workspace/step_roles.h"
 #include "workspace/steps_html.h"
+#include "workspace/run_time_error.h"
 #include "workspace/steps_text.h"
 
 namespace nodra {
@@ -217,6 +219,24 @@ TEST(StepsHtml, LabelsWithMarkupOrControlCharactersAreTextInThePageAndTheFragmen
     EXPECT_GE(Count(html, escaped), 4u) << html.substr(0, 400);
   }
   EXPECT_EQ(MessageHtml(hostile), "<p>" + escaped + "</p>\n");
+}
+
+// A step whose builder fails is written with its title and a sentence that says
+// why, in every writer; the steps before and after it are written as they are.
+TEST(StepsDocument, AStepThatCannotBeBuiltSaysSoAndTheOthersAreWritten) {
+  const StepsDocument document("Transporte", {"Tabla", "Iteración 1", "Iteración 2", "Final"}, [](int k) -> Step {
+    if (k == 1) throw RunTimeError(kFloatingPointOverflow);
+    if (k == 2) throw std::out_of_range("vector");
+    return {k == 0 ? "Tabla" : "Final", {StepBlock::Key("Costo total: 50")}};
+  });
+  const std::string text = WriteStepsText(document);
+  EXPECT_EQ(Count(text, "Costo total: 50"), 2u);
+  EXPECT_NE(text.find("Iteración 1\nEste paso no se puede mostrar: uno de sus números está fuera del rango"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Iteración 2\nEste paso no se puede mostrar por un error interno del programa."),
+            std::string::npos);
+  EXPECT_EQ(Count(WriteStepsHtml(document), "Este paso no se puede mostrar"), 2u);
 }
 
 }  // namespace

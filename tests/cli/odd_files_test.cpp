@@ -1,0 +1,115 @@
+// The program on files a careless or hostile user could give it, written byte by
+// byte: an empty node count, costs near the top of the stored range, labels with
+// control characters; every mode ends with its exit code and no crash.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "assignment/assignment_settings.h"
+#include "distance/distance_settings.h"
+#include "flow/flow_settings.h"
+#include "transport/transport_settings.h"
+#include "workspace/problem_record.h"
+
+namespace nodra {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+class OddFilesTest : public ::testing::Test {
+ protected:
+  OddFilesTest() {
+    folder = fs::temp_directory_path() / ("nodra-odd-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  ~OddFilesTest() override { fs::remove_all(folder); }
+
+  std::string path(const std::string& name) const { return (folder / name).string(); }
+  static std::string ReadAll(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  // The program with `args` and no display; a crash gives 128 + its signal, as the shell says.
+  Outcome nodra(const std::string& args) {
+    const std::string out = path("stdout"), err = path("stderr");
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" NODRA_BINARY_DIR
+                                "/app/exe/nodra' " + args + " >'" + out + "' 2>'" + err + "'";
+    const int raw = std::system(command.c_str());
+    Outcome run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = ReadAll(out);
+    run.err = ReadAll(err);
+    return run;
+  }
+
+  std::string write(const std::string& name, const RecordLayout& layout, const ProblemRecord& record) {
+    std::ofstream(path(name), std::ios::binary) << EncodeProblemRecord(layout, record);
+    return "'" + path(name) + "'";
+  }
+
+  fs::path folder;
+};
+
+// A ".dis" of zeros but its model byte, 2 (salesman): the node count is empty.
+TEST_F(OddFilesTest, ATourOfNoNodesIsNotDrawnAndItsStepsNameNoNode) {
+  ProblemRecord record;
+  record.bytes = {2, 0};
+  const std::string file = write("vacio.dis", distance::kDistanceRecord, record);
+  const Outcome draw = nodra("--dibujo " + file + " -o '" + path("red.svg") + "'");
+  EXPECT_EQ(draw.status, 1) << draw.err;
+  EXPECT_NE(draw.err.find("vacio.dis: La red no tiene nodos: no hay nada que dibujar"), std::string::npos) << draw.err;
+  EXPECT_FALSE(fs::exists(path("red.svg")));
+  const Outcome steps = nodra("--pasos " + file);
+  EXPECT_EQ(steps.status, 0) << steps.err;
+  EXPECT_NE(steps.out.find("La red no tiene nodos"), std::string::npos) << steps.out;
+  EXPECT_EQ(steps.out.find("nodo 1"), std::string::npos) << steps.out;
+  const Outcome solve = nodra("--resolver " + file);
+  EXPECT_EQ(solve.status, 0) << solve.err;
+  EXPECT_NE(solve.out.find("Costo= 0"), std::string::npos) << "the report of no nodes is kept";
+}
+
+// Supplies 15 12, demands 16 2 19, costs 0 5 1.7E38 / 1E38 0 5 (a dummy origin of
+// 10 with costs 0): a reduced cost of the first tableau is -2.7E38, beyond what a
+// stored real holds, which the method never stores.
+TEST_F(OddFilesTest, StepsOfCostsNearTheTopOfTheStoredRangeShowEveryNumber) {
+  ProblemRecord record;
+  record.bytes = {1};
+  record.texts = {"2", "3"};
+  for (int c = 2; c <= 5; ++c)
+    for (int r = 2; r <= 5; ++r) record.cells[std::size_t(c)][std::size_t(r)] = "0";
+  const char* const supplies[] = {"15", "12"};
+  const char* const demands[] = {"16", "2", "19"};
+  const char* const costs[2][3] = {{"0", "5", "1.7E38"}, {"1E38", "0", "5"}};
+  for (int i = 0; i < 2; ++i) record.cells[0][std::size_t(i + 2)] = supplies[i];
+  for (int j = 0; j < 3; ++j) record.cells[std::size_t(j + 2)][0] = demands[j];
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 3; ++j) record.cells[std::size_t(j + 2)][std::size_t(i + 2)] = costs[i][j];
+  const std::string file = write("grandes.trp", transport::kTransportRecord, record);
+  const Outcome solve = nodra("--resolver " + file);
+  ASSERT_EQ(solve.status, 0) << solve.err;
+  EXPECT_NE(solve.out.find("Valor:       50"), std::string::npos) << solve.out;
+  for (const char* html : {"", "--html "}) {
+    const Outcome steps = nodra(std::string("--pasos ") + html + file);
+    EXPECT_EQ(steps.status, 0) << html << steps.err;
+    EXPECT_NE(steps.out.find("-2.69999999999993E38"), std::string::npos) << html;
+    EXPECT_NE(steps.out.find("Costo total: 50"), std::string::npos) << html;
+    EXPECT_EQ(steps.out.find("no se puede mostrar"), std::string::npos) << html;
+  }
+}
+
+}  // namespace
+}  // namespace nodra
