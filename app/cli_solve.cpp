@@ -20,6 +20,7 @@
 #include "app/console_desktop.h"
 #include "app/headless_problem.h"
 #include "app/startup.h"
+#include "app/terminal_text.h"
 #include "ui/dispatcher.h"
 #include "workspace/file_io.h"
 #include "workspace/lost_characters.h"
@@ -157,7 +158,9 @@ int RunSolve(const Request& request) {
       if (!WriteCommandOutput(*bytes, (fs::path(*request.output) / names[i]).string(), request.out, desktop)) worst = 1;
     } else if (request.output) {
       together += *bytes;
-    } else if (!WriteCommandOutput(*bytes, std::nullopt, request.out, desktop)) {
+    } else if (!WriteCommandOutput(
+                   TerminalText(*bytes, terminalText ? TextEncoding::Utf8 : TextEncoding::Windows1252), std::nullopt,
+                   request.out, desktop)) {
       worst = 1;
     }
   }

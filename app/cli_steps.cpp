@@ -7,6 +7,7 @@
 #include "app/console_desktop.h"
 #include "app/headless_problem.h"
 #include "app/startup.h"
+#include "app/terminal_text.h"
 #include "ui/dispatcher.h"
 #include "workspace/file_io.h"
 #include "workspace/messages.h"
@@ -82,10 +83,9 @@ int RunSteps(const Request& request) {
     return 1;
   }
   if (pdf) return ExportStepsPdf(document, desktop, *request.output) ? 0 : 1;
-  return WriteCommandOutput(html ? WriteStepsHtml(document) : WriteStepsText(document), request.output,
-                            request.out, desktop)
-             ? 0
-             : 1;
+  std::string steps = html ? WriteStepsHtml(document) : WriteStepsText(document);
+  if (!request.output) steps = TerminalText(steps, TextEncoding::Utf8);  // labels never command the terminal
+  return WriteCommandOutput(steps, request.output, request.out, desktop) ? 0 : 1;
 }
 
 }  // namespace

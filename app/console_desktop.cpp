@@ -1,5 +1,6 @@
 #include "app/console_desktop.h"
 
+#include "app/terminal_text.h"
 #include "workspace/file_io.h"
 
 namespace nodra {
@@ -18,7 +19,8 @@ std::optional<std::string> Next(std::deque<std::string>& answers) {
 ui::MessageResult ConsoleDesktop::messageBox(const std::string& text, const std::string& caption,
                                              ui::MessageButtons buttons, ui::MessageIcon icon) {
   messages_.push_back({text, caption, icon});
-  err_ << (subject_.empty() ? "" : subject_ + ": ") << CommandLineMessage(text) << '\n';
+  err_ << TerminalText((subject_.empty() ? "" : subject_ + ": ") + CommandLineMessage(text), TextEncoding::Utf8)
+       << '\n';
   err_.flush();
   // Nobody is there to answer: a question takes its first answer, as a user who
   // goes on would, except the one about saving changes, which nobody made.

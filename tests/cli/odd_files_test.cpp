@@ -111,5 +111,45 @@ TEST_F(OddFilesTest, StepsOfCostsNearTheTopOfTheStoredRangeShowEveryNumber) {
   }
 }
 
+// Labels holding ESC sequences and other control characters: what the program
+// prints to a terminal shows them as escapes; a file written with -o keeps the
+// export's bytes as the window writes them.
+TEST_F(OddFilesTest, ControlCharactersOfLabelsNeverReachTheTerminal) {
+  ProblemRecord record;
+  record.texts = {"3"};
+  const char* const labels[] = {"A\x1b[2J", "B\x07\x08", "C\rD"};
+  for (int k = 1; k <= 3; ++k) record.cells[0][std::size_t(k)] = record.cells[std::size_t(k)][0] = labels[k - 1];
+  record.cells[2][1] = "2";  // A -> B
+  record.cells[3][2] = "1";  // B -> C
+  const std::string file = write("red.flu", flow::kFlowRecord, record);
+  auto controls = [](const std::string& text) {
+    std::string found;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+      const auto c = static_cast<unsigned char>(text[k]);
+      const bool lineEnd = c == '\r' && k + 1 < text.size() && text[k + 1] == '\n';
+      if ((c < 0x20 && c != '\t' && c != '\n' && !lineEnd) || c == 0x7f) found += std::to_string(c) + " ";
+    }
+    return found;
+  };
+  // HTML holds no ESC at all (U+FFFD in its place); a CR it holds is escaped too.
+  for (const std::string mode : {"--resolver ", "--pasos ", "--pasos --html "}) {
+    const Outcome run = nodra(mode + file);
+    ASSERT_EQ(run.status, 0) << mode << run.err;
+    EXPECT_EQ(controls(run.out), "") << mode;
+    EXPECT_NE(run.out.find(mode == "--pasos --html " ? "A\uFFFD[2J" : "A\\x1b[2J"), std::string::npos) << mode;
+    EXPECT_NE(run.out.find("C\\x0dD"), std::string::npos) << mode;
+  }
+  const Outcome bell = nodra("--pasos " + file);
+  EXPECT_NE(bell.out.find("B\\x07\\x08"), std::string::npos);
+  // Written to a file, the export is the window's, byte for byte.
+  ASSERT_EQ(nodra("--resolver " + file + " -o '" + path("red.txt") + "'").status, 0);
+  EXPECT_NE(ReadAll(path("red.txt")).find("A\x1b[2J"), std::string::npos);
+  // A file's name in a message on standard error.
+  const Outcome missing = nodra("--resolver '" + path("falta\x1b]0;x\x07.flu") + "'");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(controls(missing.err), "");
+  EXPECT_NE(missing.err.find("falta\\x1b]0;x\\x07.flu"), std::string::npos) << missing.err;
+}
+
 }  // namespace
 }  // namespace nodra
