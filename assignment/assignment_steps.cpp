@@ -737,12 +737,112 @@ std::vector<std::pair<int, int>> Starred(const StarredZeros& z) {
 
 }  // namespace
 
+namespace {
+
+const CoveringStep& CoveringOf(const Context& c, const StepRef& ref) {
+  return c.solves[std::size_t(ref.solve)].trace->steps[std::size_t(ref.covering)];
+}
+
+int CoveringLines(const Context& c, const CoveringStep& step) {
+  int lines = 0;
+  for (int k = 1; k <= c.n; ++k) lines += int(!step.cover.rowLabelled(k)) + int(step.cover.columnLabelled(k));
+  return lines;
+}
+
+// What a run of covering steps repeats: the same solve, the same kind of step, as
+// many starred zeros and as many covering lines.
+struct CoveringShape {
+  int solve = 0;
+  bool adjusted = false, exchanged = false;
+  int stars = 0, lines = 0;
+  bool operator==(const CoveringShape&) const = default;
+};
+
+CoveringShape ShapeOf(const Context& c, const StepRef& ref) {
+  const CoveringStep& step = CoveringOf(c, ref);
+  return {ref.solve, step.adjusted, !step.exchanges.empty(), step.marks.count(), CoveringLines(c, step)};
+}
+
+// The table cells a step writes (and a few for its sentences).
+std::size_t WeightOf(const Context& c, const StepRef& ref) {
+  const std::size_t square = std::size_t(c.n + 1) * std::size_t(c.n + 1);
+  switch (ref.kind) {
+    case StepKind::Costs: return 2 * square;
+    case StepKind::RowReduction:
+    case StepKind::ColumnReduction:
+    case StepKind::SecondSolve:
+    case StepKind::Infeasible: return square + std::size_t(c.n) + 1;
+    case StepKind::Optimal: return square + 3 * std::size_t(c.n + 1);
+    case StepKind::Prices: return 2 * std::size_t(c.n);
+    case StepKind::Covering: {
+      const CoveringStep& step = CoveringOf(c, ref);
+      return (step.exchanges.empty() ? 0 : 2 * square) + (step.adjusted ? 2 * square : 0) + std::size_t(c.n);
+    }
+  }
+  return 0;
+}
+
+// "Pasos 5 a 47: 43 pasos de cobertura y ajuste más, de la misma forma (3 ceros
+// marcados y 3 líneas de cobertura), ..." for the coverings an export leaves out.
+std::string FoldSummary(const Context& c, StepRange left) {
+  const StepRef& first = c.steps[std::size_t(left.first)];
+  const StepRef& last = c.steps[std::size_t(left.last)];
+  const int count = left.last - left.first + 1;
+  int fewest = c.n, most = 0, exchanges = 0;
+  bool oneShape = true;
+  for (int k = left.first; k <= left.last; ++k) {
+    const StepRef& ref = c.steps[std::size_t(k)];
+    const CoveringStep& step = CoveringOf(c, ref);
+    fewest = std::min(fewest, step.marks.count());
+    most = std::max(most, step.marks.count());
+    exchanges += int(!step.exchanges.empty());
+    oneShape = oneShape && ShapeOf(c, ref) == ShapeOf(c, first);
+  }
+  const bool one = count == 1;
+  std::string text = SolvePrefix(first) + (one ? "Paso " : "Pasos ") + std::to_string(first.covering + 1);
+  if (!one) text += " a " + std::to_string(last.covering + 1);
+  text += one ? ": un paso más de cobertura" : ": " + std::to_string(count) + " pasos más de cobertura";
+  if (oneShape) {
+    const CoveringShape shape = ShapeOf(c, first);
+    text += " con " + Plural(std::size_t(shape.stars), "cero marcado", "ceros marcados") + " y " +
+            Plural(std::size_t(shape.lines), "línea", "líneas") + " de cobertura";
+  } else {
+    text += " con " + (fewest == most ? std::to_string(most) : "de " + std::to_string(fewest) + " a " +
+                                                                  std::to_string(most)) +
+            " ceros marcados";
+  }
+  if (exchanges > 0) text += " (" + std::to_string(exchanges) + " con intercambios)";
+  return text + (one ? ", que aquí no se muestra para que el documento no sea demasiado largo. La ventana de pasos "
+                       "lo muestra."
+                     : ", que aquí no se muestran para que el documento no sea demasiado largo. La ventana de pasos "
+                       "muestra cada uno.");
+}
+
+}  // namespace
+
 StepsDocument BuildAssignmentSteps(const AssignmentProblem& problem, const AssignmentLabels& labels) {
   std::shared_ptr<Context> c = MakeContext(problem, labels);
   std::vector<std::string> titles;
   titles.reserve(c->steps.size());
   for (const StepRef& ref : c->steps) titles.push_back(Title(*c, ref));
-  return StepsDocument("Método húngaro", std::move(titles), [c](int k) { return BuildStep(*c, k); });
+  std::vector<StepRange> runs;
+  std::vector<std::size_t> weights;
+  CoveringShape previous;
+  for (int k = 0; k < int(c->steps.size()); ++k) {
+    const StepRef& ref = c->steps[std::size_t(k)];
+    weights.push_back(WeightOf(*c, ref));
+    if (ref.kind != StepKind::Covering) continue;
+    const CoveringShape shape = ShapeOf(*c, ref);
+    // A run goes on with the step right after it, of the same shape.
+    if (!runs.empty() && runs.back().last == k - 1 && shape == previous)
+      runs.back().last = k;
+    else
+      runs.push_back({k, k});
+    previous = shape;
+  }
+  StepsDocument document("Método húngaro", std::move(titles), [c](int k) { return BuildStep(*c, k); });
+  document.setFolding(std::move(runs), std::move(weights), [c](StepRange left) { return FoldSummary(*c, left); });
+  return document;
 }
 
 std::optional<StepAssignment> AssignmentAtStep(const AssignmentProblem& problem, const AssignmentLabels& labels,

@@ -243,9 +243,28 @@ StepsDocument BuildRouteSteps(std::shared_ptr<const SolvedDistanceProblem> probl
         "más barato que la distancia hallada, así que ninguna ruta puede acortarse."));
     return step;
   };
-  return StepsDocument(negative ? "Ruta más corta: ciclo de costo negativo"
-                                : "Ruta más corta desde " + (*names)[std::size_t(problem->origin)],
-                       titles, build);
+  StepsDocument document(negative ? "Ruta más corta: ciclo de costo negativo"
+                                  : "Ruta más corta desde " + (*names)[std::size_t(problem->origin)],
+                         titles, build);
+  // A page for paper keeps the first and last intermediate nodes: each writes the
+  // two tables of n x n cells.
+  const std::size_t tables = 2 * std::size_t(n + 1) * std::size_t(n + 1);
+  std::vector<std::size_t> weights(titles.size(), tables);
+  weights.back() = 2 * std::size_t(n);
+  std::vector<StepRange> runs;
+  if (last > 1) runs.push_back({1, last - 1});
+  document.setFolding(std::move(runs), std::move(weights), [names](StepRange left) {
+    const bool one = left.first == left.last;
+    return (one ? "Nodo intermedio " + FormatInteger(left.first) + " (" + (*names)[std::size_t(left.first)] + ")"
+                : "Nodos intermedios " + FormatInteger(left.first) + " a " + FormatInteger(left.last) + " (" +
+                      (*names)[std::size_t(left.first)] + " a " + (*names)[std::size_t(left.last)] + ")") +
+           (one ? ": un paso más de Floyd, que aquí no se muestra para que el documento no sea demasiado largo. La "
+                  "ventana de pasos lo muestra."
+                : ": " + FormatInteger(left.last - left.first + 1) +
+                      " pasos más de Floyd, que aquí no se muestran para que el documento no sea demasiado largo. "
+                      "La ventana de pasos muestra cada uno.");
+  });
+  return document;
 }
 
 }  // namespace nodra::distance

@@ -312,11 +312,36 @@ StepsDocument BuildFlowSteps(const FlowProblem& problem, const FlowLabels& label
     titles.push_back("Iteración " + std::to_string(k) + ": " + PathText(*steps, steps->augmentation(k)));
   titles.push_back("Corte mínimo");
   const int last = int(titles.size()) - 1;
-  return StepsDocument("Flujo máximo", titles, [steps, titles, last](int k) {
+  StepsDocument document("Flujo máximo", titles, [steps, titles, last](int k) {
     if (k == 0) return InitialStep(*steps);
     if (k == last) return CutStep(*steps);
     return IterationStep(*steps, k, titles.at(std::size_t(k)));
   });
+  // A large export keeps the first and last iterations: each writes the labels and
+  // node tables of the residual network (one in the first round, two in the
+  // second) and of the flows.
+  const std::size_t square = std::size_t(steps->n() + 1) * std::size_t(steps->n() + 1);
+  const std::size_t labelCells = 4 * std::size_t(steps->n() + 1);
+  std::vector<std::size_t> weights(titles.size(), 3 * square + labelCells);
+  for (int k = 1; k <= steps->trace.firstRoundAugmentations && k < last; ++k)
+    weights[std::size_t(k)] = 2 * square + labelCells;
+  weights.front() = square;
+  std::vector<StepRange> runs;
+  if (last > 1) runs.push_back({1, last - 1});
+  document.setFolding(std::move(runs), std::move(weights), [steps](StepRange left) {
+    const int count = left.last - left.first + 1;
+    const std::string before = left.first > 1 ? Amount(steps->augmentation(left.first - 1).value) : "0";
+    return (count == 1 ? "Iteración " + std::to_string(left.first) + ": un camino aumentante más"
+                       : "Iteraciones " + std::to_string(left.first) + " a " + std::to_string(left.last) + ": " +
+                             std::to_string(count) + " caminos aumentantes más") +
+           ", con los que el flujo acumulado pasa de " + before + " a " +
+           Amount(steps->augmentation(left.last).value) +
+           (count == 1 ? ". Aquí no se muestra para que el documento no sea demasiado largo; la ventana de pasos "
+                         "lo muestra."
+                       : ". Aquí no se muestran para que el documento no sea demasiado largo; la ventana de pasos "
+                         "muestra cada uno.");
+  });
+  return document;
 }
 
 }  // namespace nodra::flow

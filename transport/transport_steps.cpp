@@ -39,10 +39,13 @@ std::string WithForbidden(Extended forbidden, Extended value) {
 
 bool Maximising(const SolvedTransportProblem& p) { return p.problem.objective == Objective::Maximize; }
 
+std::string TotalValue(const SolvedTransportProblem& p, const Total& t) {
+  return Maximising(p) ? WithForbidden(-t.forbidden, -t.value) : WithForbidden(t.forbidden, t.value);
+}
+
 // "Costo total: 490 + 6000 de penalización por 60 unidades en rutas prohibidas".
 std::string TotalLine(const SolvedTransportProblem& p, const Total& t) {
-  std::string line = Maximising(p) ? "Beneficio total: " + WithForbidden(-t.forbidden, -t.value)
-                                   : "Costo total: " + WithForbidden(t.forbidden, t.value);
+  std::string line = (Maximising(p) ? "Beneficio total: " : "Costo total: ") + TotalValue(p, t);
   if (t.penaltyUnits > 0)
     line += (Maximising(p) ? " − " : " + ") + FormatNumber(t.penalty) + " de penalización por " +
             FormatNumber(t.penaltyUnits) + (t.penaltyUnits == 1 ? " unidad" : " unidades") + " en rutas prohibidas";
@@ -832,9 +835,45 @@ StepsDocument BuildTransportSteps(std::shared_ptr<const SolvedTransportProblem> 
   auto runs = std::make_shared<StepsRuns>(RunsForSteps(problem->problem, *trace));
   const std::vector<StepPlace> places = PlacesOf(runs->trace);
   const std::vector<std::string> titles = TitlesOf(places, solution->status, runs->decimal);
-  auto builder = std::make_shared<TransportStepsBuilder>(std::move(problem), std::move(solution), std::move(runs));
-  return StepsDocument("Problema de transporte", titles,
-                       [builder, places, titles](int k) { return builder->build(places.at(std::size_t(k)), titles.at(std::size_t(k))); });
+  // A large export keeps the first and last pivots of each run: a pivot writes two
+  // tableaux, the other steps one.
+  const std::size_t tableau = std::size_t(problem->problem.m + 2) * std::size_t(problem->problem.n + 2);
+  std::vector<std::size_t> weights;
+  std::vector<StepRange> pivotRuns;
+  for (int k = 0; k < int(places.size()); ++k) {
+    const bool pivot = places[std::size_t(k)].kind == StepPlace::Pivot;
+    weights.push_back(pivot ? 2 * tableau : tableau);
+    if (!pivot) continue;
+    if (!pivotRuns.empty() && pivotRuns.back().last == k - 1 &&
+        places[std::size_t(k - 1)].run == places[std::size_t(k)].run)
+      pivotRuns.back().last = k;
+    else
+      pivotRuns.push_back({k, k});
+  }
+  auto builder = std::make_shared<TransportStepsBuilder>(problem, std::move(solution), runs);
+  StepsDocument document("Problema de transporte", titles, [builder, places, titles](int k) {
+    return builder->build(places.at(std::size_t(k)), titles.at(std::size_t(k)));
+  });
+  document.setFolding(std::move(pivotRuns), std::move(weights), [problem, runs, places, titles](StepRange left) {
+    const StepPlace& first = places[std::size_t(left.first)];
+    const StepPlace& last = places[std::size_t(left.last)];
+    const MethodRun& run = runs->trace.runs[std::size_t(first.run)];
+    const int count = left.last - left.first + 1;
+    const Total after = TotalOf(*problem, run, TableauAfter(*problem, run, last.pivot + 1));
+    // The titles are "Iteración k", numbered through the runs.
+    const std::size_t number = std::string("Iteración ").size();
+    const std::string named = count == 1 ? titles[std::size_t(left.first)]
+                                         : "Iteraciones " + titles[std::size_t(left.first)].substr(number) + " a " +
+                                               titles[std::size_t(left.last)].substr(number);
+    return (count == 1 ? named + ": una iteración más" : named + ": " + std::to_string(count) + " iteraciones más") +
+           ", al cabo de " + (count == 1 ? "la cual" : "las cuales") + " el " +
+           (Maximising(*problem) ? "beneficio" : "costo") + " total es " + TotalValue(*problem, after) +
+           (count == 1 ? ". Aquí no se muestra para que el documento no sea demasiado largo; la ventana de pasos "
+                         "la muestra."
+                       : ". Aquí no se muestran para que el documento no sea demasiado largo; la ventana de pasos "
+                         "muestra cada una.");
+  });
+  return document;
 }
 
 }  // namespace nodra::transport

@@ -19,4 +19,11 @@ Step StepsDocument::step(int k) const {
   return {stepTitle(k), {StepBlock::Sentence(why)}};
 }
 
+std::vector<StepFold> StepsDocument::folds(std::size_t budget) const {
+  std::vector<StepFold> folds;
+  if (!summary_ || weights_.size() != titles_.size()) return folds;
+  for (const StepRange& part : FoldedParts(runs_, weights_, budget)) folds.push_back({part, summary_(part)});
+  return folds;
+}
+
 }  // namespace nodra

@@ -4,7 +4,9 @@
 // (on the path, basic, entering, in the loop, starred, covered, in the cut, ...).
 // A document is built from a solver's trace and the problem's labels by
 // <problem>_steps; a step's body is built only when it is shown, from the trace, so
-// a long run never keeps every step's tables.
+// a long run never keeps every step's tables. A document that can grow large (a
+// thousand coverings of a 50 x 50 assignment) says which runs of steps an export
+// may summarise, so that a page stays within a budget of table cells.
 //
 //   StepsDocument doc = BuildFlowSteps(problem, trace, labels);
 //   for (int k = 0; k < doc.stepCount(); ++k) std::cout << doc.stepTitle(k) << '\n';
@@ -14,6 +16,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "workspace/step_folds.h"
 
 namespace nodra {
 
@@ -76,9 +80,17 @@ struct Step {
   std::vector<StepBlock> blocks;
 };
 
+// A part of a document that an export leaves out, and the sentence written instead.
+struct StepFold {
+  StepRange steps;
+  std::string summary;
+};
+
 class StepsDocument {
  public:
   using StepBuilder = std::function<Step(int index)>;
+  // The sentence that stands for steps first..last when an export leaves them out.
+  using FoldSummary = std::function<std::string(StepRange left)>;
 
   StepsDocument() = default;
   // `titles` are the list's entries; `build(k)` makes step k's whole body (its
@@ -105,11 +117,25 @@ class StepsDocument {
   // showing or writing steps never ends a command.
   Step step(int k) const;
 
+  // What an export may leave out of a large document: the runs of steps of one
+  // shape, what each step weighs (its table cells) and the sentence for a part left
+  // out. A document without them is always written whole.
+  void setFolding(std::vector<StepRange> runs, std::vector<std::size_t> weights, FoldSummary summary) {
+    runs_ = std::move(runs);
+    weights_ = std::move(weights);
+    summary_ = std::move(summary);
+  }
+  // The parts an export of at most `budget` cells leaves out (FoldedParts), in order.
+  std::vector<StepFold> folds(std::size_t budget = kExportCellBudget) const;
+
  private:
   std::string title_;
   std::string message_;
   std::vector<std::string> titles_;
   StepBuilder build_;
+  std::vector<StepRange> runs_;
+  std::vector<std::size_t> weights_;
+  FoldSummary summary_;
 };
 
 }  // namespace nodra

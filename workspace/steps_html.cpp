@@ -21,7 +21,15 @@ std::string Swatch(const char* colour) {
 
 void AppendLegend(std::string& out, const StepTable& table);
 
-void AppendTable(std::string& out, const StepTable& table) {
+// How a table's cells carry their look: in a page, a class of its style sheet (a
+// cell then takes less than half the bytes); in a fragment shown alone, the
+// attributes themselves.
+enum class CellLook { Classes, Attributes };
+
+// The class of a role in the page's style sheet.
+std::string RoleClass(CellRole role) { return "r" + std::to_string(int(role)); }
+
+void AppendTable(std::string& out, const StepTable& table, CellLook style = CellLook::Attributes) {
   if (!table.caption.empty()) out += "<p class=\"tabla\"><i>" + Escaped(table.caption) + "</i></p>\n";
   out += "<table class=\"paso\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
   // The first rows of headings are the table's head: on paper it comes again on
@@ -40,11 +48,17 @@ void AppendTable(std::string& out, const StepTable& table) {
       const RoleLook look = LookOf(cell.role);
       const bool heading = cell.role == CellRole::Heading;
       const char* tag = heading ? "th" : "td";
-      out += std::string("<") + tag + " align=\"center\"";
-      if (look.colour) out += std::string(" bgcolor=\"") + look.colour + "\"";
-      out += ">";
       const std::string text = cell.text.empty() ? "&nbsp;" : Escaped(cell.text);
-      out += Marked(cell.role) ? "<b>" + text + "</b>" : text;
+      out += std::string("<") + tag;
+      if (style == CellLook::Classes) {
+        if (Marked(cell.role)) out += " class=\"" + RoleClass(cell.role) + "\"";
+        out += ">" + text;
+      } else {
+        out += " align=\"center\"";
+        if (look.colour) out += std::string(" bgcolor=\"") + look.colour + "\"";
+        out += ">";
+        out += Marked(cell.role) ? "<b>" + text + "</b>" : text;
+      }
       out += std::string("</") + tag + ">";
     }
     out += r + 1 == head ? "</tr></thead>\n" : "</tr>\n";
@@ -76,30 +90,47 @@ std::size_t Characters(const std::string& text) {
 }
 
 // A table as aligned rows of a fixed-width text: the same cells, colours and
-// marks, laid out on screen in a fraction of a grid's time.
-void AppendAlignedTable(std::string& out, const StepTable& table) {
+// marks, laid out in a fraction of a grid's time. With a line width, the columns
+// go in bands no wider than it, each band with the row headings again (on paper).
+void AppendAlignedTable(std::string& out, const StepTable& table, std::size_t lineWidth = 0) {
   std::vector<std::size_t> widths;
   for (const std::vector<StepCell>& row : table.rows) {
     if (widths.size() < row.size()) widths.resize(row.size(), 0);
     for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], Characters(row[c].text));
   }
-  out += "<pre>";
-  for (const std::vector<StepCell>& row : table.rows) {
-    for (std::size_t c = 0; c < row.size(); ++c) {
-      const StepCell& cell = row[c];
-      const std::string padded = std::string(widths[c] - Characters(cell.text) + 1, ' ') + Escaped(cell.text) + " ";
-      const RoleLook look = LookOf(cell.role);
-      if (look.colour)
-        out += std::string("<span style=\"background-color:") + look.colour + "\"><b>" + padded + "</b></span>";
-      else
-        out += padded;
+  std::vector<std::size_t> bandStarts{1};
+  std::size_t width = widths.empty() ? 0 : widths[0] + 2;
+  for (std::size_t c = 1; c < widths.size(); ++c) {
+    if (lineWidth > 0 && c > bandStarts.back() && width + widths[c] + 2 > lineWidth) {
+      bandStarts.push_back(c);
+      width = widths[0] + 2;
     }
-    out += "\n";
+    width += widths[c] + 2;
   }
-  out += "</pre>\n";
+  auto appendCell = [&](const StepCell& cell, std::size_t c) {
+    const std::string padded = std::string(widths[c] - Characters(cell.text) + 1, ' ') + Escaped(cell.text) + " ";
+    const RoleLook look = LookOf(cell.role);
+    if (look.colour)
+      out += std::string("<span style=\"background-color:") + look.colour + "\"><b>" + padded + "</b></span>";
+    else
+      out += padded;
+  };
+  for (std::size_t band = 0; band < bandStarts.size(); ++band) {
+    const std::size_t from = bandStarts[band];
+    const std::size_t to = band + 1 < bandStarts.size() ? bandStarts[band + 1] : widths.size();
+    out += "<pre>";
+    for (const std::vector<StepCell>& row : table.rows) {
+      if (!row.empty()) appendCell(row[0], 0);
+      for (std::size_t c = from; c < to && c < row.size(); ++c) appendCell(row[c], c);
+      out += "\n";
+    }
+    out += "</pre>\n";
+  }
 }
 
 constexpr std::size_t kScreenGridCells = 300;
+// On paper a grid takes the PDF writer some fifty times as long as aligned text.
+constexpr std::size_t kPaperGridCells = 50;
 
 std::size_t CellCount(const StepTable& table) {
   std::size_t n = 0;
@@ -107,19 +138,27 @@ std::size_t CellCount(const StepTable& table) {
   return n;
 }
 
-std::string BodyHtml(const Step& step, bool forScreen) {
+// Where a step is shown: how its tables are written.
+struct Layout {
+  CellLook look = CellLook::Attributes;
+  std::size_t gridCells = 0;   // a table of more cells is aligned text (0: never)
+  std::size_t lineWidth = 0;   // of aligned text, in characters (0: any)
+};
+
+std::string BodyHtml(const Step& step, const Layout& layout) {
   std::string out = "<h2>" + Escaped(step.title) + "</h2>\n";
   for (const StepBlock& block : step.blocks) {
     switch (block.kind) {
       case StepBlock::Kind::Sentence: out += "<p>" + Escaped(block.text) + "</p>\n"; break;
       case StepBlock::Kind::KeyLine: out += "<p class=\"clave\"><b>" + Escaped(block.text) + "</b></p>\n"; break;
       case StepBlock::Kind::Table:
-        if (forScreen && CellCount(block.table) > kScreenGridCells) {
-          if (!block.table.caption.empty()) out += "<p class=\"tabla\"><i>" + Escaped(block.table.caption) + "</i></p>\n";
-          AppendAlignedTable(out, block.table);
+        if (layout.gridCells > 0 && CellCount(block.table) > layout.gridCells) {
+          if (!block.table.caption.empty())
+            out += "<p class=\"tabla\"><i>" + Escaped(block.table.caption) + "</i></p>\n";
+          AppendAlignedTable(out, block.table, layout.lineWidth);
           AppendLegend(out, block.table);
         } else {
-          AppendTable(out, block.table);
+          AppendTable(out, block.table, layout.look);
         }
         break;
     }
@@ -136,13 +175,28 @@ constexpr const char* kPageStyle =
     "td, th, span { -webkit-print-color-adjust: exact; print-color-adjust: exact; }\n"
     "p.clave { font-weight: bold; }\n"
     "p.leyenda { font-size: 0.9em; }\n"
-    "section { break-inside: avoid; page-break-inside: avoid; }\n";
+    "section { break-inside: avoid; page-break-inside: avoid; }\n"
+    "table.paso td, table.paso th { text-align: center; }\n"
+    "p.resumen { font-style: italic; }\n";
+
+// The style of each role in a page: its colour, and bold for a cell that matters.
+std::string RoleStyles() {
+  std::string styles;
+  for (CellRole role : kAllCellRoles) {
+    const RoleLook look = LookOf(role);
+    if (role == CellRole::Heading && look.colour)
+      styles += std::string("table.paso th { background-color: ") + look.colour + "; }\n";
+    if (!IsMarked(role) || !look.colour) continue;
+    styles += "table.paso ." + RoleClass(role) + " { background-color: " + look.colour + "; font-weight: bold; }\n";
+  }
+  return styles;
+}
 
 }  // namespace
 
-std::string StepHtml(const Step& step) { return BodyHtml(step, false); }
+std::string StepHtml(const Step& step) { return BodyHtml(step, {}); }
 
-std::string StepScreenHtml(const Step& step) { return BodyHtml(step, true); }
+std::string StepScreenHtml(const Step& step) { return BodyHtml(step, {CellLook::Attributes, kScreenGridCells, 0}); }
 
 std::string MessageHtml(const std::string& message) { return "<p>" + Escaped(message) + "</p>\n"; }
 
@@ -150,16 +204,26 @@ std::string StepsHeading(const StepsDocument& document) {
   return document.title().empty() ? std::string("Pasos de la solución") : document.title();
 }
 
-std::string WriteStepsHtml(const StepsDocument& document) {
+std::string WriteStepsHtml(const StepsDocument& document, StepsPage page) {
+  const bool paper = page == StepsPage::Paper;
+  // On A4 paper, aligned text of 8 points: about 100 characters a line.
+  const Layout layout{CellLook::Classes, paper ? kPaperGridCells : 0, paper ? std::size_t(96) : 0};
   const std::string heading = Escaped(StepsHeading(document));
-  std::string out =
-      "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + heading +
-      "</title>\n<style>\n" + kPageStyle + "</style>\n</head>\n<body>\n<h1>" + heading + "</h1>\n";
+  std::string out = "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + heading +
+                    "</title>\n<style>\n" + kPageStyle + RoleStyles() + (paper ? "pre { font-size: 8pt; }\n" : "") +
+                    "</style>\n</head>\n<body>\n<h1>" + heading + "</h1>\n";
   if (document.empty()) out += MessageHtml(document.message());
+  const std::vector<StepFold> folds = document.folds(paper ? kPaperCellBudget : kExportCellBudget);
+  auto fold = folds.begin();
   for (int k = 0; k < document.stepCount(); ++k) {
+    if (fold != folds.end() && fold->steps.first == k) {
+      out += "<section>\n<p class=\"resumen\">" + Escaped(fold->summary) + "</p>\n</section>\n";
+      k = fold++->steps.last;
+      continue;
+    }
     Step step = document.step(k);
     if (step.title.empty()) step.title = document.stepTitle(k);
-    out += "<section>\n" + StepHtml(step) + "</section>\n";
+    out += "<section>\n" + BodyHtml(step, layout) + "</section>\n";
   }
   out += "</body>\n</html>\n";
   return out;

@@ -20,7 +20,14 @@ std::string StepHtml(const Step& step);
 std::string StepScreenHtml(const Step& step);
 // A document with no steps says why instead (its message).
 std::string MessageHtml(const std::string& message);
-std::string WriteStepsHtml(const StepsDocument& document);
+// Which page: the export a browser reads (tables as tables), or the page laid out
+// for paper (PDF, printing), where a table of more than 50 cells is aligned text in
+// bands of columns that fit an A4 page and a document keeps fewer cells, so that
+// its layout takes about a second.
+enum class StepsPage { Export, Paper };
+// Both leave out what the document folds for their budget (StepsDocument::folds):
+// a sentence stands for each part left out.
+std::string WriteStepsHtml(const StepsDocument& document, StepsPage page = StepsPage::Export);
 
 // The page's heading: the document's title, or a general one when it has none.
 std::string StepsHeading(const StepsDocument& document);

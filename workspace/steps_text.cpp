@@ -36,9 +36,16 @@ std::string MarksLine(const std::vector<bool>& used) {
 std::string WriteStepsText(const StepsDocument& document) {
   std::string out;
   std::vector<bool> used(std::size(kAllCellRoles), false);
+  const std::vector<StepFold> folds = document.folds();
+  auto fold = folds.begin();
   for (int k = 0; k < document.stepCount(); ++k) {
-    const Step step = document.step(k);
     if (k > 0) out += '\n';
+    if (fold != folds.end() && fold->steps.first == k) {
+      out += fold->summary + '\n';
+      k = fold++->steps.last;
+      continue;
+    }
+    const Step step = document.step(k);
     out += (step.title.empty() ? document.stepTitle(k) : step.title) + '\n';
     for (const StepBlock& block : step.blocks) {
       if (block.kind == StepBlock::Kind::Table)

@@ -5,6 +5,7 @@
 
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,12 @@ namespace nodra {
 namespace {
 
 namespace fs = std::filesystem;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kSlowdown = 10;  // instrumented builds run several times slower
+#else
+constexpr double kSlowdown = 1;
+#endif
 
 struct Outcome {
   int status = -1;
@@ -149,6 +156,32 @@ TEST_F(OddFilesTest, ControlCharactersOfLabelsNeverReachTheTerminal) {
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(controls(missing.err), "");
   EXPECT_NE(missing.err.find("falta\\x1b]0;x\\x07.flu"), std::string::npos) << missing.err;
+}
+
+// The steps of a 50 x 50 assignment of costs i * j (1,176 covering steps, 30 MB of
+// text and 217 MB of HTML when written whole): long runs of coverings of one shape
+// keep their first and last steps, and each page is written in under a second.
+TEST_F(OddFilesTest, StepsOfTheLargestAssignmentStayUnderTwentyMegabytesAndASecond) {
+  ProblemRecord record;
+  record.bytes = {1};
+  record.texts = {"50", "50"};
+  for (int c = 1; c <= 50; ++c)
+    for (int r = 1; r <= 50; ++r) record.cells[std::size_t(c)][std::size_t(r)] = std::to_string(r * c);
+  const std::string file = write("grande.asg", assignment::kAssignmentRecord, record);
+  for (const char* html : {"", "--html "}) {
+    const auto start = std::chrono::steady_clock::now();
+    const Outcome steps = nodra(std::string("--pasos ") + html + file);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(steps.status, 0) << steps.err;
+    EXPECT_LT(steps.out.size(), 20u << 20) << html;
+    EXPECT_LT(seconds, 1.0 * kSlowdown) << html;
+    EXPECT_NE(steps.out.find("Paso 1: cobertura y ajuste"), std::string::npos) << html;
+    EXPECT_NE(steps.out.find("Paso 1176: cobertura y ajuste"), std::string::npos) << html;
+    EXPECT_NE(steps.out.find("pasos más de cobertura con 20 ceros marcados y 20 líneas de cobertura"),
+              std::string::npos)
+        << html;
+    EXPECT_NE(steps.out.find("Asignación óptima"), std::string::npos) << html;
+  }
 }
 
 }  // namespace

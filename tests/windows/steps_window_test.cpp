@@ -160,6 +160,7 @@ TEST_F(StepsWindowTest, ExportWritesTheWholeDocumentAsHtmlOrPdfByTheNameAndPrint
   window.stepsClicked();
   StepsWindow& steps = StepsOf(app);
   const std::string page = WriteStepsHtml(steps.document());
+  const std::string paper = WriteStepsHtml(steps.document(), StepsPage::Paper);  // for the PDF and the printer
 
   desktop.fileAnswers = {path("pasos"), path("pasos.PDF")};
   steps.exportStepsButton.click();
@@ -170,9 +171,9 @@ TEST_F(StepsWindowTest, ExportWritesTheWholeDocumentAsHtmlOrPdfByTheNameAndPrint
 
   steps.exportStepsButton.click();
   ASSERT_EQ(desktop.pdfRequests.size(), 1u);
-  EXPECT_EQ(desktop.pdfRequests[0].html, page);
+  EXPECT_EQ(desktop.pdfRequests[0].html, paper);
   EXPECT_EQ(desktop.pdfRequests[0].title, "Flujo máximo");
-  EXPECT_EQ(ReadAll(path("pasos.PDF")), "%PDF-1.4\n" + page);
+  EXPECT_EQ(ReadAll(path("pasos.PDF")), "%PDF-1.4\n" + paper);
 
   steps.exportStepsButton.click();  // cancelled: nothing written
   EXPECT_EQ(desktop.pdfRequests.size(), 1u);
@@ -185,7 +186,7 @@ TEST_F(StepsWindowTest, ExportWritesTheWholeDocumentAsHtmlOrPdfByTheNameAndPrint
 
   steps.printButton.click();
   ASSERT_EQ(desktop.printed.size(), 1u);
-  EXPECT_EQ(desktop.printed[0].html, page);
+  EXPECT_EQ(desktop.printed[0].html, paper);
 }
 
 TEST_F(StepsWindowTest, F1ShowsTheStepsPageAndEscClosesOnlyTheStepsWindow) {

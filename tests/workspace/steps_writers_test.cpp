@@ -190,9 +190,12 @@ TEST(StepsText, DifferentRolesGetDifferentMarksListedOnceAtTheTop) {
 
   const std::string html = WriteStepsHtml(document);
   EXPECT_EQ(Count(html, "<p class=\"leyenda\">"), 2u) << "a legend under each coloured table";
-  for (CellRole role : {CellRole::Basic, CellRole::Dummy, CellRole::Forbidden, CellRole::LoopPlus})
-    EXPECT_EQ(Count(html, std::string("bgcolor=\"") + LookOf(role).colour + "\""), role == CellRole::Basic ? 4u : 2u)
-        << LookOf(role).meaning;
+  // The page gives each role a class of its style sheet, in that role's colour.
+  for (CellRole role : {CellRole::Basic, CellRole::Dummy, CellRole::Forbidden, CellRole::LoopPlus}) {
+    const std::string name = "r" + std::to_string(int(role));
+    EXPECT_EQ(Count(html, "<td class=\"" + name + "\">"), role == CellRole::Basic ? 4u : 2u) << LookOf(role).meaning;
+    EXPECT_NE(html.find("." + name + " { background-color: " + LookOf(role).colour + ";"), std::string::npos);
+  }
 }
 
 // Labels with markup and control characters, in every place a step puts text: the
@@ -237,6 +240,44 @@ TEST(StepsDocument, AStepThatCannotBeBuiltSaysSoAndTheOthersAreWritten) {
   EXPECT_NE(text.find("Iteración 2\nEste paso no se puede mostrar por un error interno del programa."),
             std::string::npos);
   EXPECT_EQ(Count(WriteStepsHtml(document), "Este paso no se puede mostrar"), 2u);
+}
+
+// A document too large for its budget: the writers build and write the steps the
+// folds keep, and the summary in place of each part left out; the list of steps
+// keeps every title.
+TEST(StepsWriters, APartLeftOutIsOneSummaryAndItsStepsAreNeitherBuiltNorWritten) {
+  std::vector<std::string> titles{"Inicio"};
+  for (int k = 1; k <= 300; ++k) titles.push_back("Paso " + std::to_string(k));
+  titles.push_back("Final");
+  int built = 0;
+  StepsDocument document("Método", titles, [&](int k) {
+    ++built;
+    return Step{titles[std::size_t(k)], {StepBlock::Sentence("cuerpo")}};
+  });
+  std::vector<std::size_t> weights(titles.size(), 10'000);  // 3 million cells in all
+  document.setFolding({{1, 300}}, weights, [](StepRange left) {
+    return "Pasos " + std::to_string(left.first) + " a " + std::to_string(left.last) + " resumidos.";
+  });
+  ASSERT_EQ(document.folds().size(), 1u);
+  const StepRange left = document.folds()[0].steps;
+  EXPECT_EQ(left.first + left.last, 301) << "as many steps kept at each end";
+  const int kept = 302 - (left.last - left.first + 1);
+  EXPECT_LE(kept * 10'000, int(kExportCellBudget));
+  EXPECT_GT((kept + 2) * 10'000, int(kExportCellBudget)) << "as many as the budget allows";
+
+  const std::string text = WriteStepsText(document);
+  EXPECT_EQ(built, kept);
+  EXPECT_EQ(Count(text, "cuerpo"), std::size_t(kept));
+  EXPECT_EQ(Count(text, document.folds()[0].summary), 1u);
+  EXPECT_NE(text.find("Paso " + std::to_string(left.first - 1) + "\ncuerpo\n\n" + document.folds()[0].summary +
+                      "\n\nPaso " + std::to_string(left.last + 1) + "\n"),
+            std::string::npos);
+  const std::string html = WriteStepsHtml(document);
+  EXPECT_EQ(Count(html, "<p class=\"resumen\">" + document.folds()[0].summary + "</p>"), 1u);
+  EXPECT_EQ(Count(html, "cuerpo"), std::size_t(kept));
+  // The page for paper keeps fewer.
+  EXPECT_LT(Count(WriteStepsHtml(document, StepsPage::Paper), "cuerpo"), std::size_t(kept));
+  EXPECT_EQ(document.stepCount(), 302);
 }
 
 }  // namespace

@@ -195,12 +195,12 @@ void StepsWindow::calculateClicked() {
 
 void StepsWindow::exportStepsClicked() {
   if (document_.empty() || !exportDialog.execute()) return;
-  const std::string html = WriteStepsHtml(document_);
   if (!IsPdfName(exportDialog.fileName())) {
-    SaveFileAtomically(exportDialog.fileName(), html);
+    SaveFileAtomically(exportDialog.fileName(), WriteStepsHtml(document_));
     return;
   }
-  const std::string pdf = ui::Application::current().desktop().pdfFromHtml(html, StepsHeading(document_));
+  const std::string pdf = ui::Application::current().desktop().pdfFromHtml(WriteStepsHtml(document_, StepsPage::Paper),
+                                                                           StepsHeading(document_));
   if (pdf.empty()) {
     ShowMessage("No se pudo preparar el documento PDF");
     return;
@@ -210,7 +210,8 @@ void StepsWindow::exportStepsClicked() {
 
 void StepsWindow::printClicked() {
   if (document_.empty()) return;
-  ui::Application::current().desktop().printHtml(WriteStepsHtml(document_), StepsHeading(document_));
+  ui::Application::current().desktop().printHtml(WriteStepsHtml(document_, StepsPage::Paper),
+                                                 StepsHeading(document_));
 }
 
 StepsWindow& ShowStepsWindow(ProblemWindow& problem) {
