@@ -151,9 +151,9 @@ std::string WalkCost(const DistanceMatrices& m, const ExactCosts& c, const std::
 
 }  // namespace
 
-StepsDocument BuildRouteSteps(std::shared_ptr<const SolvedDistanceProblem> problem,
-                              std::shared_ptr<const DistanceSolution> solution,
-                              std::shared_ptr<const FloydTrace> trace) {
+StepsDocument BuildRouteSteps(const std::shared_ptr<const SolvedDistanceProblem>& problem,
+                              const std::shared_ptr<const DistanceSolution>& solution,
+                              const std::shared_ptr<const FloydTrace>& trace) {
   const int n = problem->matrices.n;
   auto names = std::make_shared<const std::vector<std::string>>(StepNodeNames(problem->labels, n));
   const int ks = int(trace->improved.size());

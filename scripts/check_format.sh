@@ -8,7 +8,11 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # The style is pinned to the clang-format of Debian 12 (14): other versions
-# break some lines differently.
+# break some lines differently. CI installs it when it is missing.
+if ! command -v clang-format-14 >/dev/null 2>&1 && ! command -v clang-format >/dev/null 2>&1; then
+  source scripts/common.sh
+  nodra_install_packages "${NODRA_TOOL_PACKAGES[@]}"
+fi
 if command -v clang-format-14 >/dev/null 2>&1; then
   CLANG_FORMAT=${CLANG_FORMAT:-clang-format-14}
 else
