@@ -469,11 +469,17 @@ TEST_F(CommandLineTest, PasosWritesTheWindowsStepsAsTextOrHtmlOrSaysTheyAreNotTh
 // platform start-up complains of it; a command-line run prints only its own messages.
 TEST_F(CommandLineTest, EveryModeWithoutARuntimeFolderPrintsOnlyItsOwnMessages) {
   const std::string flow = flowFile();
-  const fs::path openToOthers = folder / "runtime";
+  const fs::path usable = folder / "runtime", openToOthers = folder / "runtime-open";
+  fs::create_directory(usable);
+  fs::permissions(usable, fs::perms::owner_all);
   fs::create_directory(openToOthers);
   fs::permissions(openToOthers, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                     fs::perms::others_read | fs::perms::others_exec);
-  const std::string unwritable = path("no/existe/red.svg");
+  // A failure's own message, as a session with its runtime folder shows it.
+  const std::string failing = "--dibujo '" + flow + "' -o '" + path("no/existe/red.svg") + "'";
+  const Outcome expected = nodra(failing, "XDG_RUNTIME_DIR='" + usable.string() + "'");
+  ASSERT_EQ(expected.status, 1);
+  ASSERT_NE(expected.err, "");
   for (const std::string& env :
        {std::string("-u XDG_RUNTIME_DIR"), "XDG_RUNTIME_DIR='" + openToOthers.string() + "'"}) {
     const std::string runs[] = {
@@ -487,9 +493,9 @@ TEST_F(CommandLineTest, EveryModeWithoutARuntimeFolderPrintsOnlyItsOwnMessages) 
       EXPECT_EQ(run.status, 0) << env << " " << args;
       EXPECT_EQ(run.err, "") << env << " " << args;
     }
-    const Outcome failed = nodra("--dibujo '" + flow + "' -o '" + unwritable + "'", env);
+    const Outcome failed = nodra(failing, env);
     EXPECT_EQ(failed.status, 1) << env;
-    EXPECT_EQ(failed.err, "red.flu: No se pudo escribir el archivo " + unwritable + "\n") << env;
+    EXPECT_EQ(failed.err, expected.err) << env;
   }
 }
 
