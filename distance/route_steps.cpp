@@ -52,7 +52,7 @@ std::shared_ptr<const StepsFloyd> RunStepsFloyd(const SolvedDistanceProblem& p, 
   Matrix<char> finite(n + 1, n + 1, 0);
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) {
-      finite(i, j) = i == j || c.allowed(i, j);
+      finite(i, j) = static_cast<char>(i == j || c.allowed(i, j));
       d(i, j) = i == j || !c.allowed(i, j) ? 0 : c.cost(i, j);
     }
   for (int k = 1; k <= n; ++k) {
