@@ -44,14 +44,14 @@ StepsDocument BuildDistanceSteps(const SolvedDistanceProblem& problem, const Dis
                                  DistanceTrace trace);
 
 // One document per model, as BuildDistanceSteps chooses them.
-StepsDocument BuildRouteSteps(std::shared_ptr<const SolvedDistanceProblem> problem,
-                              std::shared_ptr<const DistanceSolution> solution,
-                              std::shared_ptr<const FloydTrace> trace);
-StepsDocument BuildTreeSteps(std::shared_ptr<const SolvedDistanceProblem> problem,
-                             std::shared_ptr<const DistanceSolution> solution,
-                             std::shared_ptr<const std::vector<PrimStep>> trace);
-StepsDocument BuildTourSteps(std::shared_ptr<const SolvedDistanceProblem> problem,
-                             std::shared_ptr<const DistanceSolution> solution,
-                             std::shared_ptr<const std::vector<Insertion>> trace);
+StepsDocument BuildRouteSteps(const std::shared_ptr<const SolvedDistanceProblem>& problem,
+                              const std::shared_ptr<const DistanceSolution>& solution,
+                              const std::shared_ptr<const FloydTrace>& trace);
+StepsDocument BuildTreeSteps(const std::shared_ptr<const SolvedDistanceProblem>& problem,
+                             const std::shared_ptr<const DistanceSolution>& solution,
+                             const std::shared_ptr<const std::vector<PrimStep>>& trace);
+StepsDocument BuildTourSteps(const std::shared_ptr<const SolvedDistanceProblem>& problem,
+                             const std::shared_ptr<const DistanceSolution>& solution,
+                             const std::shared_ptr<const std::vector<Insertion>>& trace);
 
 }  // namespace nodra::distance

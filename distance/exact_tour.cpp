@@ -70,7 +70,7 @@ ExactTourResult ExactTour(const DistanceMatrices& matrices) {
   std::vector<int> reversed{1};
   for (std::size_t mask = all; last >= 0;) {
     reversed.push_back(last + 2);
-    const int previous = from[at(mask, last)];
+    const int previous = from[at(mask, last)];  // NOLINT(bugprone-signed-char-misuse): -1 stands for node 1
     mask &= ~(std::size_t(1) << last);
     last = previous;
   }

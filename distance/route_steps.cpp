@@ -52,7 +52,7 @@ std::shared_ptr<const StepsFloyd> RunStepsFloyd(const SolvedDistanceProblem& p, 
   Matrix<char> finite(n + 1, n + 1, 0);
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) {
-      finite(i, j) = i == j || c.allowed(i, j);
+      finite(i, j) = static_cast<char>(i == j || c.allowed(i, j));
       d(i, j) = i == j || !c.allowed(i, j) ? 0 : c.cost(i, j);
     }
   for (int k = 1; k <= n; ++k) {
@@ -151,9 +151,9 @@ std::string WalkCost(const DistanceMatrices& m, const ExactCosts& c, const std::
 
 }  // namespace
 
-StepsDocument BuildRouteSteps(std::shared_ptr<const SolvedDistanceProblem> problem,
-                              std::shared_ptr<const DistanceSolution> solution,
-                              std::shared_ptr<const FloydTrace> trace) {
+StepsDocument BuildRouteSteps(const std::shared_ptr<const SolvedDistanceProblem>& problem,
+                              const std::shared_ptr<const DistanceSolution>& solution,
+                              const std::shared_ptr<const FloydTrace>& trace) {
   const int n = problem->matrices.n;
   auto names = std::make_shared<const std::vector<std::string>>(StepNodeNames(problem->labels, n));
   const int ks = int(trace->improved.size());

@@ -179,9 +179,9 @@ void AddQuality(Step& step, const SolvedDistanceProblem& p, const TourResult& to
   }
 }
 
-StepsDocument BuildTourSteps(std::shared_ptr<const SolvedDistanceProblem> problem,
-                             std::shared_ptr<const DistanceSolution> solution,
-                             std::shared_ptr<const std::vector<Insertion>> trace) {
+StepsDocument BuildTourSteps(const std::shared_ptr<const SolvedDistanceProblem>& problem,
+                             const std::shared_ptr<const DistanceSolution>& solution,
+                             const std::shared_ptr<const std::vector<Insertion>>& trace) {
   const int n = problem->matrices.n;
   auto names = std::make_shared<const std::vector<std::string>>(StepNodeNames(problem->labels, n));
   auto costs = std::make_shared<const ExactCosts>(problem->matrices);

@@ -83,9 +83,9 @@ std::vector<std::vector<int>> Parts(const DistanceMatrices& m) {
 
 }  // namespace
 
-StepsDocument BuildTreeSteps(std::shared_ptr<const SolvedDistanceProblem> problem,
-                             std::shared_ptr<const DistanceSolution> solution,
-                             std::shared_ptr<const std::vector<PrimStep>> trace) {
+StepsDocument BuildTreeSteps(const std::shared_ptr<const SolvedDistanceProblem>& problem,
+                             const std::shared_ptr<const DistanceSolution>& solution,
+                             const std::shared_ptr<const std::vector<PrimStep>>& trace) {
   const int n = problem->matrices.n;
   auto names = std::make_shared<const std::vector<std::string>>(StepNodeNames(problem->labels, n));
   const bool connected = solution->tree.status == SpanningTreeResult::Status::Tree;

@@ -14,7 +14,7 @@ GeneratedProblem Draw(RandomSource& random, const RandomProblemOptions& o) {
   const int n = o.rows;
   // The path that keeps the last node reachable: node 1, some of the others in a
   // drawn order, node n.
-  std::vector<bool> onPath((n + 1) * (n + 1), false);
+  std::vector<bool> onPath(std::size_t(n + 1) * std::size_t(n + 1), false);
   std::vector<int> between = random.permutation(n - 2);
   const int steps = int(random.below(std::uint64_t(n - 1)));
   int from = 1;

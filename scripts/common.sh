@@ -12,6 +12,8 @@ NODRA_TEST_PACKAGES=(libgtest-dev libgmock-dev liblemon-dev libbenchmark-dev loc
   desktop-file-utils appstream shared-mime-info dpkg-dev file lintian poppler-utils)
 # The fuzz run of .ci/run (scripts/fuzz.sh): clang brings libFuzzer.
 NODRA_FUZZ_PACKAGES=(clang)
+# The format check and clang-tidy of .ci/run (scripts/check_format.sh, scripts/tidy.sh).
+NODRA_TOOL_PACKAGES=(clang-format clang-tidy)
 
 nodra_missing_packages() {
   local missing=() p

@@ -31,6 +31,7 @@ std::vector<std::int64_t> Split(RandomSource& random, std::int64_t total, int co
 
 std::vector<std::int64_t> Amounts(RandomSource& random, int count, std::int64_t lo, std::int64_t hi) {
   std::vector<std::int64_t> amounts;
+  amounts.reserve(std::size_t(count));
   for (int k = 0; k < count; ++k) amounts.push_back(random.between(lo, hi));
   return amounts;
 }

@@ -180,6 +180,7 @@ const char* ReasonSentence(ExactReason reason) {
 
 std::vector<std::string> Names(const SolvedTransportProblem& p, const std::vector<int>& members, bool origins) {
   std::vector<std::string> names;
+  names.reserve(members.size());
   for (int k : members) names.push_back((origins ? p.originNames : p.destinationNames)[std::size_t(k)]);
   return names;
 }
@@ -215,6 +216,7 @@ std::string TitleOf(const StepPlace& place, int iteration, TransportStatus statu
 // The titles of the places, iterations counted through the runs.
 std::vector<std::string> TitlesOf(const std::vector<StepPlace>& places, TransportStatus status, bool decimal) {
   std::vector<std::string> titles;
+  titles.reserve(places.size());
   int iteration = 0;
   for (const StepPlace& place : places)
     titles.push_back(TitleOf(place, place.kind == StepPlace::Pivot ? ++iteration : 0, status, decimal));

@@ -71,6 +71,7 @@ std::vector<std::vector<int>> OrderedLayers(const NetworkDiagram& d, const std::
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<int> sorted;
+    sorted.reserve(keyed.size());
     for (const auto& [key, k] : keyed) sorted.push_back(m[std::size_t(k)]);
     m = std::move(sorted);
     record(l);

@@ -64,7 +64,7 @@ std::vector<std::string> Memo::wrapped(std::vector<std::string> paragraphs) cons
 
 const std::string& Memo::line(std::size_t i) const { return i < lines_.size() ? lines_[i] : kEmpty; }
 
-void Memo::setLine(std::size_t i, std::string text) {
+void Memo::setLine(std::size_t i, const std::string& text) {
   if (i >= lines_.size()) return;
   std::vector<std::string> parts = Wrap(text, wrapColumns_);
   lines_[i] = std::move(parts[0]);
@@ -72,7 +72,7 @@ void Memo::setLine(std::size_t i, std::string text) {
   notifyChanged();
 }
 
-void Memo::addLine(std::string text) {
+void Memo::addLine(const std::string& text) {
   for (auto& l : Wrap(text, wrapColumns_)) lines_.push_back(std::move(l));
   notifyChanged();
 }

@@ -21,8 +21,8 @@ class Memo : public Control {
   const std::string& line(std::size_t i) const;
   // Replaces line i (which must exist); a line wider than the memo wraps onto
   // further lines.
-  void setLine(std::size_t i, std::string text);
-  void addLine(std::string text);
+  void setLine(std::size_t i, const std::string& text);
+  void addLine(const std::string& text);
   void setLines(std::vector<std::string> lines);
   void clear();
 

@@ -253,6 +253,7 @@ void StringGrid::moveRow(int from, int to) {
   }
   // A cell of the range shows another text where it lost or gained one.
   std::vector<std::uint64_t> candidates;
+  candidates.reserve(2 * before.size());
   for (const auto& entry : before) candidates.push_back(entry.first);
   for (const auto& entry : before)
     candidates.push_back(key(int(std::uint32_t(entry.first >> 32)), MovedRow(int(std::uint32_t(entry.first)), from, to)));

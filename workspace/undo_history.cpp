@@ -11,8 +11,8 @@ const std::string kNone;
 
 std::size_t UndoHistory::SizeOf(const State& state) {
   std::size_t bytes = sizeof(ProblemSnapshot) + state->cells.size();
-  for (const std::string& line : state->comment) bytes += sizeof(line) + line.size();
-  for (const std::string& field : state->fields) bytes += sizeof(field) + field.size();
+  for (const std::string& line : state->comment) bytes += sizeof(std::string) + line.size();
+  for (const std::string& field : state->fields) bytes += sizeof(std::string) + field.size();
   return bytes;
 }
 

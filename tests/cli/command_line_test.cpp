@@ -67,11 +67,12 @@ class CommandLineTest : public ::testing::Test {
     return run;
   }
 
-  // The program with `args`, no display at all, its outputs caught.
-  Outcome nodra(const std::string& args) {
+  // The program with `args`, no display at all, its outputs caught; `env` adds
+  // changes of the environment in env's own terms (-u NAME, NAME=VALUE).
+  Outcome nodra(const std::string& args, const std::string& env = "") {
     const std::string out = path("stdout"), err = path("stderr");
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" NODRA_BINARY_DIR
-                                "/app/exe/nodra' " + args + " >'" + out + "' 2>'" + err + "'";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + env +
+                                " '" NODRA_BINARY_DIR "/app/exe/nodra' " + args + " >'" + out + "' 2>'" + err + "'";
     const int raw = std::system(command.c_str());
     Outcome run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -462,6 +463,40 @@ TEST_F(CommandLineTest, PasosWritesTheWindowsStepsAsTextOrHtmlOrSaysTheyAreNotTh
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.err.find("grande.flu: "), std::string::npos) << refused.err;
   EXPECT_EQ(refused.out, "");
+}
+
+// Without a usable runtime folder of the session (cron, ssh, a container) Qt's
+// platform start-up complains of it; a command-line run prints only its own messages.
+TEST_F(CommandLineTest, EveryModeWithoutARuntimeFolderPrintsOnlyItsOwnMessages) {
+  const std::string flow = flowFile();
+  const fs::path usable = folder / "runtime", openToOthers = folder / "runtime-open";
+  fs::create_directory(usable);
+  fs::permissions(usable, fs::perms::owner_all);
+  fs::create_directory(openToOthers);
+  fs::permissions(openToOthers, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+  // A failure's own message, as a session with its runtime folder shows it.
+  const std::string failing = "--dibujo '" + flow + "' -o '" + path("no/existe/red.svg") + "'";
+  const Outcome expected = nodra(failing, "XDG_RUNTIME_DIR='" + usable.string() + "'");
+  ASSERT_EQ(expected.status, 1);
+  ASSERT_NE(expected.err, "");
+  for (const std::string& env :
+       {std::string("-u XDG_RUNTIME_DIR"), "XDG_RUNTIME_DIR='" + openToOthers.string() + "'"}) {
+    const std::string runs[] = {
+        "--pasos '" + flow + "'",
+        "--resolver '" + flow + "'",
+        "--dibujo '" + flow + "' -o '" + path("red.svg") + "'",
+        "--generar flujo --semilla 3 -o '" + path("otra.flu") + "'",
+    };
+    for (const std::string& args : runs) {
+      const Outcome run = nodra(args, env);
+      EXPECT_EQ(run.status, 0) << env << " " << args;
+      EXPECT_EQ(run.err, "") << env << " " << args;
+    }
+    const Outcome failed = nodra(failing, env);
+    EXPECT_EQ(failed.status, 1) << env;
+    EXPECT_EQ(failed.err, expected.err) << env;
+  }
 }
 
 TEST_F(CommandLineTest, GenerateWritesTheSameRandomProblemForTheSameSeedAndRefusesBadOptions) {

@@ -10,7 +10,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,20 +23,6 @@ namespace nodra::testing {
 inline std::string FileBytes(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Standard error without the note Qt's painting modes print where no
-// XDG_RUNTIME_DIR is set ("QStandardPaths: ..."), which is about the session, not
-// about nodra.
-inline std::string WithoutSessionNotes(const std::string& err) {
-  std::string kept;
-  std::size_t start = 0;
-  while (start < err.size()) {
-    const std::size_t end = std::min(err.find('\n', start), err.size() - 1) + 1;
-    if (err.compare(start, 16, "QStandardPaths: ") != 0) kept += err.substr(start, end - start);
-    start = end;
-  }
-  return kept;
 }
 
 struct NodraRun {
@@ -93,7 +78,7 @@ inline NodraRun WaitForNodra(pid_t pid, const std::string& errFile) {
   if (WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
   if (WIFSIGNALED(raw)) run.signal = WTERMSIG(raw);
   run.maxMemoryKb = usage.ru_maxrss;
-  run.err = WithoutSessionNotes(FileBytes(errFile));
+  run.err = FileBytes(errFile);  // nodra prints only its own messages, Qt's session notes dropped
   return run;
 }
 

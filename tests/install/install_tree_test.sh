@@ -36,9 +36,11 @@ need share/man/man1/nodra.1.gz
 
 desktop=$root/share/applications/$id.desktop
 need share/applications/$id.desktop
-desktop-file-validate "$desktop" || fail "desktop-file-validate rechaza $id.desktop"
+# Hints count too: two main categories, for one, show the program twice in some menus.
+validation=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate rechaza $id.desktop: $validation"
+[ -z "$validation" ] || fail "desktop-file-validate observa $id.desktop: $validation"
 grep -qx 'Exec=nodra %F' "$desktop" || fail "Exec sin %F"
-grep -qx 'Categories=Education;Science;Math;' "$desktop" || fail "Categories"
+grep -qx 'Categories=Education;Math;' "$desktop" || fail "Categories"
 grep -qx 'MimeType=application/x-nodra-flow;application/x-nodra-assignment;application/x-nodra-transport;application/x-nodra-distance;' \
   "$desktop" || fail "MimeType"
 

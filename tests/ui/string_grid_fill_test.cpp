@@ -100,7 +100,7 @@ TEST_F(FillTest, RowsMoveWithTheBlocksTextsAndTheEmptiedCells) {
   expectSame("before the moves");
   const std::pair<int, int> moves[] = {{2, 4}, {1, 0}, {5, 1}, {0, 5}, {4, 3}};
   for (auto [from, to] : moves) {
-    both([from, to](StringGrid& g) { g.moveRow(from, to); });
+    both([from = from, to = to](StringGrid& g) { g.moveRow(from, to); });  // clang 14 captures no bindings
     expectSame("row " + std::to_string(from) + " to " + std::to_string(to));
   }
 }

@@ -384,7 +384,7 @@ void FormWindow::relayoutLater() {
 void FormWindow::watchControl(Control& control, QWidget* widget, std::function<void()> syncKind, bool kindFirst) {
   widget->setObjectName(ToQt(control.name()));
   widgets_[&control] = widget;
-  auto sync = [this, &control, widget, syncKind, kindFirst] {
+  auto sync = [this, &control, widget, syncKind = std::move(syncKind), kindFirst] {
     const bool withFont = TakesComponentFont(widget);
     if (kindFirst) {
       if (withFont) SyncFont(control, *widget);  // the place follows the contents in this font

@@ -19,7 +19,9 @@ void ProblemWindow::trackProblemChanges(std::initializer_list<ui::Edit*> sizeFie
   using Handler = std::function<void()>;
   // The handler in `slot` runs as a step named `action`.
   auto step = [this](Handler& slot, std::string action, std::string key = {}) {
-    slot = [this, action, key, previous = slot] { undoableStep(action, previous, key); };
+    slot = [this, action = std::move(action), key = std::move(key), previous = slot] {
+      undoableStep(action, previous, key);
+    };
   };
   for (Handler* slot : {&newButton.onClick, &newItem.onClick}) step(*slot, "Nuevo");
   for (Handler* slot : {&openButton.onClick, &openItem.onClick}) step(*slot, "Abrir");
