@@ -119,8 +119,9 @@ TEST(DijkstraSteps, RandomNetworksFixInTheRulesOrderAndReachLemonsDistances) {
       EXPECT_EQ(method.dist(v), reference.label[std::size_t(v)]) << "#" << rep << " node " << v;
       EXPECT_NEAR(double(method.dist(v)), double(*lemon[std::size_t(v)]), 1e-3) << "#" << rep << " node " << v;
       // The certificate: the same distance as the window's route, along the path given.
-      for (const Route& r : floyd.routes.routes)
+      for (const Route& r : floyd.routes.routes) {
         if (r.node == v) EXPECT_NEAR(double(method.dist(v)), double(r.total), 1e-6) << "#" << rep << " node " << v;
+      }
       const std::vector<int> path = method.path(v);
       Extended along = 0;
       for (std::size_t s = 1; s < path.size(); ++s)
