@@ -14,8 +14,8 @@ CORPUS=$NODRA_ROOT/tests/fuzz
 
 # Runs of each target in about a minute with the sanitizers on.
 declare -A RUNS=([numbers]=400000 [cell_rules]=12000 [open_flow]=3000 [open_assignment]=3000
-  [open_transport]=3000 [open_distance]=3000 [problem_flow]=1200 [problem_assignment]=2000
-  [problem_transport]=3000 [problem_distance]=1500)
+  [open_transport]=3000 [open_distance]=3000 [problem_flow]=1200 [problem_assignment]=1000
+  [problem_transport]=1500 [problem_distance]=800)
 ORDER=(numbers cell_rules open_flow open_assignment open_transport open_distance
   problem_flow problem_assignment problem_transport problem_distance)
 

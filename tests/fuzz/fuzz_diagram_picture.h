@@ -11,7 +11,7 @@ namespace nodra::fuzz {
 
 class DiagramPictures {
  public:
-  explicit DiagramPictures(bool showFaintArcs);
+  explicit DiagramPictures(bool showAllArcs);
   ~DiagramPictures();
   void draw(const NetworkDiagram& diagram);
 

@@ -43,10 +43,10 @@ struct DiagramPictures::Scene {
   ui::qt::DiagramScene scene;
 };
 
-DiagramPictures::DiagramPictures(bool showFaintArcs) {
+DiagramPictures::DiagramPictures(bool showAllArcs) {
   StartQt();
   scene_ = std::make_unique<Scene>();
-  scene_->scene.setShowFaint(showFaintArcs);
+  scene_->scene.setShowAllArcs(showAllArcs);
 }
 
 DiagramPictures::~DiagramPictures() = default;

@@ -24,7 +24,7 @@ namespace nodra::fuzz {
 // `fileName` carries the extension that chooses the window ("problema.flu").
 // `origin`: the answer to the distance window's origin question.
 inline void RunDescribedProblem(const RecordLayout& layout, const ProblemRecord& record, const std::string& fileName,
-                                const std::optional<std::string>& origin, bool showFaintArcs) {
+                                const std::optional<std::string>& origin, bool showAllArcs) {
   SkipFsync();
   const std::string problem = ScratchFile(fileName);
   const std::string bytes = EncodeProblemRecord(layout, record);
@@ -49,7 +49,7 @@ inline void RunDescribedProblem(const RecordLayout& layout, const ProblemRecord&
 
   // The drawings: the final solution (or the network as typed), then every step,
   // in one picture as the diagram window follows the steps window.
-  DiagramPictures pictures(showFaintArcs);
+  DiagramPictures pictures(showAllArcs);
   pictures.draw(window.networkDiagram(-1));
   for (int k = 0; k < steps.stepCount(); ++k) pictures.draw(window.networkDiagram(k));
 }

@@ -1,5 +1,5 @@
 // Fuzzes an assignment problem built from a description: the choices byte (bit 0:
-// maximise; bit 1: the diagram shows pairs that are not assigned), the task and
+// maximise; bit 1: the diagram draws every pair), the task and
 // server counts, then the cells of rows 0..servers, columns 0..tasks, labels
 // included. Open (which calculates), Export, steps and drawings.
 #include "assignment/assignment_settings.h"

@@ -1,5 +1,5 @@
 // Fuzzes a distance problem built from a description: the choices byte (bit 0: a
-// symmetric matrix; bit 1: the diagram shows links not taken; bits 2-3: the model,
+// symmetric matrix; bit 1: the diagram draws every link; bits 2-3: the model,
 // 3 standing for a stored index past the last model), the node count, the answer to
 // the origin question (a cell text), then the cells of rows 0..n, labels included.
 // Open, Calculate, Export, steps and drawings.

@@ -1,5 +1,5 @@
 // Fuzzes a maximum-flow problem built from a description: the choices byte (bit 1:
-// the diagram shows arcs that carry nothing), the node count, then the cells of
+// the diagram draws every arc), the node count, then the cells of
 // rows 0..n, labels included. Open, Calculate, Export, steps and drawings.
 #include "flow/flow_settings.h"
 #include "fuzz_problem.h"

@@ -1,5 +1,5 @@
 // Fuzzes a transportation problem built from a description: the choices byte (bit
-// 0: maximise; bit 1: the diagram shows routes that ship nothing), the origin and
+// 0: maximise; bit 1: the diagram draws every route), the origin and
 // destination counts, then the cells of rows 0..origins + 1, columns 0..destinations
 // + 1: amounts, labels and costs. Open (which calculates), Export, steps, drawings.
 #include "fuzz_problem.h"
