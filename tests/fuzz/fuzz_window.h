@@ -28,14 +28,20 @@ inline void SkipFsync() {
   static ScopedFileCalls installed(calls);
 }
 
-// A private folder for the files one fuzzing process writes and reads.
+// A private folder for the files one fuzzing process writes and reads, removed when
+// the process ends (a long run starts many processes).
 inline std::string ScratchFile(const std::string& name) {
-  static const std::filesystem::path folder = [] {
-    auto f = std::filesystem::temp_directory_path() / ("nodra-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(f);
-    return f;
-  }();
-  return (folder / name).string();
+  struct Folder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("nodra-fuzz-" + std::to_string(::getpid()));
+    Folder() { std::filesystem::create_directories(path); }
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Folder folder;
+  return (folder.path / name).string();
 }
 
 // Takes bytes from the front of the input; past its end, zeros and empty texts.
