@@ -1,7 +1,7 @@
 #pragma once
 // A described problem taken through everything its file can reach, the way the
-// command line and the windows take it: Open and Calculate (app/headless_problem.h,
-// as --resolver, --pasos and --dibujo do), Export Text, the steps document as text
+// command line and the windows take it: Open and Calculate in its document
+// (app/headless_problem.h, as --resolver, --pasos and --dibujo do), the text export, the steps document as text
 // and as HTML (as --pasos writes them) and every step as the steps window shows it,
 // and the network diagram of the final solution and of every step, each drawn as
 // the diagram window exports it (SVG, where the Qt drawing is built in).
@@ -14,6 +14,7 @@
 #include "app/headless_problem.h"
 #include "fuzz_diagram_picture.h"
 #include "fuzz_window.h"
+#include "workspace/problem_document.h"
 #include "problem_description.h"
 #include "workspace/problem_record.h"
 #include "workspace/steps_html.h"
@@ -33,14 +34,13 @@ inline void RunDescribedProblem(const RecordLayout& layout, const ProblemRecord&
   std::ostringstream messages;
   ConsoleDesktop desktop(messages);
   ui::Application app(desktop);
-  const HeadlessProblem opened = OpenAndCalculate(app, desktop, problem, origin);
-  if (!opened.window) return;
-  ProblemWindow& window = *opened.window;
-  desktop.fileAnswers = {ScratchFile("informe.txt")};
-  window.exportTextItem.click();
+  const HeadlessProblem opened = OpenAndCalculate(desktop, problem, origin);
+  if (!opened.document) return;
+  ProblemDocument& document = *opened.document;
+  document.exportReport().bytes();  // what Exportar Texto and --resolver write
 
   // The steps: --pasos's two writers, then each step as the steps window lays it out.
-  const StepsDocument steps = window.stepsDocument();
+  const StepsDocument steps = document.stepsDocument();
   WriteStepsText(steps);
   WriteStepsHtml(steps);
   StepsHeading(steps);
@@ -50,8 +50,8 @@ inline void RunDescribedProblem(const RecordLayout& layout, const ProblemRecord&
   // The drawings: the final solution (or the network as typed), then every step,
   // in one picture as the diagram window follows the steps window.
   DiagramPictures pictures(showAllArcs);
-  pictures.draw(window.networkDiagram(-1));
-  for (int k = 0; k < steps.stepCount(); ++k) pictures.draw(window.networkDiagram(k));
+  pictures.draw(document.networkDiagram(-1));
+  for (int k = 0; k < steps.stepCount(); ++k) pictures.draw(document.networkDiagram(k));
 }
 
 }  // namespace nodra::fuzz
