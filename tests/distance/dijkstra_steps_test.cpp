@@ -2,13 +2,14 @@
 // refusal with a negative cost (Floyd's steps follow), and a random table against an
 // independent rule (least temporary label, ties by number, labels lowered strictly)
 // and LEMON's distances.
+#include "distance/dijkstra_steps.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
 
 #include "distance/dijkstra.h"
-#include "distance/dijkstra_steps.h"
 #include "distance_instances.h"
 
 namespace nodra::distance {
@@ -18,7 +19,7 @@ using testing::Network;
 using testing::TextGrid;
 
 SolvedDistanceProblem Problem(int n, const TextGrid& grid, int origin = 1) {
-  return {DistanceModel::ShortestRoute, origin, false, testing::Read(n, grid), NodeLabels(n, grid.reader()),
+  return {DistanceModel::ShortestRoute,   origin, false, testing::Read(n, grid), NodeLabels(n, grid.reader()),
           ReadCostTexts(n, grid.reader())};
 }
 
@@ -45,8 +46,8 @@ TEST(DijkstraSteps, TheTextbookExampleFixesTheNodesInOrderOfTheirLabels) {
   // Fixing 3 lowers 2 from 4 to 3 and 4 to 9; the table shows them.
   const Step second = doc.step(2);
   ASSERT_EQ(second.blocks.size(), 2u) << "the title is not said again as a key line";
-  EXPECT_EQ(second.blocks[0].text, "Pasando por " + nm[3] + " bajan las etiquetas de " + nm[2] + " (d = 3) y " +
-                                       nm[4] + " (d = 9).");
+  EXPECT_EQ(second.blocks[0].text,
+            "Pasando por " + nm[3] + " bajan las etiquetas de " + nm[2] + " (d = 3) y " + nm[4] + " (d = 9).");
   const StepTable& labels = second.blocks[1].table;
   EXPECT_EQ(labels.rows[3][2].text, "fija");
   EXPECT_EQ(labels.rows[3][1].role, CellRole::Chosen);
@@ -58,8 +59,8 @@ TEST(DijkstraSteps, TheTextbookExampleFixesTheNodesInOrderOfTheirLabels) {
 
 TEST(DijkstraSteps, ANegativeCostIsRefusedAndFloydsStepsFollow) {
   // Every cell a number: a negative cost counts only then (among "x" cells it is forbidden).
-  const SolvedDistanceProblem p = Problem(
-      3, Network(3, {{1, 2, "4"}, {1, 3, "3"}, {2, 1, "5"}, {2, 3, "-2"}, {3, 1, "6"}, {3, 2, "7"}}, false));
+  const SolvedDistanceProblem p =
+      Problem(3, Network(3, {{1, 2, "4"}, {1, 3, "3"}, {2, 1, "5"}, {2, 3, "-2"}, {3, 1, "6"}, {3, 2, "7"}}, false));
   const StepsDocument doc = DijkstraSteps(p);
   ASSERT_GT(doc.stepCount(), 1);
   EXPECT_EQ(doc.stepTitle(0), "Dijkstra no se aplica");
@@ -120,7 +121,8 @@ TEST(DijkstraSteps, RandomNetworksFixInTheRulesOrderAndReachLemonsDistances) {
       EXPECT_NEAR(double(method.dist(v)), double(*lemon[std::size_t(v)]), 1e-3) << "#" << rep << " node " << v;
       // The certificate: the same distance as the window's route, along the path given.
       for (const Route& r : floyd.routes.routes) {
-        if (r.node == v) EXPECT_NEAR(double(method.dist(v)), double(r.total), 1e-6) << "#" << rep << " node " << v;
+        if (r.node != v) continue;
+        EXPECT_NEAR(double(method.dist(v)), double(r.total), 1e-6) << "#" << rep << " node " << v;
       }
       const std::vector<int> path = method.path(v);
       Extended along = 0;
