@@ -24,11 +24,13 @@ struct QtOption {
   const char* name;
   bool value;
 };
-constexpr QtOption kQtWindowOptions[] = {
-    {"-platform", true},  {"-platformpluginpath", true}, {"-platformtheme", true}, {"-plugin", true},
-    {"-qwindowgeometry", true}, {"-qwindowicon", true},  {"-qwindowtitle", true},  {"-display", true},
-    {"-geometry", true},  {"-session", true},            {"-style", true},         {"-stylesheet", true},
-    {"-reverse", false},  {"-widgetcount", false}};
+constexpr QtOption kQtWindowOptions[] = {{"-platform", true},        {"-platformpluginpath", true},
+                                         {"-platformtheme", true},   {"-plugin", true},
+                                         {"-qwindowgeometry", true}, {"-qwindowicon", true},
+                                         {"-qwindowtitle", true},    {"-display", true},
+                                         {"-geometry", true},        {"-session", true},
+                                         {"-style", true},           {"-stylesheet", true},
+                                         {"-reverse", false},        {"-widgetcount", false}};
 
 // The windows are wanted when no argument is an option of ours: only file names
 // and Qt's own window options. Anything else (a mode, --help, an unknown option)
@@ -63,9 +65,12 @@ std::optional<std::string> RawOutputArgument(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--") break;
-    if ((argument == "-o" || argument == "--salida") && i + 1 < argc) value = argv[++i];
-    else if (argument.starts_with("--salida=")) value = std::string(argument.substr(9));
-    else if (argument.starts_with("-o") && argument.size() > 2) value = std::string(argument.substr(2));
+    if ((argument == "-o" || argument == "--salida") && i + 1 < argc)
+      value = argv[++i];
+    else if (argument.starts_with("--salida="))
+      value = std::string(argument.substr(9));
+    else if (argument.starts_with("-o") && argument.size() > 2)
+      value = std::string(argument.substr(2));
   }
   return value;
 }
@@ -107,8 +112,8 @@ int RunNodra(int argc, char** argv) {
   const bool painting = !windows && WantsPainting(argc, argv);
   if (painting) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (!windows) g_qtMessages = qInstallMessageHandler(KeepQtNotesQuiet);
-  std::unique_ptr<QCoreApplication> qt = windows || painting ? std::make_unique<QApplication>(argc, argv)
-                                                             : std::make_unique<QCoreApplication>(argc, argv);
+  std::unique_ptr<QCoreApplication> qt =
+      windows || painting ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
   // Qt adopts the user's locale for the whole C library; number conversions
   // follow only the decimal symbol read below, in the windows and outside them.
   std::setlocale(LC_NUMERIC, "C");
@@ -176,8 +181,8 @@ int RunNodra(int argc, char** argv) {
     if (&mode == chosen) continue;
     for (const QCommandLineOption& own : mode.ownOptions)
       if (parser.isSet(own))
-        return usageError(QStringLiteral("La opción --%1 solo vale con --%2.")
-                              .arg(own.names().last(), mode.option->names().last()));
+        return usageError(
+            QStringLiteral("La opción --%1 solo vale con --%2.").arg(own.names().last(), mode.option->names().last()));
   }
   if (!chosen->takesOutputAndOrigin)
     for (const QCommandLineOption* option : {&output, &origin})
@@ -185,7 +190,8 @@ int RunNodra(int argc, char** argv) {
         return usageError(QStringLiteral("La opción --%1 solo vale con un modo (por ejemplo, --pasos o --resolver).")
                               .arg(option->names().last()));
   const QStringList files = parser.positionalArguments();
-  if (files.size() < chosen->minFiles) return usageError(QStringLiteral("Falta el nombre del archivo para %1.").arg(modeName));
+  if (files.size() < chosen->minFiles)
+    return usageError(QStringLiteral("Falta el nombre del archivo para %1.").arg(modeName));
   if (chosen->maxFiles >= 0 && files.size() > chosen->maxFiles)
     return usageError(QStringLiteral("%1 lleva un solo archivo.").arg(modeName));
   if (chosen->needsWidgets && !windows) return usageError(QStringLiteral("Este modo necesita una pantalla."));
@@ -197,13 +203,15 @@ int RunNodra(int argc, char** argv) {
     if (parser.value(output).isEmpty()) return usageError(QStringLiteral("El nombre de la salida (-o) está vacío."));
     request.output = OutputName(parser.value(output), RawOutputArgument(argc, argv));
     if (!request.output)
-      return usageError(QStringLiteral("El nombre de la salida (-o) no es texto UTF-8 válido: no se sabe qué archivo "
-                                       "escribir."));
+      return usageError(
+          QStringLiteral("El nombre de la salida (-o) no es texto UTF-8 válido: no se sabe qué archivo "
+                         "escribir."));
     // The output never replaces one of the problems it is made from.
     for (const std::string& file : request.files) {
       std::error_code none;
       if (std::filesystem::equivalent(file, *request.output, none))
-        return usageError(QStringLiteral("La salida %1 es uno de los archivos de problemas.").arg(parser.value(output)));
+        return usageError(
+            QStringLiteral("La salida %1 es uno de los archivos de problemas.").arg(parser.value(output)));
     }
   }
   if (parser.isSet(origin)) request.origin = parser.value(origin).toStdString();

@@ -44,7 +44,6 @@ struct Mode {
   // offscreen platform, so that no display is needed.
   bool needsPainting = false;
   std::function<int(const Request&)> run;
-
 };
 
 // Every mode: the windows first, then the modes without a display.

@@ -40,9 +40,9 @@ namespace fs = std::filesystem;
 std::optional<std::string> AcceptedExportBytes(ConsoleDesktop& desktop, const ProblemDocument& document) {
   const TextReport report = document.exportReport();
   const std::vector<std::string> lost = CharactersWithoutWindows1252(report.text());
-  if (!lost.empty() && desktop.messageBox(LostCharactersQuestion(lost), kLostCharactersCaption,
-                                          ui::MessageButtons::OkCancel,
-                                          ui::MessageIcon::Warning) != ui::MessageResult::Ok)
+  if (!lost.empty() &&
+      desktop.messageBox(LostCharactersQuestion(lost), kLostCharactersCaption, ui::MessageButtons::OkCancel,
+                         ui::MessageIcon::Warning) != ui::MessageResult::Ok)
     return std::nullopt;
   return report.bytes();
 }
@@ -158,9 +158,8 @@ int RunSolve(const Request& request) {
       if (!WriteCommandOutput(*bytes, (fs::path(*request.output) / names[i]).string(), request.out, desktop)) worst = 1;
     } else if (request.output) {
       together += *bytes;
-    } else if (!WriteCommandOutput(
-                   TerminalText(*bytes, terminalText ? TextEncoding::Utf8 : TextEncoding::Windows1252), std::nullopt,
-                   request.out, desktop)) {
+    } else if (!WriteCommandOutput(TerminalText(*bytes, terminalText ? TextEncoding::Utf8 : TextEncoding::Windows1252),
+                                   std::nullopt, request.out, desktop)) {
       worst = 1;
     }
   }

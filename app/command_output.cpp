@@ -15,8 +15,8 @@ bool WriteCommandOutput(const std::string& bytes, const std::optional<std::strin
       return true;
     } catch (const std::runtime_error& error) {
       desktop.setSubject("");
-      desktop.messageBox("No se pudo escribir " + *path + ": " + CommandLineMessage(error), kErrorCaption, ui::MessageButtons::Ok,
-                         ui::MessageIcon::Stop);
+      desktop.messageBox("No se pudo escribir " + *path + ": " + CommandLineMessage(error), kErrorCaption,
+                         ui::MessageButtons::Ok, ui::MessageIcon::Stop);
       return false;
     }
   }

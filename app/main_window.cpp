@@ -13,27 +13,69 @@ namespace nodra {
 
 namespace {
 
-const std::vector<std::string> kAssignmentText = {
-    "", "El problema de ", "Asignación consiste ", "en asignar tareas a ", "servidores con un ",
-    "costo mínimo o con un ", "beneficio máximo.", "", "Cada servidor ", "puede trabajar sólo en ",
-    "una tarea y cada tarea ", "requiere de un solo ", "servidor."};
+const std::vector<std::string> kAssignmentText = {"",
+                                                  "El problema de ",
+                                                  "Asignación consiste ",
+                                                  "en asignar tareas a ",
+                                                  "servidores con un ",
+                                                  "costo mínimo o con un ",
+                                                  "beneficio máximo.",
+                                                  "",
+                                                  "Cada servidor ",
+                                                  "puede trabajar sólo en ",
+                                                  "una tarea y cada tarea ",
+                                                  "requiere de un solo ",
+                                                  "servidor."};
 
-const std::vector<std::string> kTransportText = {
-    "", "En el problema de ", "Transporte se tienen m ", "orígenes y n destinos. ", "Cada origen tiene una ",
-    "cantidad de mercadería ", "en oferta y cada destino ", "tiene en cambio una ", "demanda. ", "",
-    "El problema consiste", "en decidir qué cantidades ", "se enviarán desde cada ", "origen a cada destino de ",
-    "modo de minimizar el ", "costo global."};
+const std::vector<std::string> kTransportText = {"",
+                                                 "En el problema de ",
+                                                 "Transporte se tienen m ",
+                                                 "orígenes y n destinos. ",
+                                                 "Cada origen tiene una ",
+                                                 "cantidad de mercadería ",
+                                                 "en oferta y cada destino ",
+                                                 "tiene en cambio una ",
+                                                 "demanda. ",
+                                                 "",
+                                                 "El problema consiste",
+                                                 "en decidir qué cantidades ",
+                                                 "se enviarán desde cada ",
+                                                 "origen a cada destino de ",
+                                                 "modo de minimizar el ",
+                                                 "costo global."};
 
-const std::vector<std::string> kDistanceText = {
-    "", "Dentro de los ", "algoritmos de distancia ", "en redes tenemos: ", "", " * Ruta más corta de un ",
-    "origen a un destino;  ", "", " * Árbol de mínima ", "expansión: conecta ", "todos los nodos por ",
-    "medio de un árbol;", "", " * Viajante de comercio: ", "cómo recorrer todos los ", "nodos de modo de ",
-    "minimizar la distancia ", "recorrida."};
+const std::vector<std::string> kDistanceText = {"",
+                                                "Dentro de los ",
+                                                "algoritmos de distancia ",
+                                                "en redes tenemos: ",
+                                                "",
+                                                " * Ruta más corta de un ",
+                                                "origen a un destino;  ",
+                                                "",
+                                                " * Árbol de mínima ",
+                                                "expansión: conecta ",
+                                                "todos los nodos por ",
+                                                "medio de un árbol;",
+                                                "",
+                                                " * Viajante de comercio: ",
+                                                "cómo recorrer todos los ",
+                                                "nodos de modo de ",
+                                                "minimizar la distancia ",
+                                                "recorrida."};
 
-const std::vector<std::string> kFlowText = {
-    "", "El problema consiste en ", "encontrar cuál es el flujo ", "máximo que puede  ", "circular por una red ",
-    "desde el nodo origen ", "(el primero) al nodo ", "destino ", "(el último).", "", "Para esto se ingresa en ",
-    "la matriz de datos la ", "capacidad de cada arco."};
+const std::vector<std::string> kFlowText = {"",
+                                            "El problema consiste en ",
+                                            "encontrar cuál es el flujo ",
+                                            "máximo que puede  ",
+                                            "circular por una red ",
+                                            "desde el nodo origen ",
+                                            "(el primero) al nodo ",
+                                            "destino ",
+                                            "(el último).",
+                                            "",
+                                            "Para esto se ingresa en ",
+                                            "la matriz de datos la ",
+                                            "capacidad de cada arco."};
 
 template <class Window>
 void OpenProblemWindow() {
@@ -130,8 +172,7 @@ MainWindow::MainWindow() : ui::Form("Form1") {
 
 void MainWindow::buildComponents() {
   // The design is never rescaled to the screen, so only the seed matters here.
-  random_.seed(static_cast<std::mt19937::result_type>(
-      std::chrono::system_clock::now().time_since_epoch().count()));
+  random_.seed(static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 void MainWindow::assignmentClicked() { OpenProblemWindow<AssignmentWindow>(); }
@@ -155,7 +196,8 @@ void MainWindow::animate(int r) {
   switch (r) {
     case 0: assignmentOverlay.setVisible(!assignmentOverlay.visible()); break;
     case 1:
-      transportButton.setLayout(transportButton.layout() == ui::GlyphLayout::Left ? ui::GlyphLayout::Right : ui::GlyphLayout::Left);
+      transportButton.setLayout(transportButton.layout() == ui::GlyphLayout::Left ? ui::GlyphLayout::Right
+                                                                                  : ui::GlyphLayout::Left);
       break;
     case 2: distanceOverlay.setVisible(!distanceOverlay.visible()); break;
     case 3: flowOverlay.setVisible(!flowOverlay.visible()); break;

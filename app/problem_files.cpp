@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "app/problem_kinds.h"
-#include "workspace/windows/show_message.h"
 #include "workspace/problem_file_opener.h"
+#include "workspace/windows/show_message.h"
 
 namespace nodra {
 

@@ -11,8 +11,7 @@
 namespace nodra {
 
 const std::vector<const ProblemKind*>& ProblemKinds() {
-  static const std::vector<const ProblemKind*> kinds{&FlowKind(), &AssignmentKind(), &TransportKind(),
-                                                     &DistanceKind()};
+  static const std::vector<const ProblemKind*> kinds{&FlowKind(), &AssignmentKind(), &TransportKind(), &DistanceKind()};
   return kinds;
 }
 

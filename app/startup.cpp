@@ -15,7 +15,7 @@ void StartNodra(ui::Application& app, const std::vector<std::string>& files) {
   main.onFilesDropped = [](const std::vector<std::string>& paths) {
     for (const std::string& path : paths) OpenInWindowOfItsKind(path);
   };
-  app.createForm<AboutBox>();              // hidden until asked for
+  app.createForm<AboutBox>();  // hidden until asked for
   main.show();
   for (const std::string& file : files) OpenProblemFile(app, file);
 }

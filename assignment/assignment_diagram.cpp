@@ -59,8 +59,8 @@ NetworkDiagram BuildAssignmentDiagram(const AssignmentProblem& problem, const As
   }
   if (result && !step) {
     const std::string word = problem.objective == Objective::Maximize ? "Beneficio" : "Costo";
-    d.title = result->status == AssignmentStatus::Optimal ? word + " total: " + typed.decimal(total)
-                                                           : "Problema infactible";
+    d.title =
+        result->status == AssignmentStatus::Optimal ? word + " total: " + typed.decimal(total) : "Problema infactible";
   }
   return d;
 }

@@ -5,8 +5,8 @@
 
 #include "assignment/assignment_diagram.h"
 #include "assignment/assignment_export.h"
-#include "assignment/assignment_kind.h"
 #include "assignment/assignment_grid.h"
+#include "assignment/assignment_kind.h"
 #include "assignment/assignment_steps.h"
 #include "workspace/messages.h"
 #include "workspace/new_problem.h"
@@ -28,12 +28,28 @@ const char* const kDefaultComment[30] = {"El problema de Asignación consiste en
                                          "Si, en cambio, hay más servidores ",
                                          "que tareas, quedará un servidor sin ",
                                          "asignar.",
-                                         "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         ""};
 
 // Five tasks, five servers, Minimizar: 6 x 6 cells.
 ProblemSnapshot NewAssignmentProblem() {
-  NewProblem p(AssignmentDocument::NewComment(),
-               {assignment::kTaskRange.resetText, assignment::kServerRange.resetText}, {1, 0}, 6, 6);
+  NewProblem p(AssignmentDocument::NewComment(), {assignment::kTaskRange.resetText, assignment::kServerRange.resetText},
+               {1, 0}, 6, 6);
   assignment::FillAssignmentGridDefaults(p);
   return p.snapshot();
 }
@@ -125,8 +141,8 @@ NetworkDiagram AssignmentDocument::networkDiagram(int step) const {
 
 TextReport AssignmentDocument::exportReport() const {
   TextReport report;
-  assignment::WriteAssignmentReport(
-      report, {commentLines(), objective(), gridTexts(), solution_.texts(), solution_.value});
+  assignment::WriteAssignmentReport(report,
+                                    {commentLines(), objective(), gridTexts(), solution_.texts(), solution_.value});
   return report;
 }
 

@@ -65,7 +65,7 @@ class AssignmentDocument : public ProblemDocument {
   };
   std::optional<Calculated> calculated_;
   std::optional<assignment::AssignmentProblem> read_;  // read, not yet solved
-  SolutionTable solution_;  // after calculate()
+  SolutionTable solution_;                             // after calculate()
 };
 
 }  // namespace nodra

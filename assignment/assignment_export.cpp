@@ -4,7 +4,6 @@ namespace nodra::assignment {
 
 namespace {
 
-
 // The pairs whose solution cell is exactly "1", row by row: server label TAB task label.
 void WriteAssignedPairs(TextReport& report, const GridTexts& solution) {
   for (int r = 1; r < solution.rows; ++r)
@@ -24,8 +23,7 @@ void WriteAssignmentReport(TextReport& report, const AssignmentReportData& data)
   WriteCommentBlock(report, data.commentLines);
   report.endLine();
   report.endLine();
-  report.writeLine(data.objective == Objective::Minimize ? "Objetivo: Minimización"
-                                                         : "Objetivo: Maximización");
+  report.writeLine(data.objective == Objective::Minimize ? "Objetivo: Minimización" : "Objetivo: Maximización");
   report.endLine();
   report.writeLine("Matriz de datos:");
   WriteGridRows(report, data.costs);

@@ -17,8 +17,8 @@ namespace nodra::assignment {
 struct AssignmentReportData {
   std::vector<std::string> commentLines;  // the comment memo's lines
   Objective objective = Objective::Minimize;
-  GridTexts costs;     // the cost grid
-  GridTexts solution;  // the solution grid
+  GridTexts costs;        // the cost grid
+  GridTexts solution;     // the solution grid
   std::string valueText;  // the value label's text
 };
 

@@ -45,7 +45,8 @@ CellEdit EditCostCell(int col, int row, std::string_view value);
 inline constexpr SizeRange kTaskRange{2, 50, "El número de tareas debe ser un número entre 2 y 50", "5"};
 inline constexpr SizeRange kServerRange{2, 50, "El número de servidores debe ser un número entre 2 y 50", "5"};
 
-// The first size outside its range, tasks first; none when both are accepted. The sizes are the grid's counts minus the label row or column.
+// The first size outside its range, tasks first; none when both are accepted. The sizes are the grid's counts minus the
+// label row or column.
 std::optional<SizeRefusal> CheckAssignmentSizes(int tasks, int servers);
 
 // The problem as the grid holds it: one value per server (row) and task (column),
@@ -55,8 +56,8 @@ struct AssignmentProblem {
   int servers = 0;
   int tasks = 0;
   Objective objective = Objective::Minimize;
-  Matrix<Extended> values;     // (servers + 1) x (tasks + 1), indices from 1
-  Matrix<std::string> texts;   // the same cells as typed
+  Matrix<Extended> values;    // (servers + 1) x (tasks + 1), indices from 1
+  Matrix<std::string> texts;  // the same cells as typed
 };
 
 struct AssignmentReading {

@@ -19,9 +19,10 @@ const ProblemKind& AssignmentKind() {
       .helpContext = 100,
       .calculatesOnOpen = true,
       .randomLimits = assignment::kAssignmentRandomLimits,
-      .generateRandom = [](const RandomProblemOptions& o) {
-        return std::optional<GeneratedProblem>(assignment::GenerateAssignmentProblem(o));
-      },
+      .generateRandom =
+          [](const RandomProblemOptions& o) {
+            return std::optional<GeneratedProblem>(assignment::GenerateAssignmentProblem(o));
+          },
       .createDocument = []() -> std::unique_ptr<ProblemDocument> { return std::make_unique<AssignmentDocument>(); },
       .createWindow = [](ui::Application& app) -> ProblemWindow& { return app.createForm<AssignmentWindow>(); },
   };

@@ -20,8 +20,7 @@ PreparedAssignment StoreCosts(const AssignmentProblem& problem) {
   return p;
 }
 
-void PenalizeForbidden(Objective objective, int n, const Matrix<Real6>& enteredCosts,
-                       Matrix<Real6>& workCosts) {
+void PenalizeForbidden(Objective objective, int n, const Matrix<Real6>& enteredCosts, Matrix<Real6>& workCosts) {
   if (objective == Objective::Minimize) {
     Real6 m = 0.0L;
     for (int i = 1; i <= n; ++i)

@@ -39,8 +39,7 @@ PreparedAssignment StoreCosts(const AssignmentProblem& problem);
 
 // Minimising: a forbidden pair costs the largest cost plus 100. Maximising: a
 // forbidden pair gets benefit 0 and every other element one more.
-void PenalizeForbidden(Objective objective, int n, const Matrix<Real6>& enteredCosts,
-                       Matrix<Real6>& workCosts);
+void PenalizeForbidden(Objective objective, int n, const Matrix<Real6>& enteredCosts, Matrix<Real6>& workCosts);
 
 // Benefit b becomes cost max - b, so the largest benefit costs 0.
 void BenefitsToCosts(int n, Matrix<Real6>& workCosts);

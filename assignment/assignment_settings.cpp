@@ -1,7 +1,6 @@
 #include "assignment/assignment_settings.h"
 
 #include "assignment/assignment_kind.h"
-
 #include "workspace/numbers.h"
 
 namespace nodra::assignment {

@@ -79,7 +79,9 @@ std::string Plural(std::size_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-std::string Cell(const Context& c, int i, int j) { return "(" + c.rowNames[std::size_t(i)] + ", " + c.columnNames[std::size_t(j)] + ")"; }
+std::string Cell(const Context& c, int i, int j) {
+  return "(" + c.rowNames[std::size_t(i)] + ", " + c.columnNames[std::size_t(j)] + ")";
+}
 
 // The role a cell of the square has before any mark: forbidden, dummy or none.
 CellRole BaseRole(const Context& c, int i, int j) {
@@ -133,8 +135,9 @@ Step CostsStep(const Context& c) {
   Step s;
   s.title = "Matriz de costos";
   const char* what = c.maximise() ? "beneficio" : "costo";
-  s.blocks.push_back(StepBlock::Sentence(std::string("Cada fila es un servidor y cada columna una tarea; cada elemento es el ") +
-                                         what + " de darle esa tarea a ese servidor."));
+  s.blocks.push_back(
+      StepBlock::Sentence(std::string("Cada fila es un servidor y cada columna una tarea; cada elemento es el ") +
+                          what + " de darle esa tarea a ese servidor."));
   s.blocks.push_back(StepBlock::Of(SquareTable(
       c, c.maximise() ? "Beneficios" : "Costos", [&](int i, int j) { return TypedText(c, i, j); },
       [&](int i, int j) { return BaseRole(c, i, j); })));
@@ -209,7 +212,8 @@ Step ReductionStep(const Context& c, const StepRef& ref) {
            : "A cada columna se le resta su menor elemento; la cantidad restada está debajo de la columna. "
              "Ahora cada fila y cada columna tiene al menos un cero."));
   const Matrix<Real6> m = ReplayHungarian(c.n, solve.costs, trace, 0, rows);
-  StepTable t = MatrixTable(c, rows ? "Matriz después de reducir las filas" : "Matriz después de reducir las columnas", m);
+  StepTable t =
+      MatrixTable(c, rows ? "Matriz después de reducir las filas" : "Matriz después de reducir las columnas", m);
   if (rows) {
     t.rows[0].push_back({"Restado", CellRole::Heading});
     for (int i = 1; i <= c.n; ++i)
@@ -392,9 +396,10 @@ Step SecondSolveStep(const Context& c) {
   for (int i = 1; i <= c.n; ++i)
     if (c.forbidden(i, stars.starOfRow[std::size_t(i)])) used.push_back(Cell(c, i, stars.starOfRow[std::size_t(i)]));
   s.blocks.push_back(StepBlock::Of(FinalTable(c, c.solves[0], "Ceros marcados al terminar")));
-  s.blocks.push_back(StepBlock::Sentence(
-      "La asignación hallada usa " + std::string(used.size() == 1 ? "la pareja prohibida " : "las parejas prohibidas ") +
-      JoinNames(used) + ": la penalización no bastó para evitarla."));
+  s.blocks.push_back(
+      StepBlock::Sentence("La asignación hallada usa " +
+                          std::string(used.size() == 1 ? "la pareja prohibida " : "las parejas prohibidas ") +
+                          JoinNames(used) + ": la penalización no bastó para evitarla."));
   const Matrix<Real6>& costs = c.solves[1].costs;
   Extended spread = 0, penalty = 0;
   for (int i = 1; i <= c.n; ++i)
@@ -602,13 +607,12 @@ Step PricesStep(const Context& c) {
         StepBlock::Key("v[" + c.columnNames[std::size_t(j)] + "] = " + c.typed.decimal(c.prices.v[std::size_t(j)])));
   const std::string total = c.typed.decimal(c.prices.total);
   s.blocks.push_back(StepBlock::Sentence(
-      c.maximise()
-          ? "En cada pareja permitida u + v ≥ beneficio, y en cada pareja asignada u + v = beneficio. Por eso "
-            "ninguna asignación da más que la suma de todos los u y v, " + total +
-                ", y la asignación hallada da exactamente eso: es óptima."
-          : "En cada pareja permitida u + v ≤ costo, y en cada pareja asignada u + v = costo. Por eso toda "
-            "asignación cuesta al menos la suma de todos los u y v, " + total +
-                ", y la asignación hallada cuesta exactamente eso: es óptima."));
+      c.maximise() ? "En cada pareja permitida u + v ≥ beneficio, y en cada pareja asignada u + v = beneficio. Por eso "
+                     "ninguna asignación da más que la suma de todos los u y v, " +
+                         total + ", y la asignación hallada da exactamente eso: es óptima."
+                   : "En cada pareja permitida u + v ≤ costo, y en cada pareja asignada u + v = costo. Por eso toda "
+                     "asignación cuesta al menos la suma de todos los u y v, " +
+                         total + ", y la asignación hallada cuesta exactamente eso: es óptima."));
   return s;
 }
 
@@ -807,8 +811,8 @@ std::string FoldSummary(const Context& c, StepRange left) {
     text += " con " + Plural(std::size_t(shape.stars), "cero marcado", "ceros marcados") + " y " +
             Plural(std::size_t(shape.lines), "línea", "líneas") + " de cobertura";
   } else {
-    text += " con " + (fewest == most ? std::to_string(most) : "de " + std::to_string(fewest) + " a " +
-                                                                  std::to_string(most)) +
+    text += " con " +
+            (fewest == most ? std::to_string(most) : "de " + std::to_string(fewest) + " a " + std::to_string(most)) +
             " ceros marcados";
   }
   if (exchanges > 0) text += " (" + std::to_string(exchanges) + " con intercambios)";

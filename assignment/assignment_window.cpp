@@ -5,9 +5,9 @@
 #include "assignment/assignment_export.h"
 #include "assignment/assignment_kind.h"
 #include "assignment/assignment_settings.h"
-#include "workspace/windows/show_message.h"
-#include "workspace/windows/problem_grid.h"
 #include "workspace/text_report.h"
+#include "workspace/windows/problem_grid.h"
+#include "workspace/windows/show_message.h"
 
 namespace nodra {
 
@@ -67,7 +67,9 @@ void AssignmentWindow::newClicked() {
 
 void AssignmentWindow::taskCountChanged() { ApplySizeText(costs, taskCount.text(), assignment::kAssignmentTasks); }
 
-void AssignmentWindow::serverCountChanged() { ApplySizeText(costs, serverCount.text(), assignment::kAssignmentServers); }
+void AssignmentWindow::serverCountChanged() {
+  ApplySizeText(costs, serverCount.text(), assignment::kAssignmentServers);
+}
 
 void AssignmentWindow::taskCountExited() {
   if (auto refusal = CheckSize(costs.colCount() - 1, assignment::kTaskRange)) refuseSize(taskCount, *refusal);

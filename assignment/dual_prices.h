@@ -25,9 +25,9 @@ namespace nodra::assignment {
 // The costs of the square as typed, exactly: each an integer count of 10^scale.
 struct TypedCosts {
   int n = 0;
-  int scale = 0;                    // the common unit is 10^scale, scale <= 0
-  Matrix<BigInteger> units;         // (n + 1) x (n + 1), indices 1..n; dummies 0
-  Matrix<unsigned char> allowed;    // 0 for a forbidden pair
+  int scale = 0;                  // the common unit is 10^scale, scale <= 0
+  Matrix<BigInteger> units;       // (n + 1) x (n + 1), indices 1..n; dummies 0
+  Matrix<unsigned char> allowed;  // 0 for a forbidden pair
   // A count of the common unit written as a decimal: "-12.5", "0", "100".
   std::string decimal(const BigInteger& units) const;
 };

@@ -9,7 +9,11 @@
 namespace nodra::assignment {
 
 HungarianMethod::HungarianMethod(int n, const Matrix<Real6>& costs, HungarianTrace* trace)
-    : n_(n), costs_(n, costs), trace_(trace), starOfRow_(std::size_t(n + 1)), starOfColumn_(std::size_t(n + 1)),
+    : n_(n),
+      costs_(n, costs),
+      trace_(trace),
+      starOfRow_(std::size_t(n + 1)),
+      starOfColumn_(std::size_t(n + 1)),
       crossedOfRow_(std::size_t(n + 1)),
       labelledFrom_(std::size_t(n + 1)) {
   assert(costs.rows() > n && costs.cols() > n);
@@ -157,9 +161,9 @@ int HungarianMethod::star() {
   // Every zero is starred or crossed at the end: the rows without a star keep all
   // theirs crossed.
   std::copy(zerosOfRow.begin(), zerosOfRow.end(), crossedOfRow_.begin());
-  starredRows_ = kStarring[planes](n_, zerosOfRow.data(), costs_.zerosOfColumns().data(), rowCounts.planes(),
-                                   columnCounts.planes(), starOfRow_.data(), starOfColumn_.data(),
-                                   crossedOfRow_.data());
+  starredRows_ =
+      kStarring[planes](n_, zerosOfRow.data(), costs_.zerosOfColumns().data(), rowCounts.planes(),
+                        columnCounts.planes(), starOfRow_.data(), starOfColumn_.data(), crossedOfRow_.data());
   starCount_ = Count(starredRows_);
   return starCount_;
 }

@@ -19,11 +19,10 @@
 // last labels while the stars stay), an adjustment O(n^2) where the elements must be
 // rounded and otherwise O(n) plus O(n) per row labelled since the last one (see
 // working_costs.h); plus O(n^2) per star gained by an exchange (at most n/2 per
-// starring: greedy starring finds at least half of what fits). An adjustment with fewer than n covering lines raises the
-// reduced total by h times the excess of labelled rows over labelled columns; after
-// n^2 adjustments only such ones are taken (an exchange comes first otherwise). The
-// number of adjustments depends on the costs, in practice a few per missing star;
-// costs i * j at n = 50 take 1176. n lies in 1..63.
+// starring: greedy starring finds at least half of what fits). An adjustment with fewer than n covering lines raises
+// the reduced total by h times the excess of labelled rows over labelled columns; after n^2 adjustments only such ones
+// are taken (an exchange comes first otherwise). The number of adjustments depends on the costs, in practice a few per
+// missing star; costs i * j at n = 50 take 1176. n lies in 1..63.
 //
 // Arithmetic is extended precision and every stored element is rounded to Real6;
 // a zero is an element exactly equal to 0, comparisons read the stored values.
@@ -80,8 +79,8 @@ class HungarianMethod {
   // What the phases leave.
   int size() const { return n_; }
   int starCount() const { return starCount_; }
-  int coveringSteps() const { return coveringSteps_; }  // adjustments made by run()
-  int exchanges() const { return exchanges_; }          // stars gained over greedy starring
+  int coveringSteps() const { return coveringSteps_; }               // adjustments made by run()
+  int exchanges() const { return exchanges_; }                       // stars gained over greedy starring
   int starInRow(int i) const { return starOfRow_[std::size_t(i)]; }  // its column, 0 for none
   Mark mark(int i, int j) const;
   Matrix<Mark> marks() const;  // (n + 1) x (n + 1), indices 1..n

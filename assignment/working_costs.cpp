@@ -33,9 +33,14 @@ int FractionDigits(double v) {
 }  // namespace
 
 WorkingCosts::WorkingCosts(int n, const Matrix<Real6>& costs)
-    : n_(n), cost_(std::size_t(n + 1) * std::size_t(n + 1)), rowOffset_(std::size_t(n + 1)),
-      columnOffset_(std::size_t(n + 1)), zerosOfRow_(std::size_t(n + 1)), zerosOfColumn_(std::size_t(n + 1)),
-      columnLeast_(std::size_t(n + 1)), columnShift_(std::size_t(n + 1)) {
+    : n_(n),
+      cost_(std::size_t(n + 1) * std::size_t(n + 1)),
+      rowOffset_(std::size_t(n + 1)),
+      columnOffset_(std::size_t(n + 1)),
+      zerosOfRow_(std::size_t(n + 1)),
+      zerosOfColumn_(std::size_t(n + 1)),
+      columnLeast_(std::size_t(n + 1)),
+      columnShift_(std::size_t(n + 1)) {
   if (n < 1 || n > 63) throw std::invalid_argument("assignment square sizes lie in 1..63");
   uncoveredColumns_.reserve(std::size_t(n));
   labelledColumns_.reserve(std::size_t(n));
@@ -271,9 +276,8 @@ double WorkingCosts::smallestUncoveredValue(LineSet labelledRows, LineSet labell
           [&](int i) { LowerTo(least, row(i), offsetsTotal_ - rowOffset_[std::size_t(i)], n_); });
   leastRows_ = labelledRows;
   // Only the columns labelled since have changed their offsets.
-  ForEach(shiftsToSet, [&](int j) {
-    shift[j] = Has(labelledColumns, j) ? kOutOfReach : -columnOffset_[std::size_t(j)];
-  });
+  ForEach(shiftsToSet,
+          [&](int j) { shift[j] = Has(labelledColumns, j) ? kOutOfReach : -columnOffset_[std::size_t(j)]; });
   shiftColumns_ = labelledColumns;
   leastUncovered_ = SmallestShifted(least, shift, n_);
   return std::min(leastUncovered_ - offsetsTotal_, NoneUncovered());

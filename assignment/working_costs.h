@@ -62,9 +62,7 @@ class WorkingCosts {
   double* row(int i) { return cost_.data() + std::size_t(i) * std::size_t(n_ + 1); }
 
   // The element as held: the stored value times the scale.
-  double scaled(int i, int j) const {
-    return at(i, j) - rowOffset_[std::size_t(i)] - columnOffset_[std::size_t(j)];
-  }
+  double scaled(int i, int j) const { return at(i, j) - rowOffset_[std::size_t(i)] - columnOffset_[std::size_t(j)]; }
   void subtractFromLine(double* first, std::size_t stride, double m);
   void leaveIntegralPath();
   void findZeros() const;

@@ -88,12 +88,10 @@ const std::vector<Family>& Families() {
   static const std::vector<Family> all = {
       {"random_min", [](int n) { return Random(n, Objective::Minimize, ValueKind::Decimals, 1); }},
       {"random_max", [](int n) { return Random(n, Objective::Maximize, ValueKind::Decimals, 2); }},
-      {"costs_i_j", [](int n) {
-         return FromValues(n, Objective::Minimize, [](int i, int j) { return (long double)(i * j); });
-       }},
-      {"costs_i_j_half", [](int n) {
-         return FromValues(n, Objective::Minimize, [](int i, int j) { return i * j + 0.5L; });
-       }},
+      {"costs_i_j",
+       [](int n) { return FromValues(n, Objective::Minimize, [](int i, int j) { return (long double)(i * j); }); }},
+      {"costs_i_j_half",
+       [](int n) { return FromValues(n, Objective::Minimize, [](int i, int j) { return i * j + 0.5L; }); }},
       {"forbidden_90_second_solve", [](int n) { return MostlyForbidden(n, 5); }},
       {"all_equal", [](int n) { return Random(n, Objective::Minimize, ValueKind::AllEqual, 3); }},
       {"random_0_1_2", [](int n) { return Random(n, Objective::Minimize, ValueKind::SmallIntegers, 4); }},
@@ -105,8 +103,7 @@ template <class Call>
 double MicrosecondsPerCall(const Call& call, int repetitions) {
   const auto start = std::chrono::steady_clock::now();
   for (int k = 0; k < repetitions; ++k) call();
-  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
-         repetitions;
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / repetitions;
 }
 
 // A headless assignment window holding the instance, as after typing it.
@@ -139,15 +136,14 @@ void BM_Assignment(benchmark::State& state, const Family* family) {
   const AssignmentReading read = ReadAssignment(n, n, objective, cell);
   const AssignmentResult result = SolveAssignment(read.problem);
   const AssignmentLabels labels = ReadAssignmentLabels(n, n, cell);
-  const double readUs = MicrosecondsPerCall(
-      [&] { benchmark::DoNotOptimize(ReadAssignment(n, n, objective, cell)); }, repetitions);
+  const double readUs =
+      MicrosecondsPerCall([&] { benchmark::DoNotOptimize(ReadAssignment(n, n, objective, cell)); }, repetitions);
   const double solveUs =
       MicrosecondsPerCall([&] { benchmark::DoNotOptimize(SolveAssignment(read.problem)); }, repetitions);
-  const double presentUs = result.status == AssignmentStatus::Optimal
-                               ? MicrosecondsPerCall(
-                                     [&] { benchmark::DoNotOptimize(PresentAssignment(result, labels)); },
-                                     repetitions)
-                               : 0;
+  const double presentUs =
+      result.status == AssignmentStatus::Optimal
+          ? MicrosecondsPerCall([&] { benchmark::DoNotOptimize(PresentAssignment(result, labels)); }, repetitions)
+          : 0;
   const double lemonUs =
       MicrosecondsPerCall([&] { benchmark::DoNotOptimize(LemonOptimum(inst.numeric)); }, repetitions);
   state.counters["read_us"] = readUs;
@@ -156,9 +152,8 @@ void BM_Assignment(benchmark::State& state, const Family* family) {
   state.counters["lemon_us"] = lemonUs;
   state.counters["solve_vs_lemon"] = solveUs / lemonUs;
   state.counters["second_solve"] = result.penaltyRaised;
-  state.SetLabel(result.status == AssignmentStatus::Optimal
-                     ? "optimal" + FormatAssignmentValue(result.total)
-                     : "infeasible");
+  state.SetLabel(result.status == AssignmentStatus::Optimal ? "optimal" + FormatAssignmentValue(result.total)
+                                                            : "infeasible");
 }
 
 // The steps of costs i * j at 50 x 50 (1,176 covering steps): the document built

@@ -119,7 +119,8 @@ void BM_DistanceCalculate(benchmark::State& state, DistanceModel model) {
   const AllowedLinks links(n, grid);
   if (model == DistanceModel::ShortestRoute) {
     // Floyd computes every pair: it is set against Dijkstra from every origin.
-    const double floydUs = MicrosecondsPerCall([&] { benchmark::DoNotOptimize(FloydRoutes(n, read.matrices.working)); });
+    const double floydUs =
+        MicrosecondsPerCall([&] { benchmark::DoNotOptimize(FloydRoutes(n, read.matrices.working)); });
     state.counters["floyd_us"] = floydUs;
     state.counters["floyd_x_lemon_all_pairs"] = floydUs / LemonAllPairsMicroseconds(links);
   } else if (model == DistanceModel::SpanningTree) {
@@ -155,7 +156,9 @@ void Sweep(benchmark::internal::Benchmark* b) {
     for (int family = 0; family < int(std::size(kFamilies)); ++family) b->Args({n, family});
 }
 
-BENCHMARK_CAPTURE(BM_DistanceCalculate, routes, DistanceModel::ShortestRoute)->Apply(Sweep)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DistanceCalculate, routes, DistanceModel::ShortestRoute)
+    ->Apply(Sweep)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_DistanceCalculate, tree, DistanceModel::SpanningTree)->Apply(Sweep)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_DistanceCalculate, tour, DistanceModel::SalesmanTour)->Apply(Sweep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TourLowerBound)->ArgsProduct({{10, 20, 30, 40, 50}, {0, 1}})->Unit(benchmark::kMillisecond);

@@ -27,8 +27,8 @@
 #include "flow/flow_window.h"
 #include "flow/max_flow.h"
 #include "support/fake_desktop.h"
-#include "window_timing.h"
 #include "ui/toolkit.h"
+#include "window_timing.h"
 #include "workspace/math/exact_decimal.h"
 #include "workspace/numbers.h"
 
@@ -39,8 +39,7 @@ using namespace nodra::flow;
 using nodra::flow::testing::CapacityGrid;
 
 enum Family { kRandom, kIntegers, kDecimals, kTwoDecimals, kLarge, kSparse, kLayered };
-const char* const kFamilyNames[] = {"random", "integers", "decimals", "two_decimals",
-                                    "large_1e7", "sparse", "layered"};
+const char* const kFamilyNames[] = {"random", "integers", "decimals", "two_decimals", "large_1e7", "sparse", "layered"};
 
 // Capacity texts as a student types them (or as FormatNumber writes them).
 CapacityGrid Instance(Family family, int n) {
@@ -123,7 +122,7 @@ long double LemonPreflow(const FlowProblem& problem) {
       if (i != j && problem.capacity(i, j) > 0)
         cap[g.addArc(node[std::size_t(i)], node[std::size_t(j)])] = problem.capacity(i, j);
   lemon::Preflow<lemon::SmartDigraph, lemon::SmartDigraph::ArcMap<long double>> preflow(g, cap, node[1],
-                                                                                          node[std::size_t(n)]);
+                                                                                        node[std::size_t(n)]);
   preflow.run();
   return preflow.flowValue();
 }

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "transport/transport_instances.h"  // tests/transport
-#include "window_timing.h"
 #include "transport/transport_steps.h"
 #include "transport/transport_trace.h"
+#include "window_timing.h"
 
 namespace {
 
@@ -63,10 +63,10 @@ void BM_TransportCalculate(benchmark::State& state) {
     benchmark::DoNotOptimize(
         ReadTransport(desk.reader(), desk.costs.rowCount(), desk.costs.colCount(), ObjectiveOf(maximise)));
   });
-  const double solve = FastestMillisecondsPerRun([&](int r) { benchmark::DoNotOptimize(SolveTransport(inputs[pick(r)].problem)); });
-  const double present = FastestMillisecondsPerRun([&](int r) {
-    benchmark::DoNotOptimize(PresentTransport(solutions[pick(r)], desks[pick(r)]->reader()));
-  });
+  const double solve =
+      FastestMillisecondsPerRun([&](int r) { benchmark::DoNotOptimize(SolveTransport(inputs[pick(r)].problem)); });
+  const double present = FastestMillisecondsPerRun(
+      [&](int r) { benchmark::DoNotOptimize(PresentTransport(solutions[pick(r)], desks[pick(r)]->reader())); });
   auto runLemon = [&](int r) {
     LemonTransport network(problems[pick(r)]);
     benchmark::DoNotOptimize(network.run());
@@ -112,10 +112,13 @@ void BM_TransportSteps(benchmark::State& state) {
   double bytes = 0;
   for (const MethodRun& run : trace->runs)
     for (const PivotRecord& p : run.pivots)
-      bytes += double(sizeof(PivotRecord) + p.potentials.size() * sizeof(PotentialRecord) + p.loop.size() * sizeof(Route));
+      bytes +=
+          double(sizeof(PivotRecord) + p.potentials.size() * sizeof(PotentialRecord) + p.loop.size() * sizeof(Route));
   const int middle = document.stepCount() / 2, last = document.stepCount() - 1;
-  state.counters["middle_step_ms"] = FastestMillisecondsPerRun([&](int) { benchmark::DoNotOptimize(document.step(middle).blocks.size()); });
-  state.counters["last_step_ms"] = FastestMillisecondsPerRun([&](int) { benchmark::DoNotOptimize(document.step(last).blocks.size()); });
+  state.counters["middle_step_ms"] =
+      FastestMillisecondsPerRun([&](int) { benchmark::DoNotOptimize(document.step(middle).blocks.size()); });
+  state.counters["last_step_ms"] =
+      FastestMillisecondsPerRun([&](int) { benchmark::DoNotOptimize(document.step(last).blocks.size()); });
   state.counters["steps"] = document.stepCount();
   state.counters["trace_kb"] = bytes / 1024;
   state.SetLabel(family.name);

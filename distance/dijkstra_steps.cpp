@@ -28,7 +28,10 @@ StepTable LabelTable(const std::vector<std::string>& names, const DijkstraStep& 
     const CellRole role = int(v) == s.fixed ? CellRole::Chosen : updated ? CellRole::Improved : CellRole::None;
     table.rows.push_back({{names[v], CellRole::Heading},
                           {reached ? Amount(s.label[v]) : "∞", role},
-                          {!reached ? "—" : s.isFixed[v] ? "fija" : "temporal", role}});
+                          {!reached       ? "—"
+                           : s.isFixed[v] ? "fija"
+                                          : "temporal",
+                           role}});
   }
   return table;
 }
@@ -91,8 +94,10 @@ StepsDocument BuildDijkstraSteps(std::shared_ptr<const SolvedDistanceProblem> pr
       const DijkstraStep& s = method->steps()[std::size_t(index - 1)];
       std::string updated;
       for (std::size_t u = 0; u < s.updated.size(); ++u)
-        updated += (u == 0 ? "" : u + 1 == s.updated.size() ? " y " : ", ") + nm[std::size_t(s.updated[u])] +
-                   " (d = " + Amount(s.label[std::size_t(s.updated[u])]) + ")";
+        updated += (u == 0                      ? ""
+                    : u + 1 == s.updated.size() ? " y "
+                                                : ", ") +
+                   nm[std::size_t(s.updated[u])] + " (d = " + Amount(s.label[std::size_t(s.updated[u])]) + ")";
       step.blocks.push_back(StepBlock::Sentence(
           updated.empty() ? "Pasar por " + nm[std::size_t(s.fixed)] + " no baja ninguna etiqueta."
                           : "Pasando por " + nm[std::size_t(s.fixed)] + " bajan las etiquetas de " + updated + "."));
@@ -103,8 +108,8 @@ StepsDocument BuildDijkstraSteps(std::shared_ptr<const SolvedDistanceProblem> pr
     for (int v = 1; v <= n; ++v) {
       if (v == p.origin) continue;
       const std::vector<int> path = method->path(v);
-      step.blocks.push_back(StepBlock::Key("d[" + nm[std::size_t(v)] + "] = " +
-                                           (path.empty() ? "∞" : Amount(method->dist(v))) +
+      step.blocks.push_back(StepBlock::Key("d[" + nm[std::size_t(v)] +
+                                           "] = " + (path.empty() ? "∞" : Amount(method->dist(v))) +
                                            (path.empty() ? ": no se alcanza" : ": " + Chain(nm, path))));
       for (const Route& r : solution->routes.routes)
         if (r.node == v && r.nodes != path) differs = true;
@@ -118,8 +123,7 @@ StepsDocument BuildDijkstraSteps(std::shared_ptr<const SolvedDistanceProblem> pr
           "Alguna ruta no es la de la ventana de resultados (otra de igual costo): las distancias son las mismas."));
     return step;
   };
-  return StepsDocument("Ruta más corta desde " + (*names)[std::size_t(problem->origin)] + " (Dijkstra)", titles,
-                       build);
+  return StepsDocument("Ruta más corta desde " + (*names)[std::size_t(problem->origin)] + " (Dijkstra)", titles, build);
 }
 
 }  // namespace nodra::distance

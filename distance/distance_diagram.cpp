@@ -77,9 +77,9 @@ void DrawRoutes(Drawing& d, const SolvedDistanceProblem& p, const DistanceSoluti
     for (int j = 1; j <= n; ++j)
       d.diagram.nodes[std::size_t(j - 1)].text =
           from[std::size_t(j)] < kRouteLimit ? "d = " + steps::Amount(from[std::size_t(j)]) : "d = ∞";
-    d.diagram.title = step == 0 ? "Distancias desde " + names[std::size_t(o)] + ": los enlaces directos"
-                                : "Distancias desde " + names[std::size_t(o)] + " pasando hasta por " +
-                                      names[std::size_t(step)];
+    d.diagram.title =
+        step == 0 ? "Distancias desde " + names[std::size_t(o)] + ": los enlaces directos"
+                  : "Distancias desde " + names[std::size_t(o)] + " pasando hasta por " + names[std::size_t(step)];
     return;
   }
   if (s.negativeCycle()) {
@@ -142,15 +142,16 @@ void DrawTour(Drawing& d, const DistanceSolution& s, const DistanceTrace& trace,
   for (std::size_t t = 1; t < tour.size(); ++t) {
     const int a = tour[t - 1], b = tour[t];
     if (a == b) continue;  // a tour of one node
-    const bool fresh = partial && step >= 1 &&
-                       (b == trace.insertions[std::size_t(step - 1)].node || a == trace.insertions[std::size_t(step - 1)].node);
+    const bool fresh =
+        partial && step >= 1 &&
+        (b == trace.insertions[std::size_t(step - 1)].node || a == trace.insertions[std::size_t(step - 1)].node);
     d.mark(a, b, fresh ? ArcRole::OnPath : ArcRole::Solution);
   }
   if (partial) {
     d.diagram.title = "Recorrido hasta el paso " + FormatInteger(step);
   } else {
     d.diagram.title = s.tour.status == TourResult::Status::Tour ? "Longitud: " + steps::Amount(s.tour.total)
-                                                                 : "El recorrido usa enlaces prohibidos";
+                                                                : "El recorrido usa enlaces prohibidos";
   }
 }
 

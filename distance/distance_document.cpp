@@ -1,16 +1,11 @@
-#include <memory>
-
-#include "distance/dijkstra_steps.h"
-#include "distance/insertion_heuristic_steps.h"
-#include "distance/kruskal_steps.h"
-#include "distance/nearest_neighbour_steps.h"
-#include "distance/two_opt_steps.h"
 #include "distance/distance_document.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "distance/cost_cell_rules.h"
+#include "distance/dijkstra_steps.h"
 #include "distance/distance_diagram.h"
 #include "distance/distance_export.h"
 #include "distance/distance_kind.h"
@@ -18,7 +13,11 @@
 #include "distance/distance_report.h"
 #include "distance/distance_solution.h"
 #include "distance/distance_texts.h"
+#include "distance/insertion_heuristic_steps.h"
+#include "distance/kruskal_steps.h"
+#include "distance/nearest_neighbour_steps.h"
 #include "distance/origin_question.h"
+#include "distance/two_opt_steps.h"
 #include "workspace/messages.h"
 #include "workspace/new_problem.h"
 #include "workspace/run_time_error.h"
@@ -39,8 +38,7 @@ ProblemSnapshot NewDistanceProblem() {
 }  // namespace
 
 DistanceDocument::DistanceDocument()
-    : ProblemDocument(DistanceKind(), NewDistanceProblem()),
-      resultLines_(std::size_t(distance::kResultLineCount)) {}
+    : ProblemDocument(DistanceKind(), NewDistanceProblem()), resultLines_(std::size_t(distance::kResultLineCount)) {}
 
 distance::DistanceModel DistanceDocument::model() const {
   return distance::DistanceModel(std::clamp(choice(1), 0, kLastModel));
@@ -74,12 +72,8 @@ std::optional<int> DistanceDocument::acceptOrigin(const std::optional<std::strin
 
 DistanceDocument::Finish DistanceDocument::finishCalculate(int origin) {
   const CellTexts texts = cells();
-  solved_ = distance::SolvedDistanceProblem{model(),
-                                            origin,
-                                            symmetric(),
-                                            *read_,
-                                            distance::NodeLabels(n_, texts),
-                                            distance::ReadCostTexts(n_, texts)};
+  solved_ = distance::SolvedDistanceProblem{
+      model(), origin, symmetric(), *read_, distance::NodeLabels(n_, texts), distance::ReadCostTexts(n_, texts)};
   read_.reset();
   const distance::DistanceSolution solution = distance::SolveDistance(solved_->matrices, solved_->model, origin);
   if (solution.negativeCycle()) return {true, {}};

@@ -19,8 +19,8 @@ struct DistanceReportData {
   DistanceModel model = DistanceModel::ShortestRoute;
   std::vector<std::string> commentLines;  // Memo1's lines
   GridTexts costs;
-  bool symmetric = true;                  // "Simétrica" selected
-  std::vector<std::string> resultLines;   // Memo2's lines
+  bool symmetric = true;                 // "Simétrica" selected
+  std::vector<std::string> resultLines;  // Memo2's lines
 };
 
 // The model's name as the export writes it (not the radio caption).

@@ -15,7 +15,7 @@ struct DistanceMatrices {
   // Indices 1..n are used; entries outside them stay 0.
   Matrix<Real6> data{kMaxNodes + 1, kMaxNodes + 1};     // as typed; -1 where a cell does not parse
   Matrix<Real6> working{kMaxNodes + 1, kMaxNodes + 1};  // what the models choose by
-  bool unreadable = false;  // some cell of the n x n block did not parse
+  bool unreadable = false;                              // some cell of the n x n block did not parse
 };
 
 }  // namespace nodra::distance

@@ -1,7 +1,6 @@
 #include "distance/distance_settings.h"
 
 #include "distance/distance_kind.h"
-
 #include "distance/distance_texts.h"
 
 namespace nodra::distance {

@@ -10,9 +10,7 @@ DistanceSolution SolveDistance(const DistanceMatrices& matrices, DistanceModel m
     case DistanceModel::ShortestRoute:
       solution.routes = ShortestRoutes(matrices, origin, trace ? &trace->floyd : nullptr);
       break;
-    case DistanceModel::SpanningTree:
-      solution.tree = SpanningTree(matrices, trace ? &trace->prim : nullptr);
-      break;
+    case DistanceModel::SpanningTree: solution.tree = SpanningTree(matrices, trace ? &trace->prim : nullptr); break;
     case DistanceModel::SalesmanTour:
       solution.tour = SalesmanTour(matrices, trace ? &trace->insertions : nullptr);
       break;

@@ -26,7 +26,7 @@ namespace nodra::distance {
 // The problem a Calculate solved, as read then.
 struct SolvedDistanceProblem {
   DistanceModel model = DistanceModel::ShortestRoute;
-  int origin = 0;  // the routes' origin, 1..n
+  int origin = 0;         // the routes' origin, 1..n
   bool symmetric = true;  // "Simétrica" was selected
   DistanceMatrices matrices;
   NodeLabels labels;

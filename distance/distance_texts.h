@@ -20,8 +20,7 @@ inline constexpr std::array<const char*, 3> kModelItems{"Ruta más corta", "Árb
 
 inline constexpr const char* kTreeNeedsSymmetricMessage =
     "En el árbol de mínima expansión la matriz debe ser simétrica";
-inline constexpr const char* kNegativeCycleMessage =
-    "La red tiene un ciclo de costo negativo: no hay rutas más cortas";
+inline constexpr const char* kNegativeCycleMessage = "La red tiene un ciclo de costo negativo: no hay rutas más cortas";
 
 // The comment a new window shows: 31 lines, the ones not listed empty.
 std::vector<std::string> DefaultDistanceComment();

@@ -11,9 +11,9 @@
 #include "distance/distance_settings.h"
 #include "distance/distance_texts.h"
 #include "distance/origin_question.h"
-#include "workspace/windows/show_message.h"
-#include "workspace/windows/problem_grid.h"
 #include "workspace/text_report.h"
+#include "workspace/windows/problem_grid.h"
+#include "workspace/windows/show_message.h"
 
 namespace nodra {
 
@@ -21,9 +21,7 @@ namespace {
 
 constexpr int kLastModel = int(distance::DistanceModel::SalesmanTour);
 
-distance::DistanceModel ModelOf(int itemIndex) {
-  return distance::DistanceModel(std::clamp(itemIndex, 0, kLastModel));
-}
+distance::DistanceModel ModelOf(int itemIndex) { return distance::DistanceModel(std::clamp(itemIndex, 0, kLastModel)); }
 
 }  // namespace
 
@@ -156,7 +154,7 @@ std::optional<int> DistanceWindow::askOrigin(std::optional<std::string> preset) 
   std::optional<std::string> answer =
       preset ? std::move(preset)
              : ui::Application::current().desktop().inputQuery(distance::kOriginCaption, distance::kOriginPrompt,
-                                                                 distance::kOriginDefault);
+                                                               distance::kOriginDefault);
   return distanceDocument().acceptOrigin(answer);
 }
 
@@ -174,12 +172,8 @@ void DistanceWindow::applyRandomChoices(const RandomProblemOptions& options) {
 
 TextReport DistanceWindow::exportReport() {
   TextReport report;
-  distance::WriteDistanceReport(
-      report, {ModelOf(modelGroup.itemIndex()),
-               commentMemo.lines(),
-               GridTextsOf(costs),
-               symmetricSelected(),
-               resultMemo.lines()});
+  distance::WriteDistanceReport(report, {ModelOf(modelGroup.itemIndex()), commentMemo.lines(), GridTextsOf(costs),
+                                         symmetricSelected(), resultMemo.lines()});
   return report;
 }
 

@@ -13,7 +13,8 @@ std::string ShortestDecimal(const Real6& x) {
 }
 
 ExactCosts::ExactCosts(const DistanceMatrices& m)
-    : n_(m.n), allowed_(std::size_t(m.n + 1) * std::size_t(m.n + 1), false),
+    : n_(m.n),
+      allowed_(std::size_t(m.n + 1) * std::size_t(m.n + 1), false),
       units_(std::size_t(m.n + 1) * std::size_t(m.n + 1), 0) {
   std::vector<std::string> texts;
   std::vector<std::size_t> where;

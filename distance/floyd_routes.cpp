@@ -23,8 +23,7 @@ AllPairsRoutes FloydRoutes(int n, const Matrix<Real6>& cost, FloydTrace* trace) 
         if (s < d(i, j)) {
           d(i, j) = RoundToReal6(s);
           r.via(i, j) = static_cast<std::uint8_t>(k);
-          if (improved)
-            improved->push_back({std::uint8_t(i), std::uint8_t(j), static_cast<double>(d(i, j))});
+          if (improved) improved->push_back({std::uint8_t(i), std::uint8_t(j), static_cast<double>(d(i, j))});
         }
       }
     }

@@ -42,8 +42,8 @@ struct FloydImprovement {
 
 struct FloydTrace {
   std::vector<std::vector<FloydImprovement>> improved;  // [k - 1], for every k run
-  int negativeAt = 0;    // the k after which a diagonal entry fell below 0; 0: never
-  int negativeNode = 0;  // the first node whose diagonal entry did
+  int negativeAt = 0;                                   // the k after which a diagonal entry fell below 0; 0: never
+  int negativeNode = 0;                                 // the first node whose diagonal entry did
 };
 
 // `cost` is 1-based with at least n + 1 rows and columns. `trace`, when given,

@@ -68,10 +68,13 @@ StepsDocument BuildInsertionHeuristicSteps(std::shared_ptr<const SolvedDistanceP
       table.caption = cheapest ? "Lo que agrega cada nodo en su lugar más barato"
                                : "Distancia de cada nodo al recorrido y su lugar más barato";
       if (cheapest)
-        table.rows.push_back({{"Nodo", CellRole::Heading}, {"Lugar", CellRole::Heading}, {"Aumento", CellRole::Heading}});
+        table.rows.push_back(
+            {{"Nodo", CellRole::Heading}, {"Lugar", CellRole::Heading}, {"Aumento", CellRole::Heading}});
       else
-        table.rows.push_back({{"Nodo", CellRole::Heading}, {"Distancia", CellRole::Heading},
-                              {"Lugar", CellRole::Heading}, {"Aumento", CellRole::Heading}});
+        table.rows.push_back({{"Nodo", CellRole::Heading},
+                              {"Distancia", CellRole::Heading},
+                              {"Lugar", CellRole::Heading},
+                              {"Aumento", CellRole::Heading}});
       for (const InsertionCandidate& c : s.candidates) {
         const CellRole role = c.node == s.chosen.node ? CellRole::Chosen : CellRole::None;
         std::vector<StepCell> row{{nm[std::size_t(c.node)], CellRole::Heading}};
@@ -82,9 +85,8 @@ StepsDocument BuildInsertionHeuristicSteps(std::shared_ptr<const SolvedDistanceP
       }
       step.blocks.push_back(StepBlock::Of(std::move(table)));
       step.blocks.push_back(StepBlock::Key(step.title));
-      const std::vector<int>& after = index < int(method->steps().size())
-                                          ? method->steps()[std::size_t(index)].tourBefore
-                                          : method->tourNodes();
+      const std::vector<int>& after =
+          index < int(method->steps().size()) ? method->steps()[std::size_t(index)].tourBefore : method->tourNodes();
       step.blocks.push_back(StepBlock::Key("Recorrido: " + Chain(nm, after)));
       return step;
     }
@@ -100,17 +102,17 @@ StepsDocument BuildInsertionHeuristicSteps(std::shared_ptr<const SolvedDistanceP
         step.blocks.push_back(StepBlock::Sentence(
             "El recorrido usa enlaces prohibidos (marcados **): no tiene una longitud que se pueda dar."));
       if (tour->tourNodes != solution->tour.tourNodes)
-        step.blocks.push_back(StepBlock::Sentence(
-            "No es el recorrido de la ventana de resultados (inserción más cercana): este mide " + length(*tour) +
-            " y el de la ventana " + length(solution->tour) + "."));
+        step.blocks.push_back(
+            StepBlock::Sentence("No es el recorrido de la ventana de resultados (inserción más cercana): este mide " +
+                                length(*tour) + " y el de la ventana " + length(solution->tour) + "."));
       return step;
     }
     AddQuality(step, p, *tour, nm);
     return step;
   };
-  return StepsDocument(cheapest ? "Viajante de comercio (inserción más barata)"
-                                : "Viajante de comercio (inserción más lejana)",
-                       titles, build);
+  return StepsDocument(
+      cheapest ? "Viajante de comercio (inserción más barata)" : "Viajante de comercio (inserción más lejana)", titles,
+      build);
 }
 
 }  // namespace nodra::distance

@@ -17,8 +17,8 @@ void InsertionHeuristicTour::start() {
   steps_.clear();
   int partner = 0;
   for (int v = 2; v <= n; ++v)
-    if (partner == 0 || (rule_ == InsertionRule::Cheapest ? cost(1, v) < cost(1, partner)
-                                                          : cost(1, v) > cost(1, partner)))
+    if (partner == 0 ||
+        (rule_ == InsertionRule::Cheapest ? cost(1, v) < cost(1, partner) : cost(1, v) > cost(1, partner)))
       partner = v;
   if (partner == 0) return;
   tour_ = {1, partner, 1};

@@ -33,7 +33,7 @@ struct InsertionCandidate {
 };
 
 struct HeuristicStep {
-  std::vector<int> tourBefore;  // node 1, ..., node 1
+  std::vector<int> tourBefore;                 // node 1, ..., node 1
   std::vector<InsertionCandidate> candidates;  // the outside nodes, by number
   InsertionCandidate chosen;
 };

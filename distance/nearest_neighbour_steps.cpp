@@ -50,7 +50,8 @@ StepsDocument BuildNearestNeighbourSteps(std::shared_ptr<const SolvedDistancePro
       step.blocks.push_back(StepBlock::Sentence(
           "El recorrido sale de " + nm[1] +
           " y va siempre al nodo no visitado más cercano al último visitado (a igual costo, el de número menor); "
-          "al visitarlos todos, vuelve a " + nm[1] + "."));
+          "al visitarlos todos, vuelve a " +
+          nm[1] + "."));
       step.blocks.push_back(StepBlock::Key("Recorrido: " + nm[1]));
       return step;
     }
@@ -63,12 +64,14 @@ StepsDocument BuildNearestNeighbourSteps(std::shared_ptr<const SolvedDistancePro
         if (std::find(path.begin(), path.begin() + index, v) != path.begin() + index) continue;
         const std::string cost = CostText(m, from, v);
         table.rows.push_back({{nm[std::size_t(v)], CellRole::Heading},
-                              {cost, v == to ? CellRole::Chosen : cost == "x" ? CellRole::Forbidden : CellRole::None}});
+                              {cost, v == to       ? CellRole::Chosen
+                                     : cost == "x" ? CellRole::Forbidden
+                                                   : CellRole::None}});
       }
       step.blocks.push_back(StepBlock::Of(std::move(table)));
       step.blocks.push_back(StepBlock::Key(step.title));
-      step.blocks.push_back(StepBlock::Key(
-          "Recorrido: " + Chain(nm, std::vector<int>(path.begin(), path.begin() + index + 1))));
+      step.blocks.push_back(
+          StepBlock::Key("Recorrido: " + Chain(nm, std::vector<int>(path.begin(), path.begin() + index + 1))));
       return step;
     }
     if (index == final) {
@@ -83,9 +86,9 @@ StepsDocument BuildNearestNeighbourSteps(std::shared_ptr<const SolvedDistancePro
         const auto length = [](const TourResult& t) {
           return t.status == TourResult::Status::Tour ? Amount(t.total) : std::string("con enlaces prohibidos");
         };
-        step.blocks.push_back(StepBlock::Sentence(
-            "No es el recorrido de la ventana de resultados (inserción más cercana): este mide " + length(*tour) +
-            " y el de la ventana " + length(solution->tour) + "."));
+        step.blocks.push_back(
+            StepBlock::Sentence("No es el recorrido de la ventana de resultados (inserción más cercana): este mide " +
+                                length(*tour) + " y el de la ventana " + length(solution->tour) + "."));
       }
       return step;
     }

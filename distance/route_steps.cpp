@@ -80,7 +80,7 @@ std::shared_ptr<const StepsFloyd> RunStepsFloyd(const SolvedDistanceProblem& p, 
 struct FloydTables {
   Matrix<std::string> distance;  // "∞" where there is no route yet
   Matrix<int> via;
-  Matrix<DecimalUnits> units;    // exact distances, when the costs are exact
+  Matrix<DecimalUnits> units;  // exact distances, when the costs are exact
 };
 
 std::string Infinite() { return "∞"; }
@@ -92,23 +92,27 @@ FloydTables TablesAfter(const SolvedDistanceProblem& p, const StepsFloyd& floyd,
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) {
       const Extended w = p.matrices.working(i, j).load();
-      if (i == j) t.distance(i, j) = "0";
-      else if (w >= kRouteLimit) t.distance(i, j) = Infinite();
-      else if (c.exact()) t.distance(i, j) = c.text(t.units(i, j) = c.cost(i, j));
-      else t.distance(i, j) = Amount(w);
+      if (i == j)
+        t.distance(i, j) = "0";
+      else if (w >= kRouteLimit)
+        t.distance(i, j) = Infinite();
+      else if (c.exact())
+        t.distance(i, j) = c.text(t.units(i, j) = c.cost(i, j));
+      else
+        t.distance(i, j) = Amount(w);
     }
   for (int step = 1; step <= k && step <= int(floyd.improved.size()); ++step)
     for (const FloydChange& x : floyd.improved[std::size_t(step - 1)]) {
-      t.distance(x.i, x.j) = c.exact() ? c.text(t.units(x.i, x.j) = x.units)
-                                       : x.value < kRouteLimit ? Amount(x.value) : Infinite();
+      t.distance(x.i, x.j) = c.exact()               ? c.text(t.units(x.i, x.j) = x.units)
+                             : x.value < kRouteLimit ? Amount(x.value)
+                                                     : Infinite();
       t.via(x.i, x.j) = step;
     }
   return t;
 }
 
 StepTable Table(const std::vector<std::string>& names, int n, const std::string& caption,
-                const std::set<std::pair<int, int>>& improved,
-                const std::function<std::string(int, int)>& text) {
+                const std::set<std::pair<int, int>>& improved, const std::function<std::string(int, int)>& text) {
   StepTable table;
   table.caption = caption;
   std::vector<StepCell> head{{"", CellRole::Heading}};
@@ -130,14 +134,13 @@ void AddTables(Step& step, const SolvedDistanceProblem& p, const StepsFloyd& flo
   std::set<std::pair<int, int>> improved;
   if (k >= 1 && k <= int(floyd.improved.size()))
     for (const FloydChange& c : floyd.improved[std::size_t(k - 1)]) improved.insert({c.i, c.j});
-  step.blocks.push_back(StepBlock::Of(Table(names, n, "Distancias", improved, [&](int i, int j) {
-    return t.distance(i, j);
-  })));
-  step.blocks.push_back(StepBlock::Of(Table(names, n, "Nodo intermedio de cada ruta (-: el enlace directo)", improved,
-                                            [&](int i, int j) {
-                                              const int v = t.via(i, j);
-                                              return v == 0 ? std::string("-") : names[std::size_t(v)];
-                                            })));
+  step.blocks.push_back(
+      StepBlock::Of(Table(names, n, "Distancias", improved, [&](int i, int j) { return t.distance(i, j); })));
+  step.blocks.push_back(
+      StepBlock::Of(Table(names, n, "Nodo intermedio de cada ruta (-: el enlace directo)", improved, [&](int i, int j) {
+        const int v = t.via(i, j);
+        return v == 0 ? std::string("-") : names[std::size_t(v)];
+      })));
 }
 
 // The cost of a walk: exact when the costs are, else in the report's arithmetic.
@@ -160,7 +163,8 @@ StepsDocument BuildRouteSteps(const std::shared_ptr<const SolvedDistanceProblem>
   const bool negative = trace->negativeAt != 0;
 
   std::vector<std::string> titles{"Tabla inicial"};
-  for (int k = 1; k <= ks; ++k) titles.push_back("Nodo intermedio " + FormatInteger(k) + ": " + (*names)[std::size_t(k)]);
+  for (int k = 1; k <= ks; ++k)
+    titles.push_back("Nodo intermedio " + FormatInteger(k) + ": " + (*names)[std::size_t(k)]);
   titles.push_back(negative ? "Ciclo de costo negativo" : "Rutas desde " + (*names)[std::size_t(problem->origin)]);
   const int last = int(titles.size()) - 1;
 
@@ -183,13 +187,13 @@ StepsDocument BuildRouteSteps(const std::shared_ptr<const SolvedDistanceProblem>
       const std::string& via = (*names)[std::size_t(k)];
       const std::size_t changes =
           k <= int(floyd->improved.size()) ? floyd->improved[std::size_t(k - 1)].size() : std::size_t(0);
-      const std::string explained =
-          k == 1 ? "Se prueba pasar por " + via + ": la distancia de i a j se reemplaza por la de i a " + via +
-                       " más la de " + via + " a j cuando esa suma es menor, y " + via +
-                       " pasa a ser el nodo intermedio de esa ruta. "
-                 : "Se prueba pasar por " + via + ". ";
+      const std::string explained = k == 1 ? "Se prueba pasar por " + via +
+                                                 ": la distancia de i a j se reemplaza por la de i a " + via +
+                                                 " más la de " + via + " a j cuando esa suma es menor, y " + via +
+                                                 " pasa a ser el nodo intermedio de esa ruta. "
+                                           : "Se prueba pasar por " + via + ". ";
       step.blocks.push_back(StepBlock::Sentence(
-          explained + (changes == 0 ? std::string("Ninguna distancia mejora.")
+          explained + (changes == 0   ? std::string("Ninguna distancia mejora.")
                        : changes == 1 ? std::string("Mejora 1 distancia (resaltada).")
                                       : "Mejoran " + FormatInteger(int(changes)) + " distancias (resaltadas).")));
       if (k == floyd->negativeAt) {
@@ -230,13 +234,15 @@ StepsDocument BuildRouteSteps(const std::shared_ptr<const SolvedDistanceProblem>
             " en la aritmética exacta de estos pasos, que halla una distancia de " + t.distance(o, route.node) +
             ": la diferencia viene del redondeo binario del cálculo de la ventana."));
     }
-    if (routes.routes.empty()) step.blocks.push_back(StepBlock::Sentence("Desde el origen no se llega a ningún otro nodo."));
+    if (routes.routes.empty())
+      step.blocks.push_back(StepBlock::Sentence("Desde el origen no se llega a ningún otro nodo."));
     for (StepBlock& b : differences) step.blocks.push_back(std::move(b));
-    step.blocks.push_back(StepBlock::Sentence("Distancia más corta desde " + (*names)[std::size_t(o)] + " a cada nodo:"));
+    step.blocks.push_back(
+        StepBlock::Sentence("Distancia más corta desde " + (*names)[std::size_t(o)] + " a cada nodo:"));
     for (int j = 1; j <= n; ++j) {
       const std::string d = j == o ? std::string("0") : t.distance(o, j);
-      step.blocks.push_back(StepBlock::Key("d[" + (*names)[std::size_t(j)] + "] = " +
-                                           (d == Infinite() ? std::string("sin ruta") : d)));
+      step.blocks.push_back(
+          StepBlock::Key("d[" + (*names)[std::size_t(j)] + "] = " + (d == Infinite() ? std::string("sin ruta") : d)));
     }
     step.blocks.push_back(StepBlock::Sentence(
         "Para cada enlace permitido i → j se cumple d[j] ≤ d[i] + costo(i, j): llegar a j pasando por i nunca es "

@@ -6,7 +6,10 @@
 namespace nodra::distance {
 
 NearestInsertionTour::NearestInsertionTour(const DistanceMatrices& matrices)
-    : n_(matrices.n), w_(matrices.working), inTour_(std::size_t(n_) + 2, false), next_(std::size_t(n_) + 2, 0),
+    : n_(matrices.n),
+      w_(matrices.working),
+      inTour_(std::size_t(n_) + 2, false),
+      next_(std::size_t(n_) + 2, 0),
       prev_(std::size_t(n_) + 2, 0) {
   inTour_[1] = true;
   next_[1] = prev_[1] = 1;
@@ -84,8 +87,8 @@ Insertion NearestInsertionTour::insertNext() {
   step.distance = cost(choice.from, choice.node);
   step.after = prev(choice.node);
   step.before = next(choice.node);
-  step.change = RoundToReal6((cost(step.after, step.node) + cost(step.node, step.before)) -
-                             cost(step.after, step.before));
+  step.change =
+      RoundToReal6((cost(step.after, step.node) + cost(step.node, step.before)) - cost(step.after, step.before));
   step.tourSoFar = tourNodes();
   return step;
 }

@@ -28,7 +28,7 @@ struct Insertion {
   int node = 0;
   int nearestTo = 0;
   Extended distance = 0;
-  int after = 0;   // the tour runs after -> node -> before
+  int after = 0;  // the tour runs after -> node -> before
   int before = 0;
   Extended change = 0;
   std::vector<int> tourSoFar;  // node 1, ..., node 1, after this insertion

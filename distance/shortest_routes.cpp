@@ -2,7 +2,6 @@
 
 #include <cassert>
 
-
 namespace nodra::distance {
 
 ShortestRoutesResult ShortestRoutes(const DistanceMatrices& matrices, int origin, FloydTrace* trace) {

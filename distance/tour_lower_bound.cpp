@@ -19,8 +19,8 @@ double AllowedCost(const DistanceMatrices& m, int i, int j) {
 
 struct OneTree {
   bool exists = false;
-  double cost = 0;           // under the penalised costs
-  std::vector<int> degree;   // per node 1..n
+  double cost = 0;          // under the penalised costs
+  std::vector<int> degree;  // per node 1..n
 };
 
 // The cheapest 1-tree for the costs c(i, j) + pi[i] + pi[j]: Prim's method over
@@ -179,8 +179,10 @@ TourBound TourLowerBound(const DistanceMatrices& m, std::optional<double> tourLe
   if (m.n < 1) return result;
   if (m.n == 1) {
     const Extended c = m.working(1, 1).load();
-    if (c < kRouteLimit) result.value = double(c);
-    else result.status = TourBound::Status::NoAllowedTour;
+    if (c < kRouteLimit)
+      result.value = double(c);
+    else
+      result.status = TourBound::Status::NoAllowedTour;
     return result;
   }
   std::optional<double> assignment = AssignmentBound(m);

@@ -84,8 +84,9 @@ void AddPenalties(Step& step, const std::vector<double>& pi, const std::vector<s
         {{names[i], CellRole::Heading}, {Amount(Extended(rounded == 0 ? 0 : rounded)), CellRole::None}});
   }
   if (!any) {
-    step.blocks.push_back(StepBlock::Sentence("Aquí no hacen falta penalizaciones: el 1-árbol más corto con los costos "
-                                              "tal como están ya da la cota."));
+    step.blocks.push_back(
+        StepBlock::Sentence("Aquí no hacen falta penalizaciones: el 1-árbol más corto con los costos "
+                            "tal como están ya da la cota."));
     return;
   }
   step.blocks.push_back(StepBlock::Sentence(
@@ -113,9 +114,11 @@ void AddQuality(Step& step, const SolvedDistanceProblem& p, const TourResult& to
     step.blocks.push_back(StepBlock::Sentence(
         heldKarp
             ? "Ningún recorrido es más corto que esta cota (Held y Karp): todo recorrido es un 1-árbol, un árbol de "
-              "expansión de los nodos sin " + names[1] + " más dos enlaces de " + names[1] +
-              ", en el que cada nodo tiene dos enlaces; con penalizaciones en los nodos, el 1-árbol más corto menos "
-              "el doble de las penalizaciones nunca supera la longitud de un recorrido."
+              "expansión de los nodos sin " +
+                  names[1] + " más dos enlaces de " + names[1] +
+                  ", en el que cada nodo tiene dos enlaces; con penalizaciones en los nodos, el 1-árbol más corto "
+                  "menos "
+                  "el doble de las penalizaciones nunca supera la longitud de un recorrido."
             : "Ningún recorrido es más corto que esta cota (relajación de asignación): en todo recorrido cada nodo "
               "tiene un siguiente y cada nodo es alcanzado una vez, y la asignación más barata de un siguiente a "
               "cada nodo no puede costar más que el recorrido."));
@@ -127,16 +130,16 @@ void AddQuality(Step& step, const SolvedDistanceProblem& p, const TourResult& to
     exact = ExactTour(m);
     if (exact->found) {
       DecimalUnits best = 0;
-      const std::string optimum = costs.length(exact->tourNodes, best)
-                                      ? costs.text(best)
-                                      : Amount(RoundToReal6OrKeep(Extended(exact->length)));
+      const std::string optimum =
+          costs.length(exact->tourNodes, best) ? costs.text(best) : Amount(RoundToReal6OrKeep(Extended(exact->length)));
       step.blocks.push_back(StepBlock::Key("Óptimo exacto: " + optimum));
       step.blocks.push_back(StepBlock::Key("Recorrido óptimo: " + Chain(names, exact->tourNodes)));
       const double entries = std::ldexp(double(n - 1), n - 1);
       step.blocks.push_back(StepBlock::Sentence(
           "El óptimo exacto se halla por programación dinámica (Held y Karp): para cada conjunto de nodos y cada "
-          "nodo en que termina, el camino más barato que sale de " + names[1] + " y pasa por todos ellos. Con " +
-          FormatInteger(n) + " nodos la tabla tiene " + FormatNumber(Extended(entries)) +
+          "nodo en que termina, el camino más barato que sale de " +
+          names[1] + " y pasa por todos ellos. Con " + FormatInteger(n) + " nodos la tabla tiene " +
+          FormatNumber(Extended(entries)) +
           " entradas; el recorrido óptimo cierra el mejor camino por todos los nodos volviendo a " + names[1] + "."));
     }
   }
@@ -157,8 +160,8 @@ void AddQuality(Step& step, const SolvedDistanceProblem& p, const TourResult& to
       else if (optimal)
         step.blocks.push_back(StepBlock::Sentence("La solución es óptima."));
       else if (known && shortest > 0)
-        step.blocks.push_back(StepBlock::Sentence("La solución está un " + PercentAbove(method, shortest) +
-                                                  " % por encima del óptimo."));
+        step.blocks.push_back(
+            StepBlock::Sentence("La solución está un " + PercentAbove(method, shortest) + " % por encima del óptimo."));
     } else if (!exact && shown && *shown > 0 && methodKnown) {
       const DecimalUnits b = OnScale(DecimalUnits(std::llround(double(*shown) * 100)), 2, scale);
       step.blocks.push_back(StepBlock::Sentence("La solución está a lo sumo un " +
@@ -210,11 +213,10 @@ StepsDocument BuildTourSteps(const std::shared_ptr<const SolvedDistanceProblem>&
     if (index < final) {
       const Insertion& s = (*trace)[std::size_t(index - 1)];
       const std::vector<int> before = index == 1 ? std::vector<int>{1, 1} : (*trace)[std::size_t(index - 2)].tourSoFar;
-      step.blocks.push_back(StepBlock::Sentence("El nodo de afuera más cercano al recorrido es " +
-                                                nm[std::size_t(s.node)] + ", a " +
-                                                (Allowed(m, s.nearestTo, s.node) ? ShortestDecimal(Real6(s.distance))
-                                                                                 : std::string("un enlace prohibido")) +
-                                                " de " + nm[std::size_t(s.nearestTo)] + "."));
+      step.blocks.push_back(StepBlock::Sentence(
+          "El nodo de afuera más cercano al recorrido es " + nm[std::size_t(s.node)] + ", a " +
+          (Allowed(m, s.nearestTo, s.node) ? ShortestDecimal(Real6(s.distance)) : std::string("un enlace prohibido")) +
+          " de " + nm[std::size_t(s.nearestTo)] + "."));
       StepTable table;
       table.caption = "Lo que agrega " + nm[std::size_t(s.node)] + " en cada lugar";
       table.rows.push_back({{"Entre", CellRole::Heading}, {"Aumento", CellRole::Heading}});
@@ -223,8 +225,9 @@ StepsDocument BuildTourSteps(const std::shared_ptr<const SolvedDistanceProblem>&
         const bool chosen = x == s.after && y == s.before;
         const bool allowed = Allowed(m, x, s.node) && Allowed(m, s.node, y);
         table.rows.push_back({{nm[std::size_t(x)] + " y " + nm[std::size_t(y)], CellRole::Heading},
-                              {ChangeText(m, *costs, x, s.node, y),
-                               chosen ? CellRole::Chosen : allowed ? CellRole::None : CellRole::Forbidden}});
+                              {ChangeText(m, *costs, x, s.node, y), chosen    ? CellRole::Chosen
+                                                                    : allowed ? CellRole::None
+                                                                              : CellRole::Forbidden}});
       }
       step.blocks.push_back(StepBlock::Of(std::move(table)));
       std::vector<bool> marks;
@@ -236,16 +239,13 @@ StepsDocument BuildTourSteps(const std::shared_ptr<const SolvedDistanceProblem>&
     if (index == final) {
       std::vector<bool> marks(tour.linkForbidden.begin(), tour.linkForbidden.end());
       step.blocks.push_back(StepBlock::Key("Recorrido: " + Chain(nm, tour.tourNodes, marks)));
-      if (tour.status == TourResult::Status::Tour)
-        {
+      if (tour.status == TourResult::Status::Tour) {
         DecimalUnits length = 0;
-        step.blocks.push_back(StepBlock::Key("Longitud: " + (costs->length(tour.tourNodes, length)
-                                                                  ? costs->text(length)
-                                                                  : Amount(tour.total))));
-      }
-      else
-        step.blocks.push_back(StepBlock::Sentence(
-            "El recorrido usa enlaces prohibidos (marcados **): el informe no da su longitud."));
+        step.blocks.push_back(StepBlock::Key(
+            "Longitud: " + (costs->length(tour.tourNodes, length) ? costs->text(length) : Amount(tour.total))));
+      } else
+        step.blocks.push_back(
+            StepBlock::Sentence("El recorrido usa enlaces prohibidos (marcados **): el informe no da su longitud."));
       return step;
     }
     AddQuality(step, p, tour, nm);

@@ -118,9 +118,10 @@ StepsDocument BuildTreeSteps(const std::shared_ptr<const SolvedDistanceProblem>&
       for (const PrimStep::Candidate& c : s.candidates) {
         const bool allowed = c.cost < kRouteLimit;
         const CellRole role = c.node == s.link.node ? CellRole::Chosen : CellRole::None;
-        table.rows.push_back({{nm[std::size_t(c.node)], CellRole::Heading},
-                              {allowed ? nm[std::size_t(c.node)] + "-" + nm[std::size_t(c.neighbour)] : "ninguno", role},
-                              {allowed ? p.costTexts(c.node, c.neighbour) : "x", allowed ? role : CellRole::Forbidden}});
+        table.rows.push_back(
+            {{nm[std::size_t(c.node)], CellRole::Heading},
+             {allowed ? nm[std::size_t(c.node)] + "-" + nm[std::size_t(c.neighbour)] : "ninguno", role},
+             {allowed ? p.costTexts(c.node, c.neighbour) : "x", allowed ? role : CellRole::Forbidden}});
       }
       step.blocks.push_back(StepBlock::Of(std::move(table)));
       if (s.link.forbidden) {

@@ -49,8 +49,12 @@ bool TwoOptTour::improveOnce() {
       if (c < best) best = c, bestI = i, bestJ = j;
     }
   if (bestI < 0 || !(best < 0) || std::fabs(best) >= kRouteLimit) return false;
-  TwoOptExchange e{tour_[std::size_t(bestI)], tour_[std::size_t(bestI + 1)], tour_[std::size_t(bestJ)],
-                   tour_[std::size_t(bestJ + 1)], best, {}};
+  TwoOptExchange e{tour_[std::size_t(bestI)],
+                   tour_[std::size_t(bestI + 1)],
+                   tour_[std::size_t(bestJ)],
+                   tour_[std::size_t(bestJ + 1)],
+                   best,
+                   {}};
   std::reverse(tour_.begin() + bestI + 1, tour_.begin() + bestJ + 1);
   e.tourAfter = tour_;
   exchanges_.push_back(std::move(e));

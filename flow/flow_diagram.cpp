@@ -47,7 +47,8 @@ NetworkDiagram TypedFlowDiagram(const FlowProblem& problem, const FlowLabels& la
   d.arcMeanings = {{ArcRole::Normal, "arco con su capacidad"}};
   for (int i = 1; i <= problem.n; ++i)
     for (int j = 1; j <= problem.n; ++j)
-      if (IsArc(problem, i, j)) d.arcs.push_back({i - 1, j - 1, FormatNumber(problem.capacity(i, j)), ArcRole::Normal, 0, true});
+      if (IsArc(problem, i, j))
+        d.arcs.push_back({i - 1, j - 1, FormatNumber(problem.capacity(i, j)), ArcRole::Normal, 0, true});
   return d;
 }
 
@@ -75,7 +76,7 @@ NetworkDiagram SolvedFlowDiagram(const FlowProblem& problem, const FlowLabels& l
                    {ArcRole::Labelling, "arco por el que llegó la etiqueta de un nodo"},
                    {ArcRole::Faint, "no lleva flujo"}};
 
-  Matrix<char> special(n + 1, n + 1, 0);  // the path's arcs, or the cut's
+  Matrix<char> special(n + 1, n + 1, 0);      // the path's arcs, or the cut's
   Matrix<char> cameThrough(n + 1, n + 1, 0);  // the arcs that brought the step's labels
   std::vector<bool> inS(std::size_t(n) + 1, false);
   if (final) {
@@ -114,8 +115,8 @@ NetworkDiagram SolvedFlowDiagram(const FlowProblem& problem, const FlowLabels& l
     for (int j = 1; j <= n; ++j) {
       if (!IsArc(problem, i, j)) continue;
       const ExactDecimal& f = flow(i, j);
-      DiagramArc arc{i - 1, j - 1, FormatExactFlow(f) + "/" + FormatNumber(problem.capacity(i, j)), ArcRole::Normal,
-                     0, true};
+      DiagramArc arc{i - 1,           j - 1, FormatExactFlow(f) + "/" + FormatNumber(problem.capacity(i, j)),
+                     ArcRole::Normal, 0,     true};
       if (top > 0) arc.weight = double(f.toExtended() / top);
       if (special(i, j))
         arc.role = final ? ArcRole::Cut : ArcRole::OnPath;

@@ -46,7 +46,6 @@ class FlowDocument : public ProblemDocument {
   void loadFields(const ProblemRecord& record) override;
 
  private:
-
   // What the last Calculate solved, for its steps and its diagram.
   struct Solved {
     flow::FlowProblem problem;

@@ -22,8 +22,10 @@ CapacityCellEdit CapacityCellEditRule(int col, int row, std::string_view value) 
     const NumberParse parsed = ParseNumber(typed);
     const Real6 stored = parsed.value;  // may throw: the cell keeps its text
     std::string kept = typed;
-    if (!parsed.ok || stored < 0) kept = "";
-    else if (col == row) kept = "0";
+    if (!parsed.ok || stored < 0)
+      kept = "";
+    else if (col == row)
+      kept = "0";
     if (kept != typed) edit.notice = col == row ? kDiagonalNotice : kNumberNotice;
     replaceWith(std::move(kept));
   }

@@ -19,9 +19,8 @@ const ProblemKind& FlowKind() {
       .helpContext = 400,
       .calculatesOnOpen = false,
       .randomLimits = flow::kFlowRandomLimits,
-      .generateRandom = [](const RandomProblemOptions& o) {
-        return std::optional<GeneratedProblem>(flow::GenerateFlowProblem(o));
-      },
+      .generateRandom =
+          [](const RandomProblemOptions& o) { return std::optional<GeneratedProblem>(flow::GenerateFlowProblem(o)); },
       .createDocument = []() -> std::unique_ptr<ProblemDocument> { return std::make_unique<FlowDocument>(); },
       .createWindow = [](ui::Application& app) -> ProblemWindow& { return app.createForm<FlowWindow>(); },
   };

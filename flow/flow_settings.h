@@ -1,8 +1,8 @@
 #pragma once
 // What makes the maximum-flow window the one it is among the problem windows: its
 // settings, its file record and how its node count sizes the grid.
-#include "workspace/windows/problem_grid.h"
 #include "workspace/problem_record.h"
+#include "workspace/windows/problem_grid.h"
 #include "workspace/windows/problem_window.h"
 
 namespace nodra::flow {

@@ -164,8 +164,7 @@ std::vector<StepBlock> RoundIntroduction(const FlowSteps& s, int k) {
 // The residual network before an iteration, from which its labels are read: what
 // can still go forward on each arc (capacity minus flow) and, in round 2, what can
 // be returned (from i to j, the flow of j -> i). Round 1 labels forward only.
-std::vector<StepBlock> ResidualBlocks(const FlowSteps& s, const Matrix<ExactDecimal>& flow, int round,
-                                      bool explain) {
+std::vector<StepBlock> ResidualBlocks(const FlowSteps& s, const Matrix<ExactDecimal>& flow, int round, bool explain) {
   std::vector<StepBlock> blocks;
   if (explain)
     blocks.push_back(StepBlock::Sentence(
@@ -180,12 +179,10 @@ std::vector<StepBlock> ResidualBlocks(const FlowSteps& s, const Matrix<ExactDeci
     return StepCell{arc ? Amount(flow(i, j) < c ? c - flow(i, j) : ExactDecimal()) : "", CellRole::None};
   })));
   if (round == 2)
-    blocks.push_back(StepBlock::Of(NodeTable(s, "Flujo que se puede devolver (de la fila a la columna)",
-                                             [&](int i, int j) {
-                                               return StepCell{i != j && flow(j, i).isPositive() ? Amount(flow(j, i))
-                                                                                                 : "",
-                                                               CellRole::None};
-                                             })));
+    blocks.push_back(
+        StepBlock::Of(NodeTable(s, "Flujo que se puede devolver (de la fila a la columna)", [&](int i, int j) {
+          return StepCell{i != j && flow(j, i).isPositive() ? Amount(flow(j, i)) : "", CellRole::None};
+        })));
   return blocks;
 }
 
@@ -226,15 +223,18 @@ Step IterationStep(const FlowSteps& s, int k, std::string title) {
         "del camino aumentante."));
   step.blocks.push_back(StepBlock::Of(LabelTable(s, "Etiquetas", a.labels, onPath, CellRole::OnPath)));
   if (k == 1)
-    step.blocks.push_back(StepBlock::Sentence(
-        "El destino " + s.name(s.n()) + " queda etiquetado. El camino se lee hacia atrás, de etiqueta en "
-        "etiqueta, desde " + s.name(s.n()) + " hasta el origen; por él se envía lo que puede llegar al destino, "
-        "la menor cantidad disponible a lo largo del camino."));
+    step.blocks.push_back(StepBlock::Sentence("El destino " + s.name(s.n()) +
+                                              " queda etiquetado. El camino se lee hacia atrás, de etiqueta en "
+                                              "etiqueta, desde " +
+                                              s.name(s.n()) +
+                                              " hasta el origen; por él se envía lo que puede llegar al destino, "
+                                              "la menor cantidad disponible a lo largo del camino."));
   else
-    step.blocks.push_back(StepBlock::Sentence("El destino " + s.name(s.n()) + " queda etiquetado; el camino se "
+    step.blocks.push_back(StepBlock::Sentence("El destino " + s.name(s.n()) +
+                                              " queda etiquetado; el camino se "
                                               "lee hacia atrás desde él."));
-  step.blocks.push_back(StepBlock::Key("Camino aumentante " + std::to_string(k) + ": " + PathText(s, a) +
-                                       " (aumento " + Amount(a.amount) + ")"));
+  step.blocks.push_back(StepBlock::Key("Camino aumentante " + std::to_string(k) + ": " + PathText(s, a) + " (aumento " +
+                                       Amount(a.amount) + ")"));
 
   for (StepBlock& b : BackwardSentences(s, k, before)) step.blocks.push_back(std::move(b));
 
@@ -243,10 +243,9 @@ Step IterationStep(const FlowSteps& s, int k, std::string title) {
     if (arc.forward.isPositive()) changed(arc.from, arc.to) = 1;
     if (arc.cancelled.isPositive()) changed(arc.to, arc.from) = 1;
   }
-  step.blocks.push_back(StepBlock::Of(FlowTable(s, "Flujos después de la iteración " + std::to_string(k),
-                                                FlowsAfter(s, k, netted), [&](int i, int j) {
-                                                  return changed(i, j) ? CellRole::OnPath : CellRole::None;
-                                                })));
+  step.blocks.push_back(
+      StepBlock::Of(FlowTable(s, "Flujos después de la iteración " + std::to_string(k), FlowsAfter(s, k, netted),
+                              [&](int i, int j) { return changed(i, j) ? CellRole::OnPath : CellRole::None; })));
   if (k == 1)
     step.blocks.push_back(StepBlock::Sentence(
         "En la tabla de flujos se resaltan los arcos que cambiaron con este camino; un arco que lleva toda su "
@@ -270,9 +269,11 @@ Step CutStep(const FlowSteps& s) {
                                       ? "La segunda ronda, que también etiqueta hacia atrás, no encuentra ningún "
                                         "camino. "
                                       : "";
-  step.blocks.push_back(StepBlock::Sentence(
-      secondRound + "Ya no hay camino aumentante: desde el origen solo se pueden etiquetar los nodos de S, y el "
-      "destino " + s.name(s.n()) + " no está entre ellos."));
+  step.blocks.push_back(
+      StepBlock::Sentence(secondRound +
+                          "Ya no hay camino aumentante: desde el origen solo se pueden etiquetar los nodos de S, y el "
+                          "destino " +
+                          s.name(s.n()) + " no está entre ellos."));
   step.blocks.push_back(StepBlock::Of(LabelTable(s, "Última etiquetación", s.trace.finalLabels, inS, CellRole::InCut)));
 
   std::vector<std::string> cutArcs;
@@ -297,8 +298,9 @@ Step CutStep(const FlowSteps& s) {
         "Todo arco del corte va saturado y ningún arco que entra en S lleva flujo. Todo flujo del origen al "
         "destino tiene que cruzar el corte, así que ninguno puede ser mayor que su capacidad; el flujo hallado, " +
         Amount(value) + ", la alcanza, y por eso es máximo."));
-  step.blocks.push_back(StepBlock::Of(FlowTable(s, "Flujo máximo", FlowsAfter(s, s.augmentations(), true),
-                                                [&](int i, int j) { return inCut(i, j) ? CellRole::InCut : CellRole::None; })));
+  step.blocks.push_back(
+      StepBlock::Of(FlowTable(s, "Flujo máximo", FlowsAfter(s, s.augmentations(), true),
+                              [&](int i, int j) { return inCut(i, j) ? CellRole::InCut : CellRole::None; })));
   step.blocks.push_back(StepBlock::Sentence("En la tabla se resaltan los arcos del corte."));
   return step;
 }
@@ -334,8 +336,7 @@ StepsDocument BuildFlowSteps(const FlowProblem& problem, const FlowLabels& label
     return (count == 1 ? "Iteración " + std::to_string(left.first) + ": un camino aumentante más"
                        : "Iteraciones " + std::to_string(left.first) + " a " + std::to_string(left.last) + ": " +
                              std::to_string(count) + " caminos aumentantes más") +
-           ", con los que el flujo acumulado pasa de " + before + " a " +
-           Amount(steps->augmentation(left.last).value) +
+           ", con los que el flujo acumulado pasa de " + before + " a " + Amount(steps->augmentation(left.last).value) +
            (count == 1 ? ". Aquí no se muestra para que el documento no sea demasiado largo; la ventana de pasos "
                          "lo muestra."
                        : ". Aquí no se muestran para que el documento no sea demasiado largo; la ventana de pasos "

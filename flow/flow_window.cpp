@@ -7,8 +7,8 @@
 #include "flow/flow_kind.h"
 #include "flow/flow_settings.h"
 #include "workspace/messages.h"
-#include "workspace/windows/problem_grid.h"
 #include "workspace/text_report.h"
+#include "workspace/windows/problem_grid.h"
 
 namespace nodra {
 
@@ -30,9 +30,7 @@ FlowWindow::FlowWindow()
   matrixLabel.setFont(heading);
   matrixLabel.setBounds(8, 64, 120, 16);
   capacities.setBounds(8, 82, 370, 340);
-  capacities.onSetEditText = [this](int col, int row, const std::string& value) {
-    capacitiesEdited(col, row, value);
-  };
+  capacities.onSetEditText = [this](int col, int row, const std::string& value) { capacitiesEdited(col, row, value); };
   commentMemo.setBounds(386, 30, 240, 190);
   commentMemo.setLines(FlowDocument::NewComment());
   resultMemo.setBounds(386, 226, 240, 196);

@@ -1,8 +1,8 @@
 #include "flow/max_flow.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -21,9 +21,21 @@ int LowestNode(NodeSet set) { return std::countr_zero(set) + 1; }
 class Network {
  public:
   Network(int n, const Matrix<Real6>& capacity, MaxFlowTrace* trace)
-      : n_(n), trace_(trace), capacity_(capacity), spare_(n + 1, n + 1), flow_(n + 1, n + 1), label_(n + 1),
-        batchLabelled_(n), batchReach_(n), batchNodes_(n), nodeBatch_(n + 1), labelledBefore_(n + 1),
-        converted_(n + 1, 0), spareOutOf_(n + 1, 0), spareInto_(n + 1, 0), flowOutOf_(n + 1, 0),
+      : n_(n),
+        trace_(trace),
+        capacity_(capacity),
+        spare_(n + 1, n + 1),
+        flow_(n + 1, n + 1),
+        label_(n + 1),
+        batchLabelled_(n),
+        batchReach_(n),
+        batchNodes_(n),
+        nodeBatch_(n + 1),
+        labelledBefore_(n + 1),
+        converted_(n + 1, 0),
+        spareOutOf_(n + 1, 0),
+        spareInto_(n + 1, 0),
+        flowOutOf_(n + 1, 0),
         flowInto_(n + 1, 0) {
     for (int i = 1; i <= n; ++i) {
       converted_[i] = Bit(i);  // the diagonal stays 0
@@ -320,7 +332,7 @@ class Network {
   const Matrix<Real6>& capacity_;
   Matrix<ExactDecimal> spare_;  // capacity left on the arc i -> j, where converted_
   Matrix<ExactDecimal> flow_;   // flow on the arc i -> j
-  std::vector<int> label_;     // 0 source, -1 unlabelled, else the node labelled from
+  std::vector<int> label_;      // 0 source, -1 unlabelled, else the node labelled from
   // Round 1's scan, batch by batch: the labelled nodes and their reach before it,
   // and the nodes it labelled; per node, the batch that labelled it and the nodes
   // labelled before it.

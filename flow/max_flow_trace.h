@@ -45,11 +45,11 @@ struct FlowPathArc {
 };
 
 struct Augmentation {
-  int round = 1;                       // 1 forward labelling only, 2 shortest paths
-  std::vector<FlowNodeLabel> labels;   // in the order the nodes were labelled, source first
-  std::vector<FlowPathArc> path;       // source to sink
-  ExactDecimal amount;                 // sent along the path
-  ExactDecimal value;                  // the flow's value after it
+  int round = 1;                      // 1 forward labelling only, 2 shortest paths
+  std::vector<FlowNodeLabel> labels;  // in the order the nodes were labelled, source first
+  std::vector<FlowPathArc> path;      // source to sink
+  ExactDecimal amount;                // sent along the path
+  ExactDecimal value;                 // the flow's value after it
 };
 
 // Flow that ran both ways between nodes i < j at the end of round 1: `amount`

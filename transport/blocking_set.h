@@ -17,10 +17,10 @@ namespace nodra::transport {
 
 struct BlockingSet {
   bool found = false;
-  bool origins = true;       // else destinations
-  std::vector<int> members;  // 1..m or 1..n, increasing
-  std::vector<int> partners; // the allowed routes' other ends
-  Extended amount = 0;       // the members' total supply (demand)
+  bool origins = true;          // else destinations
+  std::vector<int> members;     // 1..m or 1..n, increasing
+  std::vector<int> partners;    // the allowed routes' other ends
+  Extended amount = 0;          // the members' total supply (demand)
   Extended partnersAmount = 0;  // the partners' total demand (supply)
 };
 

@@ -23,9 +23,7 @@ CostsCell ClassifyCostsCell(int col, int row) {
   return CostsCell::Label;
 }
 
-std::vector<CellWrite> CornerCells() {
-  return {{0, 0, ""}, {1, 1, ""}, {1, 0, "Demanda"}, {0, 1, "Oferta"}};
-}
+std::vector<CellWrite> CornerCells() { return {{0, 0, ""}, {1, 1, ""}, {1, 0, "Demanda"}, {0, 1, "Oferta"}}; }
 
 std::string CostsCellText(int col, int row, std::string_view value) {
   switch (ClassifyCostsCell(col, row)) {
@@ -41,8 +39,7 @@ std::string CostsCellText(int col, int row, std::string_view value) {
       for (const CellWrite& corner : CornerCells())
         if (corner.col == col && corner.row == row) return corner.text;
       return "";
-    case CostsCell::Label:
-      break;
+    case CostsCell::Label: break;
   }
   return std::string(value);
 }

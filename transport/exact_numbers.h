@@ -26,12 +26,8 @@ struct ScaledAmount {
   Int128 value = 0;
   std::int64_t epsilons = 0;
 
-  friend ScaledAmount operator+(ScaledAmount a, ScaledAmount b) {
-    return {a.value + b.value, a.epsilons + b.epsilons};
-  }
-  friend ScaledAmount operator-(ScaledAmount a, ScaledAmount b) {
-    return {a.value - b.value, a.epsilons - b.epsilons};
-  }
+  friend ScaledAmount operator+(ScaledAmount a, ScaledAmount b) { return {a.value + b.value, a.epsilons + b.epsilons}; }
+  friend ScaledAmount operator-(ScaledAmount a, ScaledAmount b) { return {a.value - b.value, a.epsilons - b.epsilons}; }
   friend bool operator==(const ScaledAmount&, const ScaledAmount&) = default;
   friend std::strong_ordering operator<=>(const ScaledAmount& a, const ScaledAmount& b) {
     if (a.value != b.value) return a.value < b.value ? std::strong_ordering::less : std::strong_ordering::greater;

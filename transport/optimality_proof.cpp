@@ -88,16 +88,14 @@ OptimalityProof ProveOptimality(const SolvedTransportProblem& p, const Transport
   // Supplies times u plus demands times v, and the plan's total, at twice the scale.
   std::vector<DecimalUnits> supply(std::size_t(m + 1)), demand(std::size_t(n + 1));
   DecimalUnits supplied = 0, demanded = 0;
-  for (int i = 1; i <= p.visibleOrigins; ++i)
-    supplied += supply[std::size_t(i)] = units(p.supplyTexts[std::size_t(i)]);
+  for (int i = 1; i <= p.visibleOrigins; ++i) supplied += supply[std::size_t(i)] = units(p.supplyTexts[std::size_t(i)]);
   for (int j = 1; j <= p.visibleDestinations; ++j)
     demanded += demand[std::size_t(j)] = units(p.demandTexts[std::size_t(j)]);
   if (q.dummy == Dummy::Origin) supply[std::size_t(m)] = demanded - supplied;
   if (q.dummy == Dummy::Destination) demand[std::size_t(n)] = supplied - demanded;
   const DecimalUnits thousandth = units("0.001");
   bool fits = true;
-  for (int i = 1; i <= m; ++i)
-    fits = fits && MultiplyAdd(proof.dualTotal, supply[std::size_t(i)], pot[std::size_t(i)]);
+  for (int i = 1; i <= m; ++i) fits = fits && MultiplyAdd(proof.dualTotal, supply[std::size_t(i)], pot[std::size_t(i)]);
   for (int j = 1; j <= n; ++j)
     fits = fits && MultiplyAdd(proof.dualTotal, demand[std::size_t(j)], pot[std::size_t(m + j)]);
   for (int i = 1; i <= m; ++i)

@@ -22,14 +22,14 @@
 namespace nodra::transport {
 
 struct OptimalityProof {
-  bool exact = false;  // false when some text is not exact or the basis does not join every line
-  int scale = 0;       // the potentials count units of 10^-scale
-  std::vector<DecimalUnits> potential;  // [1..m + n]: u, then v
-  bool optimal = false;                 // no allowed route has a reduced cost of the wrong sign
-  std::optional<Route> alternative;     // a non-basic allowed route of reduced cost 0
-  std::vector<Route> zeroReduced;       // every non-basic allowed route of reduced cost 0, by rows
-  Matrix<DecimalUnits> reduced;         // [1..m][1..n]: c - u - v of the non-basic allowed routes, else 0
-  bool sumsKnown = false;               // both totals below fit 128 bits
+  bool exact = false;                         // false when some text is not exact or the basis does not join every line
+  int scale = 0;                              // the potentials count units of 10^-scale
+  std::vector<DecimalUnits> potential;        // [1..m + n]: u, then v
+  bool optimal = false;                       // no allowed route has a reduced cost of the wrong sign
+  std::optional<Route> alternative;           // a non-basic allowed route of reduced cost 0
+  std::vector<Route> zeroReduced;             // every non-basic allowed route of reduced cost 0, by rows
+  Matrix<DecimalUnits> reduced;               // [1..m][1..n]: c - u - v of the non-basic allowed routes, else 0
+  bool sumsKnown = false;                     // both totals below fit 128 bits
   DecimalUnits dualTotal = 0, planTotal = 0;  // at scale 2 * scale
 };
 

@@ -54,8 +54,8 @@ enum class PivotOutcome {
 
 // North-west corner rule. X must be zero; fills X[1..m][1..n].
 template <class Amount>
-CornerOutcome NorthWestCorner(const std::vector<Amount>& supply, const std::vector<Amount>& demand,
-                              int m, int n, Matrix<Amount>& X) {
+CornerOutcome NorthWestCorner(const std::vector<Amount>& supply, const std::vector<Amount>& demand, int m, int n,
+                              Matrix<Amount>& X) {
   std::vector<Amount> a(supply.begin(), supply.begin() + m + 1);
   std::vector<Amount> b(demand.begin(), demand.begin() + n + 1);
   int p = 1, q = 1, visited = 0;
@@ -179,10 +179,20 @@ class SteppingStone {
   using Route = std::pair<int, int>;
 
   SteppingStone(const Matrix<Cost>& G, Matrix<Amount>& X, int m, int n)
-      : G_(G), X_(X), m_(m), n_(n), inBasis_(m + 1, n + 1), screenCost_(std::size_t(m) * std::size_t(n)),
-        pot_(std::size_t(m + n + 1)), screenPot_(std::size_t(m + n + 1)), parent_(std::size_t(m + n + 1)),
-        depth_(std::size_t(m + n + 1)), degree_(std::size_t(m + n + 1)), stride_(std::max(m, n)),
-        adjacent_(std::size_t(m + n + 1) * std::size_t(std::max(m, n))), rowBest_(std::size_t(m + 1)) {
+      : G_(G),
+        X_(X),
+        m_(m),
+        n_(n),
+        inBasis_(m + 1, n + 1),
+        screenCost_(std::size_t(m) * std::size_t(n)),
+        pot_(std::size_t(m + n + 1)),
+        screenPot_(std::size_t(m + n + 1)),
+        parent_(std::size_t(m + n + 1)),
+        depth_(std::size_t(m + n + 1)),
+        degree_(std::size_t(m + n + 1)),
+        stride_(std::max(m, n)),
+        adjacent_(std::size_t(m + n + 1) * std::size_t(std::max(m, n))),
+        rowBest_(std::size_t(m + 1)) {
     stack_.resize(std::size_t(m + n + 1));
     candidates_.resize(std::size_t(std::max(n, 0)));
     changed_.reserve(std::size_t(m + n));

@@ -45,8 +45,8 @@ class StoredReal {
  public:
   StoredReal() = default;
   StoredReal(Extended x) : value_(double(StoreAsReal6(x))) {}  // NOLINT: stores read as assignments
-  StoredReal(const Real6& r) : value_(r.asDouble()) {}        // NOLINT
-  operator Extended() const { return value_; }                // NOLINT
+  StoredReal(const Real6& r) : value_(r.asDouble()) {}         // NOLINT
+  operator Extended() const { return value_; }                 // NOLINT
 
   // The value itself: a Real6 value is a double exactly.
   double exact() const { return value_; }

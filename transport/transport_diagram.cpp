@@ -100,8 +100,8 @@ NetworkDiagram SolvedTransportDiagram(const SolvedTransportProblem& p, const Tra
       }
       if (const ArcRole role = loopRole(i, j); role != ArcRole::Normal) {
         arc.role = role;
-        arc.text += arc.text.empty() ? (role == ArcRole::LoopPlus ? "+" : "−")
-                                     : (role == ArcRole::LoopPlus ? " (+)" : " (−)");
+        arc.text +=
+            arc.text.empty() ? (role == ArcRole::LoopPlus ? "+" : "−") : (role == ArcRole::LoopPlus ? " (+)" : " (−)");
       }
       d.arcs.push_back(std::move(arc));
     }

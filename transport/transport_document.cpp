@@ -5,8 +5,8 @@
 #include "transport/costs_cell_rules.h"
 #include "transport/transport_diagram.h"
 #include "transport/transport_export.h"
-#include "transport/transport_kind.h"
 #include "transport/transport_grid.h"
+#include "transport/transport_kind.h"
 #include "transport/transport_solver.h"
 #include "workspace/messages.h"
 #include "workspace/new_problem.h"
@@ -31,7 +31,20 @@ const char* const kDefaultComment[29] = {"En el problema de Transporte se ",
                                          "toda la oferta.Si la demanda global ",
                                          "supera a la oferta, no se enviará toda",
                                          "la demanda.",
-                                         "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         "",
+                                         ""};
 
 // Four origins, four destinations, Minimizar: 6 x 6 cells.
 ProblemSnapshot NewTransportProblem() {
@@ -91,8 +104,7 @@ CalculateRun TransportDocument::calculate(const CalculateAnswers&) {
       run.messages.push_back({transport::kMissingAmountsMessage, kErrorCaption});
       return run;
     case transport::InputStatus::Overflow:
-    case transport::InputStatus::Ready:
-      break;
+    case transport::InputStatus::Ready: break;
   }
   for (const transport::CellWrite& w : input.forbiddenMarks) setCell(w.col, w.row, w.text);
   if (input.status == transport::InputStatus::Overflow) throw RunTimeError(input.overflowMessage);
@@ -128,8 +140,8 @@ NetworkDiagram TransportDocument::networkDiagram(int step) const {
 
 TextReport TransportDocument::exportReport() const {
   TextReport report;
-  transport::WriteTransportReport(
-      report, {commentLines(), objective(), gridTexts(), solution_.texts(), solution_.value});
+  transport::WriteTransportReport(report,
+                                  {commentLines(), objective(), gridTexts(), solution_.texts(), solution_.value});
   return report;
 }
 

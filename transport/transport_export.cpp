@@ -4,7 +4,6 @@ namespace nodra::transport {
 
 namespace {
 
-
 // Origin label TAB destination label TAB shipment, for every non-empty shipment cell.
 void WriteShipments(TextReport& report, const GridTexts& solution) {
   for (int r = 1; r < solution.rows; ++r)

@@ -16,11 +16,11 @@
 namespace nodra::transport {
 
 struct TransportReportData {
-  std::vector<std::string> commentLines;      // the comment memo's lines
+  std::vector<std::string> commentLines;  // the comment memo's lines
   Objective objective = Objective::Minimize;
-  GridTexts costs;                            // the grid `costos`
-  GridTexts solution;                         // the grid `solucion`
-  std::string valueCaption;                   // the caption of `valor`
+  GridTexts costs;           // the grid `costos`
+  GridTexts solution;        // the grid `solucion`
+  std::string valueCaption;  // the caption of `valor`
 };
 
 // Every line is written whole, also beyond a built text's 255 characters: the label

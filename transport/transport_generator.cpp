@@ -14,8 +14,7 @@ namespace nodra::transport {
 namespace {
 
 // `count` amounts of lo..hi that add up to `total` (count * lo <= total <= count * hi).
-std::vector<std::int64_t> Split(RandomSource& random, std::int64_t total, int count, std::int64_t lo,
-                                std::int64_t hi) {
+std::vector<std::int64_t> Split(RandomSource& random, std::int64_t total, int count, std::int64_t lo, std::int64_t hi) {
   std::vector<std::int64_t> parts(std::size_t(count), lo);
   std::int64_t rest = total - count * lo;
   while (rest > 0) {
@@ -71,8 +70,10 @@ Drawn Draw(RandomSource& random, const RandomProblemOptions& o) {
       if (int(i) < m && int(j) < n && q > 0) ships[i * std::size_t(n) + j] = true;
       s[i] -= q;
       d[j] -= q;
-      if (s[i] == 0) ++i;
-      else ++j;
+      if (s[i] == 0)
+        ++i;
+      else
+        ++j;
     }
   }
   Drawn problem;

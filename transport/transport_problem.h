@@ -26,8 +26,8 @@ struct TransportProblem {
   std::vector<Real6> demand;  // [1..n]
   Real6 totalSupply;
   Real6 totalDemand;
-  Matrix<Real6> C;  // [1..m][1..n]: cost (benefit) as typed, -1 on a forbidden route
-  Matrix<Real6> G;  // [1..m][1..n]: working cost, always minimised
+  Matrix<Real6> C;                 // [1..m][1..n]: cost (benefit) as typed, -1 on a forbidden route
+  Matrix<Real6> G;                 // [1..m][1..n]: working cost, always minimised
   Matrix<std::uint8_t> forbidden;  // [1..m][1..n]: 1 where the grid reads "x"
   bool anyForbidden = false;
   Objective objective = Objective::Minimize;

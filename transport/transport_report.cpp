@@ -9,9 +9,7 @@ std::string ShipmentText(Extended thousandths) {
   return FormatNumber(thousandths / 1000);
 }
 
-std::string ValueCaption(Extended value) {
-  return FormatFixed(value, 8, RoundHalfEven(value) == value ? 0 : 2);
-}
+std::string ValueCaption(Extended value) { return FormatFixed(value, 8, RoundHalfEven(value) == value ? 0 : 2); }
 
 TransportView PresentTransport(const TransportSolution& solution, const CellReader& costos) {
   TransportView shown;
@@ -25,8 +23,7 @@ TransportView PresentTransport(const TransportSolution& solution, const CellRead
   for (int j = 1; j <= solution.n; ++j) shown.cells.push_back({j, 0, costos(RouteCol(j), 1)});
   for (int i = 1; i <= solution.m; ++i) shown.cells.push_back({0, i, costos(1, RouteRow(i))});
   for (int i = 1; i <= solution.m; ++i)
-    for (int j = 1; j <= solution.n; ++j)
-      shown.cells.push_back({j, i, ShipmentText(solution.thousandths(i, j))});
+    for (int j = 1; j <= solution.n; ++j) shown.cells.push_back({j, i, ShipmentText(solution.thousandths(i, j))});
   shown.valueCaption = ValueCaption(solution.value);
   return shown;
 }

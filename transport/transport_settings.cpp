@@ -1,7 +1,6 @@
 #include "transport/transport_settings.h"
 
 #include "transport/transport_kind.h"
-
 #include "workspace/numbers.h"
 
 namespace nodra::transport {

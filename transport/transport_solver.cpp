@@ -115,7 +115,10 @@ StoredRun RunStoredMethod(const TransportProblem& p, int pivotCap, MethodRun* re
   const CornerOutcome corner = NorthWestCorner(supply, demand, m, n, run.X);
   SteppingStone<StoredReal, StoredReal> method(G, run.X, m, n);
   RunRecorder<StoredReal, StoredReal> recorder(
-      record, method, [](const StoredReal& c) { return PotentialRecord{0, 0, Extended(c)}; },
+      record, method,
+      [](const StoredReal& c) {
+        return PotentialRecord{0, 0, Extended(c)};
+      },
       [](const StoredReal& a) { return Extended(a); });
   if (recorder) recorder.start(run.X, m, n);
   if (corner != CornerOutcome::Spanning) {
@@ -139,8 +142,7 @@ StoredRun RunStoredMethod(const TransportProblem& p, int pivotCap, MethodRun* re
       return run;
     }
     if (!history) history.emplace(method.basis(), m, n);
-    if (history->seenBefore(method.basisHash(), isBasic))
-      return stop(ExactReason::RepeatedBasis);
+    if (history->seenBefore(method.basisHash(), isBasic)) return stop(ExactReason::RepeatedBasis);
     if (run.pivots >= pivotCap) return stop(ExactReason::PivotCap);
     switch (method.pivot()) {
       case PivotOutcome::Moved:
@@ -148,10 +150,8 @@ StoredRun RunStoredMethod(const TransportProblem& p, int pivotCap, MethodRun* re
         history->pivoted({method.enteringRow(), method.enteringCol()}, method.leavingRoute());
         if (recorder) recorder.pivoted();
         break;
-      case PivotOutcome::NoLoop:
-        return stop(ExactReason::NoLoop);
-      case PivotOutcome::LeavingTie:
-        return stop(ExactReason::LeavingTie);
+      case PivotOutcome::NoLoop: return stop(ExactReason::NoLoop);
+      case PivotOutcome::LeavingTie: return stop(ExactReason::LeavingTie);
     }
   }
 }
@@ -163,8 +163,7 @@ struct ExactRun {
 
 // Goes on from the stored method's last basis when it is a feasible start for the
 // exact amounts, else starts again at the north-west corner.
-ExactRun RunExactMethod(const TransportProblem& p, const std::vector<std::pair<int, int>>& basis,
-                        MethodRun* record) {
+ExactRun RunExactMethod(const TransportProblem& p, const std::vector<std::pair<int, int>>& basis, MethodRun* record) {
   const int m = p.m;
   const int n = p.n;
   ScaledAmounts amounts = ScaleAmounts(p);

@@ -65,7 +65,7 @@ struct TransportSolution {
   Real6 value;                   // sum of X[i][j] * C[i][j], stored after each addition
   int pivots = 0;                // pivots of the method on stored reals
   ExactReason exactReason = ExactReason::None;
-  int exactPivots = 0;           // pivots of the exact method, when it ran
+  int exactPivots = 0;  // pivots of the exact method, when it ran
 
   Extended shipment(int i, int j) const { return thousandths(i, j) / 1000; }
 };

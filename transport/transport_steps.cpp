@@ -88,8 +88,8 @@ struct CellMarks {
 
 // The tableau as a table: amounts in basic cells; with potentials, u + v − G in the
 // others and u, v in the margins; else supplies and demands there.
-StepTable TableauTable(const SolvedTransportProblem& p, const MethodRun& run, const Tableau& t,
-                       const CellMarks& marks, const std::string& caption) {
+StepTable TableauTable(const SolvedTransportProblem& p, const MethodRun& run, const Tableau& t, const CellMarks& marks,
+                       const std::string& caption) {
   const TransportProblem& q = p.problem;
   const bool potentials = marks.showCompared;
   StepTable table;
@@ -167,13 +167,11 @@ const char* ReasonSentence(ExactReason reason) {
              "decidir cuál sale.";
     case ExactReason::RepeatedBasis:
       return "El método volvió a una base que ya había visitado: con el redondeo habría dado vueltas sin fin.";
-    case ExactReason::PivotCap:
-      return "El método llegó al número máximo de iteraciones con reales de 6 bytes.";
+    case ExactReason::PivotCap: return "El método llegó al número máximo de iteraciones con reales de 6 bytes.";
     case ExactReason::ForbiddenShipment:
       return "La solución con el costo de penalización envía mercadería por una ruta prohibida: ese costo no alcanzó "
              "para mantenerla fuera.";
-    case ExactReason::None:
-      break;
+    case ExactReason::None: break;
   }
   return "";
 }
@@ -327,7 +325,8 @@ class TransportStepsBuilder {
     const SolvedTransportProblem& p = *p_;
     const TransportProblem& q = p.problem;
     Tableau empty{Matrix<std::uint8_t>(q.m + 1, q.n + 1), Matrix<Extended>(q.m + 1, q.n + 1), {}};
-    StepTable t = TableauTable(p, run(0), empty, {}, Maximising(p) ? "Beneficios, ofertas y demandas" : "Costos, ofertas y demandas");
+    StepTable t = TableauTable(p, run(0), empty, {},
+                               Maximising(p) ? "Beneficios, ofertas y demandas" : "Costos, ofertas y demandas");
     for (int i = 1; i <= q.m; ++i)
       for (int j = 1; j <= q.n; ++j) t.rows[std::size_t(i)][std::size_t(j)].text = p.costTexts(i, j);
     step.blocks.push_back(StepBlock::Of(std::move(t)));
@@ -346,7 +345,8 @@ class TransportStepsBuilder {
           ": lo que envía es demanda que queda sin atender. Sus costos se leen de la fila que sigue a la última "
           "visible de la grilla, con lo que tenga escrito (por defecto 0)."));
     } else {
-      step.blocks.push_back(StepBlock::Sentence("La oferta total y la demanda total son iguales: la tabla está balanceada."));
+      step.blocks.push_back(
+          StepBlock::Sentence("La oferta total y la demanda total son iguales: la tabla está balanceada."));
     }
     if (q.anyForbidden) step.blocks.push_back(StepBlock::Sentence(PenaltySentence()));
     step.blocks.push_back(StepBlock::Sentence(WorkingCostSentence()));
@@ -451,8 +451,8 @@ class TransportStepsBuilder {
           "primera por filas entre iguales."));
     else
       step.blocks.push_back(StepBlock::Sentence("Potenciales de la base actual y u + v − G en las celdas no básicas:"));
-    step.blocks.push_back(StepBlock::Of(
-        TableauTable(p, run, before, {pivot.entering, pivot.loop, true}, "Potenciales y u + v − G")));
+    step.blocks.push_back(
+        StepBlock::Of(TableauTable(p, run, before, {pivot.entering, pivot.loop, true}, "Potenciales y u + v − G")));
     step.blocks.push_back(StepBlock::Key("Entra " + Cell(p, pivot.entering)));
     step.blocks.push_back(StepBlock::Sentence("Su u + v − G vale " +
                                               WithForbidden(pivot.reducedForbidden, Snap(run, pivot.reduced)) + "."));
@@ -638,9 +638,9 @@ class TransportStepsBuilder {
     if (cert.sumsKnown) {
       const std::string dual = TypedDecimals::TextAtScale(cert.dualTotal, 2 * cert.scale);
       const std::string plan = TypedDecimals::TextAtScale(cert.planTotal, 2 * cert.scale);
-      step.blocks.push_back(StepBlock::Sentence(
-          "La suma de oferta por u más demanda por v da " + dual +
-          (dual == plan ? ", igual al " + name + " total de la distribución." : "; el " + name + " total es " + plan + ".")));
+      step.blocks.push_back(StepBlock::Sentence("La suma de oferta por u más demanda por v da " + dual +
+                                                (dual == plan ? ", igual al " + name + " total de la distribución."
+                                                              : "; el " + name + " total es " + plan + ".")));
     }
     // A route of reduced cost 0 gives another optimal plan only when its loop moves something.
     std::optional<Route> moving, still;

@@ -27,9 +27,9 @@ namespace nodra::transport {
 // The problem a Calculate solved, with its texts as typed then.
 struct SolvedTransportProblem {
   TransportProblem problem;
-  int visibleOrigins = 0, visibleDestinations = 0;  // the grid's, without a dummy
-  std::vector<std::string> originNames;             // [1..m] as the steps name them
-  std::vector<std::string> destinationNames;        // [1..n]
+  int visibleOrigins = 0, visibleDestinations = 0;           // the grid's, without a dummy
+  std::vector<std::string> originNames;                      // [1..m] as the steps name them
+  std::vector<std::string> destinationNames;                 // [1..n]
   std::vector<std::string> originLabels, destinationLabels;  // [1..m], [1..n] as typed
   std::vector<std::string> supplyTexts, demandTexts;         // as typed; a dummy's amount its number
   Matrix<std::string> costTexts;                             // [1..m][1..n] as typed

@@ -49,7 +49,7 @@ enum class MethodKind {
 
 struct MethodRun {
   MethodKind kind = MethodKind::Stored;
-  bool fromCorner = true;          // else from the stored method's last basis
+  bool fromCorner = true;  // else from the stored method's last basis
   // The steps' runs count in decimals: every value is a whole number of 10^-decimalScale
   // (-1: binary values, the window's runs).
   int decimalScale = -1;

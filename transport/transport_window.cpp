@@ -6,10 +6,10 @@
 #include "transport/transport_export.h"
 #include "transport/transport_kind.h"
 #include "transport/transport_settings.h"
-#include "workspace/windows/show_message.h"
-#include "workspace/windows/problem_grid.h"
 #include "workspace/run_time_error.h"
 #include "workspace/text_report.h"
+#include "workspace/windows/problem_grid.h"
+#include "workspace/windows/show_message.h"
 
 namespace nodra {
 
@@ -74,7 +74,9 @@ void TransportWindow::newClicked() {
 
 void TransportWindow::originCountChanged() { ApplySizeText(costs, originCount.text(), transport::kTransportOrigins); }
 
-void TransportWindow::destinationCountChanged() { ApplySizeText(costs, destinationCount.text(), transport::kTransportDestinations); }
+void TransportWindow::destinationCountChanged() {
+  ApplySizeText(costs, destinationCount.text(), transport::kTransportDestinations);
+}
 
 void TransportWindow::originCountExited() {
   if (auto refusal = CheckSize(costs.rowCount() - 2, transport::kOriginRange)) refuseSize(originCount, *refusal);
@@ -105,12 +107,9 @@ void TransportWindow::calculateClicked() {
       for (const SizeRefusal& refusal : input.refusals)
         refuseSize(sizeField(refusal.range == &transport::kOriginRange), refusal);
       return;
-    case transport::InputStatus::MissingAmounts:
-      ShowMessage(transport::kMissingAmountsMessage);
-      return;
+    case transport::InputStatus::MissingAmounts: ShowMessage(transport::kMissingAmountsMessage); return;
     case transport::InputStatus::Overflow:
-    case transport::InputStatus::Ready:
-      break;
+    case transport::InputStatus::Ready: break;
   }
 
   // Window steps: the unreadable costs read "x" from now on, even when a later cost

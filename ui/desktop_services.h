@@ -29,8 +29,8 @@ class DesktopServices {
  public:
   virtual ~DesktopServices() = default;
 
-  virtual MessageResult messageBox(const std::string& text, const std::string& caption,
-                                   MessageButtons buttons, MessageIcon icon) = 0;
+  virtual MessageResult messageBox(const std::string& text, const std::string& caption, MessageButtons buttons,
+                                   MessageIcon icon) = 0;
   // The chosen file name, or nothing when the user cancels.
   virtual std::optional<std::string> openFileName(const FileDialogOptions& options) = 0;
   virtual std::optional<std::string> saveFileName(const FileDialogOptions& options) = 0;

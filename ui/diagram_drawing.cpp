@@ -33,19 +33,13 @@ int PriorityOf(ArcRole role) {
   switch (role) {
     case ArcRole::OnPath:
     case ArcRole::LoopPlus:
-    case ArcRole::LoopMinus:
-      return 6;
-    case ArcRole::Cut:
-      return 5;
+    case ArcRole::LoopMinus: return 6;
+    case ArcRole::Cut: return 5;
     case ArcRole::Labelling:
-    case ArcRole::Saturated:
-      return 4;
-    case ArcRole::Solution:
-      return 3;
-    case ArcRole::Normal:
-      return 1;
-    case ArcRole::Faint:
-      return 0;
+    case ArcRole::Saturated: return 4;
+    case ArcRole::Solution: return 3;
+    case ArcRole::Normal: return 1;
+    case ArcRole::Faint: return 0;
   }
   return 0;
 }
@@ -177,12 +171,9 @@ class Layout {
         spacing.subColumnGap = (node.width + 50) * s;
         return PlaceInLayers(d_, LayersFromFirstNode(d_), spacing, node, kMaxAspect - 0.2);
       }
-      case DiagramLayout::Bipartite:
-        return twoColumns(s);
-      case DiagramLayout::Circular:
-        return PlaceOnCircle(d_.nodes.size(), d_.order, (node.width + 64) * s);
-      case DiagramLayout::Free:
-        return freeSpread(s);
+      case DiagramLayout::Bipartite: return twoColumns(s);
+      case DiagramLayout::Circular: return PlaceOnCircle(d_.nodes.size(), d_.order, (node.width + 64) * s);
+      case DiagramLayout::Free: return freeSpread(s);
     }
     return {};
   }

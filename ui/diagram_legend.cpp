@@ -14,44 +14,28 @@ constexpr NodeRole kNodeOrder[] = {NodeRole::Source, NodeRole::Sink,     NodeRol
 
 std::string GeneralMeaning(ArcRole role) {
   switch (role) {
-    case ArcRole::Normal:
-      return "arco, con su costo o capacidad";
-    case ArcRole::Faint:
-      return "no lleva nada en la solución";
-    case ArcRole::Solution:
-      return "forma parte de la solución";
-    case ArcRole::Saturated:
-      return "arco saturado: el flujo llena su capacidad";
-    case ArcRole::Cut:
-      return "arco del corte mínimo";
-    case ArcRole::OnPath:
-      return "camino de este paso";
-    case ArcRole::LoopPlus:
-      return "+ del ciclo: la ruta recibe la cantidad";
-    case ArcRole::LoopMinus:
-      return "− del ciclo: la ruta cede la cantidad";
-    case ArcRole::Labelling:
-      return "arco por el que un nodo recibió su etiqueta";
+    case ArcRole::Normal: return "arco, con su costo o capacidad";
+    case ArcRole::Faint: return "no lleva nada en la solución";
+    case ArcRole::Solution: return "forma parte de la solución";
+    case ArcRole::Saturated: return "arco saturado: el flujo llena su capacidad";
+    case ArcRole::Cut: return "arco del corte mínimo";
+    case ArcRole::OnPath: return "camino de este paso";
+    case ArcRole::LoopPlus: return "+ del ciclo: la ruta recibe la cantidad";
+    case ArcRole::LoopMinus: return "− del ciclo: la ruta cede la cantidad";
+    case ArcRole::Labelling: return "arco por el que un nodo recibió su etiqueta";
   }
   return {};
 }
 
 std::string GeneralMeaning(NodeRole role) {
   switch (role) {
-    case NodeRole::Normal:
-      return "nodo";
-    case NodeRole::Source:
-      return "origen";
-    case NodeRole::Sink:
-      return "destino";
-    case NodeRole::InCut:
-      return "lado S del corte mínimo";
-    case NodeRole::InTree:
-      return "ya en el árbol o el recorrido";
-    case NodeRole::Labelled:
-      return "nodo etiquetado en este paso";
-    case NodeRole::Dummy:
-      return "ficticio: equilibra la oferta y la demanda";
+    case NodeRole::Normal: return "nodo";
+    case NodeRole::Source: return "origen";
+    case NodeRole::Sink: return "destino";
+    case NodeRole::InCut: return "lado S del corte mínimo";
+    case NodeRole::InTree: return "ya en el árbol o el recorrido";
+    case NodeRole::Labelled: return "nodo etiquetado en este paso";
+    case NodeRole::Dummy: return "ficticio: equilibra la oferta y la demanda";
   }
   return {};
 }

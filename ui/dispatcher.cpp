@@ -25,8 +25,10 @@ struct DepthGuard {
 bool InEvent() { return g_depth > 0; }
 
 void AfterEvent(std::function<void()> notify) {
-  if (g_depth == 0) notify();
-  else g_afterEvent.push_back(std::move(notify));
+  if (g_depth == 0)
+    notify();
+  else
+    g_afterEvent.push_back(std::move(notify));
 }
 
 void DeliverAfterEvent() {

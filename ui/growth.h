@@ -22,11 +22,11 @@ struct Growth {
 };
 
 // The growths of a control anchored to the window's edges.
-inline constexpr Growth kToTheRight{1, 0, 0, 0};       // right and top
-inline constexpr Growth kToTheBottom{0, 0, 1, 0};      // left and bottom
-inline constexpr Growth kToTheCorner{1, 0, 1, 0};      // right and bottom
-inline constexpr Growth kTaller{0, 0, 0, 1};           // left, top and bottom
-inline constexpr Growth kWiderAndTaller{0, 1, 0, 1};   // every edge
+inline constexpr Growth kToTheRight{1, 0, 0, 0};      // right and top
+inline constexpr Growth kToTheBottom{0, 0, 1, 0};     // left and bottom
+inline constexpr Growth kToTheCorner{1, 0, 1, 0};     // right and bottom
+inline constexpr Growth kTaller{0, 0, 0, 1};          // left, top and bottom
+inline constexpr Growth kWiderAndTaller{0, 1, 0, 1};  // every edge
 
 // The growth of `control` (a control of the window, growing or not) when
 // `growing` take the extra room, from their bounds as they are now.

@@ -18,12 +18,12 @@ enum class DiagramLayout {
 
 enum class NodeRole {
   Normal,
-  Source,     // the first node of a flow network, the origin of the routes
-  Sink,       // the last node of a flow network
-  InCut,      // a node of the side S of the minimum cut
-  InTree,     // already in the tree or the tour of the step shown
-  Labelled,   // labelled in the step shown
-  Dummy,      // a dummy row, column, origin or destination
+  Source,    // the first node of a flow network, the origin of the routes
+  Sink,      // the last node of a flow network
+  InCut,     // a node of the side S of the minimum cut
+  InTree,    // already in the tree or the tour of the step shown
+  Labelled,  // labelled in the step shown
+  Dummy,     // a dummy row, column, origin or destination
 };
 
 enum class ArcRole {
@@ -42,21 +42,21 @@ struct DiagramNode {
   std::string label;  // as in the grid
   std::string text;   // a second line: a supply, a demand, a distance (may be empty)
   NodeRole role = NodeRole::Normal;
-  int column = 0;     // Bipartite: 0 on the left, 1 on the right; grid order within
+  int column = 0;  // Bipartite: 0 on the left, 1 on the right; grid order within
 };
 
 struct DiagramArc {
   int from = 0;  // indices into nodes
   int to = 0;
-  std::string text;     // "2/3", a cost, an amount (may be empty)
+  std::string text;  // "2/3", a cost, an amount (may be empty)
   ArcRole role = ArcRole::Normal;
-  double weight = 0;    // 0..1: how thick, relative to the largest amount drawn
-  bool directed = true; // false for the links of a symmetric network
+  double weight = 0;       // 0..1: how thick, relative to the largest amount drawn
+  bool directed = true;    // false for the links of a symmetric network
   bool forbidden = false;  // an "x" of the grid that the solution had to use
 };
 
 struct NetworkDiagram {
-  std::string title;    // e.g. "Flujo máximo = 3", "Longitud: 21"
+  std::string title;  // e.g. "Flujo máximo = 3", "Longitud: 21"
   DiagramLayout layout = DiagramLayout::Free;
   std::vector<DiagramNode> nodes;
   std::vector<DiagramArc> arcs;

@@ -39,9 +39,7 @@ std::size_t LastCharStart(const std::string& s) {
 
 StringGrid::StringGrid(Container* parent, std::string name) : Control(parent, std::move(name)) {}
 
-const std::string& StringGrid::unwritten(int col, int row) const {
-  return fill_.holds(col, row) ? fill_.text : kEmpty;
-}
+const std::string& StringGrid::unwritten(int col, int row) const { return fill_.holds(col, row) ? fill_.text : kEmpty; }
 
 const std::string& StringGrid::cell(int col, int row) const {
   auto it = cells_.find(key(col, row));
@@ -91,8 +89,10 @@ void StringGrid::fillBlock(int left, int top, int right, int bottom, const std::
     for (int row = fill_.top; row <= fill_.bottom; ++row)
       if (!fill.holds(col, row)) cells_.emplace(key(col, row), fill_.text);
   for (auto it = cells_.begin(); it != cells_.end();) {
-    if (fill.holds(int(std::uint32_t(it->first >> 32)), int(std::uint32_t(it->first)))) it = cells_.erase(it);
-    else ++it;
+    if (fill.holds(int(std::uint32_t(it->first >> 32)), int(std::uint32_t(it->first))))
+      it = cells_.erase(it);
+    else
+      ++it;
   }
   fill_ = std::move(fill);
   for (auto [col, row] : changed) cellChanged.emit(col, row);
@@ -153,14 +153,18 @@ int StringGrid::rowHeight(int row) const {
 }
 
 void StringGrid::setColWidth(int col, int width) {
-  if (width == defaultColWidth_) colWidths_.erase(col);
-  else colWidths_[col] = width;
+  if (width == defaultColWidth_)
+    colWidths_.erase(col);
+  else
+    colWidths_[col] = width;
   layoutChanged.emit();
 }
 
 void StringGrid::setRowHeight(int row, int height) {
-  if (height == defaultRowHeight_) rowHeights_.erase(row);
-  else rowHeights_[row] = height;
+  if (height == defaultRowHeight_)
+    rowHeights_.erase(row);
+  else
+    rowHeights_[row] = height;
   layoutChanged.emit();
 }
 
@@ -182,11 +186,15 @@ void StringGrid::dblClick() {
 void StringGrid::moveToNextCell(bool backwards) {
   int col = col_, row = row_;
   if (!backwards) {
-    if (col + 1 < colCount_) ++col;
-    else if (row + 1 < rowCount_) col = fixedCols_, ++row;
+    if (col + 1 < colCount_)
+      ++col;
+    else if (row + 1 < rowCount_)
+      col = fixedCols_, ++row;
   } else {
-    if (col > fixedCols_) --col;
-    else if (row > fixedRows_) col = colCount_ - 1, --row;
+    if (col > fixedCols_)
+      --col;
+    else if (row > fixedRows_)
+      col = colCount_ - 1, --row;
   }
   if (col != col_ || row != row_) setCurrent(col, row);
 }
@@ -256,15 +264,15 @@ void StringGrid::moveRow(int from, int to) {
   candidates.reserve(2 * before.size());
   for (const auto& entry : before) candidates.push_back(entry.first);
   for (const auto& entry : before)
-    candidates.push_back(key(int(std::uint32_t(entry.first >> 32)), MovedRow(int(std::uint32_t(entry.first)), from, to)));
+    candidates.push_back(
+        key(int(std::uint32_t(entry.first >> 32)), MovedRow(int(std::uint32_t(entry.first)), from, to)));
   std::sort(candidates.begin(), candidates.end());
   candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
   std::vector<std::pair<int, int>> changed;
   for (std::uint64_t k : candidates) {
     auto was = before.find(k);
     const int col = int(std::uint32_t(k >> 32)), row = int(std::uint32_t(k));
-    if ((was == before.end() ? unwritten(col, row) : was->second) != cell(col, row))
-      changed.emplace_back(col, row);
+    if ((was == before.end() ? unwritten(col, row) : was->second) != cell(col, row)) changed.emplace_back(col, row);
   }
 
   std::unordered_map<int, int> heights;
@@ -295,9 +303,12 @@ void TypeIntoCell(StringGrid& grid, int col, int row, const std::string& keys) {
   for (std::size_t i = 0; i < keys.size();) {
     std::size_t len = 1;
     auto lead = static_cast<unsigned char>(keys[i]);
-    if (lead >= 0xF0) len = 4;
-    else if (lead >= 0xE0) len = 3;
-    else if (lead >= 0xC0) len = 2;
+    if (lead >= 0xF0)
+      len = 4;
+    else if (lead >= 0xE0)
+      len = 3;
+    else if (lead >= 0xC0)
+      len = 2;
     std::string key = keys.substr(i, len);
     i += len;
     if (key == "\b") {  // backspace

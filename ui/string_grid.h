@@ -135,9 +135,7 @@ class StringGrid : public Control {
   static constexpr std::size_t kCellLimit = 255;
 
  private:
-  static std::uint64_t key(int col, int row) {
-    return (std::uint64_t(std::uint32_t(col)) << 32) | std::uint32_t(row);
-  }
+  static std::uint64_t key(int col, int row) { return (std::uint64_t(std::uint32_t(col)) << 32) | std::uint32_t(row); }
   // The filled block: its cells without a text of their own show its text.
   struct Fill {
     int left = 0, top = 0, right = -1, bottom = -1;

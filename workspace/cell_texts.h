@@ -17,9 +17,10 @@ namespace nodra {
 class CellTexts {
  public:
   template <class Source>
-    requires std::same_as<std::invoke_result_t<const Source&, int, int>, const std::string&> ||
-             std::same_as<std::invoke_result_t<const Source&, int, int>, std::string_view>
-  CellTexts(Source source) : read_(std::move(source)) {}  // NOLINT: implicit on purpose
+  requires std::same_as < std::invoke_result_t<const Source&, int, int>,
+  const std::string& > ||
+      std::same_as<std::invoke_result_t<const Source&, int, int>, std::string_view> CellTexts(Source source)
+      : read_(std::move(source)) {}  // NOLINT: implicit on purpose
 
   std::string_view operator()(int col, int row) const { return read_(col, row); }
 

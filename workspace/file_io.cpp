@@ -260,43 +260,26 @@ void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 std::string IoErrorMessage(int errnum) {
   switch (errnum) {
     case EACCES:
-    case EPERM:
-      return "Acceso denegado al archivo";
-    case EROFS:
-      return "El disco es de solo lectura";
-    case EISDIR:
-      return "Es una carpeta, no un archivo";
-    case ETXTBSY:
-      return "El archivo es un programa en uso";
-    case ENOSPC:
-      return "Disco lleno";
-    case EDQUOT:
-      return "Se agotó la cuota de disco del usuario";
+    case EPERM: return "Acceso denegado al archivo";
+    case EROFS: return "El disco es de solo lectura";
+    case EISDIR: return "Es una carpeta, no un archivo";
+    case ETXTBSY: return "El archivo es un programa en uso";
+    case ENOSPC: return "Disco lleno";
+    case EDQUOT: return "Se agotó la cuota de disco del usuario";
     case ENOENT:  // when writing, a missing folder
-    case ENOTDIR:
-      return "No se encontró la carpeta";
+    case ENOTDIR: return "No se encontró la carpeta";
     case EMFILE:
-    case ENFILE:
-      return "Demasiados archivos abiertos";
-    case ELOOP:
-      return "Demasiados enlaces simbólicos encadenados (quizás un enlace que lleva a sí mismo)";
-    case EFBIG:
-      return "El archivo supera el tamaño máximo permitido";
-    case ENAMETOOLONG:
-      return "El nombre del archivo es demasiado largo";
+    case ENFILE: return "Demasiados archivos abiertos";
+    case ELOOP: return "Demasiados enlaces simbólicos encadenados (quizás un enlace que lleva a sí mismo)";
+    case EFBIG: return "El archivo supera el tamaño máximo permitido";
+    case ENAMETOOLONG: return "El nombre del archivo es demasiado largo";
     case ENXIO:
-    case ENODEV:
-      return "El dispositivo no está disponible";
-    case EPIPE:
-      return "El programa que leía lo escrito terminó antes del final";
-    case EBUSY:
-      return "El archivo o el dispositivo está ocupado";
-    case EINVAL:
-      return "Este disco no admite ese nombre o esa operación";
-    case ENOMEM:
-      return "No hay memoria suficiente";
-    default:
-      return "Error de entrada o salida del disco";
+    case ENODEV: return "El dispositivo no está disponible";
+    case EPIPE: return "El programa que leía lo escrito terminó antes del final";
+    case EBUSY: return "El archivo o el dispositivo está ocupado";
+    case EINVAL: return "Este disco no admite ese nombre o esa operación";
+    case ENOMEM: return "No hay memoria suficiente";
+    default: return "Error de entrada o salida del disco";
   }
 }
 
@@ -306,8 +289,8 @@ void SaveFileAtomically(const std::string& path, std::string_view bytes) {
   const ResolvedOutput target = ResolveOutputPath(path);
 
   struct stat existing;
-  const int looked = target.kernelFollows ? ::stat(target.path.c_str(), &existing)
-                                          : ::lstat(target.path.c_str(), &existing);
+  const int looked =
+      target.kernelFollows ? ::stat(target.path.c_str(), &existing) : ::lstat(target.path.c_str(), &existing);
   if (looked != 0) {
     if (errno != ENOENT || target.kernelFollows) ThrowIoError(errno);
     return ReplaceThroughTemporary(target, nullptr, bytes);
@@ -351,12 +334,9 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t ma
 std::string RunTimeIoMessage(int errnum) {
   switch (errnum) {
     case EACCES:
-    case EPERM:
-      return "File access denied";
-    case ENOSPC:
-      return "Disk full";
-    default:
-      return IoErrorMessage(errnum);
+    case EPERM: return "File access denied";
+    case ENOSPC: return "Disk full";
+    default: return IoErrorMessage(errnum);
   }
 }
 
@@ -377,8 +357,7 @@ std::string CommandLineMessage(const std::string& message) {
       {kInvalidFloatingPointOperation, "Operación de punto flotante no válida"},
       {"File access denied", "Acceso denegado al archivo"},
       {"Disk full", "Disco lleno"},
-      {"Fixed column count must be less then column count",
-       "La matriz tiene menos columnas que columnas de rótulos"},
+      {"Fixed column count must be less then column count", "La matriz tiene menos columnas que columnas de rótulos"},
       {"Fixed row count must be less then row count", "La matriz tiene menos filas que filas de rótulos"},
   };
   for (const Spanish& m : kMessages)

@@ -12,8 +12,7 @@ namespace nodra {
 
 namespace {
 
-
-constexpr std::uint64_t kLowest18 = 100000000000000000ULL;  // 10^17
+constexpr std::uint64_t kLowest18 = 100000000000000000ULL;   // 10^17
 constexpr std::uint64_t kBeyond18 = 1000000000000000000ULL;  // 10^18
 
 // The unbiased binary exponent of a finite, non-zero extended: 2^e <= |x| < 2^(e+1).

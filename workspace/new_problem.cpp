@@ -40,9 +40,8 @@ void NewProblem::fillNodeDefaults() {
 
 ProblemSnapshot NewProblem::snapshot() const {
   ProblemSnapshot s = problem_;
-  s.cells = PackCells([this](int col, int row) -> const std::string& {
-    return cells_[std::size_t(col)][std::size_t(row)];
-  });
+  s.cells =
+      PackCells([this](int col, int row) -> const std::string& { return cells_[std::size_t(col)][std::size_t(row)]; });
   return s;
 }
 

@@ -4,18 +4,18 @@
 #include <locale.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <charconv>
 #include <cstring>
 #include <limits>
 #include <optional>
 #include <utility>
 
 #include "workspace/leading_digits.h"
-#include "workspace/plain_decimal.h"
 #include "workspace/math/shortest_decimal.h"
+#include "workspace/plain_decimal.h"
 
 namespace nodra {
 
@@ -135,8 +135,8 @@ std::string& DecimalSymbolStorage() {
 NumberParse ParseNumber(std::string_view text) {
   // A text that cannot begin a number (an empty cell, the forbidden mark "x") goes
   // straight to the general reading, which refuses it at once.
-  const bool mayBeNumber = !text.empty() && (IsDigit(text[0]) || text[0] == ' ' || text[0] == '+' ||
-                                             text[0] == '-' || text[0] == '.');
+  const bool mayBeNumber =
+      !text.empty() && (IsDigit(text[0]) || text[0] == ' ' || text[0] == '+' || text[0] == '-' || text[0] == '.');
   if (const std::optional<Extended> plain = mayBeNumber ? ParsePlainDecimal(text) : std::nullopt) {
     NumberParse r;
     r.ok = true;
@@ -330,8 +330,7 @@ std::string FormatFixed(Extended x, int width, int decimals) {
     std::size_t firstNonZero = digits.find_first_not_of('0');
     const bool zero = firstNonZero == std::string::npos;
     digits = zero ? "" : digits.substr(firstNonZero);
-    if (digits.size() < std::size_t(decimals) + 1)
-      digits.insert(0, std::size_t(decimals) + 1 - digits.size(), '0');
+    if (digits.size() < std::size_t(decimals) + 1) digits.insert(0, std::size_t(decimals) + 1 - digits.size(), '0');
     text = (x < 0 && !zero) ? "-" : "";
     text += digits.substr(0, digits.size() - std::size_t(decimals));
     if (decimals > 0) text += "." + digits.substr(digits.size() - std::size_t(decimals));

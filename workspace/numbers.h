@@ -14,7 +14,7 @@ namespace nodra {
 
 struct NumberParse {
   bool ok = false;
-  Extended value = 0;  // 0 on failure
+  Extended value = 0;     // 0 on failure
   int errorPosition = 0;  // first unusable character, counted from 1; 0 on success
 };
 

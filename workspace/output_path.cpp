@@ -32,8 +32,10 @@ class Walked {
   void enter(const std::string& part) { parts_.push_back(part); }
   // ".." of a folder reached without links is its real parent.
   void leave() {
-    if (!parts_.empty() && parts_.back() != "..") parts_.pop_back();
-    else if (!absolute_) parts_.push_back("..");
+    if (!parts_.empty() && parts_.back() != "..")
+      parts_.pop_back();
+    else if (!absolute_)
+      parts_.push_back("..");
   }
   std::string string() const {
     std::string text = absolute_ ? "/" : "";

@@ -90,7 +90,8 @@ std::optional<Extended> ParsePlainDecimal(std::string_view text) {
     }
     if (power < -kMaxExactPowerOfTen) return std::nullopt;
     const Extended digits = Extended(significand);  // exact: below 2^64
-    value = power >= 0 ? digits * kExactPowersOfTen[std::size_t(power)] : digits / kExactPowersOfTen[std::size_t(-power)];
+    value =
+        power >= 0 ? digits * kExactPowersOfTen[std::size_t(power)] : digits / kExactPowersOfTen[std::size_t(-power)];
   }
   return negative ? -value : value;
 }

@@ -194,8 +194,8 @@ class ProblemDocument {
   std::string fileName_;
 
   UndoHistory history_;
-  State current_;  // the problem after the last step
-  State stored_;   // the problem as created, opened or saved
+  State current_;            // the problem after the last step
+  State stored_;             // the problem as created, opened or saved
   mutable State seenState_;  // of the last revisionOf()
   mutable std::uint64_t revision_ = 0;
   std::optional<std::uint64_t> calculatedRevision_;

@@ -85,9 +85,9 @@ std::optional<ProblemRecord> DecodeProblemRecord(const RecordLayout& layout, std
   }
   for (int c = 0; c < kRecordCells; ++c)
     for (int r = 0; r < kRecordCells; ++r)
-      record.cells[std::size_t(c)][std::size_t(r)] = GetText(
-          in, at + std::size_t(c) * kRecordCells * (kCellCapacity + 1) + std::size_t(r) * (kCellCapacity + 1),
-          kCellCapacity);
+      record.cells[std::size_t(c)][std::size_t(r)] =
+          GetText(in, at + std::size_t(c) * kRecordCells * (kCellCapacity + 1) + std::size_t(r) * (kCellCapacity + 1),
+                  kCellCapacity);
   return record;
 }
 

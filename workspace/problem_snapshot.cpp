@@ -28,8 +28,8 @@ void UnpackCells(const std::string& packed, const std::function<void(int col, in
     for (int r = 0; r < kProblemCells; ++r) {
       std::size_t length = static_cast<unsigned char>(packed.at(at++));
       if (length == 255) {
-        length = std::size_t(static_cast<unsigned char>(packed.at(at))) << 8 |
-                 static_cast<unsigned char>(packed.at(at + 1));
+        length =
+            std::size_t(static_cast<unsigned char>(packed.at(at))) << 8 | static_cast<unsigned char>(packed.at(at + 1));
         at += 2;
       }
       setCell(c, r, packed.substr(at, length));

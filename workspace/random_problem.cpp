@@ -98,14 +98,15 @@ std::optional<std::string> CheckRandomProblemOptions(const RandomProblemOptions&
   if (o.decimals < 0 || o.decimals > 2) return std::string("Los decimales deben ser 0, 1 o 2");
   if (o.from < 0 || o.to > kLargestRandomNumber)
     return std::string("Los números deben estar entre 0 y ") + FormatHundredths(kLargestRandomNumber);
-  if (o.from > o.to) return std::string("El primer número del rango («desde») no puede ser mayor que el segundo («hasta»)");
+  if (o.from > o.to)
+    return std::string("El primer número del rango («desde») no puede ser mayor que el segundo («hasta»)");
   const std::int64_t unit = kUnits[o.decimals];
   const std::int64_t lowest = std::max<std::int64_t>(CeilDiv(o.from, unit), o.kind == RandomProblemKind::Flow ? 1 : 0);
   if (lowest > FloorDiv(o.to, unit)) {
     if (o.kind == RandomProblemKind::Flow && o.to < unit)
       return std::string("Las capacidades de una red de flujo necesitan un «hasta» mayor que 0");
-    return "No hay números con " + std::to_string(o.decimals) + " decimales entre " + FormatHundredths(o.from) +
-           " y " + FormatHundredths(o.to);
+    return "No hay números con " + std::to_string(o.decimals) + " decimales entre " + FormatHundredths(o.from) + " y " +
+           FormatHundredths(o.to);
   }
   auto share = [](int s) { return s >= 0 && s <= 10000; };
   if (!share(o.forbiddenShare))
@@ -246,8 +247,10 @@ std::vector<std::string> RandomProblemComment(const RandomProblemOptions& o) {
   // An option stays on one line with its values.
   std::vector<std::string> groups = {"nodra"};
   for (const std::string& word : GenerateCommandWords(o)) {
-    if (word.starts_with("--") || groups.size() == 1) groups.push_back(word);
-    else groups.back() += " " + word;
+    if (word.starts_with("--") || groups.size() == 1)
+      groups.push_back(word);
+    else
+      groups.back() += " " + word;
   }
   groups[1] = groups[0] + " " + groups[1];
   groups.erase(groups.begin());

@@ -50,13 +50,13 @@ std::string NoRandomTraitMessage(const RandomProblemOptions& options);
 // Numbers are kept in hundredths: 1250 is 12.5. Shares in ten-thousandths: 2500 is 0.25.
 struct RandomProblemOptions {
   RandomProblemKind kind = RandomProblemKind::Flow;
-  int rows = 5;  // nodes (flow, distance), servers (assignment), origins (transport)
-  int cols = 5;  // the same as rows for nodes; tasks, destinations
+  int rows = 5;             // nodes (flow, distance), servers (assignment), origins (transport)
+  int cols = 5;             // the same as rows for nodes; tasks, destinations
   std::int64_t from = 100;  // costs and capacities, in hundredths
   std::int64_t to = 9900;
-  int decimals = 0;          // 0, 1 or 2
-  int forbiddenShare = 0;    // the cells "x" (assignment, transport, distance)
-  int arcShare = 5000;       // the arcs present (flow)
+  int decimals = 0;             // 0, 1 or 2
+  int forbiddenShare = 0;       // the cells "x" (assignment, transport, distance)
+  int arcShare = 5000;          // the arcs present (flow)
   std::int64_t amountFrom = 1;  // supplies and demands, whole (transport)
   std::int64_t amountTo = 100;
   bool equalTotals = false;  // transport

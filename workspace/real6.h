@@ -23,8 +23,7 @@
 namespace nodra {
 
 using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64 &&
-                  std::numeric_limits<Extended>::max_exponent == 16384,
+static_assert(std::numeric_limits<Extended>::digits == 64 && std::numeric_limits<Extended>::max_exponent == 16384,
               "Extended must be the x87 80-bit real");
 
 class Real6 {

@@ -12,9 +12,7 @@ namespace {
 constexpr const char* kListKey = "archivos_recientes";
 constexpr const char* kFolderKey = "carpeta";
 
-ui::DesktopServices* Desktop() {
-  return ui::Application::exists() ? &ui::Application::current().desktop() : nullptr;
-}
+ui::DesktopServices* Desktop() { return ui::Application::exists() ? &ui::Application::current().desktop() : nullptr; }
 
 // The list is kept as one value, a name a line: names of files hold no line ends.
 std::vector<std::string> Split(const std::string& text) {

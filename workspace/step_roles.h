@@ -13,8 +13,8 @@
 namespace nodra {
 
 struct RoleLook {
-  const char* colour;   // the background in HTML; nullptr for a plain cell
-  const char* before;   // the plain-text mark around the cell's text
+  const char* colour;  // the background in HTML; nullptr for a plain cell
+  const char* before;  // the plain-text mark around the cell's text
   const char* after;
   const char* meaning;  // for the legends; empty for a plain cell or a heading
 };

@@ -11,8 +11,9 @@ Step StepsDocument::step(int k) const {
   try {
     return build_(k);
   } catch (const RunTimeError&) {
-    why = "Este paso no se puede mostrar: uno de sus números está fuera del rango de los números reales que el "
-          "programa guarda.";
+    why =
+        "Este paso no se puede mostrar: uno de sus números está fuera del rango de los números reales que el "
+        "programa guarda.";
   } catch (const std::exception&) {
     why = "Este paso no se puede mostrar por un error interno del programa.";
   }

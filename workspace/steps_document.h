@@ -29,24 +29,24 @@ inline constexpr const char* kCalculateFirstMessage = "Todavía no hay pasos que
 // (step_roles.h).
 enum class CellRole {
   None,
-  Heading,     // a row or column label (drawn as a heading, never marked)
-  Highlight,   // generic emphasis
-  OnPath,      // on the augmenting path / route / alternating path
-  Saturated,   // an arc filled to its capacity
-  InCut,       // a node of S, an arc of the minimum cut
-  Basic,       // a basic cell of a transportation tableau
-  Entering,    // the cell that enters the basis
-  LoopPlus,    // a + cell of a stepping-stone loop
-  LoopMinus,   // a - cell of a stepping-stone loop
-  Leaving,     // the cell that leaves the basis
-  Starred,     // a starred zero (the partial assignment)
-  Crossed,     // a crossed (primed) zero
-  Covered,     // a covered line's cell
+  Heading,       // a row or column label (drawn as a heading, never marked)
+  Highlight,     // generic emphasis
+  OnPath,        // on the augmenting path / route / alternating path
+  Saturated,     // an arc filled to its capacity
+  InCut,         // a node of S, an arc of the minimum cut
+  Basic,         // a basic cell of a transportation tableau
+  Entering,      // the cell that enters the basis
+  LoopPlus,      // a + cell of a stepping-stone loop
+  LoopMinus,     // a - cell of a stepping-stone loop
+  Leaving,       // the cell that leaves the basis
+  Starred,       // a starred zero (the partial assignment)
+  Crossed,       // a crossed (primed) zero
+  Covered,       // a covered line's cell
   CoveredTwice,  // a cell where two covering lines cross
-  Improved,    // a Floyd cell that improved with this intermediate node
-  Forbidden,   // an "x" cell
-  Dummy,       // a cell of a dummy row or column
-  Chosen,      // the element or link the step takes (smallest uncovered, added link)
+  Improved,      // a Floyd cell that improved with this intermediate node
+  Forbidden,     // an "x" cell
+  Dummy,         // a cell of a dummy row or column
+  Chosen,        // the element or link the step takes (smallest uncovered, added link)
 };
 
 struct StepCell {
@@ -55,7 +55,7 @@ struct StepCell {
 };
 
 struct StepTable {
-  std::string caption;                     // may be empty
+  std::string caption;                      // may be empty
   std::vector<std::vector<StepCell>> rows;  // row 0 and column 0 are usually headings
 };
 

@@ -141,8 +141,8 @@ std::size_t CellCount(const StepTable& table) {
 // Where a step is shown: how its tables are written.
 struct Layout {
   CellLook look = CellLook::Attributes;
-  std::size_t gridCells = 0;   // a table of more cells is aligned text (0: never)
-  std::size_t lineWidth = 0;   // of aligned text, in characters (0: any)
+  std::size_t gridCells = 0;  // a table of more cells is aligned text (0: never)
+  std::size_t lineWidth = 0;  // of aligned text, in characters (0: any)
 };
 
 std::string BodyHtml(const Step& step, const Layout& layout) {

@@ -94,7 +94,9 @@ std::size_t CutLength(std::string_view utf8, std::size_t count) {
 
 }  // namespace
 
-std::string CutChars(std::string_view utf8, std::size_t count) { return std::string(utf8.substr(0, CutLength(utf8, count))); }
+std::string CutChars(std::string_view utf8, std::size_t count) {
+  return std::string(utf8.substr(0, CutLength(utf8, count)));
+}
 
 std::string CutBuiltText(std::string&& text) {
   text.resize(CutLength(text, kBuiltTextLimit));

@@ -29,8 +29,8 @@
 
 #include "app/main_window.h"
 #include "app/startup.h"
-#include "distance/distance_window.h"
 #include "bench_clock.h"
+#include "distance/distance_window.h"
 #include "ui/application.h"
 #include "ui/qt/grid_view.h"
 #include "ui/qt/icons.h"
@@ -47,7 +47,8 @@ class FirstPaint : public QObject {
  public:
   explicit FirstPaint(QWidget* window) : window_(window) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == window_) {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == window_) {
       std::printf("paint %lld\n", bench::WallNanoseconds());
       std::fflush(stdout);
       std::_Exit(0);
@@ -93,7 +94,8 @@ void Settle() {
 std::vector<nodra::ProblemWindow*> ProblemWindows(ui::Application& app) {
   std::vector<nodra::ProblemWindow*> windows;
   for (const auto& form : app.forms())
-    if (auto* window = dynamic_cast<nodra::ProblemWindow*>(form.get()); window && window->visible()) windows.push_back(window);
+    if (auto* window = dynamic_cast<nodra::ProblemWindow*>(form.get()); window && window->visible())
+      windows.push_back(window);
   return windows;
 }
 
@@ -304,9 +306,11 @@ void Calculate(ui::Application& app, ui::qt::QtBinding& binding, nodra::MainWind
     bool typed = false;
     auto keystroke = [editor, &typed] {
       typed = !typed;
-      return typed ? KeystrokeOnce(editor, Qt::Key_7, QStringLiteral("7")) : KeystrokeOnce(editor, Qt::Key_Backspace, QString());
+      return typed ? KeystrokeOnce(editor, Qt::Key_7, QStringLiteral("7"))
+                   : KeystrokeOnce(editor, Qt::Key_Backspace, QString());
     };
-    const Timing k = Median(21, [] {}, keystroke);
+    const Timing k = Median(
+        21, [] {}, keystroke);
     PrintTiming(std::string("  a keystroke in its data grid"), k, Painted([] {}, keystroke));
     data.setCell(data.col(), data.row(), typedOver);
     Settle();
@@ -314,7 +318,8 @@ void Calculate(ui::Application& app, ui::qt::QtBinding& binding, nodra::MainWind
     // saves the small problems; then with the data grid scrolled, its label bands
     // over the data.
     if (const char* shots = std::getenv("NODRA_BENCH_SHOTS")) {
-      const std::string name = std::string(shots) + "/" + QString::fromUtf8(c.name).section(',', 0, 0).replace(' ', '_').toStdString();
+      const std::string name =
+          std::string(shots) + "/" + QString::fromUtf8(c.name).section(',', 0, 0).replace(' ', '_').toStdString();
       SaveGrab(binding.widgetOf(*window), name + ".png");
       window->dataGrid().setCurrent(30, 30);
       Settle();
@@ -324,7 +329,6 @@ void Calculate(ui::Application& app, ui::qt::QtBinding& binding, nodra::MainWind
     Settle();
   }
 }
-
 
 // Each kind of problem window, as it opens and after a Calculate of a small problem.
 void Grab(ui::Application& app, ui::qt::QtBinding& binding, nodra::MainWindow& main, const std::string& folder) {
@@ -417,7 +421,7 @@ int main(int argc, char** argv) {
   if (mode == "memory") {
     const int n = argc > 2 ? std::atoi(argv[2]) : 20;
     void (nodra::MainWindow::*open[])() = {&nodra::MainWindow::assignmentClicked, &nodra::MainWindow::transportClicked,
-                                       &nodra::MainWindow::distanceClicked, &nodra::MainWindow::flowClicked};
+                                           &nodra::MainWindow::distanceClicked, &nodra::MainWindow::flowClicked};
     auto openAll = [&] {
       for (int i = 0; i < n; ++i) {
         (main.*open[i % 4])();

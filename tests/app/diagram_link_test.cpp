@@ -21,8 +21,9 @@ struct WatchedFlowWindow : FlowWindow {
     return d;
   }
   StepsDocument stepsDocument() override {
-    return StepsDocument("Flujo", {"Red inicial", "Iteración 1", "Corte mínimo"},
-                         [](int k) { return Step{"Paso " + std::to_string(k), {}}; });
+    return StepsDocument("Flujo", {"Red inicial", "Iteración 1", "Corte mínimo"}, [](int k) {
+      return Step{"Paso " + std::to_string(k), {}};
+    });
   }
   std::vector<int> asked;
 };

@@ -1,23 +1,23 @@
 // The application shell driven through its components and the scripted desktop. What
 // the main window and the About box show when they are made (captions, hints, pictures,
 // places, fonts, descriptions) is in the design table, tests/windows/window_design_test.cpp.
+#include "app/main_window.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include <unistd.h>
-
 #include "app/about_box.h"
-#include "app/main_window.h"
 #include "app/startup.h"
 #include "assignment/assignment_window.h"
 #include "distance/distance_window.h"
 #include "flow/flow_settings.h"
 #include "flow/flow_window.h"
-#include "transport/transport_window.h"
 #include "support/fake_desktop.h"
+#include "transport/transport_window.h"
 #include "workspace/problem_record.h"
 
 namespace nodra {

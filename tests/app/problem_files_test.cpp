@@ -1,21 +1,21 @@
 // Problem files opened the way desktop users open files: dropped on a window,
 // chosen from the list of files opened last, with the dialogs starting in the
 // folder last used.
+#include "app/problem_files.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <tuple>
 
-#include <unistd.h>
-
 #include "app/main_window.h"
-#include "app/problem_files.h"
 #include "app/startup.h"
 #include "assignment/assignment_window.h"
 #include "flow/flow_window.h"
-#include "transport/transport_window.h"
 #include "support/fake_desktop.h"
+#include "transport/transport_window.h"
 #include "workspace/recent_files.h"
 
 namespace nodra {
@@ -64,8 +64,14 @@ TEST_F(ProblemFilesTest, DroppedFilesOpenEachInANewWindowOfItsKindAndAnUnreadabl
     w.originCount.setText("2");
     w.destinationCount.setText("2");
     // Supplies in the first column, demands in the first row, costs between.
-    for (auto [col, row, text] : {std::tuple{0, 2, "5"}, {0, 3, "5"}, {2, 0, "4"}, {3, 0, "6"}, {2, 2, "1"},
-                                  {3, 2, "2"}, {2, 3, "3"}, {3, 3, "1"}})
+    for (auto [col, row, text] : {std::tuple{0, 2, "5"},
+                                  {0, 3, "5"},
+                                  {2, 0, "4"},
+                                  {3, 0, "6"},
+                                  {2, 2, "1"},
+                                  {3, 2, "2"},
+                                  {2, 3, "3"},
+                                  {3, 3, "1"}})
       w.costs.setCell(col, row, text);
   });
   std::ofstream(path("roto.asg")) << "corto";
@@ -138,8 +144,14 @@ TEST_F(ProblemFilesTest, PrintAndPdfLayOutTheTextExportWithTheGridAsATable) {
   const std::string file = saved<TransportWindow>("envio.trp", [](TransportWindow& w) {
     w.originCount.setText("2");
     w.destinationCount.setText("2");
-    for (auto [col, row, text] : {std::tuple{0, 2, "5"}, {0, 3, "5"}, {2, 0, "4"}, {3, 0, "6"}, {2, 2, "1"},
-                                  {3, 2, "2"}, {2, 3, "3"}, {3, 3, "1"}})
+    for (auto [col, row, text] : {std::tuple{0, 2, "5"},
+                                  {0, 3, "5"},
+                                  {2, 0, "4"},
+                                  {3, 0, "6"},
+                                  {2, 2, "1"},
+                                  {3, 2, "2"},
+                                  {2, 3, "3"},
+                                  {3, 3, "1"}})
       w.costs.setCell(col, row, text);
   });
   auto& w = app.createForm<TransportWindow>();

@@ -221,9 +221,9 @@ TYPED_TEST(RandomProblemTest, TheDialogStartsFromTheWindowAndAceptarFillsItAsThe
   const RandomProblemDialog::Reading comma = dialog->read();
   EXPECT_EQ(comma.refusal, std::nullopt);
   EXPECT_EQ(comma.options.from, 50);
-  EXPECT_EQ(w.randomProblemOptions().kind == RandomProblemKind::Flow ? comma.options.arcShare
-                                                                      : comma.options.forbiddenShare,
-            2500);
+  EXPECT_EQ(
+      w.randomProblemOptions().kind == RandomProblemKind::Flow ? comma.options.arcShare : comma.options.forbiddenShare,
+      2500);
   dialog->dismissButton.click();
   EXPECT_FALSE(dialog->visible());
 }
@@ -291,7 +291,13 @@ TEST_F(GeneratedFiles, OneGoldenProblemPerKindForAFixedSeed) {
        "76 0 0 56\n"
        "0 0 0 0\n"
        "0 2 21 0\n"},
-      {"asignacion", [](GenerateArguments& a) { a.rows = "3"; a.cols = "3"; a.forbidden = "0.3"; }, 1, 1, 3, 3,
+      {"asignacion",
+       [](GenerateArguments& a) {
+         a.rows = "3";
+         a.cols = "3";
+         a.forbidden = "0.3";
+       },
+       1, 1, 3, 3,
        "34 8 35\n"
        "36 56 98\n"
        "76 28 2\n"},
@@ -307,7 +313,13 @@ TEST_F(GeneratedFiles, OneGoldenProblemPerKindForAFixedSeed) {
        "Oferta  Dest 1 Dest 2 Dest 3\n"
        "38 Orig 1 70.6 56.0 90.9\n"
        "22 Orig 2 74.6 12.0 96.0\n"},
-      {"distancia", [](GenerateArguments& a) { a.size = "4"; a.forbidden = "0.4"; a.model = "viajante"; }, 1, 1, 4, 4,
+      {"distancia",
+       [](GenerateArguments& a) {
+         a.size = "4";
+         a.forbidden = "0.4";
+         a.model = "viajante";
+       },
+       1, 1, 4, 4,
        "0 x 8 85\n"
        "x 0 35 76\n"
        "8 35 0 42\n"
@@ -318,7 +330,10 @@ TEST_F(GeneratedFiles, OneGoldenProblemPerKindForAFixedSeed) {
     a.kind = g.name;
     g.options(a);
     a.seed = "7";
-    const std::string file = path(std::string("golden") + (a.kind == "flujo" ? ".flu" : a.kind == "asignacion" ? ".asg" : a.kind == "transporte" ? ".trp" : ".dis"));
+    const std::string file = path(std::string("golden") + (a.kind == "flujo"        ? ".flu"
+                                                           : a.kind == "asignacion" ? ".asg"
+                                                           : a.kind == "transporte" ? ".trp"
+                                                                                    : ".dis"));
     a.output = file;
     std::ostringstream err;
     ASSERT_EQ(GenerateProblemFile(a, err), 0) << err.str();

@@ -66,7 +66,7 @@ TEST_F(StepsMethodTest, ChoosingKruskalShowsItsStepsAndLeavesTheResultAlone) {
   // Another kind of problem: its own methods, the defined one chosen.
   steps.methodList.setItemIndex(1);
   tree.modelGroup.setItemIndex(0);  // Ruta más corta
-  desktop.inputAnswers = {"1"};  // the origin
+  desktop.inputAnswers = {"1"};     // the origin
   tree.calculateButton.click();
   EXPECT_EQ(steps.methodList.items(), (std::vector<std::string>{"Floyd", "Dijkstra"}));
   EXPECT_EQ(steps.methodList.itemIndex(), 0);

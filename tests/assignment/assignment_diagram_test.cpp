@@ -31,7 +31,8 @@ Drawn Read(const std::string& grid, Objective objective = Objective::Minimize) {
 std::vector<std::string> Arcs(const NetworkDiagram& d, ArcRole role) {
   std::vector<std::string> arcs;
   for (const DiagramArc& a : d.arcs)
-    if (a.role == role) arcs.push_back(d.nodes[std::size_t(a.from)].label + "-" + d.nodes[std::size_t(a.to)].label + " " + a.text);
+    if (a.role == role)
+      arcs.push_back(d.nodes[std::size_t(a.from)].label + "-" + d.nodes[std::size_t(a.to)].label + " " + a.text);
   return arcs;
 }
 
@@ -44,7 +45,8 @@ TEST(AssignmentDiagram, RowsLeftColumnsRightAndTheAssignedPairsWithTheirCosts) {
   ASSERT_EQ(d.nodes.size(), 6u);
   for (int k = 0; k < 6; ++k) {
     EXPECT_EQ(d.nodes[std::size_t(k)].column, k < 3 ? 0 : 1);
-    EXPECT_EQ(d.nodes[std::size_t(k)].label, k < 3 ? "Serv " + std::to_string(k + 1) : "Tarea " + std::to_string(k - 2));
+    EXPECT_EQ(d.nodes[std::size_t(k)].label,
+              k < 3 ? "Serv " + std::to_string(k + 1) : "Tarea " + std::to_string(k - 2));
   }
   EXPECT_EQ(Arcs(d, ArcRole::Solution), (Texts{"Serv 1-Tarea 2 1", "Serv 2-Tarea 1 2", "Serv 3-Tarea 3 2"}));
   EXPECT_EQ(Arcs(d, ArcRole::Faint).size(), 6u);
@@ -79,8 +81,8 @@ TEST(AssignmentDiagram, DrawsWhatEachProblemHas) {
 TEST(AssignmentDiagram, BeforeACalculateEveryAllowedPairIsDrawnPlainly) {
   const Drawn p = Read("4,1,x/2,0,5");
   const NetworkDiagram d = BuildAssignmentDiagram(p.problem, p.labels, nullptr, nullptr);
-  EXPECT_EQ(Arcs(d, ArcRole::Normal),
-            (Texts{"Serv 1-Tarea 1 4", "Serv 1-Tarea 2 1", "Serv 2-Tarea 1 2", "Serv 2-Tarea 2 0", "Serv 2-Tarea 3 5"}));
+  EXPECT_EQ(Arcs(d, ArcRole::Normal), (Texts{"Serv 1-Tarea 1 4", "Serv 1-Tarea 2 1", "Serv 2-Tarea 1 2",
+                                             "Serv 2-Tarea 2 0", "Serv 2-Tarea 3 5"}));
   EXPECT_EQ(d.title, "");
 }
 
@@ -98,8 +100,7 @@ TEST(AssignmentDiagram, AStepShowsItsStarredZerosAndItsExchangePath) {
   EXPECT_EQ(d.title, "Paso 1: intercambio en caminos alternantes");
   EXPECT_EQ(Arcs(d, ArcRole::OnPath), (Texts{"Serv 1-Tarea 2 0", "Serv 1-Tarea 5 0", "Serv 2-Tarea 2 0",
                                              "Serv 2-Tarea 3 0", "Serv 4-Tarea 3 0"}));
-  EXPECT_EQ(Arcs(d, ArcRole::Solution), (Texts{"Serv 3-Tarea 1 0", "Serv 5-Tarea 4 1"}))
-      << "the stars off the path";
+  EXPECT_EQ(Arcs(d, ArcRole::Solution), (Texts{"Serv 3-Tarea 1 0", "Serv 5-Tarea 4 1"})) << "the stars off the path";
   EXPECT_FALSE(AssignmentAtStep(p.problem, p.labels, 99));
 }
 

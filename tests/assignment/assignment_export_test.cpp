@@ -1,4 +1,3 @@
-#include "assignment/three_by_three_export.h"
 #include "assignment/assignment_export.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "assignment/assignment_instances.h"
 #include "assignment/assignment_report.h"
 #include "assignment/assignment_solver.h"
-#include "assignment/assignment_instances.h"
+#include "assignment/three_by_three_export.h"
 
 namespace nodra::assignment {
 namespace {
@@ -34,8 +34,7 @@ std::vector<std::string> DefaultComment() {
 
 TEST(AssignmentExport, WritesTheThreeByThreeExampleAfterCalculate) {
   const testing::CostTable costs = testing::ParseTable("4,1,3/2,0,5/3,2,2");
-  const AssignmentResult out =
-      SolveAssignment(ReadAssignment(3, 3, Objective::Minimize, costs.cellText()).problem);
+  const AssignmentResult out = SolveAssignment(ReadAssignment(3, 3, Objective::Minimize, costs.cellText()).problem);
   ASSERT_EQ(out.status, AssignmentStatus::Optimal);
   const AssignmentView view = PresentAssignment(out, ReadAssignmentLabels(3, 3, costs.cellText()));
   std::map<std::pair<int, int>, std::string> solution;
@@ -45,7 +44,10 @@ TEST(AssignmentExport, WritesTheThreeByThreeExampleAfterCalculate) {
   WriteAssignmentReport(report, {DefaultComment(),
                                  Objective::Minimize,
                                  {4, 4, [&](int col, int row) { return costs.cell(col, row); }},
-                                 {4, 4, [&](int col, int row) { return solution[{col, row}]; }},
+                                 {4, 4,
+                                  [&](int col, int row) {
+                                    return solution[{col, row}];
+                                  }},
                                  view.valueText});
   const std::string expected = assignment::testing::kThreeByThreeExport;
   EXPECT_EQ(report.text(), expected);
@@ -56,13 +58,15 @@ TEST(AssignmentExport, WritesWhatTheWindowShowsWithoutComputing) {
   // A maximising window whose solution grid was never filled, with an edited label
   // and a cell that is not "1" exactly.
   const testing::CostTable costs = testing::ParseTable("5,9/7,3");
-  std::map<std::pair<int, int>, std::string> solution{
-      {{1, 0}, "A"}, {{0, 1}, "S"}, {{1, 1}, " 1"}, {{2, 2}, "1"}};
+  std::map<std::pair<int, int>, std::string> solution{{{1, 0}, "A"}, {{0, 1}, "S"}, {{1, 1}, " 1"}, {{2, 2}, "1"}};
   TextReport report;
   WriteAssignmentReport(report, {{"Solo"},
                                  Objective::Maximize,
                                  {3, 3, [&](int col, int row) { return costs.cell(col, row); }},
-                                 {3, 3, [&](int col, int row) { return solution[{col, row}]; }},
+                                 {3, 3,
+                                  [&](int col, int row) {
+                                    return solution[{col, row}];
+                                  }},
                                  ""});
   const std::string text = report.text();
   EXPECT_NE(text.find("\r\nSolo\r\n\r\nObjetivo: Maximización\r\n"), std::string::npos) << text;
@@ -74,14 +78,17 @@ TEST(AssignmentExport, AnObjectiveChosenAndACostTypedAfterTheCalculation) {
   // The window after solving "5,9/7,3" at minimum, then Maximizar chosen, the first
   // cost typed again as 8 and the comment replaced.
   const testing::CostTable costs = testing::ParseTable("8,9/7,3");
-  std::map<std::pair<int, int>, std::string> solution{
-      {{1, 0}, "Tarea 1"}, {{2, 0}, "Tarea 2"}, {{0, 1}, "Serv 1"}, {{0, 2}, "Serv 2"},
-      {{1, 1}, "1"},       {{2, 1}, "0"},       {{1, 2}, "0"},      {{2, 2}, "1"}};
+  std::map<std::pair<int, int>, std::string> solution{{{1, 0}, "Tarea 1"}, {{2, 0}, "Tarea 2"}, {{0, 1}, "Serv 1"},
+                                                      {{0, 2}, "Serv 2"},  {{1, 1}, "1"},       {{2, 1}, "0"},
+                                                      {{1, 2}, "0"},       {{2, 2}, "1"}};
   TextReport report;
   WriteAssignmentReport(report, {{"Una línea"},
                                  Objective::Maximize,
                                  {3, 3, [&](int col, int row) { return costs.cell(col, row); }},
-                                 {3, 3, [&](int col, int row) { return solution[{col, row}]; }},
+                                 {3, 3,
+                                  [&](int col, int row) {
+                                    return solution[{col, row}];
+                                  }},
                                  "       8"});
   const std::string expected =
       "Problema de Asignación\r\n\r\n"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <string>
 #include <vector>
 
@@ -28,9 +27,8 @@ TEST(CostCellRule, KeepsNumbersAndTheForbiddenMarkerOnly) {
     const char* result;
   };
   const Case cases[] = {
-      {"7", "7"},        {" 7", "7"},     {"12.5", "12.5"}, {".5", ".5"},   {"5.", "5."},
-      {"x", "x"},        {"X", ""},        {"-", ""},        {"-3", "3"},    {"7 ", ""},
-      {"xx", ""},        {"1e", ""},       {"1e5", "5"},     {"1,5", "1.5"}, {"abc", ""},
+      {"7", "7"},  {" 7", "7"}, {"12.5", "12.5"}, {".5", ".5"}, {"5.", "5."}, {"x", "x"},     {"X", ""},   {"-", ""},
+      {"-3", "3"}, {"7 ", ""},  {"xx", ""},       {"1e", ""},   {"1e5", "5"}, {"1,5", "1.5"}, {"abc", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Type(2, 3, c.typed), c.result) << '"' << c.typed << '"';
 }
@@ -41,8 +39,8 @@ TEST(CostCellRule, JudgesTheWholeTextAsStored) {
     const char* value;
     bool replace;
   };
-  const Case cases[] = {{" 7", false},   {"1e5", false}, {"1e38", false}, {"1e39", true}, {"1e-39", false},
-                        {"-1e-40", false}, {"-1e-3", true}};
+  const Case cases[] = {{" 7", false},    {"1e5", false},    {"1e38", false}, {"1e39", true},
+                        {"1e-39", false}, {"-1e-40", false}, {"-1e-3", true}};
   for (const Case& c : cases) {
     const CellEdit edit = EditCostCell(1, 1, c.value);
     EXPECT_EQ(edit.replace, c.replace) << c.value;
@@ -104,7 +102,9 @@ TEST(AssignmentReading, RefusesASizeAboveFiftyBeforeReadingTheGrid) {
 TEST(AssignmentReading, ReadsNumbersAndMarksEveryOtherCellForbidden) {
   const std::vector<std::vector<std::string>> grid = {
       {"", "A", "B", "C"}, {"S1", " 7", "x", ""}, {"S2", "2.5", "abc", "-3"}};
-  const CellText cell = [&](int col, int row) -> const std::string& { return grid[std::size_t(row)][std::size_t(col)]; };
+  const CellText cell = [&](int col, int row) -> const std::string& {
+    return grid[std::size_t(row)][std::size_t(col)];
+  };
   const AssignmentReading read = ReadAssignment(3, 2, Objective::Maximize, cell);
   ASSERT_FALSE(read.refusal);
   const AssignmentProblem& p = read.problem;

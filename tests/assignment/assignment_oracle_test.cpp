@@ -6,8 +6,8 @@
 #include <random>
 #include <sstream>
 
-#include "assignment/assignment_solver.h"
 #include "assignment/assignment_instances.h"
+#include "assignment/assignment_solver.h"
 #include "support/tolerance.h"
 
 namespace nodra::assignment {
@@ -19,8 +19,8 @@ using testing::ValueKind;
 std::string Describe(int round, const InstanceShape& s) {
   std::ostringstream o;
   o << "round " << round << ": " << s.servers << " servers x " << s.tasks << " tasks, "
-    << (s.objective == Objective::Minimize ? "min" : "max") << ", values " << int(s.values)
-    << ", forbidden share " << s.forbiddenShare;
+    << (s.objective == Objective::Minimize ? "min" : "max") << ", values " << int(s.values) << ", forbidden share "
+    << s.forbiddenShare;
   return o.str();
 }
 
@@ -42,8 +42,8 @@ TEST(AssignmentOracle, TotalIsOptimalAndInfeasibleExactlyWithoutAnAllowedAssignm
     const testing::RandomInstance inst = testing::MakeInstance(shape, rng);
     SCOPED_TRACE(Describe(round, shape));
 
-    const AssignmentResult out = SolveAssignment(
-        ReadAssignment(shape.tasks, shape.servers, shape.objective, inst.table.cellText()).problem);
+    const AssignmentResult out =
+        SolveAssignment(ReadAssignment(shape.tasks, shape.servers, shape.objective, inst.table.cellText()).problem);
     const std::optional<long double> best = testing::LemonOptimum(inst.numeric);
     if (std::max(shape.servers, shape.tasks) <= 7) {
       const std::optional<long double> brute = testing::BruteForceOptimum(inst.numeric);
@@ -82,8 +82,10 @@ TEST(AssignmentOracle, TotalIsOptimalAndInfeasibleExactlyWithoutAnAllowedAssignm
     ASSERT_TRUE(tolerance.equal(out.total, total)) << out.total << " vs " << total;
     ASSERT_TRUE(tolerance.equal(out.total, *best)) << out.total << " vs optimum " << *best;
   }
-  std::printf("%d solved, %d infeasible, %d solved again with the dominating penalty, "
-              "%d also by brute force\n", solved, infeasible, raised, bruteForced);
+  std::printf(
+      "%d solved, %d infeasible, %d solved again with the dominating penalty, "
+      "%d also by brute force\n",
+      solved, infeasible, raised, bruteForced);
   // The random problems must reach both outcomes and the second solve.
   EXPECT_GT(infeasible, 25);
   EXPECT_GT(solved, 2000);

@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "1,2,0,0/3,4,0,0/5,6,0,0/7,8,0,0", false},
         PreparationCase{"BenefitsBecomeCosts", "5,9/7,3", kMax, "5,9/7,3", "4,0/2,6", false},
         PreparationCase{"ForbiddenBenefitEndsBelowZero", "0,1/x,0", kMax, "0,1/-1,0", "1,0/2,1", true},
-        PreparationCase{"DummyBenefitsCostTheLargest", "1,8,3/2,4,6", kMax, "1,8,3/2,4,6/0,0,0",
-                        "7,0,5/6,4,2/8,8,8", false},
+        PreparationCase{"DummyBenefitsCostTheLargest", "1,8,3/2,4,6", kMax, "1,8,3/2,4,6/0,0,0", "7,0,5/6,4,2/8,8,8",
+                        false},
         // A negative number comes only from a problem file; it is forbidden, so it is
         // penalised like a non-numeric cell instead of attracting the solver.
         PreparationCase{"NegativeFromFileIsPenalised", "-5,0/0,0", kMin, "-5,0/0,0", "100,0/0,0", true},

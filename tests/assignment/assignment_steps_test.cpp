@@ -151,7 +151,8 @@ TEST(AssignmentSteps, FourByFourTakesTwoCoveringSteps) {
   EXPECT_TRUE(HasLine(second, "Menor elemento no cubierto: 2"));
   const Step optimal = d.step(5);
   const StepTable& assignment = *Table(optimal, "Ceros marcados: la asignación");
-  EXPECT_EQ(WithRole(assignment, CellRole::Starred), (std::vector<std::pair<int, int>>{{1, 4}, {2, 1}, {3, 2}, {4, 3}}));
+  EXPECT_EQ(WithRole(assignment, CellRole::Starred),
+            (std::vector<std::pair<int, int>>{{1, 4}, {2, 1}, {3, 2}, {4, 3}}));
   EXPECT_TRUE(HasLine(optimal, "Costo total: 49"));
 }
 
@@ -160,12 +161,14 @@ TEST(AssignmentSteps, StalledStarringShowsItsExchangePathCellByCell) {
   const StepsDocument& d = s.document;
   ASSERT_EQ(d.stepTitle(3), "Paso 1: intercambio en caminos alternantes");
   const Step exchange = d.step(3);
-  EXPECT_TRUE(HasLine(exchange, "Ceros marcados (4): (Serv 1, Tarea 2), (Serv 2, Tarea 3), (Serv 3, Tarea 1), "
-                                "(Serv 5, Tarea 4)"));
+  EXPECT_TRUE(HasLine(exchange,
+                      "Ceros marcados (4): (Serv 1, Tarea 2), (Serv 2, Tarea 3), (Serv 3, Tarea 1), "
+                      "(Serv 5, Tarea 4)"));
   // From the row without a star, crossed and starred zeros in turn, to the column
   // without one.
-  EXPECT_TRUE(HasLine(exchange, "Camino 1: (Serv 4, Tarea 3) → (Serv 2, Tarea 3) → (Serv 2, Tarea 2) → "
-                                "(Serv 1, Tarea 2) → (Serv 1, Tarea 5)"));
+  EXPECT_TRUE(HasLine(exchange,
+                      "Camino 1: (Serv 4, Tarea 3) → (Serv 2, Tarea 3) → (Serv 2, Tarea 2) → "
+                      "(Serv 1, Tarea 2) → (Serv 1, Tarea 5)"));
   const StepTable& after = *Table(exchange, "Ceros después del intercambio");
   EXPECT_EQ(WithRole(after, CellRole::OnPath).size(), 5u);
   EXPECT_EQ(d.stepTitle(4), "Asignación óptima");
@@ -190,7 +193,8 @@ TEST(AssignmentSteps, CostMatrixSaysWhatThePreparationDoes) {
     const Step costs = Steps(c.grid, c.objective).document.step(0);
     const Lines texts = Texts(costs);
     for (const std::string& fragment : c.sentencesWith)
-      EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(fragment) != std::string::npos; }))
+      EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                              [&](const std::string& t) { return t.find(fragment) != std::string::npos; }))
           << c.grid << ": " << fragment;
     EXPECT_EQ(Table(costs, "Matriz de trabajo") != nullptr, c.workMatrix) << c.grid;
   }
@@ -287,7 +291,9 @@ TEST(AssignmentSteps, DualPricesProveEveryRandomAssignmentOptimalInTheCostsAsTyp
       if (i > shape.servers || j > shape.tasks) return 0;
       return std::llround(inst.numeric.at(i - 1, j - 1) * 100);
     };
-    auto allowed = [&](int i, int j) { return i > shape.servers || j > shape.tasks || !inst.numeric.isForbidden(i - 1, j - 1); };
+    auto allowed = [&](int i, int j) {
+      return i > shape.servers || j > shape.tasks || !inst.numeric.isForbidden(i - 1, j - 1);
+    };
     long long sum = 0, total = 0;
     for (int i = 1; i <= n; ++i) {
       sum += price.at("u[Serv " + std::to_string(i) + "]") + price.at("v[Tarea " + std::to_string(i) + "]");
@@ -297,7 +303,8 @@ TEST(AssignmentSteps, DualPricesProveEveryRandomAssignmentOptimalInTheCostsAsTyp
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= n; ++j) {
         if (!allowed(i, j)) continue;
-        const long long uv = price.at("u[Serv " + std::to_string(i) + "]") + price.at("v[Tarea " + std::to_string(j) + "]");
+        const long long uv =
+            price.at("u[Serv " + std::to_string(i) + "]") + price.at("v[Tarea " + std::to_string(j) + "]");
         if (s.result.taskOf[std::size_t(i)] == j)
           ASSERT_EQ(uv, cost(i, j)) << "assigned pair " << i << "," << j;
         else if (shape.objective == Objective::Minimize)
@@ -423,8 +430,8 @@ TEST(TypedDecimals, AreReadAsWrittenAndAddExactly) {
   struct Case {
     const char* text;
     const char* decimal;
-  } cases[] = {{" 7", "7"},   {"0.1", "0.1"},     {".5", "0.5"},       {"5.", "5"},     {"1e5", "100000"},
-               {"2.5E-3", "0.0025"}, {"-3", "-3"}, {"1e$A", "10000000000"}, {"007.250", "7.25"}};
+  } cases[] = {{" 7", "7"},          {"0.1", "0.1"}, {".5", "0.5"},           {"5.", "5"},        {"1e5", "100000"},
+               {"2.5E-3", "0.0025"}, {"-3", "-3"},   {"1e$A", "10000000000"}, {"007.250", "7.25"}};
   for (const Case& c : cases) {
     AssignmentProblem p;
     p.servers = p.tasks = 2;

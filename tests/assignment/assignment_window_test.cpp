@@ -1,13 +1,13 @@
+#include "assignment/assignment_window.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "assignment/assignment_export.h"
-#include "assignment/assignment_window.h"
 #include "assignment/assignment_instances.h"
 #include "support/layout_check.h"
 #include "support/window_fixture.h"
@@ -79,11 +79,11 @@ TEST_F(AssignmentWindowTest, TypedCellsKeepOnlyNonNegativeNumbersAndX) {
     const char* kept;
     bool paste = false;
   } cases[] = {
-      {2, 1, "5", "5"},       {2, 1, "12.75", "12.75"}, {2, 1, "x", "x"},  {2, 1, "X", ""},
-      {2, 1, "xx", ""},       {2, 1, "-", ""},          {2, 1, "-3", "3"}, {2, 1, " 7", "7"},
-      {2, 1, " 7", " 7", true},
-      {2, 1, "7 ", ""},       {2, 1, "1e", ""},         {2, 1, "1e5", "5"}, {2, 1, "1e5", "1e5", true},
-      {2, 1, "1e39", "", true}, {2, 1, "abc", ""},      {0, 2, "Sur", "Sur"}, {3, 0, "-x", "-x"},
+      {2, 1, "5", "5"},           {2, 1, "12.75", "12.75"}, {2, 1, "x", "x"},  {2, 1, "X", ""},
+      {2, 1, "xx", ""},           {2, 1, "-", ""},          {2, 1, "-3", "3"}, {2, 1, " 7", "7"},
+      {2, 1, " 7", " 7", true},   {2, 1, "7 ", ""},         {2, 1, "1e", ""},  {2, 1, "1e5", "5"},
+      {2, 1, "1e5", "1e5", true}, {2, 1, "1e39", "", true}, {2, 1, "abc", ""}, {0, 2, "Sur", "Sur"},
+      {3, 0, "-x", "-x"},
   };
   for (const Case& c : cases) {
     auto& w = app.createForm<AssignmentWindow>();
@@ -170,8 +170,8 @@ TEST_F(AssignmentWindowTest, TheNetworkIsTheGridBeforeACalculateAndItsSolutionAf
   TypeProblem(window, "4,1,3/2,0,5/3,2,2");
   const NetworkDiagram typed = window.networkDiagram(-1);
   ASSERT_EQ(typed.nodes.size(), 6u);
-  EXPECT_TRUE(std::all_of(typed.arcs.begin(), typed.arcs.end(),
-                          [](const DiagramArc& a) { return a.role == ArcRole::Normal; }));
+  EXPECT_TRUE(
+      std::all_of(typed.arcs.begin(), typed.arcs.end(), [](const DiagramArc& a) { return a.role == ArcRole::Normal; }));
   window.calculateButton.click();
   ui::TypeIntoCell(window.costs, 2, 1, "x");  // changed after the Calculate
   const NetworkDiagram solved = window.networkDiagram(-1);
@@ -226,13 +226,11 @@ TEST_F(AssignmentWindowTest, SizesStillOutsideTwoToFiftyAreRefusedAtCalculate) {
     const char* serversAfter;
     int cols, rows;
   } cases[] = {
-      {"51", "3", kTaskMessage, "5", "3", 6, 4},
-      {"3", "99", kServerMessage, "3", "5", 4, 6},
+      {"51", "3", kTaskMessage, "5", "3", 6, 4},      {"3", "99", kServerMessage, "3", "5", 4, 6},
       {"0", "60", kTaskMessage, "5", "60", 6, 61},  // tasks first, one message
-      {"1", "2", kTaskMessage, "5", "2", 6, 3},
-      {"-3", "2", kTaskMessage, "5", "2", 6, 3},
+      {"1", "2", kTaskMessage, "5", "2", 6, 3},       {"-3", "2", kTaskMessage, "5", "2", 6, 3},
       {"2", "70000", kServerMessage, "2", "5", 3, 6},  // 70000 keeps its low 16 bits: 4464
-      {"abc", "2", nullptr, "abc", "2", 3, 3},  // a text that does not parse keeps the grid
+      {"abc", "2", nullptr, "abc", "2", 3, 3},         // a text that does not parse keeps the grid
   };
   for (const Case& c : cases) {
     auto& w = app.createForm<AssignmentWindow>();
@@ -320,9 +318,21 @@ TEST_F(AssignmentWindowTest, SaveWritesTheFixedRecord) {
     const char* servers;
     std::string fields;  // bytes 1271..1277
   } cases[] = {
-      {false, "5", "5", std::string("\x01\x01" "5\0\x01" "5\0", 7)},
-      {true, "12", "3", std::string("\x00\x02" "12\x01" "3\0", 7)},
-      {false, "100", "abc", std::string("\x01\x02" "10\x02" "ab", 7)},
+      {false, "5", "5",
+       std::string("\x01\x01"
+                   "5\0\x01"
+                   "5\0",
+                   7)},
+      {true, "12", "3",
+       std::string("\x00\x02"
+                   "12\x01"
+                   "3\0",
+                   7)},
+      {false, "100", "abc",
+       std::string("\x01\x02"
+                   "10\x02"
+                   "ab",
+                   7)},
   };
   for (const Case& c : cases) {
     auto& w = app.createForm<AssignmentWindow>();
@@ -337,10 +347,22 @@ TEST_F(AssignmentWindowTest, SaveWritesTheFixedRecord) {
     EXPECT_EQ(bytes.substr(1271, 7), c.fields) << c.tasks;
     EXPECT_EQ(bytes.substr(0, 39), "\x26" + EncodeWindows1252("El problema de Asignación consiste en "));
     EXPECT_EQ(bytes.substr(1278, 1), std::string(1, '\0')) << "the empty corner cell";
-    EXPECT_EQ(bytes.substr(1278 + 1071, 8), "\x07" "Tarea 1") << "cell (1, 0)";
-    EXPECT_EQ(bytes.substr(1278 + 21, 7), "\x06" "Serv 1") << "cell (0, 1)";
-    EXPECT_EQ(bytes.substr(1278 + 3 * 1071 + 2 * 21, 21), "\x14" "12345678901234567890") << "cell (3, 2)";
-    EXPECT_EQ(bytes.substr(1278 + 50 * 1071 + 50 * 21, 2), "\x01" "0") << "cell (50, 50)";
+    EXPECT_EQ(bytes.substr(1278 + 1071, 8),
+              "\x07"
+              "Tarea 1")
+        << "cell (1, 0)";
+    EXPECT_EQ(bytes.substr(1278 + 21, 7),
+              "\x06"
+              "Serv 1")
+        << "cell (0, 1)";
+    EXPECT_EQ(bytes.substr(1278 + 3 * 1071 + 2 * 21, 21),
+              "\x14"
+              "12345678901234567890")
+        << "cell (3, 2)";
+    EXPECT_EQ(bytes.substr(1278 + 50 * 1071 + 50 * 21, 2),
+              "\x01"
+              "0")
+        << "cell (50, 50)";
   }
   ASSERT_FALSE(desktop.fileDialogs.empty());
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Asignación|*.asg|Todos los archivos|*.*");
@@ -358,8 +380,7 @@ TEST_F(AssignmentWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
     std::optional<std::string> message;
   } cases[] = {
       {"Maximise", AsgFile(0, "2", "2"), "5,9/7,3", false, "0,1/1,0", "      16", std::nullopt},
-      {"AnyNonZeroFlagMinimises", AsgFile(7, "3", "2"), "2,3,1/4,1,2", true, "0,0,1/0,1,0", "       2",
-       std::nullopt},
+      {"AnyNonZeroFlagMinimises", AsgFile(7, "3", "2"), "2,3,1/4,1,2", true, "0,0,1/0,1,0", "       2", std::nullopt},
       // A negative number, which typing cannot enter, is a forbidden pair like "x".
       {"NegativeCostIsForbidden", AsgFile(1, "2", "2"), "-5,0/0,0", true, "0,1/1,0", "       0", std::nullopt},
       {"NegativeCostsOnly", AsgFile(1, "2", "2"), "-5,-1/0,0", true, "", "", kInfeasibleMessage},
@@ -425,11 +446,11 @@ TEST_F(AssignmentWindowTest, SavedProblemsOpenInAnotherWindowWithTheirObjectiveA
 std::string ExportOf(AssignmentWindow& w) {
   auto reader = [](const ui::StringGrid& g) { return [&g](int c, int r) { return g.cell(c, r); }; };
   TextReport report;
-  assignment::WriteAssignmentReport(
-      report, {w.commentMemo.lines(), w.maximize.checked() ? Objective::Maximize : Objective::Minimize,
-               {w.costs.colCount(), w.costs.rowCount(), reader(w.costs)},
-               {w.solution.colCount(), w.solution.rowCount(), reader(w.solution)},
-               w.value.caption()});
+  assignment::WriteAssignmentReport(report, {w.commentMemo.lines(),
+                                             w.maximize.checked() ? Objective::Maximize : Objective::Minimize,
+                                             {w.costs.colCount(), w.costs.rowCount(), reader(w.costs)},
+                                             {w.solution.colCount(), w.solution.rowCount(), reader(w.solution)},
+                                             w.value.caption()});
   return report.bytes();
 }
 
@@ -442,7 +463,7 @@ TEST_F(AssignmentWindowTest, ExportWritesWhatTheWindowShows) {
 
   TypeProblem(window, "5,9/7,3");
   window.calculateButton.click();
-  window.maximize.click();        // chosen after the calculation
+  window.maximize.click();  // chosen after the calculation
   ui::TypeIntoCell(window.costs, 1, 1, "8");
   window.commentMemo.setLines({"Una línea"});
   desktop.fileAnswers = {path("otro.txt")};
@@ -468,8 +489,8 @@ TEST_F(AssignmentWindowTest, ControlsStayApartInsideTheClientAreaAtEverySize) {
       window.calculateButton.click();
       ASSERT_EQ(window.solution.height(), window.costs.height());
       const auto controls = testing::PlacedControls(window);
-      testing::ExpectApartInsideTheClientArea(
-          window, controls, "at " + std::to_string(tasks) + " x " + std::to_string(servers));
+      testing::ExpectApartInsideTheClientArea(window, controls,
+                                              "at " + std::to_string(tasks) + " x " + std::to_string(servers));
     }
   for (const ui::RadioButton* b : {&window.minimize, &window.maximize}) {
     EXPECT_LE(b->left() + b->width(), window.objectiveBox.width()) << b->name();

@@ -154,10 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SolverCase{"AllZeros", "0,0,0/0,0,0/0,0,0", {{1, 3}, {2, 2}, {3, 1}}, 0, 0},
         SolverCase{"OneCoveringStep", "4,1,3/2,0,5/3,2,2", {{1, 2}, {2, 1}, {3, 3}}, 5, 1},
-        SolverCase{"TwoCoveringSteps", "10,19,8,15/10,18,7,17/13,16,9,14/12,19,8,18",
-                   {{1, 4}, {2, 1}, {3, 2}, {4, 3}}, 49, 2},
-        SolverCase{"NoCoveringStep", "9,2,7,8/6,4,3,7/5,8,1,8/7,6,9,4",
-                   {{1, 2}, {2, 1}, {3, 3}, {4, 4}}, 13, 0},
+        SolverCase{
+            "TwoCoveringSteps", "10,19,8,15/10,18,7,17/13,16,9,14/12,19,8,18", {{1, 4}, {2, 1}, {3, 2}, {4, 3}}, 49, 2},
+        SolverCase{"NoCoveringStep", "9,2,7,8/6,4,3,7/5,8,1,8/7,6,9,4", {{1, 2}, {2, 1}, {3, 3}, {4, 4}}, 13, 0},
         SolverCase{"DummyTask", "1,2,0/3,4,0/5,6,0", {{1, 2}, {2, 1}, {3, 3}}, 5, -1},
         // Greedy starring stops at four zeros although five fit; the labelling would
         // then label every column and leave nothing uncovered.
@@ -166,7 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
         // covering step is taken, with no exchange, as by hand.
         SolverCase{"ShortStarringWithoutStall",
                    "0,2,0,0,2,2/1,2,2,0,1,0/0,2,0,0,1,0/2,0,1,2,1,2/1,1,2,1,2,0/1,0,2,1,1,1",
-                   {{1, 3}, {2, 4}, {3, 1}, {4, 5}, {5, 6}, {6, 2}}, 1, 1}),
+                   {{1, 3}, {2, 4}, {3, 1}, {4, 5}, {5, 6}, {6, 2}},
+                   1,
+                   1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolverSteps, OneCoveringStepCoversRowThreeAndColumnTwo) {
@@ -209,12 +210,15 @@ TEST(SolverSteps, StarringChoosesLinesAndZerosByTheTieRules) {
     const char* why;
   };
   const Case cases[] = {
-      {"0,0,1/0,0,1/0,1,0", {{1, 2}, {2, 1}, {3, 3}},
+      {"0,0,1/0,0,1/0,1,0",
+       {{1, 2}, {2, 1}, {3, 3}},
        "column 3 has strictly fewer free zeros than every row; then row 1 wins a tie with "
        "columns and gives its rightmost zero"},
-      {"1,0,0,0/0,0,0,1/0,0,1,0/1,0,0,0", {{1, 4}, {2, 3}, {3, 1}, {4, 2}},
+      {"1,0,0,0/0,0,0,1/0,0,1,0/1,0,0,0",
+       {{1, 4}, {2, 3}, {3, 1}, {4, 2}},
        "column 1 wins and gives its lowest zero; a column that only ties a row loses"},
-      {"5,6,5/6,5,7/7,7,5", {{1, 1}, {2, 2}, {3, 3}},
+      {"5,6,5/6,5,7/7,7,5",
+       {{1, 1}, {2, 2}, {3, 3}},
        "the first smallest of row 1 reduces it; starring (3,3) crosses (1,3) in its column"},
   };
   for (const Case& c : cases) {
@@ -225,8 +229,7 @@ TEST(SolverSteps, StarringChoosesLinesAndZerosByTheTieRules) {
     EXPECT_EQ(m.star(), n) << c.costs;
     EXPECT_EQ(StarredPairs(m), c.stars) << c.costs << ": " << c.why;
     for (int i = 1; i <= n; ++i)
-      for (int j = 1; j <= n; ++j)
-        EXPECT_EQ(m.mark(i, j) != Mark::None, m.cost(i, j) == 0) << "every zero is marked";
+      for (int j = 1; j <= n; ++j) EXPECT_EQ(m.mark(i, j) != Mark::None, m.cost(i, j) == 0) << "every zero is marked";
   }
 }
 
@@ -273,9 +276,7 @@ TEST(SolverSteps, EveryPhaseGivesWhatItGivesOnTheBareMatrix) {
       {"i*j+0.5", [](std::mt19937_64&, int i, int j) { return i * j + 0.5L; }},
       // Quarters that grow past the integers' bound once scaled.
       {"wide quarters",
-       [](std::mt19937_64& r, int, int) {
-         return (r() % 2 ? 1 : -1) * Extended((1ull << 38) - 1 - r() % 1000) / 4;
-       }},
+       [](std::mt19937_64& r, int, int) { return (r() % 2 ? 1 : -1) * Extended((1ull << 38) - 1 - r() % 1000) / 4; }},
   };
   constexpr int kKinds = int(std::size(kinds));
   for (int round = 0; round < 1400; ++round) {

@@ -48,10 +48,10 @@ TEST(Real6AsDouble, EdgesOfTheStore) {
     double a, b;
   };
   const Case cases[] = {
-      {one, ulp / 2},                     // a half rounds up in magnitude
-      {-one, -ulp / 2},                   //   also when negative
-      {one, ulp / 4},                     // below a half rounds down
-      {2 - ulp, ulp / 2},                 // the carry raises the exponent
+      {one, ulp / 2},                                               // a half rounds up in magnitude
+      {-one, -ulp / 2},                                             //   also when negative
+      {one, ulp / 4},                                               // below a half rounds down
+      {2 - ulp, ulp / 2},                                           // the carry raises the exponent
       {std::ldexp(1.0, -128), -std::ldexp(1.0, -128) * (1 + ulp)},  // below 2^-128: 0
       {5, -5},
       {0.0, 0.0},

@@ -1,7 +1,6 @@
 // The nodra program run from a shell without a display: its modes, exit codes,
 // messages and outputs, compared with what the windows write for the same files.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -15,9 +14,9 @@
 #include "assignment/assignment_window.h"
 #include "distance/distance_window.h"
 #include "flow/flow_window.h"
-#include "transport/transport_window.h"
 #include "support/fake_desktop.h"
 #include "support/pdf_words.h"
+#include "transport/transport_window.h"
 #include "workspace/steps_html.h"
 #include "workspace/steps_text.h"
 #include "workspace/windows1252.h"
@@ -36,9 +35,8 @@ class CommandLineTest : public ::testing::Test {
  protected:
   CommandLineTest() : app(desktop) {
     app.title = "Nodra";
-    folder = fs::temp_directory_path() /
-             ("nodra-cli-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = fs::temp_directory_path() / ("nodra-cli-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
@@ -57,8 +55,8 @@ class CommandLineTest : public ::testing::Test {
   // line ends as they are), its output caught.
   Outcome nodraOnATerminal(const std::string& args) {
     const std::string out = path("terminal");
-    const std::string program = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" NODRA_BINARY_DIR
-                                "/app/exe/nodra' " + args;
+    const std::string program =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" NODRA_BINARY_DIR "/app/exe/nodra' " + args;
     const std::string command = "script -qec \"stty -onlcr; " + program + "\" /dev/null >'" + out + "' 2>&1";
     const int raw = std::system(command.c_str());
     Outcome run;
@@ -214,10 +212,10 @@ TEST_F(CommandLineTest, TheHelpPageOfTheCommandLineNamesEveryModeAndOption) {
 
 TEST_F(CommandLineTest, AFileThatCannotBeWorkedOnExitsOneWithItsReason) {
   const std::string flow = flowFile();
-  const std::string huge =
-      save<FlowWindow>("enorme.flu", [](FlowWindow& w) { w.capacities.setCell(2, 1, "1e39"); });
-  const std::string overflow = "enorme.flu: Desbordamiento de punto flotante: un número es demasiado grande (de unos "
-                               "1.7E38 o más)\n";
+  const std::string huge = save<FlowWindow>("enorme.flu", [](FlowWindow& w) { w.capacities.setCell(2, 1, "1e39"); });
+  const std::string overflow =
+      "enorme.flu: Desbordamiento de punto flotante: un número es demasiado grande (de unos "
+      "1.7E38 o más)\n";
   WriteAll(path("corto.flu"), "demasiado corto");
   WriteAll(path("notas.txt"), "no es un problema");
   const struct {
@@ -226,7 +224,8 @@ TEST_F(CommandLineTest, AFileThatCannotBeWorkedOnExitsOneWithItsReason) {
       {"--pasos '" + path("falta.flu") + "'", "falta.flu: No se pudo leer el archivo\n"},
       {"--resolver '" + path("corto.flu") + "'", "corto.flu: No se pudo leer el archivo\n"},
       {"--pasos '" + path("notas.txt") + "'", UnknownKindMessage("notas.txt") + "\n"},
-      {"--resolver -o '" + path("no/hay/carpeta.txt") + "' '" + flow + "'", "No se pudo escribir " + path("no/hay/carpeta.txt")},
+      {"--resolver -o '" + path("no/hay/carpeta.txt") + "' '" + flow + "'",
+       "No se pudo escribir " + path("no/hay/carpeta.txt")},
       // The run-time's messages in Spanish, and nothing of Qt's own in English.
       {"--resolver '" + huge + "'", overflow},
       {"--dibujo '" + huge + "' -o '" + path("enorme.svg") + "'", overflow},
@@ -270,8 +269,8 @@ TEST_F(CommandLineTest, ResolverOfSeveralFilesOneAfterAnotherOrOneFileEachInAFol
   EXPECT_EQ(all.err, "prohibido.asg: Este problema es infactible\n");
 
   fs::create_directories(path("informes"));
-  const Outcome folder = nodra("--resolver -o '" + path("informes") + "' '" + flow + "' '" + path("falta.trp") + "' '" +
-                           transport + "'");
+  const Outcome folder =
+      nodra("--resolver -o '" + path("informes") + "' '" + flow + "' '" + path("falta.trp") + "' '" + transport + "'");
   EXPECT_EQ(folder.status, 1) << "the worst of them";
   EXPECT_EQ(folder.out, "");
   EXPECT_EQ(folder.err, "falta.trp: No se pudo leer el archivo\n");
@@ -347,7 +346,8 @@ TEST_F(CommandLineTest, PasosAndResolverWriteTheWindowsPdfWhenTheOutputIsAPdf) {
     std::vector<std::string> lines;  // texts the pages show, in order
   } cases[] = {
       {"--pasos -o '" + path("pasos.pdf") + "' '" + file + "'", path("pasos.pdf"), {}},
-      {"--resolver -o '" + path("PAGINA.PDF") + "' '" + file + "'", path("PAGINA.PDF"),
+      {"--resolver -o '" + path("PAGINA.PDF") + "' '" + file + "'",
+       path("PAGINA.PDF"),
        {"Flujo máximo en la red", "Matriz de datos:", value.substr(0, value.find('\r'))}},
   };
   for (int k = 0; k < document.stepCount(); ++k) cases[0].lines.push_back(document.stepTitle(k));
@@ -524,7 +524,8 @@ TEST_F(CommandLineTest, GenerateWritesTheSameRandomProblemForTheSameSeedAndRefus
       {"--generar flujo --arcos 2 -o red.flu", 2, "nodra: La proporción de arcos debe ser un número entre 0 y 1\n"},
       {"--generar distancia --modelo atajo -o red.dis", 2, "nodra: El modelo debe ser rutas, arbol o viajante\n"},
       {"--generar asignacion --tamano 3 -o a.asg", 2, "nodra: La opción --tamano no vale con --generar asignacion\n"},
-      {"--generar transporte --cantidades 5 -o t.trp", 2, "nodra: --cantidades lleva dos números: la menor y la mayor\n"},
+      {"--generar transporte --cantidades 5 -o t.trp", 2,
+       "nodra: --cantidades lleva dos números: la menor y la mayor\n"},
       {"--generar flujo -o red.txt", 2, "nodra: El archivo de un problema de flujo debe terminar en .flu\n"},
       {"--generar flujo -o /nonexistent-folder/red.flu", 1, nullptr},
   };
@@ -564,8 +565,8 @@ TEST_F(CommandLineTest, MetodoChoosesTheStepsMethodAndAnUnknownNameExitsTwoWithT
     const Outcome run = nodra("--pasos '" + c.file + "' --metodo " + c.method);
     EXPECT_EQ(run.status, 2) << c.method;
     EXPECT_EQ(run.out, "") << c.method;
-    EXPECT_EQ(run.err, "nodra: «" + c.method + "» no es un método de los pasos de este problema; los métodos son: " +
-                           c.names + "\n");
+    EXPECT_EQ(run.err, "nodra: «" + c.method +
+                           "» no es un método de los pasos de este problema; los métodos son: " + c.names + "\n");
   }
 }
 

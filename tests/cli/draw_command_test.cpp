@@ -2,7 +2,6 @@
 // (with its labels and arc texts as text), PNG or PDF, and the exit codes of the
 // other modes.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -38,7 +37,8 @@ class DrawCommandTest : public ::testing::Test {
   int draw(const std::string& args, std::string* err = nullptr) {
     const std::string errFile = path("stderr");
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" NODRA_BINARY_DIR
-                                "/app/exe/nodra' --dibujo " + args + " >/dev/null 2>'" + errFile + "'";
+                                "/app/exe/nodra' --dibujo " +
+                                args + " >/dev/null 2>'" + errFile + "'";
     const int raw = std::system(command.c_str());
     if (err) *err = Contents(errFile);
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

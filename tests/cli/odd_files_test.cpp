@@ -2,7 +2,6 @@
 // byte: an empty node count, costs near the top of the stored range, labels with
 // control characters; every mode ends with its exit code and no crash.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <chrono>
@@ -54,7 +53,8 @@ class OddFilesTest : public ::testing::Test {
   Outcome nodra(const std::string& args) {
     const std::string out = path("stdout"), err = path("stderr");
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" NODRA_BINARY_DIR
-                                "/app/exe/nodra' " + args + " >'" + out + "' 2>'" + err + "'";
+                                "/app/exe/nodra' " +
+                                args + " >'" + out + "' 2>'" + err + "'";
     const int raw = std::system(command.c_str());
     Outcome run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -351,9 +351,9 @@ TEST_F(OutputFilesTest, TheDrawingIsWrittenInPlaceInAFolderThatTakesNoNewFile) {
 // the memory of one.
 TEST_F(OutputFilesTest, ResolverMemoryStaysFlatOverManyFiles) {
   const std::string problem = path("grande.trp");  // a large window: its grids hold 40 x 40 cells
-  ASSERT_EQ(nodra({"--generar", "transporte", "--filas", "40", "--columnas", "40", "--semilla", "3", "-o", problem})
-                .status,
-            0);
+  ASSERT_EQ(
+      nodra({"--generar", "transporte", "--filas", "40", "--columnas", "40", "--semilla", "3", "-o", problem}).status,
+      0);
   // Built with AddressSanitizer, freed memory waits in a quarantine before it is
   // used again; without one the measure is the program's own.
   const char* sanitizer = std::getenv("ASAN_OPTIONS");

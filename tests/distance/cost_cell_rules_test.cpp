@@ -1,6 +1,7 @@
+#include "distance/cost_cell_rules.h"
+
 #include <gtest/gtest.h>
 
-#include "distance/cost_cell_rules.h"
 #include "distance_instances.h"
 #include "workspace/run_time_error.h"
 
@@ -26,30 +27,28 @@ TEST_P(CostCellEditTest, WritesTheKeptTextAndItsMirror) {
   EXPECT_EQ(CostCellEdit(c.col, c.row, c.value, c.symmetric).writes, c.writes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, CostCellEditTest,
-    ::testing::Values(
-        EditCase{"NumberMirrored", 2, 3, "5", true, {{3, 2, "5"}}},
-        EditCase{"ForbiddenMirrored", 2, 3, "x", true, {{3, 2, "x"}}},
-        EditCase{"MinusEmptiesBoth", 2, 3, "-", true, {{2, 3, ""}, {3, 2, ""}}},
-        EditCase{"NumberAlone", 2, 3, "5", false, {}},
-        EditCase{"ForbiddenAlone", 2, 3, "x", false, {}},
-        EditCase{"MinusEmptiesOnlyThisCell", 2, 3, "-", false, {{2, 3, ""}}},
-        EditCase{"NegativeNumberEmptied", 2, 3, "-4", false, {{2, 3, ""}}},
-        EditCase{"CapitalXEmptied", 2, 3, "X", true, {{2, 3, ""}, {3, 2, ""}}},
-        EditCase{"TrailingBlankEmptied", 2, 3, "5 ", false, {{2, 3, ""}}},
-        EditCase{"LeadingBlanksKept", 2, 3, "  5", true, {{3, 2, "  5"}}},
-        EditCase{"DecimalKeptAsTyped", 4, 1, "2.70", true, {{1, 4, "2.70"}}},
-        EditCase{"DiagonalNumberBecomesZero", 2, 2, "7", true, {{2, 2, "0"}}},
-        EditCase{"DiagonalZeroUnchanged", 2, 2, "0", false, {}},
-        EditCase{"DiagonalForbiddenKept", 3, 3, "x", true, {}},
-        EditCase{"DiagonalMinusEmptied", 3, 3, "-", true, {{3, 3, ""}}},
-        EditCase{"RowLabelSetsColumnLabel", 0, 3, "Q", false, {{3, 0, "Q"}}},
-        EditCase{"RowLabelInSymmetricMode", 0, 3, "Q", true, {{3, 0, "Q"}}},
-        EditCase{"ColumnLabelSetsRowLabel", 4, 0, "Sur", true, {{0, 4, "Sur"}}},
-        EditCase{"CornerEmptied", 0, 0, "z", true, {{0, 0, ""}}},
-        EditCase{"EmptyCornerUntouched", 0, 0, "", false, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, CostCellEditTest,
+                         ::testing::Values(EditCase{"NumberMirrored", 2, 3, "5", true, {{3, 2, "5"}}},
+                                           EditCase{"ForbiddenMirrored", 2, 3, "x", true, {{3, 2, "x"}}},
+                                           EditCase{"MinusEmptiesBoth", 2, 3, "-", true, {{2, 3, ""}, {3, 2, ""}}},
+                                           EditCase{"NumberAlone", 2, 3, "5", false, {}},
+                                           EditCase{"ForbiddenAlone", 2, 3, "x", false, {}},
+                                           EditCase{"MinusEmptiesOnlyThisCell", 2, 3, "-", false, {{2, 3, ""}}},
+                                           EditCase{"NegativeNumberEmptied", 2, 3, "-4", false, {{2, 3, ""}}},
+                                           EditCase{"CapitalXEmptied", 2, 3, "X", true, {{2, 3, ""}, {3, 2, ""}}},
+                                           EditCase{"TrailingBlankEmptied", 2, 3, "5 ", false, {{2, 3, ""}}},
+                                           EditCase{"LeadingBlanksKept", 2, 3, "  5", true, {{3, 2, "  5"}}},
+                                           EditCase{"DecimalKeptAsTyped", 4, 1, "2.70", true, {{1, 4, "2.70"}}},
+                                           EditCase{"DiagonalNumberBecomesZero", 2, 2, "7", true, {{2, 2, "0"}}},
+                                           EditCase{"DiagonalZeroUnchanged", 2, 2, "0", false, {}},
+                                           EditCase{"DiagonalForbiddenKept", 3, 3, "x", true, {}},
+                                           EditCase{"DiagonalMinusEmptied", 3, 3, "-", true, {{3, 3, ""}}},
+                                           EditCase{"RowLabelSetsColumnLabel", 0, 3, "Q", false, {{3, 0, "Q"}}},
+                                           EditCase{"RowLabelInSymmetricMode", 0, 3, "Q", true, {{3, 0, "Q"}}},
+                                           EditCase{"ColumnLabelSetsRowLabel", 4, 0, "Sur", true, {{0, 4, "Sur"}}},
+                                           EditCase{"CornerEmptied", 0, 0, "z", true, {{0, 0, ""}}},
+                                           EditCase{"EmptyCornerUntouched", 0, 0, "", false, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CostCellEdit, NumberBeyondTheStoredRangeIsARunTimeError) {
   EXPECT_THROW(CostCellEdit(2, 3, "1e39", true), RunTimeError);

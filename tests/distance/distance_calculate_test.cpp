@@ -13,8 +13,8 @@
 #include "distance/origin_question.h"
 #include "distance_instances.h"
 #include "support/window_fixture.h"
-#include "workspace/windows/problem_grid.h"
 #include "workspace/run_time_error.h"
+#include "workspace/windows/problem_grid.h"
 
 namespace nodra::distance {
 namespace {
@@ -104,9 +104,13 @@ TEST_F(CalculateDistance, RefusalsShowTheirMessageAndWriteNothing) {
       {"NoNodes", "abc", kThreeNodeRoutes, "1", kOriginMessage, 1},
       {"NegativeCycle", "2", {{1, 2, "1"}, {2, 1, "-2"}}, "1", kNegativeCycleMessage, 1},
       {"NodeCountAboveFifty", "51", kThreeNodeRoutes, "1", kNodeCountMessage, 0},
-      {"CostTooLarge", "3", {{1, 2, "2E30"}}, "1",
+      {"CostTooLarge",
+       "3",
+       {{1, 2, "2E30"}},
+       "1",
        "El costo de la fila 1 (A), columna 2 (B) es demasiado grande: los costos deben ser menores "
-       "que 1E29 en valor absoluto", 0},
+       "que 1E29 en valor absoluto",
+       0},
   };
   for (const Case& c : cases) {
     desktop.messages.clear();

@@ -1,10 +1,11 @@
 // The distance network as the diagram window draws it, for each model, its steps
 // and the problem as typed.
+#include "distance/distance_diagram.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "distance/distance_diagram.h"
 #include "distance/distance_window.h"
 #include "distance_instances.h"
 #include "support/window_fixture.h"
@@ -17,7 +18,8 @@ using testing::Network;
 using testing::TextGrid;
 
 SolvedDistanceProblem Problem(int n, const TextGrid& grid, DistanceModel model, bool symmetric, int origin = 1) {
-  return {model, origin, symmetric, testing::Read(n, grid), NodeLabels(n, grid.reader()), ReadCostTexts(n, grid.reader())};
+  return {
+      model, origin, symmetric, testing::Read(n, grid), NodeLabels(n, grid.reader()), ReadCostTexts(n, grid.reader())};
 }
 
 NetworkDiagram Diagram(const SolvedDistanceProblem& p, int step = -1) {
@@ -70,9 +72,8 @@ TEST(DistanceDiagram, TypedNetworkHasOneArcPerAllowedLink) {
 }
 
 TEST(DistanceDiagram, RouteTreeFromTheOriginWithEachDistance) {
-  const SolvedDistanceProblem p =
-      Problem(4, Network(4, {{1, 2, "2"}, {2, 3, "3"}, {1, 3, "10"}, {4, 1, "1"}}, false), DistanceModel::ShortestRoute,
-              false);
+  const SolvedDistanceProblem p = Problem(4, Network(4, {{1, 2, "2"}, {2, 3, "3"}, {1, 3, "10"}, {4, 1, "1"}}, false),
+                                          DistanceModel::ShortestRoute, false);
   const NetworkDiagram d = Diagram(p);
   EXPECT_EQ(d.title, "Rutas más cortas desde A");
   EXPECT_EQ(NodesWith(d, NodeRole::Source), Lines{"A"});
@@ -86,9 +87,9 @@ TEST(DistanceDiagram, RouteTreeFromTheOriginWithEachDistance) {
 }
 
 TEST(DistanceDiagram, SpanningTreeGrowsStepByStep) {
-  const SolvedDistanceProblem p = Problem(
-      4, Network(4, {{1, 2, "1"}, {1, 3, "3"}, {1, 4, "4"}, {2, 3, "1"}, {2, 4, "5"}, {3, 4, "2"}}, true),
-      DistanceModel::SpanningTree, true);
+  const SolvedDistanceProblem p =
+      Problem(4, Network(4, {{1, 2, "1"}, {1, 3, "3"}, {1, 4, "4"}, {2, 3, "1"}, {2, 4, "5"}, {3, 4, "2"}}, true),
+              DistanceModel::SpanningTree, true);
   const NetworkDiagram d = Diagram(p);
   EXPECT_EQ(d.title, "Longitud del árbol: 4");
   EXPECT_EQ(Arcs(d, ArcRole::Solution), (Lines{"A-B 1", "B-C 1", "C-D 2"}));
@@ -110,13 +111,20 @@ TEST(DistanceDiagram, SpanningTreeGrowsStepByStep) {
 }
 
 TEST(DistanceDiagram, TourInOrderWithItsLength) {
-  const SolvedDistanceProblem p =
-      Problem(5,
-              Network(5,
-                      {{1, 2, "2"}, {1, 3, "9"}, {1, 4, "10"}, {1, 5, "7"}, {2, 3, "6"}, {2, 4, "4"}, {2, 5, "3"},
-                       {3, 4, "8"}, {3, 5, "5"}, {4, 5, "1"}},
-                      true),
-              DistanceModel::SalesmanTour, false);  // both ways, drawn as arcs
+  const SolvedDistanceProblem p = Problem(5,
+                                          Network(5,
+                                                  {{1, 2, "2"},
+                                                   {1, 3, "9"},
+                                                   {1, 4, "10"},
+                                                   {1, 5, "7"},
+                                                   {2, 3, "6"},
+                                                   {2, 4, "4"},
+                                                   {2, 5, "3"},
+                                                   {3, 4, "8"},
+                                                   {3, 5, "5"},
+                                                   {4, 5, "1"}},
+                                                  true),
+                                          DistanceModel::SalesmanTour, false);  // both ways, drawn as arcs
   const NetworkDiagram d = Diagram(p);
   EXPECT_EQ(d.title, "Longitud: 21");
   EXPECT_EQ(Arcs(d, ArcRole::Solution), (Lines{"A->B 2", "B->D 4", "C->A 9", "D->E 1", "E->C 5"}));

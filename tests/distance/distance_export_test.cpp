@@ -1,8 +1,9 @@
+#include "distance/distance_export.h"
+
 #include <gtest/gtest.h>
 
-#include "distance/distance_export.h"
-#include "distance/distance_texts.h"
 #include "distance/distance_report.h"
+#include "distance/distance_texts.h"
 #include "distance_instances.h"
 
 namespace nodra::distance {
@@ -15,8 +16,11 @@ std::vector<std::string> Lines(const ResultMemo& memo) { return {memo.lines().be
 
 DistanceReportData Data(const TextGrid& grid, int n, std::vector<std::string> results,
                         DistanceModel model = DistanceModel::ShortestRoute, bool symmetric = false) {
-  return {model, DefaultDistanceComment(), {n + 1, n + 1, [&grid](int col, int row) { return grid.cell(col, row); }},
-          symmetric, std::move(results)};
+  return {model,
+          DefaultDistanceComment(),
+          {n + 1, n + 1, [&grid](int col, int row) { return grid.cell(col, row); }},
+          symmetric,
+          std::move(results)};
 }
 
 std::string Export(const DistanceReportData& data) {

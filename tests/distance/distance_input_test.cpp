@@ -1,8 +1,9 @@
+#include "distance/distance_input.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "distance/distance_input.h"
 #include "distance_instances.h"
 #include "workspace/run_time_error.h"
 
@@ -17,9 +18,8 @@ TEST(ReadNodeCount, RefusesCountsTheMatricesCannotHold) {
     bool ok;
     int n;
   } cases[] = {
-      {"5", true, 5},  {" 7", true, 7},  {"50", true, 50}, {"2", true, 2},
-      {"abc", true, 0}, {"", true, 0},   {"0", true, 0},   {"51", false, 0},
-      {"300", false, 0}, {"256", false, 0}, {"-1", false, 0}, {"$FF", false, 0},
+      {"5", true, 5}, {" 7", true, 7},  {"50", true, 50},  {"2", true, 2},    {"abc", true, 0}, {"", true, 0},
+      {"0", true, 0}, {"51", false, 0}, {"300", false, 0}, {"256", false, 0}, {"-1", false, 0}, {"$FF", false, 0},
   };
   for (const Case& c : cases) {
     NodeCount count = ReadNodeCount(c.text);
@@ -74,11 +74,11 @@ TEST(ReadDistanceMatrix, RefusesCostsTooLargeForTheModelsNamingTheCell) {
   struct Case {
     const char* text;
     bool refused;
-  } cases[] = {{"1e29", true}, {"-1e29", true}, {"1.7E31", true}, {"1.7e37", true},
-               {"9.9e28", false}, {"-9.9e28", false}};
+  } cases[] = {{"1e29", true},   {"-1e29", true},   {"1.7E31", true},
+               {"1.7e37", true}, {"9.9e28", false}, {"-9.9e28", false}};
   for (const Case& c : cases) {
     TextGrid grid = TextGrid::Nodes();
-    grid.link(2, 3, c.text);  // row 2 (B), column 3 (C)
+    grid.link(2, 3, c.text);                    // row 2 (B), column 3 (C)
     grid.link(3, 1, c.refused ? "1e40" : "1");  // later in reading order: not reached when refused
     MatrixRead read = ReadDistanceMatrix(3, grid.reader());
     EXPECT_EQ(read.status == MatrixRead::Status::CostTooLarge, c.refused) << c.text;

@@ -16,8 +16,8 @@
 
 #include "distance/cost_cell_rules.h"
 #include "distance/distance_input.h"
-#include "workspace/numbers.h"
 #include "support/text_grid.h"
+#include "workspace/numbers.h"
 #include "workspace/windows/problem_grid.h"
 
 namespace nodra::distance::testing {

@@ -220,12 +220,14 @@ TEST(DistanceOracle, RandomNetworksAgreeWithLemonAndWithTheirLinks) {
     CheckTour(inst, m, links, seen);
     if (::testing::Test::HasFailure()) break;  // one instance's failures are enough to read
   }
-  for (int count : {seen.negativeCycles, seen.negativeLinkRoutes, seen.unreachable, seen.trees,
-                    seen.disconnectedTrees, seen.tours, seen.apologies})
+  for (int count : {seen.negativeCycles, seen.negativeLinkRoutes, seen.unreachable, seen.trees, seen.disconnectedTrees,
+                    seen.tours, seen.apologies})
     EXPECT_GT(count, 20);
-  std::printf("negative cycles %d, routes with negative links %d, unreachable nodes %d, trees %d, "
-              "disconnected %d, tours %d, apologies %d\n", seen.negativeCycles, seen.negativeLinkRoutes,
-              seen.unreachable, seen.trees, seen.disconnectedTrees, seen.tours, seen.apologies);
+  std::printf(
+      "negative cycles %d, routes with negative links %d, unreachable nodes %d, trees %d, "
+      "disconnected %d, tours %d, apologies %d\n",
+      seen.negativeCycles, seen.negativeLinkRoutes, seen.unreachable, seen.trees, seen.disconnectedTrees, seen.tours,
+      seen.apologies);
 }
 
 // Keystrokes of random texts into random cells keep the grid's rules in both modes.

@@ -29,8 +29,12 @@ TEST(DistanceStepsDecimals, NoStepOfAnyModelShowsABinaryRemainder) {
         testing::RandomNetworkShape shape{n, rep % 2 == 0, true, 0.2 * (rep % 3 == 1), 0.1};
         shape.tenths = tenths;
         const testing::TextGrid grid = testing::RandomNetwork(shape, rng);
-        const SolvedDistanceProblem p{model, 1, shape.symmetric, testing::Read(n, grid),
-                                      NodeLabels(n, grid.reader()), ReadCostTexts(n, grid.reader())};
+        const SolvedDistanceProblem p{model,
+                                      1,
+                                      shape.symmetric,
+                                      testing::Read(n, grid),
+                                      NodeLabels(n, grid.reader()),
+                                      ReadCostTexts(n, grid.reader())};
         DistanceTrace trace;
         const DistanceSolution solution = SolveDistance(p.matrices, p.model, p.origin, &trace);
         const std::string text = WriteStepsText(BuildDistanceSteps(p, solution, std::move(trace)));
@@ -39,8 +43,10 @@ TEST(DistanceStepsDecimals, NoStepOfAnyModelShowsABinaryRemainder) {
         bool penalties = false;
         for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
           const std::string line = text.substr(at, end - at);
-          if (line.rfind("Penalización π", 0) == 0) penalties = true;
-          else if (line.find('\t') == std::string::npos) penalties = false;
+          if (line.rfind("Penalización π", 0) == 0)
+            penalties = true;
+          else if (line.find('\t') == std::string::npos)
+            penalties = false;
           if (!penalties && line.rfind("Cota inferior: ", 0) != 0) data += line + "\n";
         }
         const std::string where = std::to_string(int(model)) + " #" + std::to_string(rep) + (tenths ? " tenths" : "");

@@ -1,15 +1,15 @@
 // The steps documents of the three models: the defined examples step by step, and
 // property tables over random networks.
-#include <gtest/gtest.h>
+#include "distance/distance_steps.h"
 
-#include <regex>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <regex>
 #include <sstream>
 
-#include "distance/distance_steps.h"
 #include "distance_instances.h"
 #include "workspace/numbers.h"
 
@@ -78,7 +78,7 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line) {
 const std::vector<Link> kRoutes{{1, 2, "2"}, {2, 3, "3"}, {1, 3, "10"}};
 const std::vector<Link> kTree{{1, 2, "1"}, {1, 3, "3"}, {1, 4, "4"}, {2, 3, "1"}, {2, 4, "5"}, {3, 4, "2"}};
 const std::vector<Link> kTour{{1, 2, "2"}, {1, 3, "9"}, {1, 4, "10"}, {1, 5, "7"}, {2, 3, "6"},
-                              {2, 4, "4"}, {2, 5, "3"}, {3, 4, "8"}, {3, 5, "5"}, {4, 5, "1"}};
+                              {2, 4, "4"}, {2, 5, "3"}, {3, 4, "8"},  {3, 5, "5"}, {4, 5, "1"}};
 const std::string kVia = "Nodo intermedio de cada ruta (-: el enlace directo)";
 
 TEST(DistanceSteps, RoutesOfThreeNodesThroughB) {
@@ -86,8 +86,7 @@ TEST(DistanceSteps, RoutesOfThreeNodesThroughB) {
   EXPECT_EQ(doc.title(), "Ruta más corta desde A");
   EXPECT_EQ(Titles(doc), (std::vector<std::string>{"Tabla inicial", "Nodo intermedio 1: A", "Nodo intermedio 2: B",
                                                    "Nodo intermedio 3: C", "Rutas desde A"}));
-  const std::vector<std::vector<std::string>> improved{
-      {}, {}, {"Distancias: A, C = 5", kVia + ": A, C = B"}, {}, {}};
+  const std::vector<std::vector<std::string>> improved{{}, {}, {"Distancias: A, C = 5", kVia + ": A, C = B"}, {}, {}};
   for (int k = 0; k < doc.stepCount(); ++k)
     EXPECT_EQ(CellsWith(doc, k, CellRole::Improved), improved[std::size_t(k)]) << doc.stepTitle(k);
   // Before B the route to C is the direct link; from B on, through B.
@@ -115,9 +114,9 @@ TEST(DistanceSteps, RoutesNameUnreachableNodesAndUnclearLabels) {
 }
 
 TEST(DistanceSteps, NegativeCycleStopsAtTheNegativeDiagonalAndShowsTheCycle) {
-  const StepsDocument doc =
-      Steps(Problem(3, Network(3, {{1, 2, "4"}, {1, 3, "9"}, {2, 1, "9"}, {2, 3, "1"}, {3, 2, "-3"}, {3, 1, "0"}}, false),
-                    DistanceModel::ShortestRoute));
+  const StepsDocument doc = Steps(
+      Problem(3, Network(3, {{1, 2, "4"}, {1, 3, "9"}, {2, 1, "9"}, {2, 3, "1"}, {3, 2, "-3"}, {3, 1, "0"}}, false),
+              DistanceModel::ShortestRoute));
   EXPECT_EQ(Titles(doc), (std::vector<std::string>{"Tabla inicial", "Nodo intermedio 1: A", "Nodo intermedio 2: B",
                                                    "Ciclo de costo negativo"}));
   EXPECT_TRUE(Contains(KeyLines(doc, 2), "d[C, C] = -2 < 0"));
@@ -136,10 +135,10 @@ TEST(DistanceSteps, TreeOfFourNodesWithItsCutProperty) {
             (std::vector<std::string>{"Enlace más barato de cada nodo al árbol: C, Enlace = C-B",
                                       "Enlace más barato de cada nodo al árbol: C, Costo = 1"}));
   EXPECT_EQ(doc.step(2).blocks[1].table.rows.back()[1].text, "D-A");
-  EXPECT_EQ(KeyLines(doc, 4), (std::vector<std::string>{"Longitud del árbol: 4",
-                                                        "B-A (1): el más barato entre {A} y {B, C, D}",
-                                                        "C-B (1): el más barato entre {A, B} y {C, D}",
-                                                        "D-C (2): el más barato entre {A, B, C} y {D}"}));
+  EXPECT_EQ(KeyLines(doc, 4),
+            (std::vector<std::string>{"Longitud del árbol: 4", "B-A (1): el más barato entre {A} y {B, C, D}",
+                                      "C-B (1): el más barato entre {A, B} y {C, D}",
+                                      "D-C (2): el más barato entre {A, B, C} y {D}"}));
 }
 
 TEST(DistanceSteps, TreeCostsAreWrittenAsTyped) {
@@ -147,18 +146,17 @@ TEST(DistanceSteps, TreeCostsAreWrittenAsTyped) {
   EXPECT_EQ(doc.stepTitle(1), "Paso 1: se agrega B-A (2.7)");
   // The report writes the stored Real6 (2.70000000000073); the steps add the decimals as typed.
   EXPECT_EQ(KeyLines(doc, 2).front(), "Longitud del árbol: 2.7");
-  const StepsDocument three = Steps(Problem(3, Network(3, {{1, 2, "0.1"}, {2, 3, "0.2"}, {1, 3, "0.35"}}, true),
-                                            DistanceModel::SpanningTree));
+  const StepsDocument three =
+      Steps(Problem(3, Network(3, {{1, 2, "0.1"}, {2, 3, "0.2"}, {1, 3, "0.35"}}, true), DistanceModel::SpanningTree));
   EXPECT_EQ(KeyLines(three, 3).front(), "Longitud del árbol: 0.3");
 }
 
 TEST(DistanceSteps, DisconnectedNetworkShowsWhereTheTreeStopsAndTheParts) {
   const StepsDocument doc =
       Steps(Problem(5, Network(5, {{1, 2, "2"}, {3, 4, "3"}, {4, 5, "1"}}, true), DistanceModel::SpanningTree));
-  EXPECT_EQ(Titles(doc), (std::vector<std::string>{"Inicio", "Paso 1: se agrega B-A (2)",
-                                                   "Paso 2: ningún enlace permitido sale del árbol",
-                                                   "Paso 3: se agrega D-C (3)", "Paso 4: se agrega E-D (1)",
-                                                   "La red no es conexa"}));
+  EXPECT_EQ(Titles(doc), (std::vector<std::string>{
+                             "Inicio", "Paso 1: se agrega B-A (2)", "Paso 2: ningún enlace permitido sale del árbol",
+                             "Paso 3: se agrega D-C (3)", "Paso 4: se agrega E-D (1)", "La red no es conexa"}));
   EXPECT_EQ(Lines(doc, 2).back(),
             "Ningún enlace permitido une {A, B} con {C, D, E}: la red no es conexa. Para unir todos los nodos, el "
             "método toma el enlace prohibido C-A, que el informe marca \"** C-A\" y no suma.");
@@ -167,14 +165,14 @@ TEST(DistanceSteps, DisconnectedNetworkShowsWhereTheTreeStopsAndTheParts) {
 
 TEST(DistanceSteps, TourOfFiveNodesStepByStepAndItsQuality) {
   const StepsDocument doc = Steps(Problem(5, Network(5, kTour, true), DistanceModel::SalesmanTour));
-  EXPECT_EQ(Titles(doc), (std::vector<std::string>{"Inicio", "Paso 1: se inserta B entre A y A (+4)",
-                                                   "Paso 2: se inserta E entre B y A (+8)",
-                                                   "Paso 3: se inserta D entre B y E (+2)",
-                                                   "Paso 4: se inserta C entre E y A (+7)", "Recorrido final",
-                                                   "Qué tan bueno es el recorrido"}));
+  EXPECT_EQ(Titles(doc), (std::vector<std::string>{
+                             "Inicio", "Paso 1: se inserta B entre A y A (+4)", "Paso 2: se inserta E entre B y A (+8)",
+                             "Paso 3: se inserta D entre B y E (+2)", "Paso 4: se inserta C entre E y A (+7)",
+                             "Recorrido final", "Qué tan bueno es el recorrido"}));
   EXPECT_EQ(Lines(doc, 3), (std::vector<std::string>{"El nodo de afuera más cercano al recorrido es D, a 1 de E.",
                                                      "Recorrido: A → B → D → E → A"}));
-  EXPECT_EQ(CellsWith(doc, 3, CellRole::Chosen), (std::vector<std::string>{"Lo que agrega D en cada lugar: B y E, Aumento = +2"}));
+  EXPECT_EQ(CellsWith(doc, 3, CellRole::Chosen),
+            (std::vector<std::string>{"Lo que agrega D en cada lugar: B y E, Aumento = +2"}));
   EXPECT_EQ(KeyLines(doc, 5), (std::vector<std::string>{"Recorrido: A → B → D → E → C → A", "Longitud: 21"}));
   const std::vector<std::string> quality = Lines(doc, 6);
   EXPECT_EQ(KeyLines(doc, 6), (std::vector<std::string>{"Cota inferior: 21", "Óptimo exacto: 21",
@@ -190,16 +188,29 @@ TEST(DistanceSteps, TourQualitySentences) {
     std::vector<std::string> keys;
     std::string last;
   } cases[] = {
-      {"AboveTheOptimum", 5,
-       {{1, 2, "5"}, {1, 3, "15"}, {1, 4, "9"}, {1, 5, "10"}, {2, 3, "1"}, {2, 4, "16"}, {2, 5, "1"}, {3, 4, "8"},
-        {3, 5, "10"}, {4, 5, "8"}},
+      {"AboveTheOptimum",
+       5,
+       {{1, 2, "5"},
+        {1, 3, "15"},
+        {1, 4, "9"},
+        {1, 5, "10"},
+        {2, 3, "1"},
+        {2, 4, "16"},
+        {2, 5, "1"},
+        {3, 4, "8"},
+        {3, 5, "10"},
+        {4, 5, "8"}},
        {"Cota inferior: 29", "Óptimo exacto: 29", "Recorrido óptimo: A → E → B → C → D → A"},
        "La solución está un 10.3 % por encima del óptimo."},  // 32 against 29: 10.34 %
-      {"ForbiddenLinkThatATourAvoids", 5,
+      {"ForbiddenLinkThatATourAvoids",
+       5,
        {{1, 4, "13"}, {1, 5, "8"}, {2, 3, "7"}, {2, 4, "15"}, {3, 5, "14"}, {4, 5, "11"}},
        {"Cota inferior: 57", "Óptimo exacto: 57", "Recorrido óptimo: A → E → C → B → D → A"},
        "Hay recorridos que los evitan; el más corto es el recorrido óptimo de arriba."},
-      {"NoTourAvoidsTheForbiddenLinks", 3, {{1, 2, "1"}, {2, 3, "1"}}, {},
+      {"NoTourAvoidsTheForbiddenLinks",
+       3,
+       {{1, 2, "1"}, {2, 3, "1"}},
+       {},
        "Ningún recorrido los evita: con los enlaces permitidos no se puede recorrer todos los nodos."},
   };
   for (const Case& c : cases) {
@@ -255,7 +266,11 @@ TEST(DistanceSteps, RandomRoutesMeetTheInequalitiesAndMatchTheirTotals) {
   std::mt19937 rng(3);
   for (int rep = 0; rep < 60; ++rep) {
     const int n = 2 + rep % 12;
-    testing::RandomNetworkShape shape{n, rep % 3 == 0, rep % 2 == 1, 0.35 * (rep % 3 != 2), 0.1,
+    testing::RandomNetworkShape shape{n,
+                                      rep % 3 == 0,
+                                      rep % 2 == 1,
+                                      0.35 * (rep % 3 != 2),
+                                      0.1,
                                       rep % 4 == 0 ? testing::RandomNetworkShape::Negatives::Potentials
                                                    : testing::RandomNetworkShape::Negatives::None};
     const TextGrid grid = testing::RandomNetwork(shape, rng);
@@ -299,8 +314,10 @@ TEST(DistanceSteps, RandomRoutesMeetTheInequalitiesAndMatchTheirTotals) {
       const Route* reached = nullptr;
       for (const Route& r : s.routes.routes)
         if (r.node == j) reached = &r;
-      if (reached) exactNear(line.substr(head.size()), reached->total);
-      else EXPECT_EQ(line.substr(head.size()), j == origin ? "0" : "sin ruta") << where;
+      if (reached)
+        exactNear(line.substr(head.size()), reached->total);
+      else
+        EXPECT_EQ(line.substr(head.size()), j == origin ? "0" : "sin ruta") << where;
     }
   }
 }
@@ -344,15 +361,15 @@ TEST(DistanceSteps, FiftyNodesStaySmallAndQuick) {
     for (const auto& s : trace.insertions) bytes += sizeof(s) + s.tourSoFar.capacity() * sizeof(int);
     EXPECT_LT(bytes, 5u << 20) << int(model);
     const StepsDocument doc = BuildDistanceSteps(p, solution, std::move(trace));
-    const double listMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double listMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(listMs, 100 * kSlowdown) << int(model);
     double slowest = 0;
     for (int k : {0, doc.stepCount() / 2, doc.stepCount() - 2, doc.stepCount() - 1}) {
       const auto t = std::chrono::steady_clock::now();
       Step step = doc.step(k);
       EXPECT_FALSE(step.blocks.empty());
-      slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count());
+      slowest =
+          std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count());
     }
     EXPECT_LT(slowest, 30 * kSlowdown) << int(model);
   }

@@ -1,3 +1,5 @@
+#include "distance/distance_window.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "distance/distance_export.h"
-#include "distance/distance_window.h"
 #include "support/window_fixture.h"
 #include "workspace/text_report.h"
 #include "workspace/windows1252.h"
@@ -76,14 +77,11 @@ TEST_F(DistanceWindowTest, TypedCellsFollowTheRulesOfEachMatrixMode) {
     const char* kept;    // the edited cell afterwards
     const char* mirror;  // cell (row, col) afterwards
   } cases[] = {
-      {true, 2, 3, "5", "5", "5"},        {true, 2, 3, "x", "x", "x"},
-      {true, 2, 3, "-", "", ""},          {true, 2, 3, "-3", "3", "3"},
-      {true, 2, 3, "X", "", ""},          {true, 2, 3, "2.5 ", "", ""},
-      {true, 3, 3, "7", "0", "0"},        {true, 0, 3, "Sur", "Sur", "Sur"},
-      {true, 4, 1, "12.75", "12.75", "12.75"},
-      {false, 2, 3, "5", "5", "0"},       {false, 2, 3, "x", "x", "0"},
-      {false, 2, 3, "-", "", "0"},        {false, 3, 3, "7", "0", "0"},
-      {false, 0, 3, "Sur", "Sur", "Sur"}, {false, 3, 0, "Norte", "Norte", "Norte"},
+      {true, 2, 3, "5", "5", "5"},  {true, 2, 3, "x", "x", "x"},        {true, 2, 3, "-", "", ""},
+      {true, 2, 3, "-3", "3", "3"}, {true, 2, 3, "X", "", ""},          {true, 2, 3, "2.5 ", "", ""},
+      {true, 3, 3, "7", "0", "0"},  {true, 0, 3, "Sur", "Sur", "Sur"},  {true, 4, 1, "12.75", "12.75", "12.75"},
+      {false, 2, 3, "5", "5", "0"}, {false, 2, 3, "x", "x", "0"},       {false, 2, 3, "-", "", "0"},
+      {false, 3, 3, "7", "0", "0"}, {false, 0, 3, "Sur", "Sur", "Sur"}, {false, 3, 0, "Norte", "Norte", "Norte"},
   };
   for (const Case& c : cases) {
     auto& w = app.createForm<DistanceWindow>();
@@ -124,32 +122,82 @@ TEST_F(DistanceWindowTest, TheThreeModelsWriteTheirReportsIntoTheResultMemo) {
     std::vector<TypedLink> links;
     Lines report;
   } cases[] = {
-      {"RoutesThroughTheCheaperNode", 0, false, 3, true, {{1, 2, "2"}, {2, 3, "3"}, {1, 3, "10"}},
+      {"RoutesThroughTheCheaperNode",
+       0,
+       false,
+       3,
+       true,
+       {{1, 2, "2"}, {2, 3, "3"}, {1, 3, "10"}},
        ResultLines({{0, "Solución:"}, {1, "desde: A"}, {3, "A-B;  Costo total: 2"}, {4, "A-B-C;  Costo total: 5"}})},
-      {"RoutesOfStoredDecimals", 0, false, 3, true, {{1, 2, "0.1"}, {2, 3, "0.2"}, {1, 3, "0.3"}},
-       ResultLines({{0, "Solución:"},
-                   {1, "desde: A"},
-                   {3, "A-B;  Costo total: 0.1"},
-                   {4, "A-B-C;  Costo total: 0.3"}})},
-      {"TreeOfFourNodes", 1, true, 4, false,
+      {"RoutesOfStoredDecimals",
+       0,
+       false,
+       3,
+       true,
+       {{1, 2, "0.1"}, {2, 3, "0.2"}, {1, 3, "0.3"}},
+       ResultLines(
+           {{0, "Solución:"}, {1, "desde: A"}, {3, "A-B;  Costo total: 0.1"}, {4, "A-B-C;  Costo total: 0.3"}})},
+      {"TreeOfFourNodes",
+       1,
+       true,
+       4,
+       false,
        {{1, 2, "1"}, {1, 3, "3"}, {1, 4, "4"}, {2, 3, "1"}, {2, 4, "5"}, {3, 4, "2"}},
        ResultLines({{0, "Longitud del árbol: 4"}, {2, "B-A"}, {3, "C-B"}, {4, "D-C"}})},
-      {"TourOfFourNodes", 2, true, 4, false,
+      {"TourOfFourNodes",
+       2,
+       true,
+       4,
+       false,
        {{1, 2, "3"}, {1, 3, "5"}, {1, 4, "4"}, {2, 3, "2"}, {2, 4, "6"}, {3, 4, "1"}},
-       ResultLines({{0, "Solución óptima o cercana al óptimo:"}, {2, "A"}, {3, "B"}, {4, "C"}, {5, "D"}, {6, "A"},
-                   {8, "Costo= 10"}, {54, ""}},
-                  kFiftyBlanks)},
-      {"TourOfFiveNodes", 2, true, 5, false,
-       {{1, 2, "2"}, {1, 3, "9"}, {1, 4, "10"}, {1, 5, "7"}, {2, 3, "6"}, {2, 4, "4"}, {2, 5, "3"}, {3, 4, "8"},
-        {3, 5, "5"}, {4, 5, "1"}},
-       ResultLines({{0, "Solución óptima o cercana al óptimo:"}, {2, "A"}, {3, "B"}, {4, "D"}, {5, "E"}, {6, "C"},
-                   {7, "A"}, {9, "Costo= 21"}, {54, ""}},
-                  kFiftyBlanks)},
-      {"TourThroughAForbiddenLink", 2, true, 3, true, {{1, 2, "1"}, {2, 3, "1"}},
        ResultLines({{0, "Solución óptima o cercana al óptimo:"},
-                   {1, "Lo siento, no pude encontrar una solución satisfactoria"},
-                   {2, "A"}, {3, "B"}, {4, "C"}, {5, "** A"}, {54, ""}},
-                  kFiftyBlanks)},
+                    {2, "A"},
+                    {3, "B"},
+                    {4, "C"},
+                    {5, "D"},
+                    {6, "A"},
+                    {8, "Costo= 10"},
+                    {54, ""}},
+                   kFiftyBlanks)},
+      {"TourOfFiveNodes",
+       2,
+       true,
+       5,
+       false,
+       {{1, 2, "2"},
+        {1, 3, "9"},
+        {1, 4, "10"},
+        {1, 5, "7"},
+        {2, 3, "6"},
+        {2, 4, "4"},
+        {2, 5, "3"},
+        {3, 4, "8"},
+        {3, 5, "5"},
+        {4, 5, "1"}},
+       ResultLines({{0, "Solución óptima o cercana al óptimo:"},
+                    {2, "A"},
+                    {3, "B"},
+                    {4, "D"},
+                    {5, "E"},
+                    {6, "C"},
+                    {7, "A"},
+                    {9, "Costo= 21"},
+                    {54, ""}},
+                   kFiftyBlanks)},
+      {"TourThroughAForbiddenLink",
+       2,
+       true,
+       3,
+       true,
+       {{1, 2, "1"}, {2, 3, "1"}},
+       ResultLines({{0, "Solución óptima o cercana al óptimo:"},
+                    {1, "Lo siento, no pude encontrar una solución satisfactoria"},
+                    {2, "A"},
+                    {3, "B"},
+                    {4, "C"},
+                    {5, "** A"},
+                    {54, ""}},
+                   kFiftyBlanks)},
   };
   for (const Case& c : cases) {
     auto& w = app.createForm<DistanceWindow>();
@@ -288,8 +336,8 @@ TEST_F(DistanceWindowTest, TheNodeCountIsCheckedWhenTheFieldIsEnteredAndLeft) {
     int counts;        // ColCount and RowCount
     int width, height;
   } cases[] = {
-      {"abc", false, "abc", 6, 348, 140}, {"51", true, "5", 6, 348, 140}, {"1", true, "5", 6, 348, 140},
-      {"0", true, "5", 6, 348, 140},      {"2", false, "2", 3, 174, 80},  {"5", false, "5", 6, 348, 140},
+      {"abc", false, "abc", 6, 348, 140}, {"51", true, "5", 6, 348, 140},    {"1", true, "5", 6, 348, 140},
+      {"0", true, "5", 6, 348, 140},      {"2", false, "2", 3, 174, 80},     {"5", false, "5", 6, 348, 140},
       {"6", false, "6", 7, 348, 120},     {"50", false, "50", 51, 348, 120},
   };
   for (const Case& c : cases) {
@@ -336,9 +384,19 @@ TEST_F(DistanceWindowTest, SaveWritesTheFixedRecord) {
     const char* nodes;
     std::string fields;  // bytes 1271..1275
   } cases[] = {
-      {0, 0, "5", std::string("\x00\x01\x01" "5", 4) + '\0'},
-      {2, 1, "12", std::string("\x02\x00\x02" "12", 5)},
-      {1, 0, "100", std::string("\x01\x01\x02" "10", 5)},
+      {0, 0, "5",
+       std::string("\x00\x01\x01"
+                   "5",
+                   4) +
+           '\0'},
+      {2, 1, "12",
+       std::string("\x02\x00\x02"
+                   "12",
+                   5)},
+      {1, 0, "100",
+       std::string("\x01\x01\x02"
+                   "10",
+                   5)},
   };
   for (const Case& c : cases) {
     auto& w = app.createForm<DistanceWindow>();
@@ -352,9 +410,18 @@ TEST_F(DistanceWindowTest, SaveWritesTheFixedRecord) {
     ASSERT_EQ(bytes.size(), 55897u) << c.nodes;
     EXPECT_EQ(bytes.substr(1271, 5), c.fields) << c.nodes;
     EXPECT_EQ(bytes.substr(0, 38), "\x25" + EncodeWindows1252("Dentro de los algorimos de distancia "));
-    EXPECT_EQ(bytes.substr(1276 + 1071, 2), "\x01" "A") << "cell (1, 0)";
-    EXPECT_EQ(bytes.substr(1276 + 3 * 1071 + 2 * 21, 21), "\x14" "12345678901234567890") << "cell (3, 2)";
-    EXPECT_EQ(bytes.substr(1276 + 50 * 1071 + 50 * 21, 2), "\x01" "0") << "cell (50, 50)";
+    EXPECT_EQ(bytes.substr(1276 + 1071, 2),
+              "\x01"
+              "A")
+        << "cell (1, 0)";
+    EXPECT_EQ(bytes.substr(1276 + 3 * 1071 + 2 * 21, 21),
+              "\x14"
+              "12345678901234567890")
+        << "cell (3, 2)";
+    EXPECT_EQ(bytes.substr(1276 + 50 * 1071 + 50 * 21, 2),
+              "\x01"
+              "0")
+        << "cell (50, 50)";
   }
   ASSERT_FALSE(desktop.fileDialogs.empty());
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Distancias|*.dis");

@@ -1,8 +1,8 @@
 // The exact costs behind the distance steps: decimals as typed, sums without
 // binary remainders, and the tour's percentage rounded to the nearest tenth.
-#include <gtest/gtest.h>
-
 #include "distance/exact_costs.h"
+
+#include <gtest/gtest.h>
 
 namespace nodra::distance {
 namespace {
@@ -29,7 +29,7 @@ TEST(ExactCosts, PercentAboveIsRoundedToTheNearestTenth) {
   struct Case {
     DecimalUnits value, bound;
     const char* percent;
-  } cases[] = {{238, 210, "13.3"}, {32, 29, "10.3"}, {21, 20, "5"}, {2001, 2000, "0.1"}, {40001, 40000, "0"},
+  } cases[] = {{238, 210, "13.3"},  {32, 29, "10.3"},      {21, 20, "5"},   {2001, 2000, "0.1"}, {40001, 40000, "0"},
                {1003, 1000, "0.3"}, {10005, 10000, "0.1"}, {100, 100, "0"}, {300, 100, "200"}};
   for (const Case& c : cases)
     EXPECT_EQ(PercentAbove(c.value, c.bound), c.percent) << (long long)c.value << " / " << (long long)c.bound;

@@ -1,12 +1,13 @@
 // Cheapest and farthest insertion and their steps: a textbook example per rule, and a
 // random table against an independent rule (every node and place weighed again, ties
 // as stated) with the certificate: never shorter than the optimum.
+#include "distance/insertion_heuristic_steps.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "distance/exact_tour.h"
-#include "distance/insertion_heuristic_steps.h"
 #include "distance_instances.h"
 
 namespace nodra::distance {
@@ -15,7 +16,7 @@ namespace {
 using testing::TextGrid;
 
 SolvedDistanceProblem Problem(int n, const TextGrid& grid) {
-  return {DistanceModel::SalesmanTour, 1, true, testing::Read(n, grid), NodeLabels(n, grid.reader()),
+  return {DistanceModel::SalesmanTour,    1, true, testing::Read(n, grid), NodeLabels(n, grid.reader()),
           ReadCostTexts(n, grid.reader())};
 }
 

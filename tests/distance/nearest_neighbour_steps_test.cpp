@@ -1,12 +1,13 @@
 // The nearest-neighbour tour and its steps: a textbook example whose tour is not the
 // window's, and a random table against an independent rule (on to the cheapest
 // unvisited node, ties by number) with the certificate: never shorter than the optimum.
+#include "distance/nearest_neighbour_steps.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "distance/exact_tour.h"
-#include "distance/nearest_neighbour_steps.h"
 #include "distance/nearest_neighbour_tour.h"
 #include "distance_instances.h"
 
@@ -16,7 +17,7 @@ namespace {
 using testing::TextGrid;
 
 SolvedDistanceProblem Problem(int n, const TextGrid& grid) {
-  return {DistanceModel::SalesmanTour, 1, true, testing::Read(n, grid), NodeLabels(n, grid.reader()),
+  return {DistanceModel::SalesmanTour,    1, true, testing::Read(n, grid), NodeLabels(n, grid.reader()),
           ReadCostTexts(n, grid.reader())};
 }
 

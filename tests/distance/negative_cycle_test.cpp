@@ -1,6 +1,7 @@
+#include "distance/negative_cycle.h"
+
 #include <gtest/gtest.h>
 
-#include "distance/negative_cycle.h"
 #include "distance_instances.h"
 
 namespace nodra::distance {
@@ -14,9 +15,10 @@ TEST(NegativeCycle, FoundExactlyWhenLemonFindsOneAndMadeOfAllowedLinks) {
   std::mt19937 rng(11);
   int cycles = 0, none = 0;
   for (int rep = 0; rep < 120; ++rep) {
-    RandomNetworkShape shape{2 + rep % 9, rep % 3 == 0, rep % 2 == 0, 0.3 * (rep % 4 == 1), 0.0,
-                             rep % 5 == 0 ? RandomNetworkShape::Negatives::Potentials
-                                          : RandomNetworkShape::Negatives::Wild};
+    RandomNetworkShape shape{
+        2 + rep % 9,  rep % 3 == 0,
+        rep % 2 == 0, 0.3 * (rep % 4 == 1),
+        0.0,          rep % 5 == 0 ? RandomNetworkShape::Negatives::Potentials : RandomNetworkShape::Negatives::Wild};
     const testing::TextGrid grid = RandomNetwork(shape, rng);
     const DistanceMatrices m = testing::Read(shape.n, grid);
     const AllowedLinks links(shape.n, grid);

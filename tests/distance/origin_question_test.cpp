@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "distance/origin_question.h"
+
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -13,10 +13,8 @@ TEST(AcceptOrigin, TakesARowNumberInIntegerSyntax) {
     int n;
     std::optional<int> origin;
   } cases[] = {
-      {"1", 3, 1},           {" 2", 3, 2},           {"3", 3, 3},           {"$2", 3, 2},
-      {std::nullopt, 3, {}}, {"", 3, {}},            {"2 ", 3, {}},         {"2.0", 3, {}},
-      {"257", 3, {}},        {"0", 3, {}},           {"-1", 3, {}},         {"4", 3, {}},
-      {"1", 0, {}},
+      {"1", 3, 1},    {" 2", 3, 2},   {"3", 3, 3},  {"$2", 3, 2},  {std::nullopt, 3, {}}, {"", 3, {}},  {"2 ", 3, {}},
+      {"2.0", 3, {}}, {"257", 3, {}}, {"0", 3, {}}, {"-1", 3, {}}, {"4", 3, {}},          {"1", 0, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(AcceptOrigin(c.answer, c.n), c.origin) << c.answer.value_or("<cancel>");
 }
@@ -28,12 +26,11 @@ TEST(AcceptOrigin, TakesTheNodesLabelWhereTheTextIsNoRowNumberInRange) {
     std::optional<std::string> answer;
     std::optional<int> origin;
   } cases[] = {
-      {"C", 3},   {" C ", 3}, {"Ñ", 5},     {"B", 2},  // the first row labelled B
-      {"4", 4},   {"7", 4},   {" 2", 2},    {"c", {}},  // a number in range is the row number
-      {"", {}},   {" ", {}},  {"Z", {}},    {std::nullopt, {}},
+      {"C", 3}, {" C ", 3}, {"Ñ", 5},  {"B", 2},   // the first row labelled B
+      {"4", 4}, {"7", 4},   {" 2", 2}, {"c", {}},  // a number in range is the row number
+      {"", {}}, {" ", {}},  {"Z", {}}, {std::nullopt, {}},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(AcceptOrigin(c.answer, 6, rowLabel), c.origin) << c.answer.value_or("<cancel>");
+  for (const Case& c : cases) EXPECT_EQ(AcceptOrigin(c.answer, 6, rowLabel), c.origin) << c.answer.value_or("<cancel>");
 }
 
 }  // namespace

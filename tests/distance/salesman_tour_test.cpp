@@ -1,7 +1,8 @@
+#include "distance/salesman_tour.h"
+
 #include <gtest/gtest.h>
 
 #include "distance/distance_report.h"
-#include "distance/salesman_tour.h"
 #include "distance_instances.h"
 
 namespace nodra::distance {
@@ -39,29 +40,58 @@ TEST_P(SalesmanTourTest, WritesTheTourAndItsCost) {
   for (int i = 1; i <= 53; ++i) expected[std::size_t(i)] = kBlanks;
   expected[0] = "Solución óptima o cercana al óptimo:";
   for (std::size_t t = 0; t < c.tourLines.size(); ++t) expected[2 + t] = c.tourLines[t];
-  if (c.status == TourResult::Status::NoSatisfactoryTour) expected[1] = kTourApologyLine;
-  else expected[std::size_t(c.n) + 4] = c.costLine;
+  if (c.status == TourResult::Status::NoSatisfactoryTour)
+    expected[1] = kTourApologyLine;
+  else
+    expected[std::size_t(c.n) + 4] = c.costLine;
   for (int i = 0; i < ResultMemo::kLineCount; ++i) EXPECT_EQ(memo.line(i), expected[std::size_t(i)]) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, SalesmanTourTest,
-    ::testing::Values(
-        TourCase{"FourNodes", 4,
-                 {{1, 2, "3"}, {1, 3, "5"}, {1, 4, "4"}, {2, 3, "2"}, {2, 4, "6"}, {3, 4, "1"}}, true,
-                 TourResult::Status::Tour, {"A", "B", "C", "D", "A"}, "Costo= 10"},
-        TourCase{"FiveNodes", 5,
-                 {{1, 2, "2"}, {1, 3, "9"}, {1, 4, "10"}, {1, 5, "7"}, {2, 3, "6"},
-                  {2, 4, "4"}, {2, 5, "3"}, {3, 4, "8"}, {3, 5, "5"}, {4, 5, "1"}}, true,
-                 TourResult::Status::Tour, {"A", "B", "D", "E", "C", "A"}, "Costo= 21"},
-        TourCase{"ForbiddenLinkMarked", 3, {{1, 2, "1"}, {2, 3, "1"}}, true,
-                 TourResult::Status::NoSatisfactoryTour, {"A", "B", "C", "** A"}},
-        TourCase{"CostsInTheDirectionOfTravel", 3,
-                 {{1, 2, "1"}, {2, 3, "1"}, {3, 1, "1"}, {2, 1, "100"}, {3, 2, "100"}, {1, 3, "100"}}, false,
-                 TourResult::Status::Tour, {"A", "B", "C", "A"}, "Costo= 3"},
-        TourCase{"OneNode", 1, {}, false, TourResult::Status::Tour, {"A", "A"}, "Costo= 0"},
-        TourCase{"OneNodeWithForbiddenDiagonal", 1, {{1, 1, "x"}}, false,
-                 TourResult::Status::NoSatisfactoryTour, {"A", "** A"}}),
+    ::testing::Values(TourCase{"FourNodes",
+                               4,
+                               {{1, 2, "3"}, {1, 3, "5"}, {1, 4, "4"}, {2, 3, "2"}, {2, 4, "6"}, {3, 4, "1"}},
+                               true,
+                               TourResult::Status::Tour,
+                               {"A", "B", "C", "D", "A"},
+                               "Costo= 10"},
+                      TourCase{"FiveNodes",
+                               5,
+                               {{1, 2, "2"},
+                                {1, 3, "9"},
+                                {1, 4, "10"},
+                                {1, 5, "7"},
+                                {2, 3, "6"},
+                                {2, 4, "4"},
+                                {2, 5, "3"},
+                                {3, 4, "8"},
+                                {3, 5, "5"},
+                                {4, 5, "1"}},
+                               true,
+                               TourResult::Status::Tour,
+                               {"A", "B", "D", "E", "C", "A"},
+                               "Costo= 21"},
+                      TourCase{"ForbiddenLinkMarked",
+                               3,
+                               {{1, 2, "1"}, {2, 3, "1"}},
+                               true,
+                               TourResult::Status::NoSatisfactoryTour,
+                               {"A", "B", "C", "** A"}},
+                      TourCase{"CostsInTheDirectionOfTravel",
+                               3,
+                               {{1, 2, "1"}, {2, 3, "1"}, {3, 1, "1"}, {2, 1, "100"}, {3, 2, "100"}, {1, 3, "100"}},
+                               false,
+                               TourResult::Status::Tour,
+                               {"A", "B", "C", "A"},
+                               "Costo= 3"},
+                      TourCase{"OneNode", 1, {}, false, TourResult::Status::Tour, {"A", "A"}, "Costo= 0"},
+                      TourCase{"OneNodeWithForbiddenDiagonal",
+                               1,
+                               {{1, 1, "x"}},
+                               false,
+                               TourResult::Status::NoSatisfactoryTour,
+                               {"A", "** A"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SalesmanTour, CostLinePositionFollowsTheNodeCount) {

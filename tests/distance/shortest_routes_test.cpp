@@ -1,7 +1,8 @@
+#include "distance/shortest_routes.h"
+
 #include <gtest/gtest.h>
 
 #include "distance/distance_report.h"
-#include "distance/shortest_routes.h"
 #include "distance_instances.h"
 
 namespace nodra::distance {
@@ -38,31 +39,63 @@ TEST_P(ShortestRoutesTest, WritesOneLinePerReachableNode) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, ShortestRoutesTest,
     ::testing::Values(
-        RouteCase{"ThroughB", 3, {{1, 2, "2"}, {2, 3, "3"}, {1, 3, "10"}}, 1,
+        RouteCase{"ThroughB",
+                  3,
+                  {{1, 2, "2"}, {2, 3, "3"}, {1, 3, "10"}},
+                  1,
                   {"Solución:", "desde: A", "", "A-B;  Costo total: 2", "A-B-C;  Costo total: 5"}},
-        RouteCase{"EqualSumKeepsDirectLink", 3, {{1, 2, "2"}, {2, 3, "3"}, {1, 3, "5"}}, 1,
+        RouteCase{"EqualSumKeepsDirectLink",
+                  3,
+                  {{1, 2, "2"}, {2, 3, "3"}, {1, 3, "5"}},
+                  1,
                   {"Solución:", "desde: A", "", "A-B;  Costo total: 2", "A-C;  Costo total: 5"}},
-        RouteCase{"StoredDecimalsDecide", 3, {{1, 2, "0.1"}, {2, 3, "0.2"}, {1, 3, "0.3"}}, 1,
+        RouteCase{"StoredDecimalsDecide",
+                  3,
+                  {{1, 2, "0.1"}, {2, 3, "0.2"}, {1, 3, "0.3"}},
+                  1,
                   {"Solución:", "desde: A", "", "A-B;  Costo total: 0.1", "A-B-C;  Costo total: 0.3"}},
-        RouteCase{"SingleDecimalLink", 2, {{1, 2, "2.7"}}, 1,
-                  {"Solución:", "desde: A", "", "A-B;  Costo total: 2.7"}},
-        RouteCase{"NodeWithoutIncomingLinkLeftOut", 3, {{1, 2, "2"}, {3, 2, "1"}}, 1,
+        RouteCase{"SingleDecimalLink", 2, {{1, 2, "2.7"}}, 1, {"Solución:", "desde: A", "", "A-B;  Costo total: 2.7"}},
+        RouteCase{"NodeWithoutIncomingLinkLeftOut",
+                  3,
+                  {{1, 2, "2"}, {3, 2, "1"}},
+                  1,
                   {"Solución:", "desde: A", "", "A-B;  Costo total: 2"}},
         RouteCase{"NothingReachable", 3, {{2, 1, "4"}, {3, 1, "4"}}, 1, {"Solución:", "desde: A"}},
-        RouteCase{"OriginNeverListedWhateverItsDiagonal", 2, {{1, 2, "4"}}, 1,
-                  {"Solución:", "desde: A", "", "A-B;  Costo total: 4"}, {{1, "9"}}},
-        RouteCase{"RowToColumnDirection", 3, {{2, 1, "4"}, {1, 3, "1"}}, 2,
+        RouteCase{"OriginNeverListedWhateverItsDiagonal",
+                  2,
+                  {{1, 2, "4"}},
+                  1,
+                  {"Solución:", "desde: A", "", "A-B;  Costo total: 4"},
+                  {{1, "9"}}},
+        RouteCase{"RowToColumnDirection",
+                  3,
+                  {{2, 1, "4"}, {1, 3, "1"}},
+                  2,
                   {"Solución:", "desde: B", "", "B-A;  Costo total: 4", "B-A-C;  Costo total: 5"}},
-        RouteCase{"LongChainInRouteOrder", 5, {{1, 5, "1"}, {5, 2, "1"}, {2, 4, "1"}, {4, 3, "1"}}, 1,
+        RouteCase{"LongChainInRouteOrder",
+                  5,
+                  {{1, 5, "1"}, {5, 2, "1"}, {2, 4, "1"}, {4, 3, "1"}},
+                  1,
                   {"Solución:", "desde: A", "", "A-E-B;  Costo total: 2", "A-E-B-D-C;  Costo total: 4",
                    "A-E-B-D;  Costo total: 3", "A-E;  Costo total: 1"}},
         RouteCase{"OneNode", 1, {}, 1, {"Solución:", "desde: A"}},
         // Through B-D, which costs 0, D offers the same stored total to C that B
         // gives; the route must not go on to D and come back to B. The total of
         // 0.6 + 0.1 is stored with a rounding of its own, and shown as it holds.
-        RouteCase{"NoDetourThroughAZeroLink", 4,
-                  {{1, 2, "0.6"}, {2, 1, "0.6"}, {1, 3, "2.3"}, {3, 1, "2.3"}, {1, 4, "2.3"}, {4, 1, "2.3"},
-                   {2, 3, "0.1"}, {3, 2, "0.1"}, {2, 4, "0"}, {4, 2, "0"}, {3, 4, "0.9"}, {4, 3, "0.9"}},
+        RouteCase{"NoDetourThroughAZeroLink",
+                  4,
+                  {{1, 2, "0.6"},
+                   {2, 1, "0.6"},
+                   {1, 3, "2.3"},
+                   {3, 1, "2.3"},
+                   {1, 4, "2.3"},
+                   {4, 1, "2.3"},
+                   {2, 3, "0.1"},
+                   {3, 2, "0.1"},
+                   {2, 4, "0"},
+                   {4, 2, "0"},
+                   {3, 4, "0.9"},
+                   {4, 3, "0.9"}},
                   1,
                   {"Solución:", "desde: A", "", "A-B;  Costo total: 0.6", "A-B-C;  Costo total: 0.700000000001",
                    "A-B-D;  Costo total: 0.6"}}),
@@ -77,7 +110,10 @@ TEST(ShortestRoutes, NegativeCycleWritesNoRoutes) {
   } cases[] = {
       {"TwoNodeCycle", 2, {{1, 2, "1"}, {2, 1, "-2"}}, false},
       {"SymmetricNegativeLink", 2, {{1, 2, "-1"}}, true},
-      {"CycleAwayFromTheOrigin", 3, {{1, 2, "1"}, {2, 3, "1"}, {3, 2, "-1.5"}, {2, 1, "0"}, {3, 1, "0"}, {1, 3, "0"}}, false},
+      {"CycleAwayFromTheOrigin",
+       3,
+       {{1, 2, "1"}, {2, 3, "1"}, {3, 2, "-1.5"}, {2, 1, "0"}, {3, 1, "0"}, {1, 3, "0"}},
+       false},
   };
   for (const Case& c : cases) {
     TextGrid grid = Network(c.n, c.links, c.bothWays);

@@ -1,7 +1,8 @@
+#include "distance/spanning_tree.h"
+
 #include <gtest/gtest.h>
 
 #include "distance/distance_report.h"
-#include "distance/spanning_tree.h"
 #include "distance_instances.h"
 
 namespace nodra::distance {
@@ -35,25 +36,40 @@ TEST_P(SpanningTreeTest, ListsTheLinksInJoiningOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, SpanningTreeTest,
-    ::testing::Values(
-        TreeCase{"FourNodes", 4,
-                 {{1, 2, "1"}, {1, 3, "3"}, {1, 4, "4"}, {2, 3, "1"}, {2, 4, "5"}, {3, 4, "2"}},
-                 SpanningTreeResult::Status::Tree,
-                 {"Longitud del árbol: 4", "", "B-A", "C-B", "D-C"}},
-        TreeCase{"EqualCostsLowestNodeFirst", 3, {{1, 2, "2"}, {1, 3, "2"}, {2, 3, "5"}},
-                 SpanningTreeResult::Status::Tree, {"Longitud del árbol: 4", "", "B-A", "C-A"}},
-        TreeCase{"EqualCostKeepsFirstNeighbour", 3, {{1, 2, "1"}, {1, 3, "2"}, {2, 3, "2"}},
-                 SpanningTreeResult::Status::Tree, {"Longitud del árbol: 3", "", "B-A", "C-A"}},
-        TreeCase{"DecimalLink", 2, {{1, 2, "2.7"}}, SpanningTreeResult::Status::Tree,
-                 {"Longitud del árbol: 2.7", "", "B-A"}},
-        TreeCase{"OneNode", 1, {}, SpanningTreeResult::Status::Tree, {"Longitud del árbol: 0"}},
-        TreeCase{"NoNodes", 0, {}, SpanningTreeResult::Status::Tree, {"Longitud del árbol: 0"}},
-        // No forbidden link is counted (it would add the -1 of its cell) and the
-        // student learns that no spanning tree exists.
-        TreeCase{"DisconnectedNetwork", 4, {{1, 2, "2"}, {3, 4, "3"}}, SpanningTreeResult::Status::Disconnected,
-                 {kTreeDisconnectedLine, "", "B-A", "** C-A", "D-C"}},
-        TreeCase{"IsolatedNodes", 3, {}, SpanningTreeResult::Status::Disconnected,
-                 {kTreeDisconnectedLine, "", "** B-A", "** C-A"}}),
+    ::testing::Values(TreeCase{"FourNodes",
+                               4,
+                               {{1, 2, "1"}, {1, 3, "3"}, {1, 4, "4"}, {2, 3, "1"}, {2, 4, "5"}, {3, 4, "2"}},
+                               SpanningTreeResult::Status::Tree,
+                               {"Longitud del árbol: 4", "", "B-A", "C-B", "D-C"}},
+                      TreeCase{"EqualCostsLowestNodeFirst",
+                               3,
+                               {{1, 2, "2"}, {1, 3, "2"}, {2, 3, "5"}},
+                               SpanningTreeResult::Status::Tree,
+                               {"Longitud del árbol: 4", "", "B-A", "C-A"}},
+                      TreeCase{"EqualCostKeepsFirstNeighbour",
+                               3,
+                               {{1, 2, "1"}, {1, 3, "2"}, {2, 3, "2"}},
+                               SpanningTreeResult::Status::Tree,
+                               {"Longitud del árbol: 3", "", "B-A", "C-A"}},
+                      TreeCase{"DecimalLink",
+                               2,
+                               {{1, 2, "2.7"}},
+                               SpanningTreeResult::Status::Tree,
+                               {"Longitud del árbol: 2.7", "", "B-A"}},
+                      TreeCase{"OneNode", 1, {}, SpanningTreeResult::Status::Tree, {"Longitud del árbol: 0"}},
+                      TreeCase{"NoNodes", 0, {}, SpanningTreeResult::Status::Tree, {"Longitud del árbol: 0"}},
+                      // No forbidden link is counted (it would add the -1 of its cell) and the
+                      // student learns that no spanning tree exists.
+                      TreeCase{"DisconnectedNetwork",
+                               4,
+                               {{1, 2, "2"}, {3, 4, "3"}},
+                               SpanningTreeResult::Status::Disconnected,
+                               {kTreeDisconnectedLine, "", "B-A", "** C-A", "D-C"}},
+                      TreeCase{"IsolatedNodes",
+                               3,
+                               {},
+                               SpanningTreeResult::Status::Disconnected,
+                               {kTreeDisconnectedLine, "", "** B-A", "** C-A"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpanningTree, LengthCountsOnlyAllowedLinks) {

@@ -125,11 +125,18 @@ TEST(ExactTour, AgreesWithBruteForceUpToEightNodes) {
 
 TEST(ExactTour, SmallNetworksAndTheFiveNodeExample) {
   // The tour by nearest insertion, A B D E C A of length 21, is also the best one.
-  const DistanceMatrices five = testing::Read(
-      5, Network(5,
-                 {{1, 2, "2"}, {1, 3, "9"}, {1, 4, "10"}, {1, 5, "7"}, {2, 3, "6"}, {2, 4, "4"}, {2, 5, "3"},
-                  {3, 4, "8"}, {3, 5, "5"}, {4, 5, "1"}},
-                 true));
+  const DistanceMatrices five = testing::Read(5, Network(5,
+                                                         {{1, 2, "2"},
+                                                          {1, 3, "9"},
+                                                          {1, 4, "10"},
+                                                          {1, 5, "7"},
+                                                          {2, 3, "6"},
+                                                          {2, 4, "4"},
+                                                          {2, 5, "3"},
+                                                          {3, 4, "8"},
+                                                          {3, 5, "5"},
+                                                          {4, 5, "1"}},
+                                                         true));
   EXPECT_EQ(ExactTour(five).length, 21);
   const ExactTourResult one = ExactTour(testing::Read(1, Network(1, {}, false)));
   EXPECT_TRUE(one.found);
@@ -198,8 +205,8 @@ TEST(TourLowerBound, HeldKarpIsExactOnACycleAndAssignmentOnDirectedCosts) {
   EXPECT_NEAR(*HeldKarpBound(ring, std::nullopt), 5, 1e-9);
 
   // Directed: each node's cheapest successor, each reached once, costs 3 in all.
-  const DistanceMatrices directed =
-      testing::Read(3, Network(3, {{1, 2, "1"}, {2, 3, "1"}, {3, 1, "1"}, {2, 1, "5"}, {3, 2, "5"}, {1, 3, "5"}}, false));
+  const DistanceMatrices directed = testing::Read(
+      3, Network(3, {{1, 2, "1"}, {2, 3, "1"}, {3, 1, "1"}, {2, 1, "5"}, {3, 2, "5"}, {1, 3, "5"}}, false));
   EXPECT_FALSE(SymmetricCosts(directed));
   ASSERT_TRUE(AssignmentBound(directed));
   EXPECT_EQ(*AssignmentBound(directed), 3);

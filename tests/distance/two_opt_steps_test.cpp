@@ -2,13 +2,14 @@
 // table against an independent rule (every pair of links tried by the whole tour's
 // length, the most shortening and earliest pair made) with the certificate: no
 // exchange shortens the final tour and it is never shorter than the optimum.
+#include "distance/two_opt_steps.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 
 #include "distance/exact_tour.h"
-#include "distance/two_opt_steps.h"
 #include "distance/two_opt_tour.h"
 #include "distance_instances.h"
 
@@ -18,7 +19,7 @@ namespace {
 using testing::TextGrid;
 
 SolvedDistanceProblem Problem(int n, const TextGrid& grid) {
-  return {DistanceModel::SalesmanTour, 1, true, testing::Read(n, grid), NodeLabels(n, grid.reader()),
+  return {DistanceModel::SalesmanTour,    1, true, testing::Read(n, grid), NodeLabels(n, grid.reader()),
           ReadCostTexts(n, grid.reader())};
 }
 
@@ -50,16 +51,16 @@ TEST(TwoOptSteps, OneExchangeUncrossesTheSquare) {
 
   // The document starts from the window's tour; on this square it is already the best.
   auto problem = std::make_shared<const SolvedDistanceProblem>(p);
-  const StepsDocument doc = BuildTwoOptSteps(
-      problem, std::make_shared<const DistanceSolution>(SolveDistance(p.matrices, p.model, p.origin)));
+  const StepsDocument doc =
+      BuildTwoOptSteps(problem, std::make_shared<const DistanceSolution>(SolveDistance(p.matrices, p.model, p.origin)));
   EXPECT_EQ(doc.stepTitle(0), "Recorrido de partida");
   EXPECT_EQ(doc.stepTitle(doc.stepCount() - 2), "Recorrido final");
 }
 
 TEST(TwoOptSteps, ALongLinkIsExchangedAwayUntilTheRingIsReached) {
   // A ring 1-2-3-4-5-1 of links 1, every other link 9, started through two long links.
-  const SolvedDistanceProblem p = Problem(
-      5, Full(5, {{0, 1, 9, 9, 1}, {1, 0, 1, 9, 9}, {9, 1, 0, 1, 9}, {9, 9, 1, 0, 1}, {1, 9, 9, 1, 0}}));
+  const SolvedDistanceProblem p =
+      Problem(5, Full(5, {{0, 1, 9, 9, 1}, {1, 0, 1, 9, 9}, {9, 1, 0, 1, 9}, {9, 9, 1, 0, 1}, {1, 9, 9, 1, 0}}));
   TwoOptTour method(p.matrices, {1, 3, 2, 4, 5, 1});
   method.run();
   ASSERT_FALSE(method.exchanges().empty());

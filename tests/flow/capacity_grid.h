@@ -18,7 +18,8 @@ struct ArcText {
 
 class CapacityGrid {
  public:
-  explicit CapacityGrid(int n, const std::vector<ArcText>& arcs = {}) : n_(n), grid_(nodra::testing::TextGrid::Nodes(n)) {
+  explicit CapacityGrid(int n, const std::vector<ArcText>& arcs = {})
+      : n_(n), grid_(nodra::testing::TextGrid::Nodes(n)) {
     for (const ArcText& a : arcs) grid_.link(a.from - 'A' + 1, a.to - 'A' + 1, a.capacity);
   }
 

@@ -1,12 +1,13 @@
 // The diagram of a maximum-flow network: its nodes and arcs, their texts and
 // roles, as typed, after a Calculate, and at each step.
+#include "flow/flow_diagram.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "flow/capacity_grid.h"
-#include "flow/flow_diagram.h"
 #include "flow/max_flow.h"
 
 namespace nodra::flow {
@@ -14,8 +15,8 @@ namespace {
 
 using testing::CapacityGrid;
 
-const CapacityGrid kFiveNodes(5, {{'A', 'C', "2"}, {'A', 'D', "3"}, {'B', 'E', "1"}, {'C', 'B', "3"},
-                                  {'C', 'E', "2"}, {'D', 'B', "3"}});
+const CapacityGrid kFiveNodes(
+    5, {{'A', 'C', "2"}, {'A', 'D', "3"}, {'B', 'E', "1"}, {'C', 'B', "3"}, {'C', 'E', "2"}, {'D', 'B', "3"}});
 
 NetworkDiagram Solved(const CapacityGrid& grid, int step) {
   const FlowProblem problem = grid.problem();
@@ -26,8 +27,8 @@ NetworkDiagram Solved(const CapacityGrid& grid, int step) {
 
 // "A→C 2/2 Cut" for every arc, in the diagram's order.
 std::vector<std::string> Arcs(const NetworkDiagram& d) {
-  static const char* const roles[] = {"Normal", "Faint", "Solution", "Saturated", "Cut", "OnPath", "LoopPlus",
-                                      "LoopMinus", "Labelling"};
+  static const char* const roles[] = {"Normal", "Faint",    "Solution",  "Saturated", "Cut",
+                                      "OnPath", "LoopPlus", "LoopMinus", "Labelling"};
   std::vector<std::string> arcs;
   for (const DiagramArc& a : d.arcs)
     arcs.push_back(d.nodes[std::size_t(a.from)].label + "→" + d.nodes[std::size_t(a.to)].label + " " + a.text + " " +
@@ -47,8 +48,8 @@ TEST(FlowDiagram, TheFinalSolutionShowsTheFlowsTheSideSAndTheCut) {
   }
   EXPECT_EQ(d.nodes[0].text, "origen");
   EXPECT_EQ(d.nodes[4].text, "destino");
-  EXPECT_EQ(Arcs(d), (std::vector<std::string>{"A→C 2/2 Cut", "A→D 1/3 Solution", "B→E 1/1 Cut",
-                                                "C→B 0/3 Faint", "C→E 2/2 Saturated", "D→B 1/3 Solution"}));
+  EXPECT_EQ(Arcs(d), (std::vector<std::string>{"A→C 2/2 Cut", "A→D 1/3 Solution", "B→E 1/1 Cut", "C→B 0/3 Faint",
+                                               "C→E 2/2 Saturated", "D→B 1/3 Solution"}));
   // Thicker as it carries more: 2 is the largest flow.
   EXPECT_DOUBLE_EQ(d.arcs[0].weight, 1.0);
   EXPECT_DOUBLE_EQ(d.arcs[1].weight, 0.5);
@@ -66,7 +67,7 @@ TEST(FlowDiagram, EachStepShowsItsPathItsLabelsAndTheFlowsAfterIt) {
   const NetworkDiagram third = Solved(kFiveNodes, 3);
   EXPECT_EQ(third.title, "Iteración 3: flujo acumulado 3");
   EXPECT_EQ(Arcs(third), (std::vector<std::string>{"A→C 2/2 Saturated", "A→D 1/3 OnPath", "B→E 1/1 Saturated",
-                                                    "C→B 0/3 OnPath", "C→E 2/2 OnPath", "D→B 1/3 OnPath"}));
+                                                   "C→B 0/3 OnPath", "C→E 2/2 OnPath", "D→B 1/3 OnPath"}));
   const char* texts[] = {"(−, ∞)", "(D+, 3)", "(B−, 1)", "(A+, 3)", "(C+, 1)"};
   for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(third.nodes[k].text, texts[k]) << k;
   EXPECT_EQ(third.nodes[0].role, NodeRole::Source);
@@ -77,7 +78,7 @@ TEST(FlowDiagram, EachStepShowsItsPathItsLabelsAndTheFlowsAfterIt) {
   // empty arc its label came through is drawn with it.
   const NetworkDiagram first = Solved(kFiveNodes, 1);
   EXPECT_EQ(Arcs(first), (std::vector<std::string>{"A→C 1/2 OnPath", "A→D 0/3 Labelling", "B→E 1/1 OnPath",
-                                                    "C→B 1/3 OnPath", "C→E 0/2 Faint", "D→B 0/3 Faint"}));
+                                                   "C→B 1/3 OnPath", "C→E 0/2 Faint", "D→B 0/3 Faint"}));
   EXPECT_EQ(first.nodes[3].text, "(A+, 3)");
   EXPECT_EQ(first.nodes[3].role, NodeRole::Labelled);
 }

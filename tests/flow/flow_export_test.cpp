@@ -1,10 +1,11 @@
+#include "flow/flow_export.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "flow/capacity_grid.h"
-#include "flow/flow_export.h"
 
 namespace nodra::flow {
 namespace {
@@ -21,14 +22,38 @@ const std::vector<std::string> kDefaultComment = {
     "",
     "Para esto se ingresa en la matriz de  ",
     "datos la capacidad de cada arco.",
-    "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
 };
 
 std::string ExportBytes(const CapacityGrid& grid, int colCount, int rowCount,
                         const std::vector<std::string>& resultLines,
                         const std::vector<std::string>& comment = kDefaultComment) {
   TextReport report;
-  WriteMaxFlowExport(report, {comment, {colCount, rowCount, [&grid](int col, int row) { return grid.cell(col, row); }}, resultLines});
+  WriteMaxFlowExport(
+      report, {comment, {colCount, rowCount, [&grid](int col, int row) { return grid.cell(col, row); }}, resultLines});
   return report.bytes();
 }
 
@@ -46,16 +71,15 @@ const std::string kHead =
     "Matriz de datos:\r\n";
 
 TEST(MaxFlowExport, NewWindow) {
-  EXPECT_EQ(ExportBytes(CapacityGrid(5), 6, 6, {}),
-            kHead +
-                "\tA\tB\tC\tD\tE\r\n"
-                "A\t0\t0\t0\t0\t0\r\n"
-                "B\t0\t0\t0\t0\t0\r\n"
-                "C\t0\t0\t0\t0\t0\r\n"
-                "D\t0\t0\t0\t0\t0\r\n"
-                "E\t0\t0\t0\t0\t0\r\n"
-                "\r\n"
-                "\r\n");
+  EXPECT_EQ(ExportBytes(CapacityGrid(5), 6, 6, {}), kHead +
+                                                        "\tA\tB\tC\tD\tE\r\n"
+                                                        "A\t0\t0\t0\t0\t0\r\n"
+                                                        "B\t0\t0\t0\t0\t0\r\n"
+                                                        "C\t0\t0\t0\t0\t0\r\n"
+                                                        "D\t0\t0\t0\t0\t0\r\n"
+                                                        "E\t0\t0\t0\t0\t0\r\n"
+                                                        "\r\n"
+                                                        "\r\n");
 }
 
 TEST(MaxFlowExport, AfterTheTwoNodeExample) {
@@ -72,8 +96,7 @@ TEST(MaxFlowExport, AfterTheTwoNodeExample) {
 
 TEST(MaxFlowExport, CommentOnlyInLineZero) {
   const std::string bytes = ExportBytes(CapacityGrid(2), 3, 3, {}, {"Red de prueba"});
-  EXPECT_EQ(bytes.substr(0, bytes.find("Matriz")),
-            "Flujo m\xE1ximo en la red\r\n\r\n\r\nRed de prueba\r\n\r\n\r\n");
+  EXPECT_EQ(bytes.substr(0, bytes.find("Matriz")), "Flujo m\xE1ximo en la red\r\n\r\n\r\nRed de prueba\r\n\r\n\r\n");
 }
 
 TEST(MaxFlowExport, GridAtItsCurrentSizeOnly) {

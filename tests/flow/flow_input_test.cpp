@@ -1,10 +1,11 @@
+#include "flow/flow_input.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "flow/flow_input.h"
 #include "workspace/run_time_error.h"
 
 namespace nodra::flow {
@@ -97,10 +98,19 @@ TEST(ParseNodeCount, TwoToFifty) {
     const char* text;
     std::optional<int> n;
   } cases[] = {
-      {"50", 50}, {"2", 2}, {" 7", 7}, {"$A", 10}, {"51", std::nullopt}, {"1", std::nullopt},
-      {"0", std::nullopt}, {"-5", std::nullopt}, {"abc", std::nullopt},
+      {"50", 50},
+      {"2", 2},
+      {" 7", 7},
+      {"$A", 10},
+      {"51", std::nullopt},
+      {"1", std::nullopt},
+      {"0", std::nullopt},
+      {"-5", std::nullopt},
+      {"abc", std::nullopt},
       {"258", std::nullopt},  // 2 in the low byte: refused before any narrowing
-      {"65538", std::nullopt}, {"7 ", std::nullopt}, {"", std::nullopt},
+      {"65538", std::nullopt},
+      {"7 ", std::nullopt},
+      {"", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseNodeCount(c.text), c.n) << '"' << c.text << '"';
   EXPECT_STREQ(kNodeCountMessage, "El número de nodos debe ser un número entre 2 y 50");

@@ -5,8 +5,8 @@
 
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include "flow/capacity_grid.h"
@@ -122,9 +122,9 @@ TEST(FlowStepsExact, TheHelpPageNamesTheCutItsExampleShows) {
   std::vector<std::string> keys;
   for (const StepBlock& b : doc.step(doc.stepCount() - 1).blocks)
     if (b.kind == StepBlock::Kind::KeyLine) keys.push_back(b.text);
-  EXPECT_EQ(keys, (std::vector<std::string>{"Corte mínimo: S = {A, B}",
-                                            "Arcos del corte: A → C (2), B → C (1), B → D (2)",
-                                            "Capacidad del corte = 5 = Flujo máximo"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"Corte mínimo: S = {A, B}", "Arcos del corte: A → C (2), B → C (1), B → D (2)",
+                                      "Capacidad del corte = 5 = Flujo máximo"}));
   std::ifstream page(std::string(NODRA_SOURCE_DIR) + "/help/400.html");
   std::stringstream html;
   html << page.rdbuf();

@@ -1,5 +1,7 @@
 // The steps document of a maximum-flow calculation: its titles, key lines and
 // highlighted cells for the defined networks, built from the solver's trace.
+#include "flow/flow_steps.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "flow/capacity_grid.h"
-#include "flow/flow_steps.h"
 #include "flow/max_flow.h"
 
 namespace nodra::flow {
@@ -55,8 +56,8 @@ const StepCell& ArcCell(const StepTable& table, char from, char to) {
   return table.rows.at(std::size_t(from - 'A' + 1)).at(std::size_t(to - 'A' + 1));
 }
 
-const CapacityGrid kFiveNodes(5, {{'A', 'C', "2"}, {'A', 'D', "3"}, {'B', 'E', "1"}, {'C', 'B', "3"},
-                                  {'C', 'E', "2"}, {'D', 'B', "3"}});
+const CapacityGrid kFiveNodes(
+    5, {{'A', 'C', "2"}, {'A', 'D', "3"}, {'B', 'E', "1"}, {'C', 'B', "3"}, {'C', 'E', "2"}, {'D', 'B', "3"}});
 
 TEST(FlowSteps, TheFiveNodeNetworkStepByStep) {
   const StepsDocument doc = StepsOf(kFiveNodes);
@@ -151,8 +152,13 @@ TEST(FlowSteps, KeyLinesOfOtherNetworks) {
 TEST(FlowSteps, NettingIsSaidWhereItHappens) {
   // The scan sends 3 along C -> B and then 1 along B -> C: the first round ends
   // by netting the pair, which the first step of round 2 (or the cut) says.
-  const CapacityGrid grid(5, {{'A', 'C', "3"}, {'A', 'D', "1"}, {'B', 'C', "2"}, {'B', 'E', "3"}, {'C', 'B', "4"},
-                              {'C', 'E', "4"}, {'D', 'B', "1"}});
+  const CapacityGrid grid(5, {{'A', 'C', "3"},
+                              {'A', 'D', "1"},
+                              {'B', 'C', "2"},
+                              {'B', 'E', "3"},
+                              {'C', 'B', "4"},
+                              {'C', 'E', "4"},
+                              {'D', 'B', "1"}});
   const StepsDocument doc = StepsOf(grid);
   int told = 0;
   for (int k = 0; k < doc.stepCount(); ++k)

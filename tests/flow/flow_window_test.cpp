@@ -1,9 +1,10 @@
+#include "flow/flow_window.h"
+
 #include <gtest/gtest.h>
 
 #include "flow/flow_export.h"
-#include "flow/flow_window.h"
-#include "workspace/steps_document.h"
 #include "support/window_fixture.h"
+#include "workspace/steps_document.h"
 #include "workspace/text_report.h"
 #include "workspace/windows1252.h"
 
@@ -22,12 +23,14 @@ TEST_F(FlowWindowTest, TypedCapacitiesAreCalculatedFromTheMenuShortcut) {
 }
 
 TEST_F(FlowWindowTest, TheFiveNodeNetworkGetsItsTrueMaximum) {
-  const struct { int from, to; const char* capacity; } arcs[] = {
-      {1, 3, "2"}, {1, 4, "3"}, {2, 5, "1"}, {3, 2, "3"}, {3, 5, "2"}, {4, 2, "3"}};
+  const struct {
+    int from, to;
+    const char* capacity;
+  } arcs[] = {{1, 3, "2"}, {1, 4, "3"}, {2, 5, "1"}, {3, 2, "3"}, {3, 5, "2"}, {4, 2, "3"}};
   for (auto a : arcs) ui::TypeIntoCell(window.capacities, a.to, a.from, a.capacity);
   window.calculateButton.click();
   EXPECT_EQ(window.resultMemo.lines(), (Lines{"Flujo Máximo = 3", "De  A a C:   2", "De  A a D:   1", "De  B a E:   1",
-                                         "De  C a E:   2", "De  D a B:   1"}));
+                                              "De  C a E:   2", "De  D a B:   1"}));
 }
 
 TEST_F(FlowWindowTest, StepsAreThoseOfTheLastCalculateWithItsLabels) {
@@ -143,7 +146,9 @@ TEST_F(FlowWindowTest, ANewWindowSavesTheFixedRecord) {
   ASSERT_EQ(bytes.size(), 55895u);
   EXPECT_EQ(bytes[1271], char(1));
   EXPECT_EQ(bytes[1272], '5');
-  EXPECT_EQ(bytes.substr(2345, 2), "\x01" "A");
+  EXPECT_EQ(bytes.substr(2345, 2),
+            "\x01"
+            "A");
   EXPECT_EQ(bytes.substr(41, 40), std::string("\x27") + EncodeWindows1252("El problema consiste en encontrar cuál "));
   ASSERT_EQ(desktop.fileDialogs.size(), 1u);
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Flujo|*.flu");

@@ -5,14 +5,14 @@
 #include <lemon/smart_graph.h>
 
 #include <cmath>
-#include <random>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "flow/max_flow.h"
-#include "workspace/numbers.h"
 #include "support/tolerance.h"
+#include "workspace/numbers.h"
 
 namespace nodra::flow {
 namespace {
@@ -76,8 +76,8 @@ Value LemonMaxFlow(const Network& net, auto capacityOf) {
   for (int i = 1; i <= net.n; ++i)
     for (int j = 1; j <= net.n; ++j)
       if (i != j && capacityOf(i, j) > 0) cap[g.addArc(node[std::size_t(i)], node[std::size_t(j)])] = capacityOf(i, j);
-  lemon::Preflow<lemon::SmartDigraph, lemon::SmartDigraph::ArcMap<Value>> preflow(
-      g, cap, node[1], node[std::size_t(net.n)]);
+  lemon::Preflow<lemon::SmartDigraph, lemon::SmartDigraph::ArcMap<Value>> preflow(g, cap, node[1],
+                                                                                  node[std::size_t(net.n)]);
   preflow.runMinCut();
   return preflow.flowValue();
 }
@@ -126,14 +126,14 @@ TEST_P(MaxFlowOracle, ValueOfPreflowAndSoundFlows) {
     ASSERT_NO_FATAL_FAILURE(ExpectSoundFlows(net, r, tol));
 
     if (f.capacities == Capacities::Wide) {
-      const long double expected = LemonMaxFlow<long double>(
-          net, [&](int i, int j) { return Extended(net.capacity(i, j)); });
+      const long double expected =
+          LemonMaxFlow<long double>(net, [&](int i, int j) { return Extended(net.capacity(i, j)); });
       ASSERT_TRUE(tol.equal(r.value, expected)) << r.value << " vs " << expected;
       continue;
     }
     // Integers and tenths: the exact value in tenths, from integer arithmetic.
-    const long long tenths = LemonMaxFlow<long long>(
-        net, [&](int i, int j) { return net.tenths[std::size_t(i)][std::size_t(j)]; });
+    const long long tenths =
+        LemonMaxFlow<long long>(net, [&](int i, int j) { return net.tenths[std::size_t(i)][std::size_t(j)]; });
     ASSERT_EQ(r.value, Extended(tenths) / 10) << "exact decimal value";
     // Every flow is a whole number of tenths, stored: no binary remainders moved around.
     for (int i = 1; i <= net.n; ++i)

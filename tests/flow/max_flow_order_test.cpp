@@ -27,9 +27,7 @@ struct HandMethod {
         if (i != j) spare(i, j) = ExactDecimal::FromReal6(capacity(i, j));
   }
 
-  ExactDecimal available(int round, int i, int j) const {
-    return round == 1 ? spare(i, j) : spare(i, j) + flow(j, i);
-  }
+  ExactDecimal available(int round, int i, int j) const { return round == 1 ? spare(i, j) : spare(i, j) + flow(j, i); }
 
   // The labels that reach the sink, in labelling order, or none.
   std::vector<FlowNodeLabel> labelling(int round) const {
@@ -69,7 +67,8 @@ struct HandMethod {
     a.round = round;
     a.labels = labels;
     a.amount = ExactDecimal::FromReal6(kFlowInfinity);
-    for (int k = n; k != 1; k = from[std::size_t(k)]) a.amount = Min(a.amount, available(round, from[std::size_t(k)], k));
+    for (int k = n; k != 1; k = from[std::size_t(k)])
+      a.amount = Min(a.amount, available(round, from[std::size_t(k)], k));
     for (int k = n; k != 1; k = from[std::size_t(k)]) {
       const int p = from[std::size_t(k)];
       const ExactDecimal cancelled = round == 1 ? ExactDecimal() : Min(a.amount, flow(k, p));

@@ -43,8 +43,7 @@ const ReportCase kReportCases[] = {
     {"FourNodesEveryArcUsed",
      4,
      {{'A', 'B', "4"}, {'A', 'C', "2"}, {'B', 'C', "1"}, {'B', 'D', "2"}, {'C', 'D', "3"}},
-     {"Flujo Máximo = 5", "De  A a B:   3", "De  A a C:   2", "De  B a C:   1", "De  B a D:   2",
-      "De  C a D:   3"}},
+     {"Flujo Máximo = 5", "De  A a B:   3", "De  A a C:   2", "De  B a C:   1", "De  B a D:   2", "De  C a D:   3"}},
     {"ArcIntoSourceNeverUsed",
      3,
      {{'A', 'B', "3"}, {'B', 'A', "2"}, {'B', 'C', "3"}},
@@ -54,8 +53,7 @@ const ReportCase kReportCases[] = {
     {"NeedsBackwardLabelling",
      5,
      {{'A', 'C', "2"}, {'A', 'D', "3"}, {'B', 'E', "1"}, {'C', 'B', "3"}, {'C', 'E', "2"}, {'D', 'B', "3"}},
-     {"Flujo Máximo = 3", "De  A a C:   2", "De  A a D:   1", "De  B a E:   1", "De  C a E:   2",
-      "De  D a B:   1"}},
+     {"Flujo Máximo = 3", "De  A a C:   2", "De  A a D:   1", "De  B a E:   1", "De  C a E:   2", "De  D a B:   1"}},
     // The hand method's own scan finds this maximum (A-C-B-D, not the shorter
     // A-C-D); its flows are kept.
     {"HandMethodMaximumKept",
@@ -66,28 +64,31 @@ const ReportCase kReportCases[] = {
     // net 2 on C -> B, and B keeps its balance (1 + 2 in, 3 out).
     {"OpposingFlowsReportedNet",
      5,
-     {{'A', 'C', "3"}, {'A', 'D', "1"}, {'B', 'C', "2"}, {'B', 'E', "3"}, {'C', 'B', "4"}, {'C', 'E', "4"},
+     {{'A', 'C', "3"},
+      {'A', 'D', "1"},
+      {'B', 'C', "2"},
+      {'B', 'E', "3"},
+      {'C', 'B', "4"},
+      {'C', 'E', "4"},
       {'D', 'B', "1"}},
-     {"Flujo Máximo = 4", "De  A a C:   3", "De  A a D:   1", "De  B a E:   3", "De  C a B:   2",
-      "De  C a E:   1", "De  D a B:   1"}},
+     {"Flujo Máximo = 4", "De  A a C:   3", "De  A a D:   1", "De  B a E:   3", "De  C a B:   2", "De  C a E:   1",
+      "De  D a B:   1"}},
     {"NoPathToSink", 3, {{'A', 'B', "5"}, {'C', 'B', "5"}}, {"Flujo Máximo = 0"}},
     {"DecimalShownAsTyped", 2, {{'A', 'B', "0.1"}}, {"Flujo Máximo = 0.1", "De  A a B:   0.1"}},
     // Decimal capacities give decimal flows: C -> B carries exactly 0.2, with no
     // binary remainder going on along C -> D.
     {"DecimalNoRemainderFlows",
      4,
-     {{'A', 'B', "1.1"}, {'A', 'C', "0.2"}, {'A', 'D', "0.7"}, {'B', 'D', "1.3"}, {'C', 'B', "0.3"},
-      {'C', 'D', "1.3"}},
+     {{'A', 'B', "1.1"}, {'A', 'C', "0.2"}, {'A', 'D', "0.7"}, {'B', 'D', "1.3"}, {'C', 'B', "0.3"}, {'C', 'D', "1.3"}},
      {"Flujo Máximo = 2", "De  A a B:   1.1", "De  A a C:   0.2", "De  A a D:   0.7", "De  B a D:   1.3",
       "De  C a B:   0.2"}},
     // A full arc carries exactly its capacity (A -> C), never a rounding more. The
     // value is summed in Real6, one store per flow: 1.1 + 2.7 holds a rounding.
     {"DecimalFullArcEqualsCapacity",
      4,
-     {{'A', 'B', "1.1"}, {'A', 'C', "2.7"}, {'B', 'C', "1.3"}, {'B', 'D', "1.3"}, {'C', 'B', "0.2"},
-      {'C', 'D', "2.7"}},
-     {"Flujo Máximo = 3.800000000003", "De  A a B:   1.1", "De  A a C:   2.7", "De  B a D:   1.3",
-      "De  C a B:   0.2", "De  C a D:   2.5"}},
+     {{'A', 'B', "1.1"}, {'A', 'C', "2.7"}, {'B', 'C', "1.3"}, {'B', 'D', "1.3"}, {'C', 'B', "0.2"}, {'C', 'D', "2.7"}},
+     {"Flujo Máximo = 3.800000000003", "De  A a B:   1.1", "De  A a C:   2.7", "De  B a D:   1.3", "De  C a B:   0.2",
+      "De  C a D:   2.5"}},
     // Capacities from a file may be negative, and the diagonal may hold a number.
     {"NegativeAndDiagonalNeverUsed",
      3,
@@ -96,7 +97,9 @@ const ReportCase kReportCases[] = {
     {"UnreadableCellIsZero", 3, {{'A', 'B', "x"}, {'B', 'C', "4"}, {'A', 'C', "2 "}}, {"Flujo Máximo = 0"}},
     // Each path offers at most 1.7E37 from the source; a larger path is used again
     // until A -> B is full.
-    {"CapacitiesAboveFlowInfinity", 3, {{'A', 'B', "1E38"}, {'B', 'C', "1.2E38"}},
+    {"CapacitiesAboveFlowInfinity",
+     3,
+     {{'A', 'B', "1E38"}, {'B', 'C', "1.2E38"}},
      {"Flujo Máximo = 1E38", "De  A a B:   1E38", "De  B a C:   1E38"}},
 };
 

@@ -28,8 +28,8 @@ std::string PathText(const Augmentation& a) {
 }
 
 TEST(MaxFlowTrace, TheFiveNodeNetworkTwoForwardPathsThenOneBack) {
-  const CapacityGrid grid(5, {{'A', 'C', "2"}, {'A', 'D', "3"}, {'B', 'E', "1"}, {'C', 'B', "3"},
-                              {'C', 'E', "2"}, {'D', 'B', "3"}});
+  const CapacityGrid grid(
+      5, {{'A', 'C', "2"}, {'A', 'D', "3"}, {'B', 'E', "1"}, {'C', 'B', "3"}, {'C', 'E', "2"}, {'D', 'B', "3"}});
   MaxFlowTrace trace;
   const MaxFlowResult result = SolveMaxFlow(grid.problem(), &trace);
   ASSERT_EQ(trace.augmentations.size(), 3u);
@@ -77,8 +77,13 @@ TEST(MaxFlowTrace, TheFiveNodeNetworkTwoForwardPathsThenOneBack) {
 
 TEST(MaxFlowTrace, OpposingFlowsOfTheFirstRoundAreNettedAndTraced) {
   // The scan sends 3 along C -> B and then 1 along B -> C; the pair is netted by 1.
-  const CapacityGrid grid(5, {{'A', 'C', "3"}, {'A', 'D', "1"}, {'B', 'C', "2"}, {'B', 'E', "3"}, {'C', 'B', "4"},
-                              {'C', 'E', "4"}, {'D', 'B', "1"}});
+  const CapacityGrid grid(5, {{'A', 'C', "3"},
+                              {'A', 'D', "1"},
+                              {'B', 'C', "2"},
+                              {'B', 'E', "3"},
+                              {'C', 'B', "4"},
+                              {'C', 'E', "4"},
+                              {'D', 'B', "1"}});
   MaxFlowTrace trace;
   SolveMaxFlow(grid.problem(), &trace);
   ASSERT_EQ(trace.netting.size(), 1u);

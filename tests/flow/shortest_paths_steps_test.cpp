@@ -67,7 +67,8 @@ TEST(ShortestPathsSteps, EveryPathIsAShortestOneAndTheValueIsTheDefinedMethods) 
     std::vector<testing::ArcText> arcs;
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= n; ++j)
-        if (i != j && share(rng) < 0.5) arcs.push_back({char('A' + i - 1), char('A' + j - 1), std::to_string(capacity(rng))});
+        if (i != j && share(rng) < 0.5)
+          arcs.push_back({char('A' + i - 1), char('A' + j - 1), std::to_string(capacity(rng))});
     const FlowProblem problem = CapacityGrid(n, arcs).problem();
     MaxFlowTrace trace;
     const MaxFlowResult shortest = SolveMaxFlowByShortestPaths(problem.n, problem.capacity, &trace);

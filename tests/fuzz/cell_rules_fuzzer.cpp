@@ -38,9 +38,7 @@ void Play(Bytes& in) {
         ui::PasteIntoCell(grid, col, row, in.text(30));
         break;
       }
-      case 4:
-        w.editLabels.setChecked(!w.editLabels.checked());
-        break;
+      case 4: w.editLabels.setChecked(!w.editLabels.checked()); break;
       case 5:
       case 6: {  // a size typed and the field left
         ui::Edit& field = *fields[std::size_t(in.below(int(fields.size())))];

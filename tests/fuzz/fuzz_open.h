@@ -10,7 +10,8 @@ int OpenCalculateExport(const std::uint8_t* data, std::size_t size) {
   SkipFsync();
   const std::string problem = ScratchFile("problema");
   const std::string report = ScratchFile("informe.txt");
-  std::ofstream(problem, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+  std::ofstream(problem, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), std::streamsize(size));
 
   ui::FakeDesktopServices desktop;
   ui::Application app(desktop);

@@ -32,8 +32,7 @@ inline void SkipFsync() {
 // the process ends (a long run starts many processes).
 inline std::string ScratchFile(const std::string& name) {
   struct Folder {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("nodra-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::path path = std::filesystem::temp_directory_path() / ("nodra-fuzz-" + std::to_string(::getpid()));
     Folder() { std::filesystem::create_directories(path); }
     ~Folder() {
       std::error_code ignored;

@@ -7,9 +7,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QMessageBox>
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
@@ -200,7 +200,7 @@ TEST_F(BindingTest, MemoTakesTypedTextWrappedAndShowsTextSetByCode) {
   QTest::keyClicks(memo, "uno dos tres cuatro");
   EXPECT_EQ(form.comment.lines(), (std::vector<std::string>{"uno dos ", "tres cuatro"}));
   EXPECT_EQ(memo->textCursor().position(), 19);  // typing did not move the cursor back
-  form.comment.repaint();  // a repaint keeps what the user typed as it is shown
+  form.comment.repaint();                        // a repaint keeps what the user typed as it is shown
   EXPECT_EQ(memo->toPlainText(), "uno dos tres cuatro");
   EXPECT_EQ(memo->textCursor().position(), 19);
   form.comment.setLines({"a", "b"});
@@ -332,7 +332,8 @@ TEST_F(BindingTest, HugeGridStaysResponsive) {
   EXPECT_EQ(view->model()->columnCount(), 32768);
   QLineEdit* editor = cellEditor();
   ASSERT_NE(editor, nullptr);
-  for (int i = 0; i < 20; ++i) QTest::keyClick(editor == view->cellEditor() ? editor : view->cellEditor(), Qt::Key_PageDown);
+  for (int i = 0; i < 20; ++i)
+    QTest::keyClick(editor == view->cellEditor() ? editor : view->cellEditor(), Qt::Key_PageDown);
   QTest::keyClicks(view->cellEditor(), "5");
   EXPECT_EQ(form.grid.cell(form.grid.col(), form.grid.row()), "5");
   EXPECT_GT(form.grid.row(), 100);
@@ -402,7 +403,7 @@ TEST(QtDesktop, AMessageBoxRaisedWhenAFieldIsLeftDoesNotLoopAndFocusGoesOn) {
         ++checks;
         if (first.text() == "51") {
           ui::Application::current().desktop().messageBox("fuera de rango", "Error", ui::MessageButtons::Ok,
-                                                           ui::MessageIcon::None);
+                                                          ui::MessageIcon::None);
           first.setText("5");
         }
       };

@@ -3,6 +3,8 @@
 // the chosen kind (or says why it cannot), Ctrl+C puts the picture on the
 // clipboard, and the mouse over an arc shows its text even where the text found
 // no place.
+#include "workspace/windows/diagram_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -15,7 +17,6 @@
 #include "tests/qt/qt_test_support.h"
 #include "ui/qt/diagram_items.h"
 #include "ui/qt/diagram_widget.h"
-#include "workspace/windows/diagram_window.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ struct DrawnFlowWindow : nodra::FlowWindow {
     d.layout = ui::DiagramLayout::Layered;
     for (const char* label : {"A", "B", "C", "D", "E"}) d.nodes.push_back({label, "", ui::NodeRole::Normal, 0});
     d.nodes[0].role = d.nodes[1].role = d.nodes[3].role = ui::NodeRole::InCut;
-    d.arcs = {{0, 2, "2/2", ui::ArcRole::Cut, 1, true},       {0, 3, "1/1", ui::ArcRole::Saturated, 0.5, true},
-              {1, 4, "1/1", ui::ArcRole::Cut, 0.5, true},     {2, 1, "0/1", ui::ArcRole::Faint, 0, true},
-              {2, 4, "2/3", ui::ArcRole::Solution, 1, true},  {3, 1, "1/1", ui::ArcRole::Saturated, 0.5, true}};
+    d.arcs = {{0, 2, "2/2", ui::ArcRole::Cut, 1, true},      {0, 3, "1/1", ui::ArcRole::Saturated, 0.5, true},
+              {1, 4, "1/1", ui::ArcRole::Cut, 0.5, true},    {2, 1, "0/1", ui::ArcRole::Faint, 0, true},
+              {2, 4, "2/3", ui::ArcRole::Solution, 1, true}, {3, 1, "1/1", ui::ArcRole::Saturated, 0.5, true}};
     return d;
   }
 };

@@ -5,14 +5,13 @@
 // click on a heading, and the notice beside a cell that refused a key.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "app/main_window.h"
 #include "app/startup.h"

@@ -103,7 +103,7 @@ TEST(ProblemGridRepaint, TypingAndMovingRepaintTheCellsConcernedAndNotTheLabelBa
   auto& main = static_cast<nodra::MainWindow&>(*bound.app.mainForm());
   main.animationTimer.enabled = false;
   for (void (nodra::MainWindow::*open)() : {&nodra::MainWindow::assignmentClicked, &nodra::MainWindow::transportClicked,
-                                        &nodra::MainWindow::distanceClicked, &nodra::MainWindow::flowClicked}) {
+                                            &nodra::MainWindow::distanceClicked, &nodra::MainWindow::flowClicked}) {
     (main.*open)();
     auto* window = dynamic_cast<nodra::ProblemWindow*>(bound.app.forms().back().get());
     ASSERT_NE(window, nullptr);
@@ -225,8 +225,8 @@ TEST(ProblemGridRepaint, ACalculateRepaintsItsResultsOnceAndNothingElse) {
     const QRegion results = QRegion(QRect(view->mapTo(frame, QPoint(0, 0)), view->size())) +
                             QRect(value->mapTo(frame, QPoint(0, 0)), value->size());
     EXPECT_FALSE(paints.painted.isEmpty());
-    EXPECT_TRUE((paints.painted - results).isEmpty()) << (paints.painted - results).boundingRect().x() << ", "
-                                                     << (paints.painted - results).boundingRect().y();
+    EXPECT_TRUE((paints.painted - results).isEmpty())
+        << (paints.painted - results).boundingRect().x() << ", " << (paints.painted - results).boundingRect().y();
     window->close();
   }
 }

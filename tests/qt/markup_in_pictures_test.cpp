@@ -42,8 +42,10 @@ TEST(MarkupInPictures, SvgOfHostileLabelsParsesAndHoldsThemAsText) {
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     elements << xml.name().toString();
-    if (xml.name() == QLatin1String("title")) title = xml.readElementText();
-    else if (xml.name() == QLatin1String("text")) texts << xml.readElementText();
+    if (xml.name() == QLatin1String("title"))
+      title = xml.readElementText();
+    else if (xml.name() == QLatin1String("text"))
+      texts << xml.readElementText();
   }
   ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
   EXPECT_FALSE(elements.contains(QStringLiteral("script")));

@@ -34,7 +34,8 @@ TEST(OpenFromCommandLine, EachFileInANewWindowOfItsKindAnUnreadableOneSaysSoAndT
 
   // nodra red.flu falta.trp tareas.ASG notas.txt
   std::vector<std::string> files;
-  for (const char* name : {"red.flu", "falta.trp", "tareas.ASG", "notas.txt"}) files.push_back((folder / name).string());
+  for (const char* name : {"red.flu", "falta.trp", "tareas.ASG", "notas.txt"})
+    files.push_back((folder / name).string());
   nodra::StartNodra(bound.app, files);
 
   std::vector<nodra::ProblemWindow*> shown;

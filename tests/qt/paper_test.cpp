@@ -138,7 +138,8 @@ TEST_F(Paper, APrinterOf1200DotsPerInchPrintsTheSamePage) {
 // A long table breaks across pages with its heading row on top of each.
 TEST_F(Paper, ALongTableRepeatsItsHeadingsOnEveryPage) {
   nodra::StepTable table;
-  table.rows.push_back({{"Nodo", nodra::CellRole::Heading}, {"Desde", nodra::CellRole::Heading},
+  table.rows.push_back({{"Nodo", nodra::CellRole::Heading},
+                        {"Desde", nodra::CellRole::Heading},
                         {"Cantidad", nodra::CellRole::Heading}});
   for (int k = 1; k <= 150; ++k)
     table.rows.push_back({{"R" + std::to_string(k), nodra::CellRole::Heading}, {"A"}, {std::to_string(k)}});

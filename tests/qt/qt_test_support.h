@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "ui/application.h"
 #include "support/fake_desktop.h"
+#include "ui/application.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_binding.h"
 
@@ -18,8 +18,8 @@ inline QApplication& TestQtApplication() {
   static char name[] = "test_qt";
   static char* argv[] = {name, nullptr};
   static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     auto* a = new QApplication(argc, argv);
     a->setQuitOnLastWindowClosed(false);
     ui::qt::ApplyNodraLook(*a);

@@ -1,6 +1,8 @@
 // The dialog "Problema aleatorio" on real widgets: opened from the window's menu,
 // its fields laid out apart inside the dialog, Esc closes it, F1 shows its page and
 // a number typed with a decimal comma is accepted.
+#include "workspace/windows/random_problem_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,7 +16,6 @@
 #include "tests/qt/qt_test_support.h"
 #include "transport/transport_window.h"
 #include "ui/qt/form_window.h"
-#include "workspace/windows/random_problem_dialog.h"
 
 namespace {
 

@@ -19,7 +19,9 @@ TEST(SharedPictures, EveryWindowShowsTheSameIconOfADrawing) {
   first.show();
   second.show();
   const std::pair<const ui::SpeedButton*, const ui::SpeedButton*> buttons[] = {
-      {&first.calculateButton, &second.calculateButton}, {&first.stepsButton, &second.stepsButton}, {&first.networkButton, &second.networkButton}};
+      {&first.calculateButton, &second.calculateButton},
+      {&first.stepsButton, &second.stepsButton},
+      {&first.networkButton, &second.networkButton}};
   for (auto [mine, theirs] : buttons) {
     auto* a = qobject_cast<QAbstractButton*>(bound.binding.widgetOf(*mine));
     auto* b = qobject_cast<QAbstractButton*>(bound.binding.widgetOf(*theirs));

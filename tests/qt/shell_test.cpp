@@ -18,8 +18,8 @@
 #include "app/startup.h"
 #include "distance/distance_window.h"
 #include "flow/flow_window.h"
-#include "ui/qt/grid_view.h"
 #include "tests/qt/qt_test_support.h"
+#include "ui/qt/grid_view.h"
 
 namespace {
 
@@ -146,7 +146,8 @@ TEST_F(ShellQtTest, TypingAHugeNodeCountNeitherFreezesTheWindowNorSurvivesLeavin
   EXPECT_EQ(grid->model()->rowCount(), 32768);
   window->grab();
   grid->cellEditor()->setFocus(Qt::MouseFocusReason);  // leaving the field checks it
-  EXPECT_EQ(bound.desktop.messageTexts(), std::vector<std::string>{"El número de nodos debe ser un número entre 2 y 50"});
+  EXPECT_EQ(bound.desktop.messageTexts(),
+            std::vector<std::string>{"El número de nodos debe ser un número entre 2 y 50"});
   EXPECT_EQ(field->text(), "5");
   EXPECT_EQ(grid->model()->rowCount(), 6);
   EXPECT_LT(clock.elapsed(), 3000);
@@ -156,8 +157,8 @@ TEST_F(ShellQtTest, TypingAHugeNodeCountNeitherFreezesTheWindowNorSurvivesLeavin
 // buttons of the assignment as well as the bitmap buttons beside them.
 TEST_F(ShellQtTest, ProblemButtonsCentreTheirPictureAndCaption) {
   main->animationTimer.enabled = false;
-  for (const ui::Control* button :
-       std::initializer_list<const ui::Control*>{&main->assignmentOverlay, &main->transportButton, &main->flowOverlay}) {
+  for (const ui::Control* button : std::initializer_list<const ui::Control*>{
+           &main->assignmentOverlay, &main->transportButton, &main->flowOverlay}) {
     const QImage image = bound.binding.widgetOf(*button)->grab().toImage();
     // Columns inside the frame that hold anything but the button's face.
     int first = -1, last = -1;

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -15,7 +16,6 @@
 #include <QStyle>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QDialog>
 #include <algorithm>
 #include <ctime>
 
@@ -24,8 +24,8 @@
 #include "tests/support/sample_steps.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_desktop_services.h"
-#include "workspace/windows/diagram_window.h"
 #include "workspace/steps_html.h"
+#include "workspace/windows/diagram_window.h"
 #include "workspace/windows/steps_window.h"
 
 namespace {
@@ -230,13 +230,13 @@ nodra::StepsDocument LargeSteps(int* built) {
       std::vector<nodra::StepCell> row;
       for (int c = 0; c <= 50; ++c)
         row.push_back({r == 0 || c == 0 ? "N" + std::to_string(r + c) : std::to_string((r * c + k) % 97),
-                       r == 0 || c == 0 ? nodra::CellRole::Heading
+                       r == 0 || c == 0   ? nodra::CellRole::Heading
                        : (r + c) % 7 == 0 ? nodra::CellRole::OnPath
                                           : nodra::CellRole::None});
       table.rows.push_back(row);
     }
-    nodra::Step s{titles.at(std::size_t(k)), {nodra::StepBlock::Sentence("Se etiqueta desde el origen."),
-                                              nodra::StepBlock::Of(table)}};
+    nodra::Step s{titles.at(std::size_t(k)),
+                  {nodra::StepBlock::Sentence("Se etiqueta desde el origen."), nodra::StepBlock::Of(table)}};
     return s;
   });
 }
@@ -324,7 +324,8 @@ TEST_F(StepsOnScreen, Screenshot) {
   QDir dir(QStringLiteral(NODRA_BINARY_DIR));
   dir.mkpath(QStringLiteral("screenshots"));
   EXPECT_TRUE(window->grab().save(dir.filePath(QStringLiteral("screenshots/pasos_muestra.png"))));
-  EXPECT_TRUE(bound.binding.widgetOf(problem)->grab().save(dir.filePath(QStringLiteral("screenshots/ventana_con_ver.png"))));
+  EXPECT_TRUE(
+      bound.binding.widgetOf(problem)->grab().save(dir.filePath(QStringLiteral("screenshots/ventana_con_ver.png"))));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTextEdit>
 #include <QTimer>
@@ -57,7 +57,7 @@ TEST(UndoKeysQtTest, CtrlZIsTheProblemsUndoInTheFieldsTheMemoAndTheCellEditor) {
   EXPECT_EQ(redo->text(), QStringLiteral("&Rehacer"));
   EXPECT_EQ(undo->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
   EXPECT_EQ(redo->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
-                                                   QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+                                                    QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
 }
 
 // The right-click menus of the size field, the comment and the cell editor keep
@@ -73,9 +73,9 @@ TEST(UndoKeysQtTest, TheEditorsRightClickMenusOfferNoUndoOfTheirOwn) {
     QStringList names;
     if (menu) {
       const std::pair<QKeySequence::StandardKey, const char*> keys[] = {{QKeySequence::Undo, "edit-undo"},
-                                                                         {QKeySequence::Redo, "edit-redo"},
-                                                                         {QKeySequence::Copy, "edit-copy"},
-                                                                         {QKeySequence::Paste, "edit-paste"}};
+                                                                        {QKeySequence::Redo, "edit-redo"},
+                                                                        {QKeySequence::Copy, "edit-copy"},
+                                                                        {QKeySequence::Paste, "edit-paste"}};
       for (const auto& [key, name] : keys)
         if (ui::qt::StandardAction(*menu, key)) names << QLatin1String(name);
       menu->close();
@@ -125,7 +125,8 @@ TEST(SaveChangesQtTest, TheQuestionOffersGuardarNoGuardarAndCancelar) {
                                ui::MessageIcon::Warning),
             ui::MessageResult::Discard);
   buttons.sort();
-  EXPECT_EQ(buttons, (QStringList{QStringLiteral("Cancelar"), QStringLiteral("Guardar"), QStringLiteral("No guardar")}));
+  EXPECT_EQ(buttons,
+            (QStringList{QStringLiteral("Cancelar"), QStringLiteral("Guardar"), QStringLiteral("No guardar")}));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(WindowLook, GridsShowEveryColumnAtTheDefaultSizeAndTakeTheRoomOfAnEnlargedW
   auto& main = static_cast<nodra::MainWindow&>(*bound.app.mainForm());
   main.animationTimer.enabled = false;
   for (void (nodra::MainWindow::*open)() : {&nodra::MainWindow::assignmentClicked, &nodra::MainWindow::transportClicked,
-                                        &nodra::MainWindow::distanceClicked, &nodra::MainWindow::flowClicked}) {
+                                            &nodra::MainWindow::distanceClicked, &nodra::MainWindow::flowClicked}) {
     (main.*open)();
     auto* window = dynamic_cast<nodra::ProblemWindow*>(bound.app.forms().back().get());
     ASSERT_NE(window, nullptr);

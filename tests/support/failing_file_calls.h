@@ -6,9 +6,10 @@
 //   FailingFileCalls calls(FileCall::Fsync, ENOSPC);
 //   ScopedFileCalls installed(calls);
 //   SaveFileAtomically(path, bytes);   // throws "Disco lleno"
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstddef>
-#include <fcntl.h>
 
 #include "workspace/file_calls.h"
 

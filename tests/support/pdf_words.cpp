@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 // The output of `pdftotext OPTIONS pdf -` for the bytes, through files of our own.
 std::string RunPdfToText(const std::string& pdf, const std::string& options) {
   static int calls = 0;
-  const fs::path base = fs::temp_directory_path() / ("nodra-pdf-" + std::to_string(::getpid()) + "-" +
-                                                     std::to_string(++calls));
+  const fs::path base =
+      fs::temp_directory_path() / ("nodra-pdf-" + std::to_string(::getpid()) + "-" + std::to_string(++calls));
   const std::string in = base.string() + ".pdf", out = base.string() + ".txt";
   std::ofstream(in, std::ios::binary) << pdf;
   const std::string command = "pdftotext " + options + " '" + in + "' '" + out + "' 2>/dev/null";

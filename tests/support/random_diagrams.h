@@ -39,15 +39,9 @@ inline RandomDiagrams DrawRandomProblem(RandomProblemKind kind, int rows, int co
   app.title = "Nodra";
   ProblemWindow* window = nullptr;
   switch (kind) {
-    case RandomProblemKind::Flow:
-      window = &app.createForm<FlowWindow>();
-      break;
-    case RandomProblemKind::Assignment:
-      window = &app.createForm<AssignmentWindow>();
-      break;
-    case RandomProblemKind::Transport:
-      window = &app.createForm<TransportWindow>();
-      break;
+    case RandomProblemKind::Flow: window = &app.createForm<FlowWindow>(); break;
+    case RandomProblemKind::Assignment: window = &app.createForm<AssignmentWindow>(); break;
+    case RandomProblemKind::Transport: window = &app.createForm<TransportWindow>(); break;
     case RandomProblemKind::Distance: {
       auto& distance = app.createForm<DistanceWindow>();
       distance.setOriginAnswer("1");

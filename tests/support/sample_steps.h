@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "workspace/windows/show_message.h"
 #include "workspace/problem_record.h"
-#include "workspace/windows/problem_window.h"
 #include "workspace/steps_document.h"
+#include "workspace/windows/problem_window.h"
+#include "workspace/windows/show_message.h"
 
 namespace nodra::testing {
 
@@ -24,7 +24,8 @@ inline StepTable SampleTable(const std::string& value) {
 // `built` counts the steps made, to see that they are made only when asked for.
 inline StepsDocument SampleSteps(int* built = nullptr, int steps = 3) {
   std::vector<std::string> titles;
-  for (int k = 0; k < steps; ++k) titles.push_back(k == 0 ? "Red inicial" : "Iteración " + std::to_string(k) + ": A → B");
+  for (int k = 0; k < steps; ++k)
+    titles.push_back(k == 0 ? "Red inicial" : "Iteración " + std::to_string(k) + ": A → B");
   return StepsDocument("Flujo máximo", titles, [titles, built](int k) {
     if (built) ++*built;
     Step s;

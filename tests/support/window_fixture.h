@@ -2,13 +2,12 @@
 // A problem window inside an application whose desktop is the scripted fake, with
 // a private folder for the files a test saves and opens.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <unistd.h>
 
 #include "support/fake_desktop.h"
 #include "ui/toolkit.h"
@@ -21,9 +20,8 @@ class WindowTest : public ::testing::Test {
   WindowTest() : app(desktop) {
     app.title = "Nodra";
     app.helpFile = "nodra.hlp";
-    folder = std::filesystem::temp_directory_path() /
-             ("nodra-test-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = std::filesystem::temp_directory_path() / ("nodra-test-" + std::to_string(::getpid()) + "-" +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
   }

@@ -26,8 +26,7 @@ struct Proved {
 Proved Prove(const char* supplies, const char* demands, const char* costs, bool maximise) {
   TransportDesk desk;
   desk.setProblem(supplies, demands, costs);
-  TransportInput in =
-      ReadTransport(desk.reader(), desk.costs.rowCount(), desk.costs.colCount(), ObjectiveOf(maximise));
+  TransportInput in = ReadTransport(desk.reader(), desk.costs.rowCount(), desk.costs.colCount(), ObjectiveOf(maximise));
   EXPECT_EQ(in.status, InputStatus::Ready);
   for (const CellWrite& w : in.forbiddenMarks) desk.costs.setCell(w.col, w.row, w.text);
   Proved p;
@@ -54,14 +53,12 @@ TEST(OptimalityProof, ThePotentialsAndTotalsAreTheDecimalsAsTyped) {
     Lines potentials;  // u, then v
     const char* total;
   } cases[] = {
-      {"20 30 25", "10 25 20 20", "3 2 7 6 / 7 5 2 3 / 2 5 4 5", false,
-       {"0", "1", "3", "-1", "2", "1", "2"}, "205"},
+      {"20 30 25", "10 25 20 20", "3 2 7 6 / 7 5 2 3 / 2 5 4 5", false, {"0", "1", "3", "-1", "2", "1", "2"}, "205"},
       // Tenths that no stored real holds: the sums still close exactly.
       {"0.3 0.7", "0.6 0.4", "0.1 0.2 / 0.3 0.7", false, {"0", "0.5", "-0.2", "0.2"}, "0.31"},
       // A bare point is 0 and a hexadecimal exponent counts, as the number syntax reads them.
       {"10 10", "10 10", "2e$1 . / 1E$1 5", false, {"0", "5", "5", "0"}, "100"},
-      {"20 30 25", "10 25 20 20", "3 2 7 6 / 7 5 2 3 / 2 5 4 5", true,
-       {"0", "-1", "-1", "8", "6", "7", "6"}, "435"},
+      {"20 30 25", "10 25 20 20", "3 2 7 6 / 7 5 2 3 / 2 5 4 5", true, {"0", "-1", "-1", "8", "6", "7", "6"}, "435"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.costs);

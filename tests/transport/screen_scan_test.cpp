@@ -1,13 +1,13 @@
 // The vector scan of screened reduced costs against the scalar expression, on rows of
 // every length around the vector widths, with ties, signed zeros and infinities.
+#include "transport/screen_scan.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
-
-#include "transport/screen_scan.h"
 
 namespace nodra::transport {
 namespace {
@@ -32,7 +32,8 @@ TEST(ScreenScan, EveryRowGetsTheLargestScalarValue) {
         for (int i = 1; i <= m; ++i) {
           double expected = -HUGE_VAL;
           for (int j = 1; j <= n; ++j) {
-            const double d = (u[std::size_t(i)] + v[std::size_t(j)]) - g[std::size_t(i - 1) * std::size_t(n) + std::size_t(j - 1)];
+            const double d =
+                (u[std::size_t(i)] + v[std::size_t(j)]) - g[std::size_t(i - 1) * std::size_t(n) + std::size_t(j - 1)];
             expected = d > expected ? d : expected;
           }
           ASSERT_EQ(rowTop[std::size_t(i)], expected) << "m " << m << " n " << n << " row " << i;

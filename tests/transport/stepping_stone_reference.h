@@ -137,8 +137,7 @@ inline ReferencePlan Finish(const Matrix<Extended>& shipments, const TransportPr
 template <class Cost>
 struct SteppingStoneWork {
   SteppingStoneWork(int m, int n)
-      : u(m + 1), v(n + 1), rowKnown(m + 1), colKnown(n + 1), M(m + 1, n + 1), rowMarks(m + 1),
-        colMarks(n + 1) {}
+      : u(m + 1), v(n + 1), rowKnown(m + 1), colKnown(n + 1), M(m + 1, n + 1), rowMarks(m + 1), colMarks(n + 1) {}
 
   std::vector<Cost> u, v;  // row and column potentials
   std::vector<std::uint8_t> rowKnown, colKnown;
@@ -147,11 +146,11 @@ struct SteppingStoneWork {
   std::vector<std::pair<int, int>> basic;
   bool basisKnown = false;
   std::vector<int> adjacencyStart, adjacent, fill, pending;  // the basis as a tree
-  int ie = 0, je = 0;                      // the entering route found by the last test
-  Cost best{};                             // its reduced cost
+  int ie = 0, je = 0;                                        // the entering route found by the last test
+  Cost best{};                                               // its reduced cost
   // Loop marks: 0 not in the loop, 1 the entering route, k >= 2 the step along it.
   Matrix<std::int16_t> M;
-  std::vector<int> rowMarks, colMarks;     // marks per row and column while eliminating
+  std::vector<int> rowMarks, colMarks;                 // marks per row and column while eliminating
   std::vector<std::pair<int, int>> giving, receiving;  // loop routes by parity, entering excluded
 };
 
@@ -414,12 +413,8 @@ StoredRun RunStoredMethod(const TransportProblem& p, int pivotCap) {
         ++run.pivots;
         run.pivotList.push_back(Recorded(work, before));
         break;
-      case PivotOutcome::NoLoop:
-        run.fault = ExactReason::NoLoop;
-        return run;
-      case PivotOutcome::LeavingTie:
-        run.fault = ExactReason::LeavingTie;
-        return run;
+      case PivotOutcome::NoLoop: run.fault = ExactReason::NoLoop; return run;
+      case PivotOutcome::LeavingTie: run.fault = ExactReason::LeavingTie; return run;
     }
   }
 }

@@ -24,7 +24,7 @@ struct CalculateCase {
   Shown shown;
   const char* shipments;  // the solution grid by rows, empty cells as 0
   const char* caption;
-  int pivots;             // of the stored method; -1 unchecked
+  int pivots;  // of the stored method; -1 unchecked
   ExactReason exact;
 };
 
@@ -67,43 +67,41 @@ const CalculateCase kCases[] = {
      "0 0 20 0 / 10 20 0 0 / 0 5 0 20", "     435", 4, ExactReason::None},
     {"CornerAlreadyOptimal", "10 20", "15 15", "4 4 / 4 4", false, Shown::Plan, "10 0 / 5 15", "     120", 0,
      ExactReason::None},
-    {"EpsilonShipmentShowsEmpty", "10 20", "10 20", "1 1 / 1 1", false, Shown::Plan, "10 0 / 0 20",
-     "      30", 0, ExactReason::None},
+    {"EpsilonShipmentShowsEmpty", "10 20", "10 20", "1 1 / 1 1", false, Shown::Plan, "10 0 / 0 20", "      30", 0,
+     ExactReason::None},
     {"DummyDestinationTakesUnsentSupply", "30 20", "10 10 10", "1 2 3 / 3 2 1", false, Shown::Plan,
      "10 10 0 10 / 0 0 10 10", "      40", -1, ExactReason::None},
-    {"DummyOriginSuppliesUnmetDemand", "10 10", "15 15", "1 2 / 2 1", false, Shown::Plan,
-     "10 0 / 0 10 / 5 5", "      20", -1, ExactReason::None},
-    {"DecimalCostsAndValue", "1.5 2.5", "2 2", "1.25 2 / 3 1", false, Shown::Plan, "1.5 0 / 0.5 2",
-     "    5.38", -1, ExactReason::None},
+    {"DummyOriginSuppliesUnmetDemand", "10 10", "15 15", "1 2 / 2 1", false, Shown::Plan, "10 0 / 0 10 / 5 5",
+     "      20", -1, ExactReason::None},
+    {"DecimalCostsAndValue", "1.5 2.5", "2 2", "1.25 2 / 3 1", false, Shown::Plan, "1.5 0 / 0.5 2", "    5.38", -1,
+     ExactReason::None},
     // The Real6 totals of 0.1 + 0.6 and 0.2 + 0.5 differ in their last bit.
-    {"BalancedDecimalsAddNoDummy", "0.1 0.6", "0.2 0.5", "1 2 / 3 1", false, Shown::Plan, "0.1 0 / 0.1 0.5",
-     "    0.90", -1, ExactReason::None},
-    {"SupplyLeftAtZero", "0 20", "10 10", "1 1 / 1 1", false, Shown::MissingAmounts, "", "", -1,
-     ExactReason::None},
-    {"EmptyDemandCell", "10 20", "_ 30", "1 1 / 1 1", false, Shown::MissingAmounts, "", "", -1,
-     ExactReason::None},
+    {"BalancedDecimalsAddNoDummy", "0.1 0.6", "0.2 0.5", "1 2 / 3 1", false, Shown::Plan, "0.1 0 / 0.1 0.5", "    0.90",
+     -1, ExactReason::None},
+    {"SupplyLeftAtZero", "0 20", "10 10", "1 1 / 1 1", false, Shown::MissingAmounts, "", "", -1, ExactReason::None},
+    {"EmptyDemandCell", "10 20", "_ 30", "1 1 / 1 1", false, Shown::MissingAmounts, "", "", -1, ExactReason::None},
     {"EveryPlanUsesAForbiddenRoute", "10 10", "10 10", "x x / 1 1", false, Shown::Infeasible, "", "", -1,
      ExactReason::ForbiddenShipment},
-    {"MaximiseAvoidsTheForbiddenRoute", "10 10", "5 15", "x 3 / 4 1", true, Shown::Plan, "0 10 / 5 5",
-     "      55", -1, ExactReason::None},
+    {"MaximiseAvoidsTheForbiddenRoute", "10 10", "5 15", "x 3 / 4 1", true, Shown::Plan, "0 10 / 5 5", "      55", -1,
+     ExactReason::None},
     // Beyond 2^17 the perturbation is lost in Real6; these used to hang.
     {"LargeAmountsDegenerateCorner", "200000 300000", "200000 300000", "1 2 / 3 4", false, Shown::Plan,
      "200000 0 / 0 300000", " 1400000", 0, ExactReason::ZeroCornerCell},
     {"LargeAmountsTieForLeaving", "200000 300000", "300000 200000", "5 1 / 1 5", false, Shown::Plan,
      "0 200000 / 300000 0", "  500000", 0, ExactReason::LeavingTie},
     // Round-off gives a basic route a reduced cost of about 1E-13.
-    {"RoundOffEntersABasicRoute", "10 20", "15 15", "0.1 0.7 / 0.3 0.2", false, Shown::Plan, "10 0 / 5 15",
-     "    5.50", 0, ExactReason::NoLoop},
+    {"RoundOffEntersABasicRoute", "10 20", "15 15", "0.1 0.7 / 0.3 0.2", false, Shown::Plan, "10 0 / 5 15", "    5.50",
+     0, ExactReason::NoLoop},
     // The penalty L + 100 does not exceed the cost of avoiding the forbidden route.
-    {"PenaltyTooSmallMinimise", "10 10", "10 10", "x 200 / 200 0", false, Shown::Plan, "0 10 / 10 0",
-     "    4000", 0, ExactReason::ForbiddenShipment},
-    {"PenaltyTooSmallMaximise", "10 10", "10 10", "x 10 / 10 200", true, Shown::Plan, "0 10 / 10 0",
-     "     200", -1, ExactReason::ForbiddenShipment},
+    {"PenaltyTooSmallMinimise", "10 10", "10 10", "x 200 / 200 0", false, Shown::Plan, "0 10 / 10 0", "    4000", 0,
+     ExactReason::ForbiddenShipment},
+    {"PenaltyTooSmallMaximise", "10 10", "10 10", "x 10 / 10 200", true, Shown::Plan, "0 10 / 10 0", "     200", -1,
+     ExactReason::ForbiddenShipment},
     // Thousandths beyond 32 bits.
-    {"ShipmentsBeyond32Bits", "3000000 1", "2500000 500001", "1 2 / 3 4", false, Shown::Plan,
-     "2500000 500000 / 0 1", " 3500004", 0, ExactReason::None},
-    {"ShipmentInThousandths", "33.3333 66.6667", "50 50", "1 1 / 1 1", false, Shown::Plan,
-     "33.333 0 / 16.667 50", "     100", 0, ExactReason::None},
+    {"ShipmentsBeyond32Bits", "3000000 1", "2500000 500001", "1 2 / 3 4", false, Shown::Plan, "2500000 500000 / 0 1",
+     " 3500004", 0, ExactReason::None},
+    {"ShipmentInThousandths", "33.3333 66.6667", "50 50", "1 1 / 1 1", false, Shown::Plan, "33.333 0 / 16.667 50",
+     "     100", 0, ExactReason::None},
 };
 
 INSTANTIATE_TEST_SUITE_P(Transport, CalculateTest, ::testing::ValuesIn(kCases),
@@ -163,7 +161,7 @@ TEST(CalculateInput, AnOverflowingCostEndsTheCommandAfterTheMarksBeforeIt) {
   EXPECT_THROW(desk.calculate(), RunTimeError);
   EXPECT_EQ(desk.costs.cell(2, 2), "x");   // read before the overflow: marked
   EXPECT_EQ(desk.costs.cell(2, 3), "zz");  // after it: never read
-  EXPECT_EQ(desk.solution.rowCount(), 6);   // the solution grid is not sized
+  EXPECT_EQ(desk.solution.rowCount(), 6);  // the solution grid is not sized
 }
 
 TEST(CalculateInput, NegativeLoadedCostIsARouteNotAForbiddenOne) {

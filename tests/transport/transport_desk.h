@@ -71,8 +71,7 @@ class TransportDesk {
   TransportCalculation calculate(bool maximise = false) {
     TransportCalculation calc;
     calc.input = ReadTransport(reader(), costs.rowCount(), costs.colCount(), ObjectiveOf(maximise));
-    if (calc.input.status == InputStatus::SizeRefused || calc.input.status == InputStatus::MissingAmounts)
-      return calc;
+    if (calc.input.status == InputStatus::SizeRefused || calc.input.status == InputStatus::MissingAmounts) return calc;
     for (const CellWrite& w : calc.input.forbiddenMarks) costs.setCell(w.col, w.row, w.text);
     if (calc.input.status == InputStatus::Overflow) throw RunTimeError(calc.input.overflowMessage);
     solution.setColCount(calc.input.problem.n + 1);

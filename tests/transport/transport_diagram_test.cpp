@@ -1,9 +1,10 @@
 // The transportation network as the diagram window draws it: the grid as typed,
 // the solution with its shipping routes, a dummy, the loop of a pivot, and a problem
 // without a plan.
+#include "transport/transport_diagram.h"
+
 #include <gtest/gtest.h>
 
-#include "transport/transport_diagram.h"
 #include "transport_desk.h"
 
 namespace nodra::transport {
@@ -19,8 +20,7 @@ struct Drawn {
 };
 
 Drawn Calculated(TransportDesk& desk, bool maximise = false) {
-  TransportInput in =
-      ReadTransport(desk.reader(), desk.costs.rowCount(), desk.costs.colCount(), ObjectiveOf(maximise));
+  TransportInput in = ReadTransport(desk.reader(), desk.costs.rowCount(), desk.costs.colCount(), ObjectiveOf(maximise));
   for (const CellWrite& w : in.forbiddenMarks) desk.costs.setCell(w.col, w.row, w.text);
   Drawn d;
   d.problem = RecordSolvedTransport(in.problem, desk.reader());
@@ -32,7 +32,8 @@ Drawn Calculated(TransportDesk& desk, bool maximise = false) {
 std::vector<std::string> ArcsOf(const NetworkDiagram& d, ArcRole role) {
   std::vector<std::string> arcs;
   for (const DiagramArc& a : d.arcs)
-    if (a.role == role) arcs.push_back(d.nodes[std::size_t(a.from)].label + " -> " + d.nodes[std::size_t(a.to)].label + ": " + a.text);
+    if (a.role == role)
+      arcs.push_back(d.nodes[std::size_t(a.from)].label + " -> " + d.nodes[std::size_t(a.to)].label + ": " + a.text);
   return arcs;
 }
 
@@ -89,10 +90,11 @@ TEST(TransportDiagram, APivotShowsItsLoop) {
   const NetworkDiagram d = SolvedTransportDiagram(s.problem, s.solution, s.trace, 2);  // iteration 1
   EXPECT_EQ(d.title, "Iteración 1");
   // The loop's signs as the steps write them: + and −.
-  EXPECT_EQ(ArcsOf(d, ArcRole::LoopPlus), (std::vector<std::string>{"Orig 1 -> Dest 2: 10 (+)", "Orig 2 -> Dest 3: 15 (+)",
-                                                                    "Orig 3 -> Dest 1: +"}));
-  EXPECT_EQ(ArcsOf(d, ArcRole::LoopMinus), (std::vector<std::string>{"Orig 1 -> Dest 1: 10 (−)", "Orig 2 -> Dest 2: 15 (−)",
-                                                                     "Orig 3 -> Dest 3: 5 (−)"}));
+  EXPECT_EQ(ArcsOf(d, ArcRole::LoopPlus),
+            (std::vector<std::string>{"Orig 1 -> Dest 2: 10 (+)", "Orig 2 -> Dest 3: 15 (+)", "Orig 3 -> Dest 1: +"}));
+  EXPECT_EQ(
+      ArcsOf(d, ArcRole::LoopMinus),
+      (std::vector<std::string>{"Orig 1 -> Dest 1: 10 (−)", "Orig 2 -> Dest 2: 15 (−)", "Orig 3 -> Dest 3: 5 (−)"}));
   EXPECT_EQ(ArcsOf(d, ArcRole::Solution), std::vector<std::string>{"Orig 3 -> Dest 4: 20"});
 }
 
@@ -107,9 +109,8 @@ TEST(TransportDiagram, ADummyHasItsOwnRoleAndAnInfeasibleProblemNoPlan) {
   EXPECT_EQ(d.nodes[2].role, NodeRole::Dummy);
   EXPECT_EQ(d.nodes[0].role, NodeRole::Source);
   EXPECT_EQ(d.nodes[3].role, NodeRole::Sink);
-  EXPECT_EQ(ArcsOf(d, ArcRole::Solution),
-            (std::vector<std::string>{"Orig 1 -> Dest 1: 10", "Orig 2 -> Dest 2: 10", "Orig 3 -> Dest 1: 5",
-                                      "Orig 3 -> Dest 2: 5"}));
+  EXPECT_EQ(ArcsOf(d, ArcRole::Solution), (std::vector<std::string>{"Orig 1 -> Dest 1: 10", "Orig 2 -> Dest 2: 10",
+                                                                    "Orig 3 -> Dest 1: 5", "Orig 3 -> Dest 2: 5"}));
 
   TransportDesk none;
   none.setProblem("10 10", "10 10", "x 1 / x 1");

@@ -1,8 +1,9 @@
 // The text export reads the window as it stands: before any Calculate, after one,
 // and with grids wider than a built text.
+#include "transport/transport_export.h"
+
 #include <gtest/gtest.h>
 
-#include "transport/transport_export.h"
 #include "transport_desk.h"
 #include "workspace/windows1252.h"
 
@@ -14,7 +15,8 @@ using testing::TransportDesk;
 std::string Export(TransportDesk& desk, std::vector<std::string> memo, bool maximise) {
   auto reader = [](const ui::StringGrid& g) { return [&g](int c, int r) { return g.cell(c, r); }; };
   TextReport report;
-  WriteTransportReport(report, {std::move(memo), testing::ObjectiveOf(maximise),
+  WriteTransportReport(report, {std::move(memo),
+                                testing::ObjectiveOf(maximise),
                                 {desk.costs.colCount(), desk.costs.rowCount(), reader(desk.costs)},
                                 {desk.solution.colCount(), desk.solution.rowCount(), reader(desk.solution)},
                                 desk.value});
@@ -22,15 +24,35 @@ std::string Export(TransportDesk& desk, std::vector<std::string> memo, bool maxi
 }
 
 // The comment memo of a new window, and its lines as the export joins them.
-const std::vector<std::string> kNewWindowComment = {
-    "En el problema de Transporte se ",      "tienen m orígenes y n destinos.",
-    "Cada origen tiene una cantidad de ",    "mercadería en oferta y cada ",
-    "destino tiene una demanda.",            "El problema consiste en decidir de ",
-    "qué manera satisfacer esas ",           "demandas, es decir, qué cantidades ",
-    "se enviarán desde cada origen a ",      "cada destino de modo de minimizar ",
-    "el valor global.Si la oferta global ",  "supera a la demanda no se enviará ",
-    "toda la oferta.Si la demanda global ",  "supera a la oferta, no se enviará toda",
-    "la demanda.",                           "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
+const std::vector<std::string> kNewWindowComment = {"En el problema de Transporte se ",
+                                                    "tienen m orígenes y n destinos.",
+                                                    "Cada origen tiene una cantidad de ",
+                                                    "mercadería en oferta y cada ",
+                                                    "destino tiene una demanda.",
+                                                    "El problema consiste en decidir de ",
+                                                    "qué manera satisfacer esas ",
+                                                    "demandas, es decir, qué cantidades ",
+                                                    "se enviarán desde cada origen a ",
+                                                    "cada destino de modo de minimizar ",
+                                                    "el valor global.Si la oferta global ",
+                                                    "supera a la demanda no se enviará ",
+                                                    "toda la oferta.Si la demanda global ",
+                                                    "supera a la oferta, no se enviará toda",
+                                                    "la demanda.",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    ""};
 const char* const kNewWindowCommentExport =
     "En el problema de Transporte se tienen m orígenes y n destinos.\r\n"
     "Cada origen tiene una cantidad de mercadería en oferta y cada \r\n"

@@ -17,14 +17,14 @@
 namespace nodra::transport::testing {
 
 enum class AmountKind {
-  SmallIntegers,  // 1..9: many equal partial sums, degenerate without the perturbation
-  LargeIntegers,  // up to 1E6: beyond the reach of the perturbation in Real6
-  Decimals,       // up to 1000 with three decimals
-  Mixed,          // integers and decimals (three places) up to 1E6
-  LargeMultiples, // multiples of 100000 up to 500000: equal partial sums the perturbation cannot split
-  Integers,       // 1..1000
-  Large,          // 1..1E7: the perturbation below the reach of Real6
-  Equal,          // every amount 5: as degenerate as a problem gets
+  SmallIntegers,   // 1..9: many equal partial sums, degenerate without the perturbation
+  LargeIntegers,   // up to 1E6: beyond the reach of the perturbation in Real6
+  Decimals,        // up to 1000 with three decimals
+  Mixed,           // integers and decimals (three places) up to 1E6
+  LargeMultiples,  // multiples of 100000 up to 500000: equal partial sums the perturbation cannot split
+  Integers,        // 1..1000
+  Large,           // 1..1E7: the perturbation below the reach of Real6
+  Equal,           // every amount 5: as degenerate as a problem gets
 };
 
 struct RandomShape {
@@ -81,8 +81,8 @@ struct Family {
 };
 
 inline std::vector<Family> SpeedFamilies() {
-  auto family = [](const char* name, AmountKind amounts, bool balanced, int forbidden, bool decimalCosts,
-                   bool maximise, std::int64_t costTop) {
+  auto family = [](const char* name, AmountKind amounts, bool balanced, int forbidden, bool decimalCosts, bool maximise,
+                   std::int64_t costTop) {
     RandomShape s;
     s.amounts = amounts;
     s.balanced = balanced;

@@ -18,15 +18,13 @@ TEST(CostsCellRule, KeepsEmptiesOrRestores) {
     const char* value;
     const char* kept;
   } cases[] = {
-      {2, 2, "12.5", "12.5"},   {2, 2, "5.", "5."},      {2, 2, ".", "."},
-      {2, 2, "-", ""},          {2, 2, "-3", ""},        {2, 2, "x", "x"},
-      {2, 2, "X", ""},          {2, 2, "xx", ""},        {2, 2, "1e", ""},
-      {2, 2, "-0", "-0"},       {2, 2, " 7", " 7"},      {2, 2, "7 ", ""},
-      {3, 0, "40", "40"},       {3, 0, "x", ""},         {3, 0, "-1", ""},
-      {0, 3, "25.5", "25.5"},   {0, 3, "x", ""},         {0, 3, "abc", ""},
-      {3, 1, "Lima", "Lima"},   {1, 3, "x", "x"},        {1, 3, "", ""},
-      {1, 0, "Dem", "Demanda"}, {0, 1, "", "Oferta"},    {0, 0, "a", ""},
-      {1, 1, "b", ""},          {-1, 5, "any", "any"},   {5, -1, "any", "any"},
+      {2, 2, "12.5", "12.5"}, {2, 2, "5.", "5."},       {2, 2, ".", "."},       {2, 2, "-", ""},
+      {2, 2, "-3", ""},       {2, 2, "x", "x"},         {2, 2, "X", ""},        {2, 2, "xx", ""},
+      {2, 2, "1e", ""},       {2, 2, "-0", "-0"},       {2, 2, " 7", " 7"},     {2, 2, "7 ", ""},
+      {3, 0, "40", "40"},     {3, 0, "x", ""},          {3, 0, "-1", ""},       {0, 3, "25.5", "25.5"},
+      {0, 3, "x", ""},        {0, 3, "abc", ""},        {3, 1, "Lima", "Lima"}, {1, 3, "x", "x"},
+      {1, 3, "", ""},         {1, 0, "Dem", "Demanda"}, {0, 1, "", "Oferta"},   {0, 0, "a", ""},
+      {1, 1, "b", ""},        {-1, 5, "any", "any"},    {5, -1, "any", "any"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(CostsCellText(c.col, c.row, c.value), c.kept) << c.col << "," << c.row << " " << c.value;
@@ -100,16 +98,16 @@ TEST(ShownTexts, ShipmentsFromThousandthsAndValueCaptions) {
   const struct {
     Extended value;
     const char* caption;
-  } values[] = {{205, "     205"},        {1234.5L, " 1234.50"},        {7, "       7"},
-                {2.125L, "    2.13"},       {-40, "     -40"},          {123456789, "123456789"},
-                {3500004, " 3500004"},      {3e9L, "3000000000"},       {3e9L + 0.5L, "3000000000.50"}};
+  } values[] = {{205, "     205"},     {1234.5L, " 1234.50"}, {7, "       7"},
+                {2.125L, "    2.13"},  {-40, "     -40"},     {123456789, "123456789"},
+                {3500004, " 3500004"}, {3e9L, "3000000000"},  {3e9L + 0.5L, "3000000000.50"}};
   for (const auto& v : values) EXPECT_EQ(ValueCaption(v.value), v.caption) << double(v.value);
 }
 
 TEST(ShownTexts, RoundingHalvesGoToEven) {
-  const std::pair<Extended, Extended> cases[] = {{0.5L, 0},   {1.5L, 2},        {2.5L, 2},
-                                                 {2.4999L, 2}, {-2.5L, -2},     {2147483648.5L, 2147483648.0L},
-                                                 {7, 7},      {1e20L, 1e20L}};
+  const std::pair<Extended, Extended> cases[] = {{0.5L, 0},    {1.5L, 2},     {2.5L, 2},
+                                                 {2.4999L, 2}, {-2.5L, -2},   {2147483648.5L, 2147483648.0L},
+                                                 {7, 7},       {1e20L, 1e20L}};
   for (auto [x, rounded] : cases) EXPECT_EQ(RoundHalfEven(x), rounded) << double(x);
 }
 

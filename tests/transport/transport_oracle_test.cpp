@@ -10,16 +10,16 @@
 #include <random>
 #include <string>
 
-#include "transport_instances.h"
 #include "support/tolerance.h"
+#include "transport_instances.h"
 
 namespace nodra::transport {
 namespace {
 
 using namespace testing;
 
-const char* const kReasonNames[] = {"none",   "zero corner route", "basis undetermined", "no loop",
-                                    "leaving tie", "repeated basis", "pivot cap", "forbidden shipment"};
+const char* const kReasonNames[] = {"none",        "zero corner route", "basis undetermined", "no loop",
+                                    "leaving tie", "repeated basis",    "pivot cap",          "forbidden shipment"};
 
 // NODRA_ORACLE_SEED picks other problems than the fixed ones.
 std::uint64_t Seed() {

@@ -24,8 +24,8 @@ std::vector<reference::ReferencePivot> PivotsOf(const MethodRun& run) {
 void ExpectSameAsReference(const RandomProblem& random, const std::string& name) {
   TransportDesk desk;
   TypeInto(desk, random);
-  TransportInput in = ReadTransport(desk.reader(), desk.costs.rowCount(), desk.costs.colCount(),
-                                    ObjectiveOf(random.shape.maximise));
+  TransportInput in =
+      ReadTransport(desk.reader(), desk.costs.rowCount(), desk.costs.colCount(), ObjectiveOf(random.shape.maximise));
   ASSERT_EQ(in.status, InputStatus::Ready) << name;
   reference::ReferenceSolution expected = reference::Solve(in.problem);
   TransportTrace trace;
@@ -66,7 +66,8 @@ TEST(FastPivots, LargestFamiliesPivotAsTheStraightforwardMethod) {
   std::mt19937_64 rng(48);
   for (const Family& f : families)
     for (int k = 0; k < 6; ++k) {
-      ExpectSameAsReference(Generate(f.sizedAs(40 + k % 9, 48 - k), rng), std::string(f.name) + " " + std::to_string(k));
+      ExpectSameAsReference(Generate(f.sizedAs(40 + k % 9, 48 - k), rng),
+                            std::string(f.name) + " " + std::to_string(k));
       if (::testing::Test::HasFatalFailure()) return;
     }
 }

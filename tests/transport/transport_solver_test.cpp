@@ -26,8 +26,8 @@ TEST(ExactMethod, GoesOnFromTheStoredBasisWithTheSamePivots) {
     for (int cap = 0; cap < e.pivots; ++cap) {
       TransportDesk desk;
       desk.setProblem("20 30 25", "10 25 20 20", "3 2 7 6 / 7 5 2 3 / 2 5 4 5");
-      TransportInput in = ReadTransport(desk.reader(), desk.costs.rowCount(), desk.costs.colCount(),
-                                        testing::ObjectiveOf(e.maximise));
+      TransportInput in =
+          ReadTransport(desk.reader(), desk.costs.rowCount(), desk.costs.colCount(), testing::ObjectiveOf(e.maximise));
       TransportSolution s = SolveTransport(in.problem, {cap});
       EXPECT_EQ(s.exactReason, ExactReason::PivotCap);
       EXPECT_EQ(s.pivots, cap);
@@ -62,18 +62,19 @@ TEST(StoredReal, RoundsAsAStoreToReal6) {
       fastGot = e.what();
     }
     return expected == got && (!expected.empty() || std::signbit(stored) == std::signbit(rounded)) &&
-           stored == rounded && fastGot == got && (!got.empty() || (fast == rounded && std::signbit(fast) == std::signbit(rounded)));
+           stored == rounded && fastGot == got &&
+           (!got.empty() || (fast == rounded && std::signbit(fast) == std::signbit(rounded)));
   };
   const Extended edges[] = {0,
                             -0.0L,
                             0.1L,
                             -2.5L,
-                            1.0L + 0x1p-40L,          // exactly half of the last kept bit
+                            1.0L + 0x1p-40L,  // exactly half of the last kept bit
                             1.0L + 0x1p-40L + 0x1p-63L,
-                            0x1.fffffffffffp0L,       // carries into the exponent
+                            0x1.fffffffffffp0L,  // carries into the exponent
                             0x1p-128L,
-                            0x1.fffffffffffp-129L,    // below the smallest, rounds to it, stays 0
-                            0x1.ffffffffffp126L,      // rounds up to 2^127: overflow
+                            0x1.fffffffffffp-129L,  // below the smallest, rounds to it, stays 0
+                            0x1.ffffffffffp126L,    // rounds up to 2^127: overflow
                             kReal6Max,
                             1e39L,
                             -1e39L,

@@ -2,11 +2,12 @@
 // examples step by step, properties every document has over random problems
 // (dummies, "x", both objectives, degenerate and large amounts), the exact method's
 // continuation, and the reason an infeasible problem has no plan.
+#include "transport/transport_steps.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "transport/transport_steps.h"
 #include "transport_desk.h"
 #include "transport_instances.h"
 #include "workspace/numbers.h"
@@ -26,8 +27,7 @@ struct Solved {
 };
 
 Solved Solve(TransportDesk& desk, bool maximise) {
-  TransportInput in =
-      ReadTransport(desk.reader(), desk.costs.rowCount(), desk.costs.colCount(), ObjectiveOf(maximise));
+  TransportInput in = ReadTransport(desk.reader(), desk.costs.rowCount(), desk.costs.colCount(), ObjectiveOf(maximise));
   EXPECT_EQ(in.status, InputStatus::Ready);
   for (const CellWrite& w : in.forbiddenMarks) desk.costs.setCell(w.col, w.row, w.text);
   Solved s;
@@ -207,7 +207,8 @@ void ExpectSoundSteps(const Solved& s, const std::string& name) {
     for (int j = 1; j <= n; ++j) {
       if (p.problem.forbidden(i, j)) continue;
       const Extended reduced = ParseNumber(p.costTexts(i, j)).value - pot[std::size_t(i)] - pot[std::size_t(m + j)];
-      const double slack = 1e-9 * (1 + std::fabs(double(pot[std::size_t(i)])) + std::fabs(double(pot[std::size_t(m + j)])));
+      const double slack =
+          1e-9 * (1 + std::fabs(double(pot[std::size_t(i)])) + std::fabs(double(pot[std::size_t(m + j)])));
       if (maximise) {
         ASSERT_LE(double(reduced), slack) << name << " route " << i << "," << j;
       } else {
@@ -280,7 +281,8 @@ TEST(TransportSteps, LargeAndDegenerateFamiliesAtFullSize) {
       bytes += sizeof(MethodRun) + run.start.size() * sizeof(BasicAmount) +
                run.lastPotentials.size() * sizeof(PotentialRecord);
       for (const PivotRecord& p : run.pivots)
-        bytes += sizeof(PivotRecord) + p.potentials.capacity() * sizeof(PotentialRecord) + p.loop.capacity() * sizeof(Route);
+        bytes +=
+            sizeof(PivotRecord) + p.potentials.capacity() * sizeof(PotentialRecord) + p.loop.capacity() * sizeof(Route);
     }
     largestTrace = std::max(largestTrace, bytes);
   }

@@ -1,6 +1,8 @@
 // The transportation window as a student uses it: typing under the cell rules, the
 // size fields and their checks, Calculate into the solution grid and value, New, the
 // grid's double click, ".trp" Save and Open with its Calculate, and the text export.
+#include "transport/transport_window.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,7 +13,6 @@
 #include "support/layout_check.h"
 #include "support/window_fixture.h"
 #include "transport/transport_export.h"
-#include "transport/transport_window.h"
 #include "transport_desk.h"
 #include "workspace/text_report.h"
 #include "workspace/windows1252.h"
@@ -44,7 +45,8 @@ void ForEachCost(const std::string& costs, F f) {
 
 // Types the sizes, the amounts (with label editing on, as they are headings) and the
 // costs keystroke by keystroke; an empty cell is a backspace.
-void TypeProblem(TransportWindow& w, const std::string& supplies, const std::string& demands, const std::string& costs) {
+void TypeProblem(TransportWindow& w, const std::string& supplies, const std::string& demands,
+                 const std::string& costs) {
   const Lines s = Words(supplies), d = Words(demands);
   for (ui::Edit* field : {&w.originCount, &w.destinationCount}) {
     field->enter();
@@ -182,20 +184,20 @@ TEST_F(TransportWindowTest, CalculateShowsTheShipmentsAndTheirValue) {
        "     205", "Orig 3", "Dest 4"},
       {"Maximise", true, kExampleSupplies, kExampleDemands, kExampleCosts, "_ _ 20 _ / 10 20 _ _ / _ 5 _ 20",
        "     435", "Orig 3", "Dest 4"},
-      {"DummyDestinationTakesTheUnsentSupply", false, "30 20", "10 10 10", "1 2 3 / 4 5 6",
-       "10 10 10 _ / _ _ _ 20", "      60", "Orig 2", "Dest 4"},
-      {"DummyOriginSuppliesTheUnmetDemand", false, "10 10", "15 15", "1 2 / 2 1", "10 _ / _ 10 / 5 5",
-       "      20", "Orig 3", "Dest 2"},
+      {"DummyDestinationTakesTheUnsentSupply", false, "30 20", "10 10 10", "1 2 3 / 4 5 6", "10 10 10 _ / _ _ _ 20",
+       "      60", "Orig 2", "Dest 4"},
+      {"DummyOriginSuppliesTheUnmetDemand", false, "10 10", "15 15", "1 2 / 2 1", "10 _ / _ 10 / 5 5", "      20",
+       "Orig 3", "Dest 2"},
       {"ValueWithDecimals", false, "5 5", "5 5", "0.5 1 / 1 0.25", "5 _ / _ 5", "    3.75", "Orig 2", "Dest 2"},
       // The penalty of a forbidden route (largest cost + 100) is cheaper than the
       // two routes of 200 that avoid it; the window still finds the feasible plan.
       {"MinimiseBeyondThePenalty", false, "10 10", "10 10", "x 200 / 200 0", "_ 10 / 10 _", "    4000", "Orig 2",
        "Dest 2"},
-      {"MaximiseAgainstAForbiddenRoute", true, "10 10", "10 10", "x 10 / 10 200", "_ 10 / 10 _", "     200",
-       "Orig 2", "Dest 2"},
+      {"MaximiseAgainstAForbiddenRoute", true, "10 10", "10 10", "x 10 / 10 200", "_ 10 / 10 _", "     200", "Orig 2",
+       "Dest 2"},
       // Amounts beyond the reach of the perturbation in stored reals.
-      {"LargeAmountsEnd", false, "200000 300000", "200000 300000", "1 2 / 3 4", "200000 _ / _ 300000",
-       " 1400000", "Orig 2", "Dest 2"},
+      {"LargeAmountsEnd", false, "200000 300000", "200000 300000", "1 2 / 3 4", "200000 _ / _ 300000", " 1400000",
+       "Orig 2", "Dest 2"},
   };
   for (const Case& c : cases) {
     auto& w = app.createForm<TransportWindow>();
@@ -256,9 +258,8 @@ TEST_F(TransportWindowTest, MovingAnOriginRowCarriesItsSupplyLabelAndCosts) {
   auto& w = app.createForm<TransportWindow>();
   TypeProblem(w, kExampleSupplies, kExampleDemands, kExampleCosts);
   w.costs.moveRow(2, 4);
-  const Lines rows[] = {{"30", "Orig 2", "7", "5", "2", "3"},
-                        {"25", "Orig 3", "2", "5", "4", "5"},
-                        {"20", "Orig 1", "3", "2", "7", "6"}};
+  const Lines rows[] = {
+      {"30", "Orig 2", "7", "5", "2", "3"}, {"25", "Orig 3", "2", "5", "4", "5"}, {"20", "Orig 1", "3", "2", "7", "6"}};
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 6; ++c) EXPECT_EQ(w.costs.cell(c, r + 2), rows[r][c]) << c << "," << r + 2;
   w.calculateButton.click();
@@ -348,11 +349,16 @@ TEST_F(TransportWindowTest, SizesAreCheckedWhenTheFieldsAreLeft) {
     const char* text;  // the field afterwards
     int count;         // RowCount for origins, ColCount for destinations
   } cases[] = {
-      {true, "2", nullptr, "2", 4},          {true, "48", nullptr, "48", 50},
-      {true, "49", kOriginMessage, "4", 6},  {true, "1", kOriginMessage, "4", 6},
-      {true, "0", kOriginMessage, "4", 6},   {true, "abc", nullptr, "abc", 6},
-      {false, "2", nullptr, "2", 4},         {false, "48", nullptr, "48", 50},
-      {false, "49", kDestinationMessage, "4", 6}, {false, "-1", kDestinationMessage, "4", 6},
+      {true, "2", nullptr, "2", 4},
+      {true, "48", nullptr, "48", 50},
+      {true, "49", kOriginMessage, "4", 6},
+      {true, "1", kOriginMessage, "4", 6},
+      {true, "0", kOriginMessage, "4", 6},
+      {true, "abc", nullptr, "abc", 6},
+      {false, "2", nullptr, "2", 4},
+      {false, "48", nullptr, "48", 50},
+      {false, "49", kDestinationMessage, "4", 6},
+      {false, "-1", kDestinationMessage, "4", 6},
       {false, "abc", nullptr, "abc", 6},
   };
   for (const Case& c : cases) {
@@ -423,7 +429,7 @@ TEST_F(TransportWindowTest, SizesStillOutsideTheRangeAreRefusedAtCalculate) {
     desktop.messages.clear();
     w.originCount.setText(c.origins);  // typed, the focus still in the field
     w.destinationCount.setText(c.destinations);
-    w.costs.setCell(2, 2, "");     // a Calculate would mark it forbidden
+    w.costs.setCell(2, 2, "");  // a Calculate would mark it forbidden
     w.calculateButton.click();
     EXPECT_EQ(desktop.messageTexts(), c.messages) << c.origins << " " << c.destinations;
     for (const auto& m : desktop.messages) EXPECT_EQ(m.caption, "Error");
@@ -470,9 +476,9 @@ TEST_F(TransportWindowTest, DoubleClickOnTheGridRestoresTheDefaults) {
   const struct {
     int col, row;
     const char* text;
-  } cells[] = {{1, 0, "Demanda"}, {0, 1, "Oferta"}, {1, 2, "Orig 1"}, {2, 1, "Dest 1"}, {0, 2, "0"},
-               {2, 0, "0"},       {2, 2, "0"},      {3, 2, "0"},      {40, 30, "0"},    {1, 50, "Orig 49"},
-               {50, 1, "Dest 49"}, {50, 50, "0"},   {0, 0, ""},       {1, 1, ""}};
+  } cells[] = {{1, 0, "Demanda"},  {0, 1, "Oferta"}, {1, 2, "Orig 1"}, {2, 1, "Dest 1"}, {0, 2, "0"},
+               {2, 0, "0"},        {2, 2, "0"},      {3, 2, "0"},      {40, 30, "0"},    {1, 50, "Orig 49"},
+               {50, 1, "Dest 49"}, {50, 50, "0"},    {0, 0, ""},       {1, 1, ""}};
   for (const auto& c : cells) EXPECT_EQ(window.costs.cell(c.col, c.row), c.text) << c.col << "," << c.row;
   EXPECT_EQ(window.originCount.text(), "2") << "the sizes stay";
   EXPECT_EQ(window.costs.rowCount(), 4);
@@ -485,9 +491,21 @@ TEST_F(TransportWindowTest, SaveWritesTheFixedRecord) {
     const char* destinations;
     std::string fields;  // bytes 1271..1277
   } cases[] = {
-      {false, "4", "4", std::string("\x01\x01" "4\0\x01" "4\0", 7)},
-      {true, "12", "3", std::string("\x00\x02" "12\x01" "3\0", 7)},
-      {false, "100", "abc", std::string("\x01\x02" "10\x02" "ab", 7)},
+      {false, "4", "4",
+       std::string("\x01\x01"
+                   "4\0\x01"
+                   "4\0",
+                   7)},
+      {true, "12", "3",
+       std::string("\x00\x02"
+                   "12\x01"
+                   "3\0",
+                   7)},
+      {false, "100", "abc",
+       std::string("\x01\x02"
+                   "10\x02"
+                   "ab",
+                   7)},
   };
   for (const Case& c : cases) {
     auto& w = app.createForm<TransportWindow>();
@@ -502,13 +520,31 @@ TEST_F(TransportWindowTest, SaveWritesTheFixedRecord) {
     ASSERT_EQ(bytes.size(), 55899u) << c.origins;
     EXPECT_EQ(bytes.substr(1271, 7), c.fields) << c.origins;
     EXPECT_EQ(bytes.substr(0, 33), "\x20" + EncodeWindows1252("En el problema de Transporte se "));
-    EXPECT_EQ(bytes.substr(3483, 2), "\x01" "7") << "cell (2, 3)";
+    EXPECT_EQ(bytes.substr(3483, 2),
+              "\x01"
+              "7")
+        << "cell (2, 3)";
     EXPECT_EQ(bytes.substr(1278, 1), std::string(1, '\0')) << "the empty corner cell";
-    EXPECT_EQ(bytes.substr(1278 + 1071, 8), "\x07" "Demanda") << "cell (1, 0)";
-    EXPECT_EQ(bytes.substr(1278 + 21, 7), "\x06" "Oferta") << "cell (0, 1)";
-    EXPECT_EQ(bytes.substr(1278 + 1071 + 2 * 21, 7), "\x06" "Orig 1") << "cell (1, 2)";
-    EXPECT_EQ(bytes.substr(1278 + 4 * 1071 + 2 * 21, 21), "\x14" "12345678901234567890") << "cell (4, 2)";
-    EXPECT_EQ(bytes.substr(1278 + 50 * 1071 + 50 * 21, 2), "\x01" "0") << "cell (50, 50)";
+    EXPECT_EQ(bytes.substr(1278 + 1071, 8),
+              "\x07"
+              "Demanda")
+        << "cell (1, 0)";
+    EXPECT_EQ(bytes.substr(1278 + 21, 7),
+              "\x06"
+              "Oferta")
+        << "cell (0, 1)";
+    EXPECT_EQ(bytes.substr(1278 + 1071 + 2 * 21, 7),
+              "\x06"
+              "Orig 1")
+        << "cell (1, 2)";
+    EXPECT_EQ(bytes.substr(1278 + 4 * 1071 + 2 * 21, 21),
+              "\x14"
+              "12345678901234567890")
+        << "cell (4, 2)";
+    EXPECT_EQ(bytes.substr(1278 + 50 * 1071 + 50 * 21, 2),
+              "\x01"
+              "0")
+        << "cell (50, 50)";
   }
   ASSERT_FALSE(desktop.fileDialogs.empty());
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Transporte|*.trp|Todos los archivos|*.*");
@@ -531,17 +567,16 @@ TEST_F(TransportWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
        "_ 20 _ _ / _ _ 20 10 / 10 5 _ 10", "     205", std::nullopt},
       {"Maximise", TrpFile(0, "3", "4"), kExampleSupplies, kExampleDemands, kExampleCosts, false,
        "_ _ 20 _ / 10 20 _ _ / _ 5 _ 20", "     435", std::nullopt},
-      {"AnyNonZeroFlagMinimises", TrpFile(7, "2", "2"), "10 10", "10 10", "1 2 / 2 1", true, "10 _ / _ 10",
-       "      20", std::nullopt},
+      {"AnyNonZeroFlagMinimises", TrpFile(7, "2", "2"), "10 10", "10 10", "1 2 / 2 1", true, "10 _ / _ 10", "      20",
+       std::nullopt},
       // A negative number, which typing cannot enter, is an ordinary cheap route, also
       // when some other route is forbidden.
-      {"NegativeCostIsARoute", TrpFile(1, "2", "2"), "10 10", "10 10", "2 -5 / 0 2", true, "_ 10 / 10 _",
-       "     -50", std::nullopt},
+      {"NegativeCostIsARoute", TrpFile(1, "2", "2"), "10 10", "10 10", "2 -5 / 0 2", true, "_ 10 / 10 _", "     -50",
+       std::nullopt},
       {"NegativeCostBesideAForbiddenRoute", TrpFile(1, "2", "3"), "10 10", "10 5 5", "-5 1 x / 1 1 1", true,
        "10 _ _ / _ 5 5", "     -40", std::nullopt},
       {"MissingAmounts", TrpFile(1, "2", "2"), "10 0", "10 10", "1 2 / 2 1", true, "", "", kMissingAmounts},
-      {"StoredSizeAboveFortyEight", TrpFile(1, "99", "2"), "10 10", "10 10", "1 2 / 2 1", true, "", "",
-       kOriginMessage},
+      {"StoredSizeAboveFortyEight", TrpFile(1, "99", "2"), "10 10", "10 10", "1 2 / 2 1", true, "", "", kOriginMessage},
   };
   for (Case& c : cases) {
     auto& w = app.createForm<TransportWindow>();

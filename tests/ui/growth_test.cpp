@@ -33,12 +33,12 @@ TEST(Growth, StackedGridsShareTheHeightAndTheControlsBesideThemFollow) {
   auto& w = app.createForm<Window>();
   const std::vector<const Control*> growing = {&w.data, &w.solution};
   auto grown = [&](const Control& c) { return Grown(c.bounds(), GrowthOf(c, growing), 200, 100); };
-  EXPECT_EQ(grown(w.data), (Rect{8, 76, 548, 190}));        // the whole width, half the height
-  EXPECT_EQ(grown(w.solution), (Rect{8, 312, 548, 190}));   // below it, the other half
-  EXPECT_EQ(grown(w.caption), (Rect{8, 294, 80, 16}));      // between them: down with the lower one
-  EXPECT_EQ(grown(w.comment), (Rect{564, 30, 260, 220}));   // right of the grids, beside the upper one
-  EXPECT_EQ(grown(w.choice), (Rect{564, 330, 260, 50}));    // beside the lower one
-  EXPECT_EQ(grown(w.fieldLabel), w.fieldLabel.bounds());    // above everything that grows
+  EXPECT_EQ(grown(w.data), (Rect{8, 76, 548, 190}));       // the whole width, half the height
+  EXPECT_EQ(grown(w.solution), (Rect{8, 312, 548, 190}));  // below it, the other half
+  EXPECT_EQ(grown(w.caption), (Rect{8, 294, 80, 16}));     // between them: down with the lower one
+  EXPECT_EQ(grown(w.comment), (Rect{564, 30, 260, 220}));  // right of the grids, beside the upper one
+  EXPECT_EQ(grown(w.choice), (Rect{564, 330, 260, 50}));   // beside the lower one
+  EXPECT_EQ(grown(w.fieldLabel), w.fieldLabel.bounds());   // above everything that grows
   // Side by side, two growing controls share the width.
   const std::vector<const Control*> beside = {&w.data, &w.comment};
   EXPECT_EQ(Grown(w.data.bounds(), GrowthOf(w.data, beside), 200, 100), (Rect{8, 76, 448, 240}));

@@ -26,7 +26,8 @@ class FillTest : public ::testing::Test {
       g->setColCount(5);
       g->setRowCount(6);
       g->options |= goRowMoving;
-      g->cellChanged.connect([this, g](int col, int row) { (g == &filled ? filledChanges : writtenChanges).emplace_back(col, row); });
+      g->cellChanged.connect(
+          [this, g](int col, int row) { (g == &filled ? filledChanges : writtenChanges).emplace_back(col, row); });
     }
   }
 
@@ -73,8 +74,8 @@ TEST_F(FillTest, ReadsWritesAndNotifiesAsTheCellsWrittenOneByOne) {
   EXPECT_EQ(filled.cell(4, 1), "");
 
   both([](StringGrid& g) {
-    g.setCell(2, 3, "");    // an emptied cell of the block stays empty
-    g.setCell(1, 1, "0");   // the same text notifies nothing
+    g.setCell(2, 3, "");   // an emptied cell of the block stays empty
+    g.setCell(1, 1, "0");  // the same text notifies nothing
     g.setCell(3, 1, "7");
     g.setCell(4, 4, "");
   });

@@ -61,14 +61,12 @@ TEST_F(RowMoveTest, TheMovedRowLandsAndTheRowsBetweenShiftTowardsItsPlace) {
     std::vector<int> origins;
   };
   const Case cases[] = {
-      {1, 4, {0, 2, 3, 4, 1, 5}},  // down
-      {4, 1, {0, 4, 1, 2, 3, 5}},  // up
-      {2, 3, {0, 1, 3, 2, 4, 5}},  // neighbours swap, the empty cell moves too
-      {5, 0, {5, 0, 1, 2, 3, 4}},  // a label row moves when asked to
-      {0, 5, {1, 2, 3, 4, 5, 0}},
-      {2, 2, {0, 1, 2, 3, 4, 5}},  // nothing to do
-      {-1, 2, {0, 1, 2, 3, 4, 5}},
-      {2, 6, {0, 1, 2, 3, 4, 5}},  // beyond the row count
+      {1, 4, {0, 2, 3, 4, 1, 5}},                               // down
+      {4, 1, {0, 4, 1, 2, 3, 5}},                               // up
+      {2, 3, {0, 1, 3, 2, 4, 5}},                               // neighbours swap, the empty cell moves too
+      {5, 0, {5, 0, 1, 2, 3, 4}},                               // a label row moves when asked to
+      {0, 5, {1, 2, 3, 4, 5, 0}},  {2, 2, {0, 1, 2, 3, 4, 5}},  // nothing to do
+      {-1, 2, {0, 1, 2, 3, 4, 5}}, {2, 6, {0, 1, 2, 3, 4, 5}},  // beyond the row count
   };
   for (const Case& c : cases) {
     fill();

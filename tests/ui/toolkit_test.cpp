@@ -1,9 +1,10 @@
+#include "ui/toolkit.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "support/fake_desktop.h"
-#include "ui/toolkit.h"
 
 namespace ui {
 namespace {
@@ -117,8 +118,8 @@ TEST_F(ToolkitTest, RunTimeErrorEndsTheOutermostHandlerInTheStandardErrorBox) {
 TEST_F(ToolkitTest, MemoWrapsParagraphsAtWordBoundaries) {
   form.memo.setWrapColumns(20);
   form.memo.setText("uno dos tres cuatro cinco seis\n\nabcdefghijklmnopqrstuvwxyz");
-  EXPECT_EQ(form.memo.lines(), (std::vector<std::string>{"uno dos tres cuatro ", "cinco seis", "",
-                                                          "abcdefghijklmnopqrst", "uvwxyz"}));
+  EXPECT_EQ(form.memo.lines(),
+            (std::vector<std::string>{"uno dos tres cuatro ", "cinco seis", "", "abcdefghijklmnopqrst", "uvwxyz"}));
   EXPECT_EQ(form.memo.line(99), "");
   form.memo.setText(form.memo.text());  // wrapping again changes nothing
   EXPECT_EQ(form.memo.lineCount(), 5u);

@@ -1,8 +1,9 @@
+#include "workspace/windows/problem_grid.h"
+
 #include <gtest/gtest.h>
 
 #include "support/fake_desktop.h"
 #include "ui/toolkit.h"
-#include "workspace/windows/problem_grid.h"
 #include "workspace/size_check.h"
 
 namespace nodra {
@@ -23,8 +24,8 @@ class ProblemGridTest : public ::testing::Test {
 
 TEST_F(ProblemGridTest, NodeLabelsFollowTheSpanishAlphabetThenLetterAndNumber) {
   FillNodeGridDefaults(grid);
-  const std::pair<int, const char*> cases[] = {{1, "A"}, {14, "N"}, {15, "Ñ"}, {16, "O"}, {27, "Z"},
-                                               {28, "A1"}, {42, "Ñ15"}, {50, "V23"}};
+  const std::pair<int, const char*> cases[] = {{1, "A"},  {14, "N"},  {15, "Ñ"},   {16, "O"},
+                                               {27, "Z"}, {28, "A1"}, {42, "Ñ15"}, {50, "V23"}};
   for (auto [k, label] : cases) {
     EXPECT_EQ(grid.cell(0, k), label) << k;
     EXPECT_EQ(grid.cell(k, 0), label) << k;

@@ -7,12 +7,12 @@
 #include "distance/distance_limits.h"
 #include "distance/distance_settings.h"
 #include "flow/flow_settings.h"
+#include "support/fake_desktop.h"
 #include "transport/transport_input.h"
 #include "transport/transport_settings.h"
-#include "support/fake_desktop.h"
 #include "ui/toolkit.h"
-#include "workspace/windows/problem_grid.h"
 #include "workspace/size_check.h"
+#include "workspace/windows/problem_grid.h"
 
 namespace nodra {
 namespace {

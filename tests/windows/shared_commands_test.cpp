@@ -3,7 +3,6 @@
 // refused, an overflowing stored cost, help and close, the comment's double click,
 // label editing, the steps before a Calculate, the file dialogs and the layout.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -16,9 +15,9 @@
 #include "support/window_fixture.h"
 #include "support/window_kinds.h"
 #include "workspace/file_calls.h"
-#include "workspace/windows/problem_grid.h"
 #include "workspace/problem_record.h"
 #include "workspace/steps_document.h"
+#include "workspace/windows/problem_grid.h"
 
 namespace nodra {
 namespace {
@@ -45,7 +44,9 @@ class SharedCommandsTest : public testing::WindowTest<W> {
     return shown;
   }
 
-  std::string file(const std::string& name) const { return this->path(name + "." + this->window.settings().defaultExt); }
+  std::string file(const std::string& name) const {
+    return this->path(name + "." + this->window.settings().defaultExt);
+  }
 
   void save(W& w, const std::string& file) {
     this->desktop.fileAnswers = {file};
@@ -106,7 +107,7 @@ TYPED_TEST(SharedCommandsTest, SavedProblemsOpenInAnotherWindowWithHiddenCellsAn
   const int first = K::kFirstData;
   K::resize(w, "12");
   w.editLabels.setChecked(true);
-  ui::TypeIntoCell(K::grid(w), first + 10, first + 9, "4");  // hidden once the size is 8
+  ui::TypeIntoCell(K::grid(w), first + 10, first + 9, "4");                    // hidden once the size is 8
   ui::TypeIntoCell(K::grid(w), first - 1, first, "123456789012345678901234");  // a label of 24 characters
   w.editLabels.setChecked(false);
   w.commentMemo.setLine(1, "Una línea de más de cuarenta caracteres que se corta");
@@ -169,7 +170,8 @@ TYPED_TEST(SharedCommandsTest, NewAfterACalculationRestoresTheGridEmptiesTheComm
 
   w.newItem.click();
   for (int c = 0; c < kProblemCells; ++c)
-    for (int r = 0; r < kProblemCells; ++r) ASSERT_EQ(K::grid(w).cell(c, r), K::grid(fresh).cell(c, r)) << c << ", " << r;
+    for (int r = 0; r < kProblemCells; ++r)
+      ASSERT_EQ(K::grid(w).cell(c, r), K::grid(fresh).cell(c, r)) << c << ", " << r;
   Lines comment(31, "");
   comment.resize(34, "comentario");
   EXPECT_EQ(w.commentMemo.lines(), comment) << "lines from 31 on stay";
@@ -258,7 +260,9 @@ TYPED_TEST(SharedCommandsTest, CharactersTheFileCannotHoldAreNamedBeforeWritingA
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->comment[0], "Rutas de ?ód? ? Gda?sk");
   EXPECT_EQ(saved->cells[std::size_t(K::kFirstData - 1)][std::size_t(K::kFirstData)], "?");
-  EXPECT_NE(this->ReadAll(report).find("Rutas de ?\xF3" "d? ? Gda?sk"), std::string::npos);
+  EXPECT_NE(this->ReadAll(report).find("Rutas de ?\xF3"
+                                       "d? ? Gda?sk"),
+            std::string::npos);
 }
 
 // The seed corpus of the fuzzer of each kind holds valid files: each opens in its

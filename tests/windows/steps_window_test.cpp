@@ -1,11 +1,12 @@
 // The steps window over a problem window: what it shows before and after a
 // Calculate and once the problem changed, walking the steps, export and print.
+#include "workspace/windows/steps_window.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/support/sample_steps.h"
 #include "tests/support/window_fixture.h"
 #include "workspace/steps_html.h"
-#include "workspace/windows/steps_window.h"
 
 namespace nodra {
 namespace {
@@ -37,8 +38,7 @@ TEST_F(StepsWindowTest, TheRevisionGrowsWithSizesCellsAndLabelsButNotWithTheComm
       {"a cell", [&] { window.dataGrid().setCell(2, 1, "7"); }, [&] { window.dataGrid().setCell(2, 1, ""); }},
       {"a label", [&] { window.dataGrid().setCell(0, 2, "Z"); }, [&] { window.dataGrid().setCell(0, 2, ""); }},
       {"a size", [&] { window.nodeCount.setText("4"); }, [&] { window.nodeCount.setText("3"); }},
-      {"a cell beyond 20 characters",
-       [&] { window.dataGrid().setCell(3, 3, std::string(21, '1') + "2"); },
+      {"a cell beyond 20 characters", [&] { window.dataGrid().setCell(3, 3, std::string(21, '1') + "2"); },
        [&] { window.dataGrid().setCell(3, 3, ""); }},
   };
   for (const Change& c : changes) {
@@ -75,7 +75,8 @@ TEST_F(StepsWindowTest, BeforeACalculateItSaysSoAndItsCalcularShowsTheSteps) {
   EXPECT_EQ(window.calculations, 1);
   EXPECT_FALSE(steps.calculateButton.visible());
   EXPECT_EQ(steps.notice.caption(), "3 pasos del último cálculo.");
-  ASSERT_EQ(steps.stepList.items(), (std::vector<std::string>{"Red inicial", "Iteración 1: A → B", "Iteración 2: A → B"}));
+  ASSERT_EQ(steps.stepList.items(),
+            (std::vector<std::string>{"Red inicial", "Iteración 1: A → B", "Iteración 2: A → B"}));
   EXPECT_EQ(steps.stepList.itemIndex(), 0);
   EXPECT_EQ(steps.stepView.html(), StepScreenHtml(steps.document().step(0)));
 
@@ -95,12 +96,12 @@ TEST_F(StepsWindowTest, ButtonsAndKeysWalkTheStepsAndStopAtTheEnds) {
     int expected;
   };
   const Move moves[] = {
-      {[&] { steps.nextButton.click(); }, 1}, {[&] { steps.pressKey("Right"); }, 2},
-      {[&] { steps.pressKey("PgDown"); }, 3}, {[&] { steps.pressKey("PgDown"); }, 3},
-      {[&] { steps.pressKey("Home"); }, 0},  {[&] { steps.previousButton.click(); }, 0},
-      {[&] { steps.pressKey("End"); }, 3},   {[&] { steps.pressKey("PgUp"); }, 2},
-      {[&] { steps.pressKey("Left"); }, 1},  {[&] { steps.lastButton.click(); }, 3},
-      {[&] { steps.firstButton.click(); }, 0},   {[&] { steps.stepList.setItemIndex(2); }, 2},
+      {[&] { steps.nextButton.click(); }, 1},  {[&] { steps.pressKey("Right"); }, 2},
+      {[&] { steps.pressKey("PgDown"); }, 3},  {[&] { steps.pressKey("PgDown"); }, 3},
+      {[&] { steps.pressKey("Home"); }, 0},    {[&] { steps.previousButton.click(); }, 0},
+      {[&] { steps.pressKey("End"); }, 3},     {[&] { steps.pressKey("PgUp"); }, 2},
+      {[&] { steps.pressKey("Left"); }, 1},    {[&] { steps.lastButton.click(); }, 3},
+      {[&] { steps.firstButton.click(); }, 0}, {[&] { steps.stepList.setItemIndex(2); }, 2},
   };
   for (std::size_t i = 0; i < std::size(moves); ++i) {
     moves[i].act();

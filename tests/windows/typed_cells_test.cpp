@@ -70,8 +70,8 @@ TEST(TypedCells, ACommaIsAPointAndARefusedKeySaysWhy) {
     window->editLabels.setChecked(c.editLabels);
     ui::StringGrid& grid = window->dataGrid();
     ui::TypeIntoCell(grid, c.col, c.row, c.keys);
-    const std::string where = window->caption() + " (" + std::to_string(c.col) + "," + std::to_string(c.row) + ") \"" +
-                              c.keys + "\"";
+    const std::string where =
+        window->caption() + " (" + std::to_string(c.col) + "," + std::to_string(c.row) + ") \"" + c.keys + "\"";
     EXPECT_EQ(grid.cell(c.col, c.row), c.kept) << where;
     EXPECT_EQ(grid.notice(), c.notice) << where;
     if (*c.notice) {

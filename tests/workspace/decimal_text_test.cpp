@@ -21,10 +21,17 @@ TEST(DecimalText, ReadsDigitsAndPowerOfTenAsWritten) {
     const char* digits;
     long exponent;
   } cases[] = {
-      {"7", false, "7", 0},          {"  -2.50E1", true, "250", -1}, {"007.250", false, "7250", -3},
-      {".5", false, "5", -1},        {"5.", false, "5", 0},          {"+0.0012", false, "12", -4},
-      {"1e$A", false, "1", 10},      {"3E-$1f", false, "3", -31},    {"-0.000", false, "0", 0},
-      {".", false, "0", 0},          {"1e999999", false, "1", 100000},
+      {"7", false, "7", 0},
+      {"  -2.50E1", true, "250", -1},
+      {"007.250", false, "7250", -3},
+      {".5", false, "5", -1},
+      {"5.", false, "5", 0},
+      {"+0.0012", false, "12", -4},
+      {"1e$A", false, "1", 10},
+      {"3E-$1f", false, "3", -31},
+      {"-0.000", false, "0", 0},
+      {".", false, "0", 0},
+      {"1e999999", false, "1", 100000},
   };
   for (const auto& c : cases) {
     const std::optional<DecimalText> d = ParseDecimalText(c.text);
@@ -78,7 +85,7 @@ TEST(DecimalText, WritesTheShortestDecimalOfACount) {
     int decimals;
     const char* text;
   } cases[] = {
-      {false, "2375", 3, "2.375"}, {true, "40", 0, "-40"},  {false, "5", 1, "0.5"},  {true, "0", 3, "0"},
+      {false, "2375", 3, "2.375"}, {true, "40", 0, "-40"},    {false, "5", 1, "0.5"},  {true, "0", 3, "0"},
       {false, "2500", 3, "2.5"},   {true, "7", 4, "-0.0007"}, {false, "1000", 3, "1"}, {false, "0", 0, "0"},
   };
   for (const auto& c : cases)

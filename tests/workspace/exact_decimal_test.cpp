@@ -1,3 +1,5 @@
+#include "workspace/math/exact_decimal.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <string>
 #include <utility>
 
-#include "workspace/math/exact_decimal.h"
 #include "workspace/numbers.h"
 
 namespace nodra {
@@ -25,10 +26,14 @@ TEST(ExactDecimal, CapacitiesAreTheDecimalsTyped) {
     const char* typed;
     const char* decimal;
   } cases[] = {
-      {"0.1", "0.1"}, {"2.7", "2.7"}, {"7", "7"}, {"1e30", "1000000000000000000000000000000"},
+      {"0.1", "0.1"},
+      {"2.7", "2.7"},
+      {"7", "7"},
+      {"1e30", "1000000000000000000000000000000"},
       {"3e-39", "0.000000000000000000000000000000000000003"},
       {"1234567890123456", "1234567890123000"},  // beyond Real6 precision: the shortest that stores alike
-      {"-5", "0"}, {"0", "0"},
+      {"-5", "0"},
+      {"0", "0"},
   };
   for (const auto& c : cases) EXPECT_EQ(Typed(c.typed).toString(), c.decimal) << c.typed;
 }
@@ -55,8 +60,8 @@ TEST(ExactDecimal, StoredAsTypedNextToRoundingPoints) {
     int exponent;
     std::frexp(Extended(base), &exponent);
     const ExactDecimal half = ExactDecimal::FromReal6(Real6(std::ldexp(Extended(1), exponent - 41)));
-    for (const ExactDecimal& sum : {ExactDecimal::FromReal6(base) + half,
-                                   ExactDecimal::FromReal6(base) + Typed("1e-30") + Typed("3.7")}) {
+    for (const ExactDecimal& sum :
+         {ExactDecimal::FromReal6(base) + half, ExactDecimal::FromReal6(base) + Typed("1e-30") + Typed("3.7")}) {
       const Real6 typed = ParseNumber(sum.toString()).value;
       ASSERT_EQ(sum.toReal6().bytes(), typed.bytes()) << sum.toString();
     }
@@ -82,7 +87,8 @@ TEST(ExactDecimal, CapacitiesTakeTheFewestDigitsThatStoreAlike) {
   for (int t = 0; t < 40000; ++t) {
     // Typed with 1 to 16 significant digits, as a student or FormatNumber writes them.
     char text[64];
-    std::snprintf(text, sizeof text, "%.*Le", typedDigits(rng) - 1, Extended(mantissa(rng)) * std::pow(10.0L, exponent(rng)));
+    std::snprintf(text, sizeof text, "%.*Le", typedDigits(rng) - 1,
+                  Extended(mantissa(rng)) * std::pow(10.0L, exponent(rng)));
     const Real6 x = ParseNumber(text).value;
     const Extended v = x;
     const std::string decimal = ExactDecimal::FromReal6(x).toString();
@@ -105,7 +111,8 @@ TEST(ExactDecimal, CapacitiesTakeTheFewestDigitsThatStoreAlike) {
 std::string AddedByHand(const std::string& a, const std::string& b) {
   auto split = [](const std::string& x) {
     const std::size_t point = x.find('.');
-    return point == std::string::npos ? std::pair{x, std::string()} : std::pair{x.substr(0, point), x.substr(point + 1)};
+    return point == std::string::npos ? std::pair{x, std::string()}
+                                      : std::pair{x.substr(0, point), x.substr(point + 1)};
   };
   auto [ai, af] = split(a);
   auto [bi, bf] = split(b);
@@ -149,9 +156,7 @@ TEST(ExactDecimal, SumsAndDifferencesCarryAcrossTheWholeWidth) {
 // Every Real6 comes back unchanged, across the whole range, binade edges included.
 TEST(ExactDecimal, EveryReal6RoundTrips) {
   std::mt19937_64 rng(7);
-  auto roundTrips = [](const Real6& x) {
-    return ExactDecimal::FromReal6(x).toReal6().bytes() == x.bytes();
-  };
+  auto roundTrips = [](const Real6& x) { return ExactDecimal::FromReal6(x).toReal6().bytes() == x.bytes(); };
   for (int e = 1; e <= 255; ++e) {
     for (std::uint64_t fraction : {std::uint64_t{0}, std::uint64_t{1}, (std::uint64_t{1} << 39) - 1}) {
       Real6::Bytes b{};

@@ -1,7 +1,7 @@
 #include "workspace/file_io.h"
 
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -184,7 +184,7 @@ TEST_F(SaveFile, ALinkToAFileNotYetMadeIsFollowedAndTheFileCreated) {
   fs::create_directory(path("datos"));
   fs::create_symlink("datos/red.trp", path("absoluto.trp"));  // relative to the link's folder
   fs::create_symlink(path("datos/otra.trp"), path("relativo.trp"));
-  fs::create_symlink("absoluto.trp", path("cadena.trp"));       // a link to a link
+  fs::create_symlink("absoluto.trp", path("cadena.trp"));  // a link to a link
   SaveFileAtomically(path("cadena.trp"), "uno");
   SaveFileAtomically(path("relativo.trp"), "dos");
   EXPECT_TRUE(fs::is_symlink(path("absoluto.trp")));
@@ -270,10 +270,17 @@ TEST_F(SaveFile, AFailureAtAnyPointLeavesTheOldFileWhole) {
     FileCall call;
     int occurrence;
   } points[] = {
-      {false, FileCall::CreateTemporary, 1}, {false, FileCall::Write, 1}, {false, FileCall::Write, 5},
-      {false, FileCall::Fsync, 1},           {false, FileCall::Close, 1}, {false, FileCall::Rename, 1},
-      {true, FileCall::Truncate, 1},         {true, FileCall::Write, 1},  {true, FileCall::Write, 5},
-      {true, FileCall::Fsync, 1},            {true, FileCall::Close, 1},
+      {false, FileCall::CreateTemporary, 1},
+      {false, FileCall::Write, 1},
+      {false, FileCall::Write, 5},
+      {false, FileCall::Fsync, 1},
+      {false, FileCall::Close, 1},
+      {false, FileCall::Rename, 1},
+      {true, FileCall::Truncate, 1},
+      {true, FileCall::Write, 1},
+      {true, FileCall::Write, 5},
+      {true, FileCall::Fsync, 1},
+      {true, FileCall::Close, 1},
   };
   for (const auto& p : points)
     for (int error : {ENOSPC, EIO}) {

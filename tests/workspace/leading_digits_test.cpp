@@ -67,9 +67,11 @@ TEST(LeadingDigits, HalvesAtTheEighteenthDigitGoToTheLibrary) {
   std::mt19937_64 engine(5);
   for (int i = 0; i < 20000; ++i) {
     // 19-digit integers ending in 5, exact in extended, and 18-digit ones plus one half.
-    const auto high = std::uniform_int_distribution<std::uint64_t>(100000000000000000ULL, 922337203685477579ULL)(engine);
+    const auto high =
+        std::uniform_int_distribution<std::uint64_t>(100000000000000000ULL, 922337203685477579ULL)(engine);
     EXPECT_FALSE(DigitsAlike(Extended(high * 10 + 5)));
-    const auto whole = std::uniform_int_distribution<std::uint64_t>(100000000000000000ULL, 144115188075855871ULL)(engine);
+    const auto whole =
+        std::uniform_int_distribution<std::uint64_t>(100000000000000000ULL, 144115188075855871ULL)(engine);
     EXPECT_FALSE(DigitsAlike(Extended(whole) + 0.5L));
   }
 }

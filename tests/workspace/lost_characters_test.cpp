@@ -16,11 +16,8 @@ TEST(LostCharacters, EachCharacterWithoutAByteOnceInOrderOfAppearance) {
     const char* text;
     Texts lost;
   } cases[] = {
-      {"Ñandú, € y ‰: todo cabe", {}},
-      {"Łódź → Ω → ł", {"Ł", "ź", "→", "Ω", "ł"}},  // "ó" has its byte
-      {"un emoji 😀 y otro 😀", {"😀"}},
-      {"byte suelto \xFF aquí", {"\xEF\xBF\xBD"}},
-      {"", {}},
+      {"Ñandú, € y ‰: todo cabe", {}}, {"Łódź → Ω → ł", {"Ł", "ź", "→", "Ω", "ł"}},  // "ó" has its byte
+      {"un emoji 😀 y otro 😀", {"😀"}},  {"byte suelto \xFF aquí", {"\xEF\xBF\xBD"}}, {"", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(CharactersWithoutWindows1252(c.text), c.lost) << c.text;
 }

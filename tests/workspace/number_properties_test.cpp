@@ -97,7 +97,7 @@ ReferenceDigits ReferenceFifteenDigits(Extended x) {
   for (; *p != 'e'; ++p)
     if (*p >= '0' && *p <= '9') mantissa += *p;
   const int exponent10 = std::atoi(p + 1);
-  unsigned long long n = std::stoull(mantissa);  // 18 digits
+  unsigned long long n = std::stoull(mantissa);   // 18 digits
   unsigned long long rounded = (n + 500) / 1000;  // half up on the 16th digit
   int exponent = exponent10 + 1;
   if (rounded == 1000000000000000ULL) {
@@ -119,7 +119,8 @@ bool HasShape(const std::string& text, bool exponentForm) {
   } else {
     if (!digit('1')) return false;
     ++i;
-    if (!exponentForm) while (digit('0')) ++i;
+    if (!exponentForm)
+      while (digit('0')) ++i;
   }
   if (i < text.size() && text[i] == '.') {
     ++i;

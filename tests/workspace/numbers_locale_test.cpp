@@ -23,8 +23,8 @@ class CommaLocale : public ::testing::Test {
   void SetUp() override {
     folder_ = fs::temp_directory_path() / ("nodra-locale-" + std::to_string(::getpid()));
     fs::create_directories(folder_);
-    const std::string command = "localedef -i es_ES -f UTF-8 '" + (folder_ / "es_ES.UTF-8").string() +
-                                "' >/dev/null 2>&1";
+    const std::string command =
+        "localedef -i es_ES -f UTF-8 '" + (folder_ / "es_ES.UTF-8").string() + "' >/dev/null 2>&1";
     (void)std::system(command.c_str());
     if (!fs::exists(folder_ / "es_ES.UTF-8")) GTEST_SKIP() << "no localedef to build es_ES.UTF-8";
     remember("LOCPATH", savedLocPath_);
@@ -49,8 +49,10 @@ class CommaLocale : public ::testing::Test {
     if (const char* value = ::getenv(name)) saved = value;
   }
   static void restore(const char* name, const std::optional<std::string>& saved) {
-    if (saved) ::setenv(name, saved->c_str(), 1);
-    else ::unsetenv(name);
+    if (saved)
+      ::setenv(name, saved->c_str(), 1);
+    else
+      ::unsetenv(name);
   }
 
   fs::path folder_;
@@ -84,8 +86,10 @@ TEST(DecimalSymbolFromLocale, IsAPointInTheCLocale) {
   const std::string previous = saved ? saved : "";
   ::setenv("LC_ALL", "C", 1);
   EXPECT_EQ(DecimalSymbolFromLocale(), ".");
-  if (saved) ::setenv("LC_ALL", previous.c_str(), 1);
-  else ::unsetenv("LC_ALL");
+  if (saved)
+    ::setenv("LC_ALL", previous.c_str(), 1);
+  else
+    ::unsetenv("LC_ALL");
 }
 
 }  // namespace

@@ -41,15 +41,15 @@ TEST(ParseNumber, AcceptsTheSystemSyntaxOnly) {
       {"1e5000", false, 0},
       {"1e4999", false, 0},
       {"1e-4999", false, 0},
-      {"1e4998", false, 0},         // beyond the extended range
-      {"1e-4998", true, 0},         // underflows quietly to zero
+      {"1e4998", false, 0},  // beyond the extended range
+      {"1e-4998", true, 0},  // underflows quietly to zero
       {"1e4932", true, 1e4932L},
-      {"1e99999", false, 0},        // exponent does not fit 16 bits
+      {"1e99999", false, 0},  // exponent does not fit 16 bits
       {"0e4990", true, 0},
       {"123e-4930", true, 123e-4930L},
       {"", false, 0},
       {"   ", false, 0},
-      {"\t5", false, 0},            // only blanks are skipped
+      {"\t5", false, 0},  // only blanks are skipped
       {"1.2.3", false, 0},
       {"12a", false, 0},
       {"- 5", false, 0},
@@ -63,8 +63,10 @@ TEST(ParseNumber, AcceptsTheSystemSyntaxOnly) {
     NumberParse r = ParseNumber(c.text);
     EXPECT_EQ(r.ok, c.ok);
     EXPECT_EQ(r.value, c.value);
-    if (c.ok) EXPECT_EQ(r.errorPosition, 0);
-    else EXPECT_GE(r.errorPosition, 1);
+    if (c.ok)
+      EXPECT_EQ(r.errorPosition, 0);
+    else
+      EXPECT_GE(r.errorPosition, 1);
   }
 }
 
@@ -148,7 +150,7 @@ TEST(FormatNumber, GeneralFormWithFifteenDigits) {
       {3, "3"},
       {1e-300L, "1E-300"},
       {1.25e300L, "1.25E300"},
-      {0.9999999999999995L, "1"},       // the carry adds a digit in front
+      {0.9999999999999995L, "1"},  // the carry adds a digit in front
       {9999999999999995.0L, "1E16"},
       {99999999999999.95L, "100000000000000"},
       {0.1L, "0.1"},
@@ -232,13 +234,13 @@ TEST(FormatFixed, RoundsHalfAwayFromZeroAndAlignsRight) {
       {0.4L, 0, 0, "0"},
       {0.004L, 0, 2, "0.00"},
       {0.005L, 0, 2, "0.01"},
-      {-0.004L, 0, 2, "0.00"},   // no sign on a value shown as zero
+      {-0.004L, 0, 2, "0.00"},  // no sign on a value shown as zero
       {0, 6, 3, " 0.000"},
       {9.999L, 0, 2, "10.00"},
       {123456789.0L, 4, 0, "123456789"},  // never cut
       {0.1L, 0, 18, "0.100000000000000000"},
       {Extended(Real6(0.1L)), 0, 18, "0.100000000000000000"},  // a stored value: its shortest decimal
-      {Extended(Real6(2.675L)), 0, 2, "2.68"},                  // 2.67499999999927 stored, 2.675 typed
+      {Extended(Real6(2.675L)), 0, 2, "2.68"},                 // 2.67499999999927 stored, 2.675 typed
       {Extended(Real6(-2.675L)), 0, 2, "-2.68"},
       {Extended(Real6(1e20L)), 0, 1, "100000000000000000000.0"},
       {1e20L, 0, 1, "100000000000000000000.0"},

@@ -72,7 +72,7 @@ TEST(ResolveOutputPath, FollowsEveryLinkOnTheWayAsTheKernelDoes) {
   ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
   const fs::path root = fs::canonical(pattern);
   fs::create_directories(root / "datos/sub");
-  fs::create_directory_symlink("datos/sub", root / "atajo");        // a link to a folder
+  fs::create_directory_symlink("datos/sub", root / "atajo");          // a link to a folder
   fs::create_symlink("../atajo/../nuevo.txt", root / "datos/rodeo");  // ".." after a link: its target's parent
   fs::create_symlink(root / "datos/rodeo", root / "cadena");          // absolute, to another link
   struct {

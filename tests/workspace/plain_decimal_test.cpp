@@ -74,8 +74,8 @@ class DecimalTexts {
       default: break;
     }
     if (below(4) == 0) text += std::string(std::size_t(below(4)), '0');  // leading zeros
-    const int total = below(3) == 0 ? 15 + below(6) : below(23);    // 15-20 digits a third of the time
-    const int point = below(total + 2) - 1;                           // -1: no point
+    const int total = below(3) == 0 ? 15 + below(6) : below(23);         // 15-20 digits a third of the time
+    const int point = below(total + 2) - 1;                              // -1: no point
     std::string body = significant(total);
     if (below(5) == 0 && total > 2) body.replace(std::size_t(total - 2), 2, "00");  // trailing zeros
     if (point >= 0) body.insert(std::size_t(point), ".");
@@ -108,8 +108,8 @@ class DecimalTexts {
         case 1: return text + std::string(std::size_t(k), '0');
         default: {
           const int shift = below(int(text.size()));
-          return text.substr(0, text.size() - std::size_t(shift)) + "." + text.substr(text.size() - std::size_t(shift)) +
-                 "E" + std::to_string(k + shift);
+          return text.substr(0, text.size() - std::size_t(shift)) + "." +
+                 text.substr(text.size() - std::size_t(shift)) + "E" + std::to_string(k + shift);
         }
       }
     }
@@ -139,21 +139,67 @@ TEST(ParsePlainDecimal, ExactHalvesRoundToEvenAsTheGeneralRoute) {
 
 TEST(ParsePlainDecimal, EdgesOfTheQuickRoute) {
   const std::vector<std::string> cases = {
-      "0", "-0", "+0", "000", "0.", ".0", ".", "-.", "  -0.000", "0e4998", "0e-4998", "0e4999",
-      "9999999999999999999", "10000000000000000000", "18446744073709551615", "18446744073709551616",
-      "9999999999999999999e27", "9999999999999999999e28", "1e27", "1e28", "1e46", "1e-27", "1e-28",
-      "1234567890123456789e-27", "1234567890123456789e-28", "0.1234567890123456789",
-      "0.00000000000000000000000000001", "1000000000000000000000000000000000000000",
-      "123456789012345678900000000000", "1.23456789012345E29", "1.23456789012345E-12",
-      "0.000123456789012345", "99.99", "0.01", "12.50", "1e0", "1e-0", "1E+0004", "5.e1", ".5e-1",
-      "1e", "1e+", "1.5.2", "1..5", "--1", "+-1", "1 ", "\t1", "1e$A", "1e-$a", "1e4998", "1e-4998",
-      "3.4028236692093846346e38", "1.7014118346046923e38", "0.36028797018963968e-17",
+      "0",
+      "-0",
+      "+0",
+      "000",
+      "0.",
+      ".0",
+      ".",
+      "-.",
+      "  -0.000",
+      "0e4998",
+      "0e-4998",
+      "0e4999",
+      "9999999999999999999",
+      "10000000000000000000",
+      "18446744073709551615",
+      "18446744073709551616",
+      "9999999999999999999e27",
+      "9999999999999999999e28",
+      "1e27",
+      "1e28",
+      "1e46",
+      "1e-27",
+      "1e-28",
+      "1234567890123456789e-27",
+      "1234567890123456789e-28",
+      "0.1234567890123456789",
+      "0.00000000000000000000000000001",
+      "1000000000000000000000000000000000000000",
+      "123456789012345678900000000000",
+      "1.23456789012345E29",
+      "1.23456789012345E-12",
+      "0.000123456789012345",
+      "99.99",
+      "0.01",
+      "12.50",
+      "1e0",
+      "1e-0",
+      "1E+0004",
+      "5.e1",
+      ".5e-1",
+      "1e",
+      "1e+",
+      "1.5.2",
+      "1..5",
+      "--1",
+      "+-1",
+      "1 ",
+      "\t1",
+      "1e$A",
+      "1e-$a",
+      "1e4998",
+      "1e-4998",
+      "3.4028236692093846346e38",
+      "1.7014118346046923e38",
+      "0.36028797018963968e-17",
   };
   for (const std::string& text : cases) ReadsAlike(text);
   // These the quick route must decide.
-  for (const char* text : {"0", "-0", ".", "-.", "12.50", "9999999999999999999", "1e27", "1e-27",
-                           "9999999999999999999e27", "1234567890123456789e-27", "1.23456789012345E29",
-                           "123456789012345678900000000000", "0e4998", "  +00012.34000"})
+  for (const char* text :
+       {"0", "-0", ".", "-.", "12.50", "9999999999999999999", "1e27", "1e-27", "9999999999999999999e27",
+        "1234567890123456789e-27", "1.23456789012345E29", "123456789012345678900000000000", "0e4998", "  +00012.34000"})
     EXPECT_TRUE(ParsePlainDecimal(text).has_value()) << text;
   EXPECT_EQ(BitsOf(*ParsePlainDecimal("-0")), BitsOf(-0.0L));
 }

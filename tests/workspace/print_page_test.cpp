@@ -1,8 +1,8 @@
 // The printed page of a problem: the export's lines as paragraphs, each run of
 // TAB-separated lines as one table with its first row and column as headings.
-#include <gtest/gtest.h>
-
 #include "workspace/print_page.h"
+
+#include <gtest/gtest.h>
 
 namespace nodra {
 namespace {

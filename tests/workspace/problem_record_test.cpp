@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "workspace/problem_record.h"
+
+#include <gtest/gtest.h>
 
 namespace nodra {
 namespace {
@@ -30,11 +30,17 @@ TEST(ProblemRecord, FieldsSitAtTheirOffsetsCutToTheirCapacity) {
   r.cells[50][50] = "z";
   std::string b = EncodeProblemRecord(kFlagTwoSizes, r);
   ASSERT_EQ(b.size(), 55899u);
-  EXPECT_EQ(b.substr(0, 6), std::string("\x05\xD1" "and\xFA", 6));
+  EXPECT_EQ(b.substr(0, 6), std::string("\x05\xD1"
+                                        "and\xFA",
+                                        6));
   EXPECT_EQ(b[41 * 30], char(40));
   EXPECT_EQ(b[1271], char(1));  // a flag is 0 or 1
-  EXPECT_EQ(b.substr(1272, 3), "\x02" "10");
-  EXPECT_EQ(b.substr(1275, 2), "\x01" "4");
+  EXPECT_EQ(b.substr(1272, 3),
+            "\x02"
+            "10");
+  EXPECT_EQ(b.substr(1275, 2),
+            "\x01"
+            "4");
   EXPECT_EQ(b[3483], char(20));
   EXPECT_EQ(b.substr(3484, 20), "abcdefghijklmnopqrst");
   EXPECT_EQ(b[1278 + 50 * 1071 + 50 * 21], char(1));

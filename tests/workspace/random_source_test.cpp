@@ -42,9 +42,9 @@ TEST(RandomProblemTexts, NumbersAndSharesAreReadExactly) {
     std::optional<std::int64_t> hundredths;
     std::optional<int> share;
   } cases[] = {
-      {"12.5", 1250, {}},  {"0.25", 25, 2500}, {"1", 100, 10000}, {".5", 50, 5000}, {"3.", 300, {}},
-      {"0.1234", {}, 1234}, {"1.001", {}, {}}, {"", {}, {}},       {"-1", {}, {}},   {"1,5", 150, {}},
-      {"abc", {}, {}},     {"0", 0, 0},        {"1.", 100, 10000},  {"0,5", 50, 5000}, {"1,2.5", {}, {}},
+      {"12.5", 1250, {}},   {"0.25", 25, 2500}, {"1", 100, 10000},  {".5", 50, 5000},  {"3.", 300, {}},
+      {"0.1234", {}, 1234}, {"1.001", {}, {}},  {"", {}, {}},       {"-1", {}, {}},    {"1,5", 150, {}},
+      {"abc", {}, {}},      {"0", 0, 0},        {"1.", 100, 10000}, {"0,5", 50, 5000}, {"1,2.5", {}, {}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseHundredths(c.text), c.hundredths) << c.text;
@@ -81,12 +81,11 @@ TEST(RandomProblemTexts, TheCommentSaysHowToMakeTheProblemAgain) {
   o.seed = 18446744073709551615ull;
   const std::vector<std::string> lines = RandomProblemComment(o);
   // Lines 0, 2, 4, ... end in a blank: the export joins each to the next.
-  EXPECT_EQ(lines, (std::vector<std::string>{"Problema aleatorio: transporte. ", "Se hace otra vez con:",
-                                             "nodra --generar transporte --filas 4 ",
-                                             "--columnas 4 --desde 1 --hasta 99",
-                                             "--decimales 0 --prohibidas 0.2 ",
-                                             "--cantidades 1 100 --totales-iguales",
-                                             "--semilla 18446744073709551615"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"Problema aleatorio: transporte. ",
+                                      "Se hace otra vez con:", "nodra --generar transporte --filas 4 ",
+                                      "--columnas 4 --desde 1 --hasta 99", "--decimales 0 --prohibidas 0.2 ",
+                                      "--cantidades 1 100 --totales-iguales", "--semilla 18446744073709551615"}));
   for (const std::string& line : lines) EXPECT_LE(line.size(), 40u) << line;
 
   // As the export writes the comment: the first pair makes one sentence, and the

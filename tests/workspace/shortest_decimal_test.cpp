@@ -1,12 +1,13 @@
 // The shortest decimal of a stored value, against the C library's reference
 // (shortest_reference.h).
+#include "workspace/math/shortest_decimal.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
 
 #include "workspace/numbers.h"
-#include "workspace/math/shortest_decimal.h"
 #include "workspace/shortest_reference.h"
 
 namespace nodra {

@@ -26,10 +26,10 @@ inline bool StoresAs(unsigned long long digits, int exponent, const Real6& x) {
 }
 
 struct ReferenceDecimal {
-  int digits = 0;            // the fewest significant digits that store alike
+  int digits = 0;                   // the fewest significant digits that store alike
   unsigned long long mantissa = 0;  // the nearest of them: mantissa × 10^exponent
   int exponent = 0;
-  Extended distance = 0;     // from |x|
+  Extended distance = 0;  // from |x|
 };
 
 inline ReferenceDecimal ReferenceShortest(const Real6& x) {

@@ -1,11 +1,11 @@
 // Which steps an export leaves out: nothing when all fits; else the middles of
 // the runs, keeping as many steps at each end as the budget allows; else, in a
 // block of runs that follow one another, the middle of what they keep too.
+#include "workspace/step_folds.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "workspace/step_folds.h"
 
 namespace nodra {
 namespace {

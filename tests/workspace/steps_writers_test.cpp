@@ -8,9 +8,9 @@
 #include <string>
 
 #include "tests/support/sample_steps.h"
+#include "workspace/run_time_error.h"
 #include "workspace/step_roles.h"
 #include "workspace/steps_html.h"
-#include "workspace/run_time_error.h"
 #include "workspace/steps_text.h"
 
 namespace nodra {
@@ -56,7 +56,8 @@ TEST(StepsHtml, OneSelfContainedUtf8PageWithEveryStepInOrderAndItsTextEscaped) {
   EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
   EXPECT_NE(page.find("<title>Flujo máximo</title>"), std::string::npos);
   // Self-contained: nothing is fetched from elsewhere.
-  for (const char* outside : {"src=", "href=", "@import", "url("}) EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+  for (const char* outside : {"src=", "href=", "@import", "url("})
+    EXPECT_EQ(page.find(outside), std::string::npos) << outside;
   const std::size_t first = page.find("<h2>Red inicial</h2>");
   const std::size_t second = page.find("<h2>Iteración 1: A → B</h2>");
   const std::size_t third = page.find("<h2>Iteración 2: A → B</h2>");
@@ -106,7 +107,8 @@ TEST(StepsHtml, OnScreenALargeTableIsAlignedTextWithTheSameMarksASmallOneStaysAT
   for (int r = 0; r < 18; ++r) {
     std::vector<StepCell> row;
     for (int c = 0; c < 18; ++c)
-      row.push_back({r == 0 && c == 1 ? "Á" : std::to_string(r * c), r == 2 && c == 3 ? CellRole::OnPath : CellRole::None});
+      row.push_back(
+          {r == 0 && c == 1 ? "Á" : std::to_string(r * c), r == 2 && c == 3 ? CellRole::OnPath : CellRole::None});
     big.rows.push_back(row);
   }
   Step large{"Paso", {StepBlock::Of(big)}};
@@ -119,8 +121,10 @@ TEST(StepsHtml, OnScreenALargeTableIsAlignedTextWithTheSameMarksASmallOneStaysAT
   const std::string pre = screen.substr(screen.find("<pre>") + 5, screen.find("</pre>") - screen.find("<pre>") - 5);
   std::string plain;
   for (std::size_t i = 0; i < pre.size(); ++i) {
-    if (pre[i] == '<') i = pre.find('>', i);
-    else plain += pre[i];
+    if (pre[i] == '<')
+      i = pre.find('>', i);
+    else
+      plain += pre[i];
   }
   std::size_t width = 0, rows = 0;
   for (std::size_t start = 0, end; (end = plain.find('\n', start)) != std::string::npos; start = end + 1, ++rows) {
@@ -132,7 +136,6 @@ TEST(StepsHtml, OnScreenALargeTableIsAlignedTextWithTheSameMarksASmallOneStaysAT
   EXPECT_EQ(rows, 18u);
   EXPECT_NE(StepHtml(large).find("<table"), std::string::npos) << "the export keeps the table";
 }
-
 
 // CIE L*a*b* of an sRGB colour "#rrggbb" (D65).
 std::array<double, 3> Lab(const std::string& hex) {
@@ -177,8 +180,9 @@ TEST(StepRoles, EachRoleHasAColourAMarkAndWordsOfItsOwn) {
 // Basic, dummy and forbidden cells of one table: three marks in the text, listed
 // once at the top; three colours in HTML, each in the legend under the table.
 TEST(StepsText, DifferentRolesGetDifferentMarksListedOnceAtTheTop) {
-  StepTable table{"Tabla", {{{"5", CellRole::Basic}, {"0", CellRole::Dummy}, {"x", CellRole::Forbidden}},
-                            {{"7", CellRole::Basic}, {"1", CellRole::None}, {"2", CellRole::LoopPlus}}}};
+  StepTable table{"Tabla",
+                  {{{"5", CellRole::Basic}, {"0", CellRole::Dummy}, {"x", CellRole::Forbidden}},
+                   {{"7", CellRole::Basic}, {"1", CellRole::None}, {"2", CellRole::LoopPlus}}}};
   const StepsDocument document("Transporte", {"Paso 1", "Paso 2"}, [table](int k) {
     return Step{k == 0 ? "Paso 1" : "Paso 2", {StepBlock::Of(table)}};
   });

@@ -27,13 +27,13 @@ TEST(Utf8Text, CountsAndCutsWholeCharacters) {
       {"a\U0001F600b", 3, 2, "a\U0001F600"},
       // Invalid bytes count one each and are never split from or merged into others.
       {"a\xFFz", 3, 2, "a\xFF"},
-      {"\xC3", 1, 1, "\xC3"},                  // truncated sequence
-      {"\xC3(", 2, 1, "\xC3"},                 // lead byte without its continuation
-      {"\x80\x80", 2, 1, "\x80"},              // stray continuation bytes
-      {"\xC0\xAF", 2, 1, "\xC0"},              // overlong form
-      {"\xED\xA0\x80", 3, 1, "\xED"},          // surrogate
-      {"\xF4\x90\x80\x80", 4, 1, "\xF4"},      // above U+10FFFF
-      {"\xE2\x82", 2, 2, "\xE2\x82"},          // euro sign cut short
+      {"\xC3", 1, 1, "\xC3"},              // truncated sequence
+      {"\xC3(", 2, 1, "\xC3"},             // lead byte without its continuation
+      {"\x80\x80", 2, 1, "\x80"},          // stray continuation bytes
+      {"\xC0\xAF", 2, 1, "\xC0"},          // overlong form
+      {"\xED\xA0\x80", 3, 1, "\xED"},      // surrogate
+      {"\xF4\x90\x80\x80", 4, 1, "\xF4"},  // above U+10FFFF
+      {"\xE2\x82", 2, 2, "\xE2\x82"},      // euro sign cut short
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("text \"" + c.text + "\"");
@@ -54,8 +54,8 @@ TEST(Utf8Text, BuiltTextsHoldAtMost255Characters) {
 }
 
 TEST(Utf8Text, EncodesAndDecodesCodePoints) {
-  for (char32_t code : {U'\0', U'A', U'\u00F1', U'\u07FF', U'\u0800', U'\u20AC', U'\uFFFF',
-                        U'\U00010000', U'\U0010FFFF'}) {
+  for (char32_t code :
+       {U'\0', U'A', U'\u00F1', U'\u07FF', U'\u0800', U'\u20AC', U'\uFFFF', U'\U00010000', U'\U0010FFFF'}) {
     std::string utf8;
     AppendUtf8(utf8, code);
     Utf8Char c = DecodeUtf8Char(utf8, 0);

@@ -48,10 +48,12 @@ TEST(Windows1252, CharactersWithoutAByteBecomeQuestionMarks) {
       {"日", "?"},
       {"a日b", "a?b"},
       {"\U0001F600", "?"},
-      {"\u0080", "?"},            // a control whose byte holds the euro sign
+      {"\u0080", "?"},  // a control whose byte holds the euro sign
       {"\u0100", "?"},
-      {"a\xFF" "b", "a?b"},       // invalid UTF-8 byte
-      {"\xE2\x82", "??"},         // a sequence cut short
+      {"a\xFF"
+       "b",
+       "a?b"},             // invalid UTF-8 byte
+      {"\xE2\x82", "??"},  // a sequence cut short
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);

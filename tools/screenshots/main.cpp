@@ -19,17 +19,17 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "assignment/assignment_window.h"
 #include "app/startup.h"
+#include "assignment/assignment_window.h"
 #include "distance/distance_window.h"
 #include "flow/flow_window.h"
 #include "transport/transport_window.h"
 #include "ui/application.h"
-#include "ui/string_grid.h"
 #include "ui/qt/help_viewer.h"
 #include "ui/qt/look.h"
 #include "ui/qt/qt_binding.h"
 #include "ui/qt/qt_desktop_services.h"
+#include "ui/string_grid.h"
 #include "workspace/lost_characters.h"
 #include "workspace/random_problem.h"
 #include "workspace/windows/diagram_window.h"
@@ -164,8 +164,8 @@ void PhotographRandomNetworks(ui::Application& app, ui::qt::QtBinding& binding, 
                                                     RandomProblemKind::Distance, 12, 12, 3, 2);
   photographNetwork(tour, QStringLiteral("red_viajante_12"));
 
-  auto& large = RandomProblem<nodra::FlowWindow>(app, &nodra::MainWindow::flowClicked, main, RandomProblemKind::Flow,
-                                                 50, 50, 3);
+  auto& large =
+      RandomProblem<nodra::FlowWindow>(app, &nodra::MainWindow::flowClicked, main, RandomProblemKind::Flow, 50, 50, 3);
   QWidget* largeShown = photographNetwork(large, QStringLiteral("red_flujo_50"));
   largeShown->resize(largeShown->size() + QSize(500, 300));
   camera.save(largeShown, QStringLiteral("red_flujo_50_ampliada"));
@@ -179,8 +179,7 @@ void PhotographRandomNetworks(ui::Application& app, ui::qt::QtBinding& binding, 
   camera.save(wideShown, QStringLiteral("red_transporte_48x48_acercada"));
 }
 
-void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesktopServices& desktop,
-                Camera& camera) {
+void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesktopServices& desktop, Camera& camera) {
   nodra::StartNodra(app);
   auto& main = static_cast<nodra::MainWindow&>(*app.mainForm());
   main.animationTimer.enabled = false;  // the same pictures every time
@@ -322,7 +321,7 @@ void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesk
   auto& tour = static_cast<nodra::DistanceWindow&>(*app.forms().back());
   tour.modelGroup.setItemIndex(2);
   const int links[][3] = {{1, 2, 2}, {1, 3, 9}, {1, 4, 10}, {1, 5, 7}, {2, 3, 6},
-                          {2, 4, 4}, {2, 5, 3}, {3, 4, 8}, {3, 5, 5}, {4, 5, 1}};
+                          {2, 4, 4}, {2, 5, 3}, {3, 4, 8},  {3, 5, 5}, {4, 5, 1}};
   for (const auto& l : links) {
     tour.costs.setCell(l[1], l[0], std::to_string(l[2]));
     tour.costs.setCell(l[0], l[1], std::to_string(l[2]));

@@ -37,9 +37,7 @@ void BandView::follow(int horizontal, int vertical) {
 void BandView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
   const bool labelRows = topLeft.row() < model_->fixedRows();
   const bool labelCols = topLeft.column() < model_->fixedCols();
-  const bool shown = part_ == Part::Top      ? labelRows
-                     : part_ == Part::Left   ? labelCols
-                                             : labelRows && labelCols;
+  const bool shown = part_ == Part::Top ? labelRows : part_ == Part::Left ? labelCols : labelRows && labelCols;
   if (shown) QTableView::dataChanged(topLeft, bottomRight, roles);
 }
 

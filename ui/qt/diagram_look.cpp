@@ -33,20 +33,13 @@ ui::MeasureText DiagramTextMeasure() {
 
 NodeLook LookOf(NodeRole role) {
   switch (role) {
-    case NodeRole::Source:
-      return {QColor(0xc8, 0xf0, 0xc8), QColor(0x2e, 0x7d, 0x32), Qt::SolidLine, 2};
-    case NodeRole::Sink:
-      return {QColor(0xff, 0xd9, 0xcc), QColor(0xbf, 0x36, 0x0c), Qt::SolidLine, 2};
-    case NodeRole::InCut:
-      return {QColor(0xcf, 0xe3, 0xff), QColor(0x1f, 0x4e, 0x8c), Qt::SolidLine, 2};
-    case NodeRole::InTree:
-      return {QColor(0xff, 0xf3, 0xb0), QColor(0x8a, 0x6d, 0x00), Qt::SolidLine, 1.8};
-    case NodeRole::Labelled:
-      return {QColor(0xe6, 0xf7, 0xe6), QColor(0x2e, 0x7d, 0x32), Qt::SolidLine, 1.6};
-    case NodeRole::Dummy:
-      return {QColor(0xee, 0xee, 0xee), QColor(0x75, 0x75, 0x75), Qt::DashLine, 1.4};
-    case NodeRole::Normal:
-      break;
+    case NodeRole::Source: return {QColor(0xc8, 0xf0, 0xc8), QColor(0x2e, 0x7d, 0x32), Qt::SolidLine, 2};
+    case NodeRole::Sink: return {QColor(0xff, 0xd9, 0xcc), QColor(0xbf, 0x36, 0x0c), Qt::SolidLine, 2};
+    case NodeRole::InCut: return {QColor(0xcf, 0xe3, 0xff), QColor(0x1f, 0x4e, 0x8c), Qt::SolidLine, 2};
+    case NodeRole::InTree: return {QColor(0xff, 0xf3, 0xb0), QColor(0x8a, 0x6d, 0x00), Qt::SolidLine, 1.8};
+    case NodeRole::Labelled: return {QColor(0xe6, 0xf7, 0xe6), QColor(0x2e, 0x7d, 0x32), Qt::SolidLine, 1.6};
+    case NodeRole::Dummy: return {QColor(0xee, 0xee, 0xee), QColor(0x75, 0x75, 0x75), Qt::DashLine, 1.4};
+    case NodeRole::Normal: break;
   }
   return {Qt::white, QColor(0x33, 0x33, 0x33)};
 }
@@ -55,32 +48,15 @@ ArcLook LookOf(ArcRole role, double weight, bool forbidden) {
   const double heavy = 1.6 + 3.4 * std::clamp(weight, 0.0, 1.0);
   ArcLook look{QColor(0x55, 0x55, 0x55), 1.2};
   switch (role) {
-    case ArcRole::Faint:
-      look = {QColor(0xc8, 0xc8, 0xc8), 0.8};
-      break;
-    case ArcRole::Solution:
-      look = {QColor(0x1f, 0x4e, 0x8c), heavy};
-      break;
-    case ArcRole::Saturated:
-      look = {QColor(0x6a, 0x1b, 0x9a), heavy};
-      break;
-    case ArcRole::Cut:
-      look = {QColor(0xc6, 0x28, 0x28), std::max(heavy, 2.6), Qt::DashLine};
-      break;
-    case ArcRole::OnPath:
-      look = {QColor(0xef, 0x6c, 0x00), std::max(heavy, 3.0)};
-      break;
-    case ArcRole::LoopPlus:
-      look = {QColor(0x2e, 0x7d, 0x32), 3.0};
-      break;
-    case ArcRole::LoopMinus:
-      look = {QColor(0xc6, 0x28, 0x28), 3.0, Qt::DashLine};
-      break;
-    case ArcRole::Labelling:
-      look = {QColor(0x2e, 0x7d, 0x32), 1.8, Qt::DotLine};
-      break;
-    case ArcRole::Normal:
-      break;
+    case ArcRole::Faint: look = {QColor(0xc8, 0xc8, 0xc8), 0.8}; break;
+    case ArcRole::Solution: look = {QColor(0x1f, 0x4e, 0x8c), heavy}; break;
+    case ArcRole::Saturated: look = {QColor(0x6a, 0x1b, 0x9a), heavy}; break;
+    case ArcRole::Cut: look = {QColor(0xc6, 0x28, 0x28), std::max(heavy, 2.6), Qt::DashLine}; break;
+    case ArcRole::OnPath: look = {QColor(0xef, 0x6c, 0x00), std::max(heavy, 3.0)}; break;
+    case ArcRole::LoopPlus: look = {QColor(0x2e, 0x7d, 0x32), 3.0}; break;
+    case ArcRole::LoopMinus: look = {QColor(0xc6, 0x28, 0x28), 3.0, Qt::DashLine}; break;
+    case ArcRole::Labelling: look = {QColor(0x2e, 0x7d, 0x32), 1.8, Qt::DotLine}; break;
+    case ArcRole::Normal: break;
   }
   if (forbidden) {
     look.colour = QColor(0xb7, 0x1c, 0x1c);

@@ -40,8 +40,7 @@ void DropOwnUndo(QMenu& menu) {
   for (QKeySequence::StandardKey key : {QKeySequence::Undo, QKeySequence::Redo})
     if (QAction* action = StandardAction(menu, key)) menu.removeAction(action);
   // The separator that closed the undo group now opens the menu.
-  while (!menu.actions().isEmpty() && menu.actions().front()->isSeparator())
-    menu.removeAction(menu.actions().front());
+  while (!menu.actions().isEmpty() && menu.actions().front()->isSeparator()) menu.removeAction(menu.actions().front());
 }
 
 void UseMenuWithoutOwnUndo(QLineEdit& field) {

@@ -23,10 +23,9 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "ui/growth.h"
 #include "ui/qt/diagram_export.h"
 #include "ui/qt/diagram_widget.h"
-#include "ui/qt/once_after_event.h"
-#include "ui/growth.h"
 #include "ui/qt/dialog_frame.h"
 #include "ui/qt/editor_menu.h"
 #include "ui/qt/event_hook.h"
@@ -36,9 +35,10 @@
 #include "ui/qt/list_box_widget.h"
 #include "ui/qt/look.h"
 #include "ui/qt/main_frame.h"
+#include "ui/qt/memo_edit.h"
+#include "ui/qt/once_after_event.h"
 #include "ui/qt/panel_widget.h"
 #include "ui/qt/qt_text.h"
-#include "ui/qt/memo_edit.h"
 #include "ui/qt/radio_group_box.h"
 #include "ui/qt/rich_view_widget.h"
 
@@ -145,7 +145,8 @@ FormWindow::FormWindow(Form& form) : form_(form) {
       return false;
     });
     // The others' places follow the growing controls' bounds.
-    for (const Control* control : form.growing) watch(const_cast<Control*>(control)->changed, [this] { relayoutLater(); });
+    for (const Control* control : form.growing)
+      watch(const_cast<Control*>(control)->changed, [this] { relayoutLater(); });
   }
   for (std::size_t i = 1; i < form.tabOrder.size(); ++i) {
     QWidget* before = widgetFor(*form.tabOrder[i - 1]);
@@ -196,8 +197,10 @@ void FormWindow::syncForm() {
     if (auto* main = qobject_cast<QMainWindow*>(window_.data())) {
       const int menuHeight = main->menuWidget() ? main->menuBar()->sizeHint().height() : 0;
       const QSize outer(width, height + menuHeight);
-      if (form_.borderStyle == BorderStyle::Sizeable) main->resize(outer);
-      else main->setFixedSize(outer);
+      if (form_.borderStyle == BorderStyle::Sizeable)
+        main->resize(outer);
+      else
+        main->setFixedSize(outer);
     }
   }
   if (!form_.visible() && window_->isVisible()) window_->hide();
@@ -273,8 +276,7 @@ void FormWindow::buildKeys() {
 }
 
 void FormWindow::buildMenu(QMenuBar& bar) {
-  for (MenuItem* item : form_.menu->items())
-    menuMnemonics_.push_back(QKeySequence::mnemonic(ToQt(item->caption())));
+  for (MenuItem* item : form_.menu->items()) menuMnemonics_.push_back(QKeySequence::mnemonic(ToQt(item->caption())));
   addMenuItems(nullptr, &bar, form_.menu->items());
 }
 
@@ -326,7 +328,7 @@ void FormWindow::releaseMnemonicTakenByMenu(QAbstractButton& button) const {
 }
 
 void FormWindow::dressButton(QAbstractButton& button, const std::string& caption, const std::string& glyph,
-                              int iconSide) const {
+                             int iconSide) const {
   button.setText(ToQt(caption));
   releaseMnemonicTakenByMenu(button);
   button.setIcon(PictureIcon(glyph));
@@ -357,7 +359,8 @@ QRect FormWindow::placeOf(const Control& control, const QWidget& widget) const {
   const auto* label = dynamic_cast<const Label*>(&control);
   if (const auto* text = qobject_cast<const QLabel*>(&widget); label && text) {
     const QSize hint = text->sizeHint();
-    if (!label->wordWrap() && label->alignment() == Alignment::Left) place.setWidth(std::max(place.width(), hint.width()));
+    if (!label->wordWrap() && label->alignment() == Alignment::Left)
+      place.setWidth(std::max(place.width(), hint.width()));
     place.setHeight(std::max(place.height(), label->wordWrap() ? text->heightForWidth(place.width()) : hint.height()));
   }
   // A grid's frame lies around its cells: the cells get the whole designed width
@@ -377,9 +380,7 @@ void FormWindow::relayout() {
     }
 }
 
-void FormWindow::relayoutLater() {
-  OnceAfterEvent(this, &FormWindow::relayoutPending_, &FormWindow::relayout);
-}
+void FormWindow::relayoutLater() { OnceAfterEvent(this, &FormWindow::relayoutPending_, &FormWindow::relayout); }
 
 void FormWindow::watchControl(Control& control, QWidget* widget, std::function<void()> syncKind, bool kindFirst) {
   widget->setObjectName(ToQt(control.name()));

@@ -27,7 +27,7 @@ GraphvizLibrary* Load() {
                      Find(library, "agedge", gv.agedge) && Find(library, "Agdirected", gv.directed) &&
                      Find(library, "Agundirected", gv.undirected);
   if (!found) return nullptr;  // the library stays loaded: it is never unloaded anyway
-  gv.agseterr(AGMAX);  // placement problems are ours to handle, not to print
+  gv.agseterr(AGMAX);          // placement problems are ours to handle, not to print
   gv.context = gv.gvContext();
   return gv.context ? &gv : nullptr;
 }

@@ -60,7 +60,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   painter->restore();
 }
 
-const GridDelegate::HeadingLook& GridDelegate::headingLook(const QFont& cellFont, const QString& text, int width) const {
+const GridDelegate::HeadingLook& GridDelegate::headingLook(const QFont& cellFont, const QString& text,
+                                                           int width) const {
   // A grid shows a few hundred labels at most; a new font measures them anew.
   constexpr qsizetype kMostLooks = 4096;
   if (cellFont != looksFont_ || looks_.size() >= kMostLooks) {

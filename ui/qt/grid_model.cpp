@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "ui/qt/once_after_event.h"
-
 #include "ui/qt/qt_text.h"
 
 namespace ui::qt {
@@ -24,12 +23,9 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-      return ToQt(grid_.cell(index.column(), index.row()));
-    case Qt::ToolTipRole:
-      return grid_.hint().empty() ? QVariant() : QVariant(ToQt(grid_.hint()));
-    default:
-      return {};
+    case Qt::EditRole: return ToQt(grid_.cell(index.column(), index.row()));
+    case Qt::ToolTipRole: return grid_.hint().empty() ? QVariant() : QVariant(ToQt(grid_.hint()));
+    default: return {};
   }
 }
 
@@ -42,7 +38,8 @@ Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
 
 bool StringGridModel::syncLayout() {
   const int rows = grid_.rowCount(), cols = grid_.colCount();
-  const bool reshaped = rows != rows_ || cols != cols_ || fixedRows_ != grid_.fixedRows() || fixedCols_ != grid_.fixedCols();
+  const bool reshaped =
+      rows != rows_ || cols != cols_ || fixedRows_ != grid_.fixedRows() || fixedCols_ != grid_.fixedCols();
   if (rows > rows_) {
     beginInsertRows({}, rows_, rows - 1);
     rows_ = rows;
@@ -81,7 +78,8 @@ void StringGridModel::cellChanged(int col, int row) {
   // A command writes thousands of cells: each costs a few comparisons here.
   if (!pending_.contains(col, row)) pending_ |= QRect(col, row, 1, 1);
   const QPoint cell(col, row);
-  if (pendingCells_.size() <= kSeparateCells && std::find(pendingCells_.begin(), pendingCells_.end(), cell) == pendingCells_.end())
+  if (pendingCells_.size() <= kSeparateCells &&
+      std::find(pendingCells_.begin(), pendingCells_.end(), cell) == pendingCells_.end())
     pendingCells_.push_back(cell);
   OnceAfterEvent(this, &StringGridModel::announcing_, &StringGridModel::announceChanges);
 }

@@ -3,26 +3,26 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
-#include <QMenu>
-#include <QToolTip>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
 
 #include "ui/dispatcher.h"
-#include "ui/qt/once_after_event.h"
 #include "ui/qt/band_view.h"
-#include "ui/qt/grid_delegate.h"
-#include "ui/qt/qt_text.h"
 #include "ui/qt/editor_menu.h"
+#include "ui/qt/grid_delegate.h"
+#include "ui/qt/once_after_event.h"
+#include "ui/qt/qt_text.h"
 
 namespace ui::qt {
 
@@ -93,8 +93,10 @@ void GridView::syncLater(bool& pending) {
 }
 
 void GridView::syncPending() {
-  if (layoutPending_) syncLayout();  // the state with it
-  else if (statePending_) syncState();
+  if (layoutPending_)
+    syncLayout();  // the state with it
+  else if (statePending_)
+    syncState();
 }
 
 void GridView::settleScroll(bool reshaped) {
@@ -296,7 +298,8 @@ bool GridView::pasteClipboard() {
 
 QRect GridView::selectedBlock() const {
   QRect block;
-  for (const QModelIndex& index : selectionModel()->selectedIndexes()) block |= QRect(index.column(), index.row(), 1, 1);
+  for (const QModelIndex& index : selectionModel()->selectedIndexes())
+    block |= QRect(index.column(), index.row(), 1, 1);
   const QModelIndex current = currentIndex();
   if (block.isEmpty() && current.isValid()) block = QRect(current.column(), current.row(), 1, 1);
   return block;
@@ -350,8 +353,16 @@ void GridView::keyPressEvent(QKeyEvent* event) {
   }
   if (editorAway_ && editor_) {
     switch (event->key()) {
-      case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_PageUp:
-      case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End: case Qt::Key_Return: case Qt::Key_Enter:
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+      case Qt::Key_Home:
+      case Qt::Key_End:
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
         // The keys that move between cells start from the current cell again.
         resumeEditing();
         QCoreApplication::sendEvent(editor_, event);
@@ -456,9 +467,7 @@ Qt::Orientation Across(Qt::Orientation orientation) {
   return orientation == Qt::Horizontal ? Qt::Vertical : Qt::Horizontal;
 }
 
-int Along(Qt::Orientation orientation, QPoint point) {
-  return orientation == Qt::Horizontal ? point.x() : point.y();
-}
+int Along(Qt::Orientation orientation, QPoint point) { return orientation == Qt::Horizontal ? point.x() : point.y(); }
 
 }  // namespace
 
@@ -543,15 +552,19 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   if (sizing_) {
     const int size = std::max(1, sizingStart_ + Along(*sizing_, at) - sizingOrigin_);
-    if (*sizing_ == Qt::Horizontal) grid_.setColWidth(sizingIndex_, size);
-    else grid_.setRowHeight(sizingIndex_, size);
+    if (*sizing_ == Qt::Horizontal)
+      grid_.setColWidth(sizingIndex_, size);
+    else
+      grid_.setRowHeight(sizingIndex_, size);
     return;
   }
   if (moving_) {
     // Dragged past the labels or the bottom edge, the rows scroll one at a time.
     QScrollBar* bar = verticalScrollBar();
-    if (at.y() < bandExtent(Qt::Vertical)) bar->setValue(bar->value() - 1);
-    else if (at.y() >= viewport()->height()) bar->setValue(bar->value() + 1);
+    if (at.y() < bandExtent(Qt::Vertical))
+      bar->setValue(bar->value() - 1);
+    else if (at.y() >= viewport()->height())
+      bar->setValue(bar->value() + 1);
     moveTo_ = rowMoveTarget(at);
     showMoveLine();
     return;
@@ -561,9 +574,12 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   if (event->buttons() == Qt::NoButton) {
-    if (lineAt(Qt::Horizontal, at) >= 0) viewport()->setCursor(Qt::SplitHCursor);
-    else if (lineAt(Qt::Vertical, at) >= 0) viewport()->setCursor(Qt::SplitVCursor);
-    else viewport()->unsetCursor();
+    if (lineAt(Qt::Horizontal, at) >= 0)
+      viewport()->setCursor(Qt::SplitHCursor);
+    else if (lineAt(Qt::Vertical, at) >= 0)
+      viewport()->setCursor(Qt::SplitVCursor);
+    else
+      viewport()->unsetCursor();
   }
   QTableView::mouseMoveEvent(event);
 }
@@ -579,7 +595,8 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
     moveLine_->hide();
     viewport()->unsetCursor();
     const int to = rowMoveTarget(event->position().toPoint());
-    if (to != moveFrom_) grid_.moveRow(moveFrom_, to);
+    if (to != moveFrom_)
+      grid_.moveRow(moveFrom_, to);
     else if (const QModelIndex heading = headingAt(event->position().toPoint()); heading.isValid())
       headingPressed(heading);  // a click, not a move
     return;
@@ -590,8 +607,10 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
 void GridView::focusInEvent(QFocusEvent* event) {
   QTableView::focusInEvent(event);
   if (!editor_ || editorAway_) return;
-  if (event->reason() == Qt::BacktabFocusReason) focusNextPrevChild(false);
-  else editor_->setFocus(event->reason());
+  if (event->reason() == Qt::BacktabFocusReason)
+    focusNextPrevChild(false);
+  else
+    editor_->setFocus(event->reason());
 }
 
 void GridView::focusOutEvent(QFocusEvent* event) {

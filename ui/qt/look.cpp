@@ -30,8 +30,7 @@ bool InstallSpanishTranslations(QCoreApplication& app) {
   // not Qt's: they follow only the user's decimal symbol.
   if (QLocale::system().language() != QLocale::Spanish) QLocale::setDefault(QLocale(QLocale::Spanish));
   auto* catalogue = new QTranslator;
-  const bool loaded =
-      catalogue->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  const bool loaded = catalogue->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   if (!loaded) {
     delete catalogue;
     catalogue = nullptr;
@@ -46,8 +45,10 @@ QFont WidgetFont(const Font& font) {
     f.setFamily(ToQt(font.family));
     // A family that is missing (Times New Roman on Linux) falls back to one of
     // the same kind.
-    if (font.family.find("Times") != std::string::npos) f.setStyleHint(QFont::Serif);
-    else if (font.family.find("Courier") != std::string::npos) f.setStyleHint(QFont::Monospace);
+    if (font.family.find("Times") != std::string::npos)
+      f.setStyleHint(QFont::Serif);
+    else if (font.family.find("Courier") != std::string::npos)
+      f.setStyleHint(QFont::Monospace);
   }
   if (font.pointSize > 0) f.setPixelSize((font.pointSize * 96 + 36) / 72);
   f.setBold(font.bold);

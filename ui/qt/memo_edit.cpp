@@ -11,11 +11,11 @@
 #include <QTextCursor>
 #include <utility>
 
-#include "ui/qt/once_after_event.h"
+#include "ui/qt/editor_menu.h"
 #include "ui/qt/event_hook.h"
 #include "ui/qt/look.h"
+#include "ui/qt/once_after_event.h"
 #include "ui/qt/qt_text.h"
-#include "ui/qt/editor_menu.h"
 
 namespace ui::qt {
 

@@ -27,8 +27,8 @@ QFont PaperFont(double points) {
 }  // namespace
 
 void PrintOnPages(const std::string& html, QPagedPaintDevice& device) {
-  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 12),
-                                   QPageLayout::Millimeter));
+  device.setPageLayout(
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 12), QPageLayout::Millimeter));
   QPainter painter(&device);
   if (!painter.isActive()) return;
 

@@ -41,7 +41,8 @@ void QtBinding::adopt(Form& form) {
   shownConnections_.emplace_back(&form, form.shown.connect([this, &form] { ensureWindow(form).show(); }));
   // The window goes once the event that closed it is done with it.
   releasedConnections_.emplace_back(&form, form.released.connect([this, &form] {
-    QMetaObject::invokeMethod(this, [this, &form] { windows_.erase(&form); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, &form] { windows_.erase(&form); }, Qt::QueuedConnection);
   }));
 }
 

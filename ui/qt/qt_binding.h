@@ -18,7 +18,6 @@
 
 #include "ui/application.h"
 
-
 namespace ui::qt {
 
 class FormWindow;

@@ -7,15 +7,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSettings>
-#include <QInputDialog>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QTreeView>
+#include <QInputDialog>
 #include <QMessageBox>
-#include <QSpacerItem>
-#include <functional>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QSpacerItem>
+#include <QTreeView>
+#include <functional>
 
 #include "ui/dispatcher.h"
 #include "ui/qt/file_dialog_columns.h"
@@ -92,8 +92,8 @@ QtDesktopServices::QtDesktopServices() = default;
 void QtDesktopServices::setWindowOfCommand(std::function<QWidget*()> window) { g_windowOfCommand = std::move(window); }
 QtDesktopServices::~QtDesktopServices() = default;
 
-MessageResult QtDesktopServices::messageBox(const std::string& text, const std::string& caption,
-                                            MessageButtons buttons, MessageIcon icon) {
+MessageResult QtDesktopServices::messageBox(const std::string& text, const std::string& caption, MessageButtons buttons,
+                                            MessageIcon icon) {
   QMessageBox box(QtIcon(icon), ToQt(caption), ToQt(text), QtButtons(buttons), DialogParent());
   box.setObjectName(QStringLiteral("NodraMessageBox"));
   box.setTextFormat(Qt::PlainText);
@@ -201,8 +201,8 @@ bool QtDesktopServices::printHtml(const std::string& html, const std::string& ti
   const NodraPrintEntry print = PrintEntry();
   if (!print) {
     // An incomplete installation: said, rather than taken for a cancelled dialog.
-    messageBox("No se puede imprimir: falta el módulo de impresión de Nodra (" NODRA_PRINT_MODULE_FILE ").",
-               "Nodra", MessageButtons::Ok, MessageIcon::Stop);
+    messageBox("No se puede imprimir: falta el módulo de impresión de Nodra (" NODRA_PRINT_MODULE_FILE ").", "Nodra",
+               MessageButtons::Ok, MessageIcon::Stop);
     return false;
   }
   auto layOut = [](QPagedPaintDevice& device, void* document) {

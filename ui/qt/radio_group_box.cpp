@@ -47,7 +47,8 @@ void RadioGroupBox::layoutButtons() {
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     const int column = int(i) / perColumn, row = int(i) % perColumn;
     const int h = std::min(itemHeight, std::max(fontMetrics().height() + 4, 16));
-    buttons_[i]->setGeometry(8 + column * columnWidth, top + row * itemHeight + (itemHeight - h) / 2, columnWidth - 8, h);
+    buttons_[i]->setGeometry(8 + column * columnWidth, top + row * itemHeight + (itemHeight - h) / 2, columnWidth - 8,
+                             h);
   }
 }
 

@@ -1,10 +1,9 @@
 #include "ui/qt/rich_view_widget.h"
 
-#include <algorithm>
-
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 
 #include "ui/qt/qt_text.h"
 

@@ -39,8 +39,10 @@ void CopyCell(const QTextTableCell& from, QTextTableCell to) {
   bool first = true;
   for (QTextFrame::iterator it = from.begin(); !it.atEnd(); ++it) {
     const QTextBlock block = it.currentBlock();
-    if (first) target.setBlockFormat(block.blockFormat());
-    else target.insertBlock(block.blockFormat());
+    if (first)
+      target.setBlockFormat(block.blockFormat());
+    else
+      target.insertBlock(block.blockFormat());
     target.setBlockCharFormat(block.charFormat());
     first = false;
     for (QTextBlock::iterator f = block.begin(); !f.atEnd(); ++f)

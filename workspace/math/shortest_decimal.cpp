@@ -121,8 +121,8 @@ ShortestDecimal ShortestDecimalOf(const Real6& x) {
   const bool eleven = nearest(11, c, t);
   const bool twelve = nearest(12, c12, t12);
   const bool thirteen = nearest(13, c13, t13);
-  int low, high;  // fewest digits that do: in (low, high]
-  bool found;     // c and t hold the decimal of `high` digits
+  int low, high;      // fewest digits that do: in (low, high]
+  bool found;         // c and t hold the decimal of `high` digits
   Extended lowC = 0;  // and lowC, lowT the one of `low` digits, when low > 0
   int lowT = 0;
   if (eleven) {

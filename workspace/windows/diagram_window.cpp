@@ -17,9 +17,7 @@ std::string ShowAllCaption(const ui::NetworkDiagram& diagram) {
 }
 
 DiagramWindow::DiagramWindow(ProblemWindow& problem)
-    : ui::Form("red_" + problem.name()),
-      allArcsItem(viewMenu, "Todos1", "&Mostrar todos"),
-      problem_(problem) {
+    : ui::Form("red_" + problem.name()), allArcsItem(viewMenu, "Todos1", "&Mostrar todos"), problem_(problem) {
   setCaption("Red: " + problem.caption());
   setBounds(0, 0, kWidth, kHeight);
   setClientSize(kWidth - 8, kHeight - 46);

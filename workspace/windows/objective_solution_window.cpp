@@ -17,8 +17,8 @@ ObjectiveSolutionWindow::ObjectiveSolutionWindow(const ProblemWindowSettings& se
   solution.setRowCount(6);
   solution.setDefaultColWidth(58);
   solution.setDefaultRowHeight(20);
-  solution.options = ui::goFixedVertLine | ui::goFixedHorzLine | ui::goVertLine | ui::goHorzLine |
-                     ui::goRangeSelect | ui::goRowSizing | ui::goColSizing;
+  solution.options = ui::goFixedVertLine | ui::goFixedHorzLine | ui::goVertLine | ui::goHorzLine | ui::goRangeSelect |
+                     ui::goRowSizing | ui::goColSizing;
   solution.setBounds(8, solutionTop, 348, solutionHeight);
   growing.push_back(&solution);  // an enlarged window gives it room, as to the data grid
 

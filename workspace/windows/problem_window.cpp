@@ -2,10 +2,10 @@
 
 #include "workspace/file_io.h"
 #include "workspace/lost_characters.h"
-#include "workspace/windows/show_message.h"
-#include "workspace/windows/problem_grid.h"
 #include "workspace/recent_files.h"
 #include "workspace/windows/diagram_window.h"
+#include "workspace/windows/problem_grid.h"
+#include "workspace/windows/show_message.h"
 #include "workspace/windows/steps_window.h"
 
 namespace nodra {
@@ -59,11 +59,16 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings, const std::s
     const char* glyph;
     const char* hint;
   };
-  Tool tools[] = {{newButton, "nuevo", "Nuevo"},      {openButton, "abrir", "Abrir"},
-                  {saveButton, "guardar", "Guardar"},  {exportButton, "exportar", "Exportar texto"},
-                  {calculateButton, "calcular", "Calcular"},    {closeButton, "principal", "Principal"},
-                  {helpButton, "ayuda", "Ayuda"},      {aboutButton, "acerca", "Acerca de..."},
-                  {stepsButton, "pasos", "Pasos de la solución"}, {networkButton, "red", "Red: el problema dibujado"}};
+  Tool tools[] = {{newButton, "nuevo", "Nuevo"},
+                  {openButton, "abrir", "Abrir"},
+                  {saveButton, "guardar", "Guardar"},
+                  {exportButton, "exportar", "Exportar texto"},
+                  {calculateButton, "calcular", "Calcular"},
+                  {closeButton, "principal", "Principal"},
+                  {helpButton, "ayuda", "Ayuda"},
+                  {aboutButton, "acerca", "Acerca de..."},
+                  {stepsButton, "pasos", "Pasos de la solución"},
+                  {networkButton, "red", "Red: el problema dibujado"}};
   int left = 0;
   for (Tool& t : tools) {
     t.button.setBounds(left, 0, kButtonSize, kButtonSize);
@@ -132,7 +137,8 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings, const std::s
 }
 
 void ProblemWindow::commentDoubleClicked() {
-  for (std::size_t i = 0; i < std::size_t(kCommentLines) && i < commentMemo.lineCount(); ++i) commentMemo.setLine(i, "");
+  for (std::size_t i = 0; i < std::size_t(kCommentLines) && i < commentMemo.lineCount(); ++i)
+    commentMemo.setLine(i, "");
   commentMemo.repaint();
 }
 

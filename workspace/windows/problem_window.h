@@ -15,10 +15,8 @@
 #include <vector>
 
 #include "ui/toolkit.h"
-#include "workspace/windows/show_message.h"
 #include "workspace/network_diagram.h"
 #include "workspace/problem_document.h"
-#include "workspace/windows/problem_grid.h"
 #include "workspace/problem_kind.h"
 #include "workspace/problem_record.h"
 #include "workspace/random_problem.h"
@@ -26,19 +24,21 @@
 #include "workspace/steps_document.h"
 #include "workspace/text_report.h"
 #include "workspace/undo_history.h"
+#include "workspace/windows/problem_grid.h"
+#include "workspace/windows/show_message.h"
 
 namespace nodra {
 
 // What makes one problem window differ from another in the parts they share.
 struct ProblemWindowSettings {
-  std::string formName;         // "flujo", "distancia", ...
-  std::string caption;          // "flujo", "Distancia en redes", ...
-  int width = 640;              // outer size in pixels
+  std::string formName;  // "flujo", "distancia", ...
+  std::string caption;   // "flujo", "Distancia en redes", ...
+  int width = 640;       // outer size in pixels
   int height = 480;
   int helpContext = 0;
-  std::string gridName;         // "capacidad" or "costos"
+  std::string gridName;  // "capacidad" or "costos"
   std::string gridHint;
-  int fixedLabels = 1;          // label rows and columns of the grid
+  int fixedLabels = 1;  // label rows and columns of the grid
   bool gridRowMoving = false;
   std::string aboutCaption = "Acerca &de...";
   std::string editLabelsCaption = "Editar rótulos de filas y columnas";
@@ -232,16 +232,16 @@ class ProblemWindow : public ui::Form {
 
  public:
   // Components, in tab order.
-  ui::SpeedButton newButton{this, "SpeedButton2"};  // Nuevo
-  ui::SpeedButton openButton{this, "SpeedButton1"};  // Abrir
-  ui::SpeedButton saveButton{this, "SpeedButton3"};  // Guardar
+  ui::SpeedButton newButton{this, "SpeedButton2"};     // Nuevo
+  ui::SpeedButton openButton{this, "SpeedButton1"};    // Abrir
+  ui::SpeedButton saveButton{this, "SpeedButton3"};    // Guardar
   ui::SpeedButton exportButton{this, "SpeedButton4"};  // Exportar texto
   ui::SpeedButton calculateButton{this, "calcular"};
-  ui::SpeedButton closeButton;                           // back to the main window
-  ui::SpeedButton helpButton{this, "SpeedButton7"};  // Ayuda
+  ui::SpeedButton closeButton;                        // back to the main window
+  ui::SpeedButton helpButton{this, "SpeedButton7"};   // Ayuda
   ui::SpeedButton aboutButton{this, "SpeedButton8"};  // Acerca de...
-  ui::SpeedButton stepsButton{this, "pasos"};                // Pasos de la solución
-  ui::SpeedButton networkButton{this, "red"};                    // Red
+  ui::SpeedButton stepsButton{this, "pasos"};         // Pasos de la solución
+  ui::SpeedButton networkButton{this, "red"};         // Red
 
   ui::MainMenu mainMenu{this, "MainMenu1"};
   ui::MenuItem fileMenu{mainMenu, "Archivo1", "&Archivo"};
@@ -294,8 +294,8 @@ class ProblemWindow : public ui::Form {
   std::vector<GrowableSize> growableSizes_;
   std::vector<ui::RadioGroup*> groups_;
   std::vector<ui::RadioButton*> buttons_;
-  int stepDepth_ = 0;  // > 0 while a step (or a restore, or Calculate) runs
-  const ProblemKind* randomProblems_ = nullptr;  // the kind whose random problems the window offers
+  int stepDepth_ = 0;                                  // > 0 while a step (or a restore, or Calculate) runs
+  const ProblemKind* randomProblems_ = nullptr;        // the kind whose random problems the window offers
   class RandomProblemDialog* randomDialog_ = nullptr;  // created when first asked for
   std::vector<std::unique_ptr<ui::MenuItem>> recent_;  // the places of the recent files
   std::size_t recentFilesWatch_ = 0;

@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "workspace/file_io.h"
-#include "workspace/windows/show_message.h"
-#include "workspace/problem_file_opener.h"
 #include "workspace/print_page.h"
-#include "workspace/windows/problem_window.h"
+#include "workspace/problem_file_opener.h"
 #include "workspace/recent_files.h"
+#include "workspace/windows/problem_window.h"
+#include "workspace/windows/show_message.h"
 
 namespace nodra {
 
@@ -94,8 +94,8 @@ void ProblemWindow::exportPdfClicked() {
   exportPdfDialog.options.folder = LastFolder();
   if (!exportPdfDialog.execute()) return;
   const std::string title = printTitle();
-  const std::string pdf = ui::Application::current().desktop().pdfFromHtml(
-      PrintPageHtml(title, exportReport().text()), title);
+  const std::string pdf =
+      ui::Application::current().desktop().pdfFromHtml(PrintPageHtml(title, exportReport().text()), title);
   if (pdf.empty()) {
     ShowMessage("No se pudo preparar el documento PDF");
     return;

@@ -31,17 +31,23 @@ void ProblemWindow::trackProblemChanges(std::initializer_list<ui::Edit*> sizeFie
   for (ui::Edit* field : sizeFields_) step(field->onChange, "cambio de tamaño", field->name());
   for (ui::RadioGroup* group : groups_) step(group->onClick, "elección de " + group->name());
   for (ui::RadioButton* button : buttons_) step(button->onClick, "elección del objetivo");
-  for (Handler* slot : {&calculateButton.onClick, &calculateItem.onClick}) *slot = [this] { calculateKeepingHistory(); };
+  for (Handler* slot : {&calculateButton.onClick, &calculateItem.onClick})
+    *slot = [this] { calculateKeepingHistory(); };
 
   auto typed = grid_.onSetEditText;
   grid_.onSetEditText = [this, typed](int col, int row, const std::string& value) {
     undoableStep(
-        "escritura en la celda", [&] { if (typed) typed(col, row, value); },
+        "escritura en la celda",
+        [&] {
+          if (typed) typed(col, row, value);
+        },
         "cell " + std::to_string(col) + " " + std::to_string(row));
   };
   auto moved = grid_.onRowMoved;
   grid_.onRowMoved = [this, moved](int from, int to) {
-    undoableStep("movimiento de fila", [&] { if (moved) moved(from, to); });
+    undoableStep("movimiento de fila", [&] {
+      if (moved) moved(from, to);
+    });
   };
 
   undoItem.shortcut = "Ctrl+Z";
@@ -88,8 +94,7 @@ void ProblemWindow::restoreProblemState(const ProblemSnapshot& state) {
   --stepDepth_;
 }
 
-void ProblemWindow::undoableStep(const std::string& action, const std::function<void()>& change,
-                                 std::string mergeKey) {
+void ProblemWindow::undoableStep(const std::string& action, const std::function<void()>& change, std::string mergeKey) {
   if (stepDepth_ > 0 || !document_->tracking()) {  // inside another step, or before tracking starts
     if (change) change();
     return;

@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "workspace/block_paste.h"
-#include "workspace/windows/show_message.h"
 #include "workspace/numbers.h"
 #include "workspace/windows/problem_window.h"
+#include "workspace/windows/show_message.h"
 
 namespace nodra {
 

@@ -1,9 +1,9 @@
 // The problem window's random problems: the dialog, and the window filled with
 // the problem drawn as typing would fill it, as one undo step.
 #include "ui/application.h"
-#include "workspace/windows/show_message.h"
 #include "workspace/windows/problem_window.h"
 #include "workspace/windows/random_problem_dialog.h"
+#include "workspace/windows/show_message.h"
 
 namespace nodra {
 

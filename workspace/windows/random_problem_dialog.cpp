@@ -49,7 +49,7 @@ RandomProblemDialog::RandomProblemDialog() : ui::Form("aleatorio") {
 }
 
 void RandomProblemDialog::open(RandomProblemOptions options, const RandomProblemLimits& limits,
-                                std::function<bool(const RandomProblemOptions&)> accept) {
+                               std::function<bool(const RandomProblemOptions&)> accept) {
   options_ = options;
   limits_ = limits;
   accept_ = std::move(accept);
@@ -66,7 +66,8 @@ void RandomProblemDialog::open(RandomProblemOptions options, const RandomProblem
     default: firstSizeLabel.setCaption("Cantidad de nodos:"); break;
   }
   rangeLabel.setCaption(kind == RandomProblemKind::Flow ? "Capacidades: desde" : "Costos: desde");
-  shareLabel.setCaption(kind == RandomProblemKind::Flow ? "Arcos presentes (de 0 a 1):" : "Casillas prohibidas x (de 0 a 1):");
+  shareLabel.setCaption(kind == RandomProblemKind::Flow ? "Arcos presentes (de 0 a 1):"
+                                                        : "Casillas prohibidas x (de 0 a 1):");
   amountsLabel.setCaption("Ofertas y demandas: desde");
   rowsField.setText(std::to_string(options.rows));
   columnsField.setText(std::to_string(options.cols));
@@ -164,8 +165,10 @@ RandomProblemDialog::Reading RandomProblemDialog::read() const {
   r.refusal = CheckRandomProblemOptions(o, limits_);
   if (r.refusal) return r;
   std::optional<std::uint64_t> seed = ParseSeed(Trimmed(seedField.text()));
-  if (!seed) r.refusal = "La semilla debe ser un número entero de 0 a 18446744073709551615";
-  else o.seed = *seed;
+  if (!seed)
+    r.refusal = "La semilla debe ser un número entero de 0 a 18446744073709551615";
+  else
+    o.seed = *seed;
   return r;
 }
 

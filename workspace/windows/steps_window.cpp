@@ -4,9 +4,9 @@
 #include <cctype>
 
 #include "workspace/file_io.h"
-#include "workspace/windows/show_message.h"
-#include "workspace/windows/problem_window.h"
 #include "workspace/steps_html.h"
+#include "workspace/windows/problem_window.h"
+#include "workspace/windows/show_message.h"
 
 namespace nodra {
 
@@ -22,7 +22,9 @@ bool IsPdfName(const std::string& fileName) {
   return ext == ".pdf";
 }
 
-std::string StepCountText(int n) { return n == 1 ? "1 paso del último cálculo." : std::to_string(n) + " pasos del último cálculo."; }
+std::string StepCountText(int n) {
+  return n == 1 ? "1 paso del último cálculo." : std::to_string(n) + " pasos del último cálculo.";
+}
 
 }  // namespace
 
@@ -75,14 +77,18 @@ StepsWindow::StepsWindow(ProblemWindow& problem) : ui::Form("pasos"), problem_(p
   closeButton.kind = ui::BitBtnKind::Cancel;
   // Enlarged, the step takes the room; the list grows down beside it, the step
   // buttons stay under the list and the others at the right.
-  anchored = {{&calculateButton, ui::kToTheRight},   {&stepList, ui::kTaller},          {&stepView, ui::kWiderAndTaller},
-              {&firstButton, ui::kToTheBottom},   {&previousButton, ui::kToTheBottom},  {&nextButton, ui::kToTheBottom},
-              {&lastButton, ui::kToTheBottom},    {&exportStepsButton, ui::kToTheCorner}, {&printButton, ui::kToTheCorner},
-              {&closeButton, ui::kToTheCorner}};
+  anchored = {{&calculateButton, ui::kToTheRight}, {&stepList, ui::kTaller},
+              {&stepView, ui::kWiderAndTaller},    {&firstButton, ui::kToTheBottom},
+              {&previousButton, ui::kToTheBottom}, {&nextButton, ui::kToTheBottom},
+              {&lastButton, ui::kToTheBottom},     {&exportStepsButton, ui::kToTheCorner},
+              {&printButton, ui::kToTheCorner},    {&closeButton, ui::kToTheCorner}};
 
-  keyCommands = {{"Home", [this] { firstClicked(); }},     {"PgUp", [this] { previousClicked(); }},
-                 {"Left", [this] { previousClicked(); }},    {"PgDown", [this] { nextClicked(); }},
-                 {"Right", [this] { nextClicked(); }},  {"End", [this] { lastClicked(); }},
+  keyCommands = {{"Home", [this] { firstClicked(); }},
+                 {"PgUp", [this] { previousClicked(); }},
+                 {"Left", [this] { previousClicked(); }},
+                 {"PgDown", [this] { nextClicked(); }},
+                 {"Right", [this] { nextClicked(); }},
+                 {"End", [this] { lastClicked(); }},
                  // Ver > Red of the problem window, as F6 there: the diagram follows the step shown.
                  {"F6", [this] { problem_.networkClicked(); }}};
 
@@ -145,8 +151,8 @@ void StepsWindow::showDocument() {
 }
 
 void StepsWindow::showMethods() {
-  const std::vector<StepMethod> methods = problem_.calculatedRevision() ? problem_.stepMethods()
-                                                                        : std::vector<StepMethod>{};
+  const std::vector<StepMethod> methods =
+      problem_.calculatedRevision() ? problem_.stepMethods() : std::vector<StepMethod>{};
   std::vector<std::string> captions;
   for (const StepMethod& m : methods) captions.push_back(m.caption);
   const auto keep = methodList.onChange;
@@ -166,8 +172,8 @@ void StepsWindow::methodListChanged() {
   documentHeld_ = true;
   stepList.setItemIndex(-1);  // another method: its steps from the first
   showDocument();
-  if (!document_.empty()) notice.setCaption(problem_.changedSinceCalculate() ? kChangedNotice
-                                                                             : StepCountText(document_.stepCount()));
+  if (!document_.empty())
+    notice.setCaption(problem_.changedSinceCalculate() ? kChangedNotice : StepCountText(document_.stepCount()));
 }
 
 void StepsWindow::stepListChanged() {
@@ -210,8 +216,7 @@ void StepsWindow::exportStepsClicked() {
 
 void StepsWindow::printClicked() {
   if (document_.empty()) return;
-  ui::Application::current().desktop().printHtml(WriteStepsHtml(document_, StepsPage::Paper),
-                                                 StepsHeading(document_));
+  ui::Application::current().desktop().printHtml(WriteStepsHtml(document_, StepsPage::Paper), StepsHeading(document_));
 }
 
 StepsWindow& ShowStepsWindow(ProblemWindow& problem) {

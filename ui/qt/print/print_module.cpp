@@ -1,14 +1,14 @@
 // The print module: Qt's print dialog and printer (see ui/qt/print_module.h).
+#include "ui/qt/print_module.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QString>
 #include <type_traits>
 
-#include "ui/qt/print_module.h"
-
 extern "C" __attribute__((visibility("default"))) int NodraPrint(const char* title, QWidget* parent,
-                                                                  void (*print)(QPagedPaintDevice&, void*),
-                                                                  void* context) {
+                                                                 void (*print)(QPagedPaintDevice&, void*),
+                                                                 void* context) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QString::fromUtf8(title));
   QPrintDialog dialog(&printer, parent);
