@@ -132,7 +132,8 @@ TEST(AssignmentSteps, ThreeByThreeTakesOneCoveringStep) {
   const Lines prices = Texts(d.step(5));
   EXPECT_EQ(PriceLines(d.step(5)), (Lines{"u[Serv 1] = 2", "u[Serv 2] = 1", "u[Serv 3] = 2", "v[Tarea 1] = 1",
                                           "v[Tarea 2] = -1", "v[Tarea 3] = 0"}));
-  const StepTable& working = *Table(d.step(5), "Precios de trabajo");
+  const Step pricesStep = d.step(5);  // the table below lives in it
+  const StepTable& working = *Table(pricesStep, "Precios de trabajo");
   EXPECT_EQ(Cells(working), "1,1,2/0,1,1/2,0,2/1,0,1/0,-1,-1/0,0,0");
   EXPECT_NE(prices.back().find("u + v ≤ costo"), std::string::npos);
   EXPECT_NE(prices.back().find(", 5, "), std::string::npos) << "the sum of the prices is the total";
