@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -408,6 +409,26 @@ TEST_F(RandomTraits, TheProblemDrawnShowsItsTraitInItsSteps) {
     const std::vector<std::string> comment = f.commentMemo.lines();
     EXPECT_TRUE(std::any_of(comment.begin(), comment.end(),
                             [](const std::string& l) { return l.find("--rasgo retroceso") != std::string::npos; }));
+    f.calculateButton.click();
+    EXPECT_NE(stepsText(f).find(" se devuelve flujo: el arco "), std::string::npos) << stepsText(f);
+
+    o = DefaultRandomProblemOptions(RandomProblemKind::Distance);
+    o.rows = o.cols = 4;  // four nodes seldom have a route of three links (2 seeds in 20)
+    o.seed = seed;
+    o.model = 0;
+    o.trait = RandomTrait::RouteWithIntermediates;
+    auto& d = app.createForm<DistanceWindow>();
+    ASSERT_TRUE(d.fillWithRandomProblem(o));
+    d.setOriginAnswer("1");
+    d.calculateButton.click();
+    // Some route of the report has three links or more: four nodes and three dashes.
+    const std::vector<std::string> report = d.resultMemo.lines();
+    EXPECT_TRUE(std::any_of(report.begin(), report.end(),
+                            [](const std::string& l) {
+                              return l.find("Costo total") != std::string::npos &&
+                                     std::count(l.begin(), l.end(), '-') >= 3;
+                            }))
+        << "seed " << seed;
   }
 }
 

@@ -410,6 +410,25 @@ TEST(TransportSteps, IssueCasesOfRoundOffAndDegeneracy) {
   EXPECT_NE(Keys(last)[0].find("Costo total: 10735.6"), std::string::npos) << Keys(last)[0];
 }
 
+// A route of reduced cost 0 whose cycle passes a basic cell at 0 is no other optimum:
+// entering it moves nothing (--generar transporte --filas 4 --columnas 7 --desde 1
+// --hasta 5 --decimales 2 --cantidades 1 10 --semilla 1052).
+TEST(TransportSteps, AZeroReducedCostWithThetaZeroIsNoOtherOptimum) {
+  TransportDesk desk;
+  desk.setProblem("3 6 10 9", "3 5 9 9 3 8 2",
+                  "3.81 3.94 4.52 1.95 4.26 3.07 2.88 / 2.12 4.83 4.90 4.32 1.91 2.15 1.31 / "
+                  "2.86 3.56 3.39 3.63 4.21 2.16 1.34 / 4.98 3.55 2.88 4.51 4.31 2.88 2.88");
+  const Solved s = Solve(desk, false);
+  const std::string all = AllText(s.document);
+  EXPECT_EQ(all.find("otra distribución óptima"), std::string::npos) << all;
+  EXPECT_NE(all.find("La ruta (Orig 5, Dest 3) tiene costo reducido 0, pero su ciclo pasa por una celda básica con "
+                     "cantidad 0, así que θ = 0: al hacerla entrar cambia solo la base, no la distribución."),
+            std::string::npos)
+      << all;
+  EXPECT_NE(all.find("cambia la base, pero no la distribución ni el total"), std::string::npos) << all;
+  ExpectSoundSteps(s, "seed 1052");
+}
+
 TEST(TransportSteps, AnInfeasibleProblemNamesTheSmallestBlockingSet) {
   const struct {
     const char *supplies, *demands, *costs;
