@@ -37,9 +37,9 @@ StepTable LabelTable(const std::vector<std::string>& names, const DijkstraStep& 
 }
 
 // Floyd's steps after a first one that says why Dijkstra does not apply.
-StepsDocument Refused(std::shared_ptr<const SolvedDistanceProblem> problem,
-                      std::shared_ptr<const DistanceSolution> solution, std::shared_ptr<const FloydTrace> floyd,
-                      std::pair<int, int> negative) {
+StepsDocument Refused(const std::shared_ptr<const SolvedDistanceProblem>& problem,
+                      const std::shared_ptr<const DistanceSolution>& solution,
+                      const std::shared_ptr<const FloydTrace>& floyd, std::pair<int, int> negative) {
   const std::vector<std::string> names = StepNodeNames(problem->labels, problem->matrices.n);
   auto floydSteps = std::make_shared<const StepsDocument>(BuildRouteSteps(problem, solution, floyd));
   std::vector<std::string> titles{"Dijkstra no se aplica"};
@@ -62,9 +62,9 @@ StepsDocument Refused(std::shared_ptr<const SolvedDistanceProblem> problem,
 
 }  // namespace
 
-StepsDocument BuildDijkstraSteps(std::shared_ptr<const SolvedDistanceProblem> problem,
-                                 std::shared_ptr<const DistanceSolution> solution,
-                                 std::shared_ptr<const FloydTrace> floyd) {
+StepsDocument BuildDijkstraSteps(const std::shared_ptr<const SolvedDistanceProblem>& problem,
+                                 const std::shared_ptr<const DistanceSolution>& solution,
+                                 const std::shared_ptr<const FloydTrace>& floyd) {
   auto method = std::make_shared<Dijkstra>(problem->matrices, problem->origin);
   if (!method->applies()) return Refused(problem, solution, floyd, method->negativeLink());
   method->run();

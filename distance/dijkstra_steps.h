@@ -11,8 +11,8 @@
 
 namespace nodra::distance {
 
-StepsDocument BuildDijkstraSteps(std::shared_ptr<const SolvedDistanceProblem> problem,
-                                 std::shared_ptr<const DistanceSolution> solution,
-                                 std::shared_ptr<const FloydTrace> floyd);
+StepsDocument BuildDijkstraSteps(const std::shared_ptr<const SolvedDistanceProblem>& problem,
+                                 const std::shared_ptr<const DistanceSolution>& solution,
+                                 const std::shared_ptr<const FloydTrace>& floyd);
 
 }  // namespace nodra::distance

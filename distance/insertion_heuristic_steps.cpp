@@ -23,8 +23,9 @@ std::string Place(const std::vector<std::string>& names, const std::vector<int>&
 
 }  // namespace
 
-StepsDocument BuildInsertionHeuristicSteps(std::shared_ptr<const SolvedDistanceProblem> problem,
-                                           std::shared_ptr<const DistanceSolution> solution, InsertionRule rule) {
+StepsDocument BuildInsertionHeuristicSteps(const std::shared_ptr<const SolvedDistanceProblem>& problem,
+                                           const std::shared_ptr<const DistanceSolution>& solution,
+                                           InsertionRule rule) {
   const DistanceMatrices& m = problem->matrices;
   auto method = std::make_shared<InsertionHeuristicTour>(m, rule);
   method->run();

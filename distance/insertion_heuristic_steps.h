@@ -12,7 +12,7 @@
 
 namespace nodra::distance {
 
-StepsDocument BuildInsertionHeuristicSteps(std::shared_ptr<const SolvedDistanceProblem> problem,
-                                           std::shared_ptr<const DistanceSolution> solution, InsertionRule rule);
+StepsDocument BuildInsertionHeuristicSteps(const std::shared_ptr<const SolvedDistanceProblem>& problem,
+                                           const std::shared_ptr<const DistanceSolution>& solution, InsertionRule rule);
 
 }  // namespace nodra::distance

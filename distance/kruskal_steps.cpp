@@ -68,8 +68,8 @@ std::set<std::pair<int, int>> WindowLinks(const SpanningTreeResult& tree) {
 
 }  // namespace
 
-StepsDocument BuildKruskalSteps(std::shared_ptr<const SolvedDistanceProblem> problem,
-                                std::shared_ptr<const DistanceSolution> solution) {
+StepsDocument BuildKruskalSteps(const std::shared_ptr<const SolvedDistanceProblem>& problem,
+                                const std::shared_ptr<const DistanceSolution>& solution) {
   auto method = std::make_shared<Kruskal>(problem->matrices);
   method->run();
   const int n = problem->matrices.n;

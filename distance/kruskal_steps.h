@@ -11,7 +11,7 @@
 
 namespace nodra::distance {
 
-StepsDocument BuildKruskalSteps(std::shared_ptr<const SolvedDistanceProblem> problem,
-                                std::shared_ptr<const DistanceSolution> solution);
+StepsDocument BuildKruskalSteps(const std::shared_ptr<const SolvedDistanceProblem>& problem,
+                                const std::shared_ptr<const DistanceSolution>& solution);
 
 }  // namespace nodra::distance

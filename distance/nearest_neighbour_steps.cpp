@@ -22,8 +22,8 @@ std::string CostText(const DistanceMatrices& m, int i, int j) {
 
 }  // namespace
 
-StepsDocument BuildNearestNeighbourSteps(std::shared_ptr<const SolvedDistanceProblem> problem,
-                                         std::shared_ptr<const DistanceSolution> solution) {
+StepsDocument BuildNearestNeighbourSteps(const std::shared_ptr<const SolvedDistanceProblem>& problem,
+                                         const std::shared_ptr<const DistanceSolution>& solution) {
   const DistanceMatrices& m = problem->matrices;
   const int n = m.n;
   auto method = std::make_shared<NearestNeighbourTour>(m);

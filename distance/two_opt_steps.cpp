@@ -24,8 +24,8 @@ std::string ExchangeLine(int k, const std::vector<std::string>& nm, const TwoOpt
 
 }  // namespace
 
-StepsDocument BuildTwoOptSteps(std::shared_ptr<const SolvedDistanceProblem> problem,
-                               std::shared_ptr<const DistanceSolution> solution) {
+StepsDocument BuildTwoOptSteps(const std::shared_ptr<const SolvedDistanceProblem>& problem,
+                               const std::shared_ptr<const DistanceSolution>& solution) {
   auto method = std::make_shared<TwoOptTour>(problem->matrices, solution->tour.tourNodes);
   method->run();
   auto tour = std::make_shared<const TourResult>(TourResultOf(problem->matrices, method->tourNodes()));

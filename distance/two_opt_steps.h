@@ -9,7 +9,7 @@
 
 namespace nodra::distance {
 
-StepsDocument BuildTwoOptSteps(std::shared_ptr<const SolvedDistanceProblem> problem,
-                               std::shared_ptr<const DistanceSolution> solution);
+StepsDocument BuildTwoOptSteps(const std::shared_ptr<const SolvedDistanceProblem>& problem,
+                               const std::shared_ptr<const DistanceSolution>& solution);
 
 }  // namespace nodra::distance

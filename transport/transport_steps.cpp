@@ -249,6 +249,7 @@ std::vector<Route> LoopThrough(const Matrix<std::uint8_t>& basic, int m, int n, 
 
 std::string CellList(const SolvedTransportProblem& p, const std::vector<Route>& routes) {
   std::vector<std::string> names;
+  names.reserve(routes.size());
   for (Route r : routes) names.push_back(Cell(p, r));
   return JoinNames(names);
 }
@@ -831,9 +832,9 @@ StepsRuns RunsForSteps(const TransportProblem& problem, const TransportTrace& wi
   return runs;
 }
 
-StepsDocument BuildTransportSteps(std::shared_ptr<const SolvedTransportProblem> problem,
+StepsDocument BuildTransportSteps(const std::shared_ptr<const SolvedTransportProblem>& problem,
                                   std::shared_ptr<const TransportSolution> solution,
-                                  std::shared_ptr<const TransportTrace> trace) {
+                                  const std::shared_ptr<const TransportTrace>& trace) {
   auto runs = std::make_shared<StepsRuns>(RunsForSteps(problem->problem, *trace));
   const std::vector<StepPlace> places = PlacesOf(runs->trace);
   const std::vector<std::string> titles = TitlesOf(places, solution->status, runs->decimal);

@@ -87,9 +87,9 @@ struct StepsRuns {
 };
 StepsRuns RunsForSteps(const TransportProblem& problem, const TransportTrace& window);
 
-StepsDocument BuildTransportSteps(std::shared_ptr<const SolvedTransportProblem> problem,
+StepsDocument BuildTransportSteps(const std::shared_ptr<const SolvedTransportProblem>& problem,
                                   std::shared_ptr<const TransportSolution> solution,
-                                  std::shared_ptr<const TransportTrace> trace);
+                                  const std::shared_ptr<const TransportTrace>& trace);
 inline StepsDocument BuildTransportSteps(const SolvedTransportProblem& problem, const TransportSolution& solution,
                                          TransportTrace trace) {
   return BuildTransportSteps(std::make_shared<SolvedTransportProblem>(problem),
