@@ -249,6 +249,7 @@ std::vector<Route> LoopThrough(const Matrix<std::uint8_t>& basic, int m, int n, 
 
 std::string CellList(const SolvedTransportProblem& p, const std::vector<Route>& routes) {
   std::vector<std::string> names;
+  names.reserve(routes.size());
   for (Route r : routes) names.push_back(Cell(p, r));
   return JoinNames(names);
 }

@@ -154,6 +154,7 @@ void StepsWindow::showMethods() {
   const std::vector<StepMethod> methods =
       problem_.calculatedRevision() ? problem_.stepMethods() : std::vector<StepMethod>{};
   std::vector<std::string> captions;
+  captions.reserve(methods.size());
   for (const StepMethod& m : methods) captions.push_back(m.caption);
   const auto keep = methodList.onChange;
   methodList.onChange = nullptr;  // the document shown is already the chosen method's
