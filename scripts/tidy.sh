@@ -34,9 +34,13 @@ PY
 echo "tidy: $("$CLANG_TIDY" --version | grep -m1 -o 'version [0-9.]*') sobre ${#sources[@]} archivos"
 # -Wno-error: a build configured with NODRA_WERROR must not turn clang's own
 # warnings (outside .clang-tidy's checks) into errors here.
+# Our headers are the layer folders' under the source root (never a build folder's).
+HEADER_FILTER="^$(printf '%s' "$NODRA_ROOT" | sed 's/[][\.*^$+?(){}|]/\\&/g')/(app|assignment|distance|flow|transport|workspace|ui)/"
+export HEADER_FILTER
 status=0
 printf '%s\0' "${sources[@]}" | xargs -0 -r -n 1 -P "${NODRA_JOBS:-$(nproc)}" sh -c '
-  out=$("$CLANG_TIDY" -p "$BUILD_DIR" --quiet --extra-arg=-Wno-error "$1" 2>&1) && exit 0
+  out=$("$CLANG_TIDY" -p "$BUILD_DIR" --quiet --header-filter="$HEADER_FILTER" --extra-arg=-Wno-error "$1" 2>&1) &&
+    exit 0
   printf "%s\n" "$out" | grep -Ev "^[0-9]+ (warning|error)s? (generated|treated as errors?)\.?$|^Error while processing "
   exit 1' sh || status=$?
 if [ "$status" -ne 0 ]; then
