@@ -5,6 +5,7 @@
 
 #include "workspace/file_io.h"
 #include "workspace/numbers.h"
+#include "workspace/practice.h"
 
 namespace nodra {
 
@@ -177,6 +178,8 @@ bool ProblemDocument::changedSinceCalculate() const {
 }
 
 CalculateRun ProblemDocument::calculate(const CalculateAnswers&) { return {}; }
+
+std::unique_ptr<PracticeEngine> ProblemDocument::practice() const { return nullptr; }
 
 StepsDocument ProblemDocument::stepsDocument() const {
   return StepsDocument::Message(kind_.caption, "Los pasos de este problema todavía no están disponibles");

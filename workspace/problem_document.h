@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@
 #include "workspace/undo_history.h"
 
 namespace nodra {
+
+class PracticeEngine;
 
 // A message a Calculate shows, in a message box with this caption.
 struct ShownMessage {
@@ -163,6 +166,10 @@ class ProblemDocument {
     const std::vector<StepMethod> methods = stepMethods();
     return methods.empty() ? "" : methods[std::size_t(MethodIndex(methods, stepMethod_))].name;
   }
+  // The questions of the steps of the last Calculate by the chosen method, for the
+  // student to answer one by one (workspace/practice.h); null when there is nothing
+  // to practise (no Calculate yet, a refusal, the problem changed since).
+  virtual std::unique_ptr<PracticeEngine> practice() const;
 
  protected:
   // The kind's fields of its record, in the layout's order, from the problem.
