@@ -125,19 +125,22 @@ TYPED_TEST(ReplaceChangedProblemTest, EachCommandThatReplacesTheProblemAsksAndEa
       EXPECT_EQ(this->desktop.messages[0].text, "¿Guardar los cambios del " + std::string(K::row().problemName) + "?")
           << name;
       EXPECT_EQ(this->desktop.messages[0].buttons, ui::MessageButtons::SaveDiscardCancel) << name;
-      if (a.replaces)
-        EXPECT_NE(*w.problemState(), before) << name;
-      else
-        EXPECT_EQ(*w.problemState(), before) << name;
+      EXPECT_EQ(*w.problemState() == before, !a.replaces) << name;
       const bool opens = std::string(command.name) == "Abrir" || std::string(command.name) == "reciente";
-      if (!a.replaces || opens) EXPECT_EQ(w.problemChanged(), !a.replaces) << name;
+      if (!a.replaces || opens) {
+        EXPECT_EQ(w.problemChanged(), !a.replaces) << name;
+      }
       EXPECT_EQ(std::filesystem::exists(saved), a.saves) << name;
-      if (a.saves) EXPECT_EQ(this->commentSaved(saved), "Cambiado") << name;
+      if (a.saves) {
+        EXPECT_EQ(this->commentSaved(saved), "Cambiado") << name;
+      }
       // Abrir shows its own dialog only once the problem may go.
       const bool openDialog = std::string(command.name) == "Abrir" && a.replaces;
       const std::size_t dialogs = (a.answer == MessageResult::Save ? 1u : 0u) + (openDialog ? 1u : 0u);
       ASSERT_EQ(this->desktop.fileDialogs.size(), dialogs) << name;
-      if (a.answer == MessageResult::Save) EXPECT_TRUE(this->desktop.fileDialogs[0].save) << name;
+      if (a.answer == MessageResult::Save) {
+        EXPECT_TRUE(this->desktop.fileDialogs[0].save) << name;
+      }
       if (a.saveDialog == unwritable) {
         ASSERT_EQ(this->desktop.messages.size(), 2u) << name;
         EXPECT_EQ(this->desktop.messages[1].icon, ui::MessageIcon::Stop) << name;
@@ -256,7 +259,9 @@ TYPED_TEST(ReplaceChangedProblemTest, GuardarWritesToTheProblemsFileAndGuardarCo
       EXPECT_EQ(this->desktop.fileDialogs[0].options.fileName, s.startsAt) << s.name;
       EXPECT_EQ(this->desktop.fileDialogs[0].options.filter, w.settings().saveFilter) << s.name;
     }
-    if (!s.writes.empty()) EXPECT_EQ(this->commentSaved(s.writes), comment) << s.name;
+    if (!s.writes.empty()) {
+      EXPECT_EQ(this->commentSaved(s.writes), comment) << s.name;
+    }
     EXPECT_EQ(w.problemChanged(), s.writes.empty()) << s.name;
   }
   EXPECT_TRUE(this->desktop.messages.empty()) << this->desktop.messageTexts()[0];
