@@ -3,14 +3,15 @@
 // it was before the step (a shared, immutable snapshot) and the name of the
 // action, which the Edición menu shows ("Deshacer escritura en la celda").
 // A step that opened another file also keeps the file the problem belonged to,
-// which comes back with it. Keystrokes into one cell or field make one step: a step recorded with the same
-// merge key as the step before it adds nothing. At most `depth` steps are kept,
-// and at most about `budget` bytes of snapshots (a grid of long texts is large),
-// the oldest dropped first; an empty history holds nothing.
+// which comes back with it. Keystrokes into one cell or field make one step: a
+// step recorded with the same merge key as the step before it adds nothing. At
+// most `depth` steps are kept, and at most about `budget` bytes of snapshots (a
+// grid of long texts is large), the oldest dropped first; an empty history holds
+// nothing.
 //
 //   UndoHistory history;
 //   history.record("comentario", before, "comment");
-//   State back = history.undo(current);   // restore *back; redo(...) gives current again
+//   State back = history.undo(current).state;   // restore *back; redo(...) gives current again
 #include <cstddef>
 #include <deque>
 #include <memory>

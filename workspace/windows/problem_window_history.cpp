@@ -149,7 +149,7 @@ void ProblemWindow::redoClicked() {
   if (!document_->canRedo()) return;
   const UndoHistory::Turn again = document_->redo(problemState());
   restoreProblemState(*again.state);
-  if (again.calculated) clearResults();  // of the problem taken back
+  if (again.calculated) clearResults();  // of the problem the step replaces
   document_->settle(problemState());
   refreshEditMenu();
   problemEdited.emit();
