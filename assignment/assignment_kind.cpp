@@ -15,6 +15,7 @@ const ProblemKind& AssignmentKind() {
       .extension = "asg",
       .title = "asignación",
       .caption = "El problema de Asignación",
+      .problemName = "problema de asignación",
       .record = &assignment::kAssignmentRecord,
       .helpContext = 100,
       .calculatesOnOpen = true,

@@ -15,6 +15,7 @@ const ProblemKind& DistanceKind() {
       .extension = "dis",
       .title = "distancia en redes",
       .caption = "Distancia en redes",
+      .problemName = "problema de distancia en redes",
       .record = &distance::kDistanceRecord,
       .helpContext = 300,
       .calculatesOnOpen = false,

@@ -15,6 +15,7 @@ const ProblemKind& FlowKind() {
       .extension = "flu",
       .title = "flujo máximo",
       .caption = "flujo",
+      .problemName = "problema de flujo máximo",
       .record = &flow::kFlowRecord,
       .helpContext = 400,
       .calculatesOnOpen = false,

@@ -15,6 +15,7 @@ const ProblemKind& TransportKind() {
       .extension = "trp",
       .title = "transporte",
       .caption = "El problema de transporte",
+      .problemName = "problema de transporte",
       .record = &transport::kTransportRecord,
       .helpContext = 200,
       .calculatesOnOpen = true,

@@ -137,11 +137,36 @@ void ProblemDocument::startTracking(State current) {
   stored_ = current_;
 }
 
+void ProblemDocument::stepBegan() {
+  stepFile_ = {fileName_, stored_};
+  stepCalculations_ = calculationCount_;
+}
+
 bool ProblemDocument::stepEnded(const std::string& action, State after, std::string mergeKey) {
   if (*after == *current_) return false;
-  history_.record(action, current_, std::move(mergeKey));
+  std::optional<UndoHistory::StoredFile> fileBefore;
+  if (fileName_ != stepFile_.name || stored_ != stepFile_.stored) fileBefore = stepFile_;
+  history_.record(action, current_, std::move(mergeKey), std::move(fileBefore), calculationCount_ != stepCalculations_);
   current_ = std::move(after);
   return true;
+}
+
+UndoHistory::Turn ProblemDocument::undo(State now) {
+  UndoHistory::Turn turn = history_.undo(std::move(now), {fileName_, stored_});
+  if (turn.file) {
+    fileName_ = turn.file->name;
+    stored_ = turn.file->stored;
+  }
+  return turn;
+}
+
+UndoHistory::Turn ProblemDocument::redo(State now) {
+  UndoHistory::Turn turn = history_.redo(std::move(now), {fileName_, stored_});
+  if (turn.file) {
+    fileName_ = turn.file->name;
+    stored_ = turn.file->stored;
+  }
+  return turn;
 }
 
 void ProblemDocument::calculateEnded(State after, bool unchanged) {

@@ -112,6 +112,9 @@ class ProblemDocument {
   // step; tracking starts with the problem as the window shows it first.
   void startTracking(State current);
   bool tracking() const { return bool(current_); }
+  // A step begins: the file and the Calculates so far are noted, so that the step
+  // records whether it changed them.
+  void stepBegan();
   // A step named `action` ended with the problem `after`; false (nothing recorded)
   // when it changed nothing.
   bool stepEnded(const std::string& action, State after, std::string mergeKey);
@@ -123,9 +126,10 @@ class ProblemDocument {
   const std::string& undoAction() const { return history_.undoAction(); }
   const std::string& redoAction() const { return history_.redoAction(); }
   // The state to bring back; `now` is kept for the way back. Then settle() with the
-  // problem shown once it is back.
-  State undo(State now) { return history_.undo(std::move(now)); }
-  State redo(State now) { return history_.redo(std::move(now)); }
+  // problem shown once it is back. A step that opened a file brings back the file
+  // the problem had, and with it where Guardar writes and what counts as changed.
+  UndoHistory::Turn undo(State now);
+  UndoHistory::Turn redo(State now);
   void settle(State now) { current_ = std::move(now); }
   void forgetHistory() { history_ = UndoHistory(); }
   // The problem `now` differs from the one created, opened or saved last.
@@ -201,9 +205,11 @@ class ProblemDocument {
   std::string fileName_;
 
   UndoHistory history_;
-  State current_;            // the problem after the last step
-  State stored_;             // the problem as created, opened or saved
-  mutable State seenState_;  // of the last revisionOf()
+  UndoHistory::StoredFile stepFile_;  // the file as the step running began
+  int stepCalculations_ = 0;          // Calculates done when it began
+  State current_;                     // the problem after the last step
+  State stored_;                      // the problem as created, opened or saved
+  mutable State seenState_;           // of the last revisionOf()
   mutable std::uint64_t revision_ = 0;
   std::optional<std::uint64_t> calculatedRevision_;
   int calculationCount_ = 0;

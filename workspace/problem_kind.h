@@ -28,6 +28,7 @@ struct ProblemKind {
   const char* extension = "";    // "flu": of its problem files, without the point
   const char* title = "";        // "flujo máximo": the kind named in a sentence
   const char* caption = "";      // "flujo": its window's caption, the title of its documents
+  const char* problemName = "";  // "problema de flujo máximo": the problem in a question ("los cambios del ...")
   const RecordLayout* record = nullptr;
   int helpContext = 0;            // its window's help page: help/<helpContext>.html
   bool calculatesOnOpen = false;  // Abrir also runs Calculate

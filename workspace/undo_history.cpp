@@ -31,12 +31,13 @@ void UndoHistory::trim() {
   while (bytes_ > budget_ && undo_.size() + redo_.size() > 1) dropOldest(undo_.empty() ? redo_ : undo_);
 }
 
-void UndoHistory::record(std::string action, State before, std::string mergeKey) {
+void UndoHistory::record(std::string action, State before, std::string mergeKey, std::optional<StoredFile> fileBefore,
+                         bool calculated) {
   if (!mergeKey.empty() && mergeKey == openKey_ && !undo_.empty()) return;
   openKey_ = std::move(mergeKey);
   for (const Step& step : redo_) bytes_ -= SizeOf(step.state);
   redo_.clear();
-  push(undo_, {std::move(action), std::move(before)});
+  push(undo_, {std::move(action), std::move(before), std::move(fileBefore), calculated});
   trim();
 }
 
@@ -44,26 +45,27 @@ const std::string& UndoHistory::undoAction() const { return undo_.empty() ? kNon
 
 const std::string& UndoHistory::redoAction() const { return redo_.empty() ? kNone : redo_.back().action; }
 
-UndoHistory::State UndoHistory::undo(State current) {
-  assert(canUndo());
-  Step step = std::move(undo_.back());
-  undo_.pop_back();
+UndoHistory::Turn UndoHistory::turn(std::deque<Step>& from, std::deque<Step>& to, State current,
+                                    const StoredFile& currentFile) {
+  Step step = std::move(from.back());
+  from.pop_back();
   bytes_ -= SizeOf(step.state);
   openKey_.clear();
-  push(redo_, {step.action, std::move(current)});
+  std::optional<StoredFile> file;
+  if (step.file) file = currentFile;
+  push(to, {step.action, std::move(current), std::move(file), step.calculated});
   trim();
-  return step.state;
+  return {std::move(step.state), std::move(step.file), step.calculated};
 }
 
-UndoHistory::State UndoHistory::redo(State current) {
+UndoHistory::Turn UndoHistory::undo(State current, const StoredFile& currentFile) {
+  assert(canUndo());
+  return turn(undo_, redo_, std::move(current), currentFile);
+}
+
+UndoHistory::Turn UndoHistory::redo(State current, const StoredFile& currentFile) {
   assert(canRedo());
-  Step step = std::move(redo_.back());
-  redo_.pop_back();
-  bytes_ -= SizeOf(step.state);
-  openKey_.clear();
-  push(undo_, {step.action, std::move(current)});
-  trim();
-  return step.state;
+  return turn(redo_, undo_, std::move(current), currentFile);
 }
 
 }  // namespace nodra

@@ -191,7 +191,7 @@ TEST_F(DistanceDocumentTest, TheOriginIsAnAnswerTheDocumentTakesAndTheTreeMakesT
   desktop.fileAnswers = {path("arbol.dis")};
   window.modelGroup.setItemIndex(1);
   window.matrixGroup.setItemIndex(1);
-  window.saveClicked();
+  window.saveAsClicked();  // to another file than the one it came from
   DistanceDocument tree;
   ASSERT_TRUE(tree.open(path("arbol.dis")));
   const CalculateRun run = tree.calculate({});

@@ -89,9 +89,15 @@ TEST_F(ProblemFilesTest, DroppedFilesOpenEachInANewWindowOfItsKindAndAnUnreadabl
   EXPECT_EQ(desktop.messages[0].text, "No se pudo leer el archivo");
   EXPECT_EQ(desktop.messages[1].text, UnknownKindMessage(path("notas.txt")));
 
-  // A drop on a problem window also opens a new window, even of its own kind.
-  windowsOf<FlowWindow>()[0]->onFilesDropped({flow});
+  // A drop on a problem window also opens a new window, even of its own kind: a
+  // changed problem there is replaced by nothing, and nothing asks about it.
+  FlowWindow& target = *windowsOf<FlowWindow>()[0];
+  target.commentMemo.setText("Cambiado");
+  desktop.messages.clear();
+  target.onFilesDropped({flow});
   EXPECT_EQ(windowsOf<FlowWindow>().size(), 2u);
+  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_EQ(target.commentMemo.line(0), "Cambiado");
 }
 
 TEST_F(ProblemFilesTest, RecentFilesListTheLastEightNewestFirstAndOpenByKind) {

@@ -96,9 +96,14 @@ TYPED_TEST(UndoRedoTest, EveryCommandThatChangesTheProblemIsOneStepUndoneExactly
          ui::TypeIntoCell(w.dataGrid(), 0, K::kTypedRow, "Norte");
          w.editLabels.setChecked(false);
        }},
-      {"new", "Nuevo", [&] { w.newButton.click(); }},
+      {"new", "Nuevo",
+       [&] {
+         this->desktop.messageAnswers = {ui::MessageResult::Discard};  // the changes: No guardar
+         w.newButton.click();
+       }},
       {"open", "Abrir",
        [&] {
+         this->desktop.messageAnswers = {ui::MessageResult::Discard};
          this->desktop.fileAnswers = {file};
          w.openItem.click();
        }},

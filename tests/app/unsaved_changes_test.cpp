@@ -10,6 +10,7 @@
 #include "distance/distance_window.h"
 #include "flow/flow_window.h"
 #include "support/window_fixture.h"
+#include "support/window_kinds.h"
 #include "transport/transport_settings.h"
 #include "transport/transport_window.h"
 #include "workspace/problem_record.h"
@@ -26,7 +27,11 @@ class UnsavedChangesTest : public testing::WindowTest<W> {
   W& w() { return this->window; }
   // A change as the user makes it: one typed cell.
   void change() { ui::TypeIntoCell(w().dataGrid(), 3, 2, "6"); }
-  std::string question(const std::string& name) const { return "¿Desea guardar los cambios de " + name + "?"; }
+  // "¿Guardar los cambios del problema de transporte?", the file's name after it.
+  static std::string question(const std::string& file = {}) {
+    const std::string named = file.empty() ? "" : " «" + file + "»";
+    return "¿Guardar los cambios del " + std::string(testing::WindowKind<W>::row().problemName) + named + "?";
+  }
 };
 
 using Windows = ::testing::Types<FlowWindow, DistanceWindow, TransportWindow, AssignmentWindow>;
@@ -69,7 +74,7 @@ TYPED_TEST(UnsavedChangesTest, EachAnswerToTheQuestionDoesWhatItSays) {
     this->desktop.fileAnswers = {c.saveDialogAnswers ? std::optional<std::string>(file) : std::nullopt};
     window.closeButton.click();
     ASSERT_EQ(this->desktop.messages.size(), 1u) << c.name;
-    EXPECT_EQ(this->desktop.messages[0].text, this->question(window.caption())) << c.name;
+    EXPECT_EQ(this->desktop.messages[0].text, TestFixture::question()) << c.name;
     EXPECT_EQ(this->desktop.messages[0].caption, "Nodra") << c.name;
     EXPECT_EQ(this->desktop.messages[0].buttons, ui::MessageButtons::SaveDiscardCancel) << c.name;
     EXPECT_EQ(window.visible(), !c.closes) << c.name;
@@ -89,7 +94,9 @@ TYPED_TEST(UnsavedChangesTest, EachAnswerToTheQuestionDoesWhatItSays) {
   EXPECT_TRUE(w.visible());  // the fixture's window was not asked
 }
 
-TYPED_TEST(UnsavedChangesTest, TheQuestionNamesTheFileAndItsSaveDialogStartsThere) {
+// A problem with a file: the question names it, and Guardar writes there with no
+// dialog; a save that fails keeps the window open with the changes.
+TYPED_TEST(UnsavedChangesTest, TheQuestionNamesTheFileAndGuardarWritesThereWithoutADialog) {
   auto& w = this->w();
   const std::string file = this->path("red." + w.settings().defaultExt);
   this->desktop.fileAnswers = {file};
@@ -105,14 +112,30 @@ TYPED_TEST(UnsavedChangesTest, TheQuestionNamesTheFileAndItsSaveDialogStartsTher
   this->desktop.messages.clear();  // the transportation window calculates what it opened
   other.commentMemo.setText("Cambiado después de abrir");
   this->desktop.messageAnswers = {MessageResult::Save};
-  this->desktop.fileAnswers = {std::nullopt};
   this->desktop.fileDialogs.clear();
   other.closeItem.click();
   ASSERT_EQ(this->desktop.messages.size(), 1u);
-  EXPECT_EQ(this->desktop.messages[0].text, this->question("red." + w.settings().defaultExt));
-  ASSERT_EQ(this->desktop.fileDialogs.size(), 1u);
-  EXPECT_EQ(this->desktop.fileDialogs[0].options.fileName, file);
-  EXPECT_TRUE(other.visible());
+  EXPECT_EQ(this->desktop.messages[0].text, TestFixture::question("red." + w.settings().defaultExt));
+  EXPECT_TRUE(this->desktop.fileDialogs.empty());
+  EXPECT_FALSE(other.visible());
+  auto record = DecodeProblemRecord(*w.settings().record, this->ReadAll(file));
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->comment[0], "Cambiado después de abrir");
+
+  // The file's folder is gone: the save fails, its error is shown, the window stays.
+  TypeParam& third = this->app.template createForm<TypeParam>();
+  third.show();
+  this->desktop.fileAnswers = {file};
+  third.openItem.click();
+  third.commentMemo.setText("Cambiado otra vez");
+  std::filesystem::remove_all(this->folder);
+  this->desktop.messages.clear();
+  this->desktop.messageAnswers = {MessageResult::Save};
+  third.closeItem.click();
+  EXPECT_TRUE(third.visible());
+  EXPECT_TRUE(third.problemChanged());
+  ASSERT_EQ(this->desktop.messages.size(), 2u);
+  EXPECT_EQ(this->desktop.messages[1].icon, ui::MessageIcon::Stop) << this->desktop.messages[1].text;
 }
 
 TEST(UnsavedChangesOnQuit, EveryShownChangedWindowIsAskedAndCancelKeepsEverythingOpen) {
@@ -139,8 +162,8 @@ TEST(UnsavedChangesOnQuit, EveryShownChangedWindowIsAskedAndCancelKeepsEverythin
   main.exitButton.click();
   EXPECT_FALSE(app.terminated());
   ASSERT_EQ(desktop.messages.size(), 2u);
-  EXPECT_EQ(desktop.messages[0].text, "¿Desea guardar los cambios de Distancia en redes?");
-  EXPECT_EQ(desktop.messages[1].text, "¿Desea guardar los cambios de flujo?");
+  EXPECT_EQ(desktop.messages[0].text, "¿Guardar los cambios del problema de distancia en redes?");
+  EXPECT_EQ(desktop.messages[1].text, "¿Guardar los cambios del problema de flujo máximo?");
   EXPECT_TRUE(main.visible());
   EXPECT_TRUE(windows[1]->visible());
   EXPECT_TRUE(windows[2]->visible());

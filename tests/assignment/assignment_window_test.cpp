@@ -298,6 +298,7 @@ TEST_F(AssignmentWindowTest, NewEmptiesTheResultsRestoresTheSizesAndKeepsTheObje
   ASSERT_EQ(window.value.caption(), "      16");
   window.solution.setCell(50, 50, "1");
 
+  desktop.messageAnswers = {ui::MessageResult::Discard};  // the changed problem: No guardar
   window.newItem.click();
   EXPECT_EQ(window.value.caption(), "");
   for (int c = 0; c <= 50; ++c)
@@ -394,7 +395,14 @@ TEST_F(AssignmentWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
     if (c.minimise) w.maximize.click();
     desktop.messages.clear();
     desktop.fileAnswers = {path("problema.asg")};
+    const bool asks = w.problemChanged();  // the objective chosen: No guardar
+    if (asks) desktop.messageAnswers = {ui::MessageResult::Discard};
     w.openItem.click();
+    if (asks) {
+      ASSERT_FALSE(desktop.messages.empty()) << c.name;
+      EXPECT_EQ(desktop.messages[0].buttons, ui::MessageButtons::SaveDiscardCancel) << c.name;
+      desktop.messages.erase(desktop.messages.begin());
+    }
     EXPECT_EQ(w.minimize.checked(), c.minimise) << c.name;
     EXPECT_NE(w.minimize.checked(), w.maximize.checked()) << c.name;
     EXPECT_EQ(w.commentMemo.line(0), "Problema guardado") << c.name << ": loaded, whether it calculates or not";
@@ -417,8 +425,9 @@ TEST_F(AssignmentWindowTest, BytesBeyondTheRecordAreIgnored) {
   WriteAll(path("largo.asg"), stored.bytes + std::string(100, '\x07'));
   desktop.messages.clear();
   desktop.fileAnswers = {path("largo.asg")};
+  desktop.messageAnswers = {ui::MessageResult::Discard};  // the changed problem: No guardar
   window.openItem.click();
-  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_EQ(desktop.messageTexts(), Lines{"¿Guardar los cambios del problema de asignación?"});
   EXPECT_TRUE(window.maximize.checked());
   EXPECT_EQ(Shown(window.solution), "0,1,0/0,0,1");
   EXPECT_EQ(window.value.caption(), "      11");

@@ -235,6 +235,7 @@ TEST_F(CalculateDistance, StepsShowTheLastCalculationWithoutAskingAgain) {
   calculate(DistanceModel::ShortestRoute, {"1"});
   const StepsDocument cycle = window.stepsDocument();
   EXPECT_EQ(cycle.stepTitle(cycle.stepCount() - 1), "Ciclo de costo negativo");
+  desktop.messageAnswers = {ui::MessageResult::Discard};  // the changed problem: No guardar
   window.newItem.click();
   EXPECT_FALSE(window.stepsDocument().message().empty());
 }

@@ -369,6 +369,7 @@ TEST_F(DistanceWindowTest, NewRestoresTheSizeEmptiesTheReportAndKeepsTheModelAnd
   window.modelGroup.setItemIndex(2);
   window.nodeCount.setText("8");
   window.resultMemo.setLines(Lines(55, "informe"));
+  desktop.messageAnswers = {ui::MessageResult::Discard};  // the changed problem: No guardar
   window.newItem.click();
   EXPECT_EQ(window.nodeCount.text(), "5");
   EXPECT_EQ(window.costs.rowCount(), 6);
@@ -444,6 +445,7 @@ TEST_F(DistanceWindowTest, OpenFillsTheWindowInItsOrder) {
     if (col == 2 && row == 1) cell21.push_back(window.costs.cell(2, 1));
   });
   desktop.fileAnswers = {path("red.dis")};
+  desktop.messageAnswers = {ui::MessageResult::Discard};  // the changed problem: No guardar
   window.openItem.click();
   window.costs.cellChanged.disconnect(spy);
 
@@ -457,7 +459,7 @@ TEST_F(DistanceWindowTest, OpenFillsTheWindowInItsOrder) {
   EXPECT_EQ(window.costs.cell(4, 4), "") << "cells beyond the stored network are stored empty";
   EXPECT_EQ(window.commentMemo.line(0), "Red de prueba");
   EXPECT_EQ(window.resultMemo.lines(), ResultLines({})) << "no line of the earlier report stays, past 30 neither";
-  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_EQ(desktop.messageTexts(), Lines{"¿Guardar los cambios del problema de distancia en redes?"});
   EXPECT_EQ(desktop.fileDialogs[0].options.filter, "Distancias|*.dis|Todos los archivos|*.*");
   EXPECT_EQ(desktop.fileDialogs[0].options.defaultExt, "dis");
 }

@@ -121,8 +121,8 @@ TEST(SaveChangesQtTest, TheQuestionOffersGuardarNoGuardarAndCancelar) {
       box->button(QMessageBox::Discard)->click();
     }
   });
-  EXPECT_EQ(desktop.messageBox("¿Desea guardar los cambios de flujo?", "Nodra", ui::MessageButtons::SaveDiscardCancel,
-                               ui::MessageIcon::Warning),
+  EXPECT_EQ(desktop.messageBox("¿Guardar los cambios del problema de flujo máximo?", "Nodra",
+                               ui::MessageButtons::SaveDiscardCancel, ui::MessageIcon::Warning),
             ui::MessageResult::Discard);
   buttons.sort();
   EXPECT_EQ(buttons,

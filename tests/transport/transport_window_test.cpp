@@ -234,6 +234,7 @@ TEST_F(TransportWindowTest, StepsShowTheLastCalculation) {
   w.costs.setCell(0, 2, "20");
   w.calculateButton.click();
   EXPECT_TRUE(w.stepsDocument().message().empty());
+  desktop.messageAnswers = {ui::MessageResult::Discard};  // the changed problem: No guardar
   w.newItem.click();
   EXPECT_FALSE(w.stepsDocument().message().empty());
 }
@@ -456,6 +457,7 @@ TEST_F(TransportWindowTest, NewEmptiesTheResultsRestoresTheSizesAndKeepsTheObjec
   ASSERT_EQ(window.value.caption(), "     435");
   window.solution.setCell(50, 50, "1");
 
+  desktop.messageAnswers = {ui::MessageResult::Discard};  // the changed problem: No guardar
   window.newButton.click();
   EXPECT_EQ(window.value.caption(), "");
   for (int c = 0; c <= 50; ++c)
@@ -587,7 +589,14 @@ TEST_F(TransportWindowTest, OpenFillsTheWindowAndCalculatesAtOnce) {
     w.editLabels.setChecked(true);
     desktop.messages.clear();
     desktop.fileAnswers = {path("problema.trp")};
+    const bool asks = w.problemChanged();  // the objective chosen: No guardar
+    if (asks) desktop.messageAnswers = {ui::MessageResult::Discard};
     w.openItem.click();
+    if (asks) {
+      ASSERT_FALSE(desktop.messages.empty()) << c.name;
+      EXPECT_EQ(desktop.messages[0].buttons, ui::MessageButtons::SaveDiscardCancel) << c.name;
+      desktop.messages.erase(desktop.messages.begin());
+    }
     EXPECT_EQ(w.minimize.checked(), c.minimise) << c.name;
     EXPECT_NE(w.minimize.checked(), w.maximize.checked()) << c.name;
     EXPECT_EQ(w.commentMemo.line(0), "Problema guardado") << c.name << ": loaded, whether it calculates or not";

@@ -52,7 +52,9 @@ class SharedCommandsTest : public testing::WindowTest<W> {
     this->desktop.fileAnswers = {file};
     w.saveItem.click();
   }
+  // Abrir; a changed problem asks first, and its changes are given up (No guardar).
   void open(W& w, const std::string& file) {
+    if (w.problemChanged()) this->desktop.messageAnswers = {ui::MessageResult::Discard};
     this->desktop.fileAnswers = {file};
     w.openItem.click();
   }
@@ -91,8 +93,11 @@ TYPED_TEST(SharedCommandsTest, AShortForeignOrMissingFileIsRefusedAndChangesNoth
   const int tries = 60;  // a multiple of every count of files
   for (int i = 0; i < tries; ++i) this->open(w, files[std::size_t(i) % files.size()]);
   EXPECT_EQ(OpenDescriptors(), descriptors) << "every failed read closed its file";
-  EXPECT_EQ(this->desktop.messageTexts(), Lines(std::size_t(tries), "No se pudo leer el archivo"));
-  for (const auto& m : this->desktop.messages) {
+  // The problem typed stays changed: each Abrir asks about it again, then refuses.
+  ASSERT_EQ(this->desktop.messages.size(), std::size_t(2 * tries));
+  for (std::size_t i = 1; i < this->desktop.messages.size(); i += 2) {
+    const auto& m = this->desktop.messages[i];
+    EXPECT_EQ(m.text, "No se pudo leer el archivo");
     EXPECT_EQ(m.caption, "Error");
     EXPECT_EQ(m.buttons, ui::MessageButtons::Ok);
     EXPECT_EQ(m.icon, ui::MessageIcon::None);
@@ -168,6 +173,7 @@ TYPED_TEST(SharedCommandsTest, NewAfterACalculationRestoresTheGridEmptiesTheComm
   ui::TypeIntoCell(K::grid(w), first - 1, first, "Ana");
   w.commentMemo.setLines(Lines(34, "comentario"));
 
+  this->desktop.messageAnswers = {ui::MessageResult::Discard};  // the question before New: No guardar
   w.newItem.click();
   for (int c = 0; c < kProblemCells; ++c)
     for (int r = 0; r < kProblemCells; ++r)

@@ -26,18 +26,49 @@ TEST(UndoHistory, KeepsTheNewestStepsMergesKeystrokesAndRedoesInOrder) {
   std::vector<std::string> back;
   UndoHistory::State now = Comment("4");
   while (history.canUndo()) {
-    now = history.undo(now);
+    now = history.undo(now).state;
     back.push_back(now->comment[0]);
   }
   EXPECT_EQ(back, (std::vector<std::string>{"3", "2", "1"}));
   EXPECT_EQ(history.redoAction(), "escritura en la celda");
-  now = history.redo(now);
+  now = history.redo(now).state;
   EXPECT_EQ(now->comment[0], "2");
   // A merge key does not join a step across an undo.
   history.record("comentario", Comment("x"), "comment");
   history.record("comentario", Comment("y"), "comment");
   EXPECT_FALSE(history.canRedo());
-  EXPECT_EQ(history.undo(now)->comment[0], "x");
+  EXPECT_EQ(history.undo(now).state->comment[0], "x");
+}
+
+// A step that opened another file gives back the file the problem had, and the
+// way forward the file it had then; a step that changed no file gives none, so an
+// undone keystroke never makes the window forget where it was saved.
+TEST(UndoHistory, AStepThatChangedTheFileBringsTheFileBackBothWays) {
+  UndoHistory history;
+  const UndoHistory::State saved = Comment("guardado"), opened = Comment("abierto");
+  history.record("escritura en la celda", Comment("nuevo"));
+  history.record("Abrir", saved, {}, UndoHistory::StoredFile{"a.flu", saved}, true);
+  history.record("escritura en la celda", opened);
+
+  UndoHistory::Turn turn = history.undo(Comment("cambiado"), {"b.flu", opened});
+  EXPECT_EQ(turn.state, opened);
+  EXPECT_FALSE(turn.file);
+  EXPECT_FALSE(turn.calculated);
+  turn = history.undo(opened, {"b.flu", opened});
+  EXPECT_EQ(turn.state, saved);
+  ASSERT_TRUE(turn.file);
+  EXPECT_EQ(turn.file->name, "a.flu");
+  EXPECT_EQ(turn.file->stored, saved);
+  EXPECT_TRUE(turn.calculated);
+  turn = history.undo(saved, {"a.flu", saved});
+  EXPECT_FALSE(turn.file);
+
+  history.redo(turn.state, {"a.flu", saved});
+  turn = history.redo(saved, {"a.flu", saved});
+  EXPECT_EQ(turn.state, opened);
+  ASSERT_TRUE(turn.file);
+  EXPECT_EQ(turn.file->name, "b.flu");
+  EXPECT_TRUE(turn.calculated);
 }
 
 TEST(UndoHistory, GridsOfLongTextsAreKeptWithinTheBudget) {
@@ -53,7 +84,7 @@ TEST(UndoHistory, GridsOfLongTextsAreKeptWithinTheBudget) {
   UndoHistory::State now = large('z');
   char oldest = 0;
   while (history.canUndo()) {
-    now = history.undo(now);
+    now = history.undo(now).state;
     oldest = now->cells[0];
     ++kept;
   }

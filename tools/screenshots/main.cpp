@@ -9,6 +9,8 @@
 // reach the state its picture shows.
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -347,6 +349,19 @@ void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesk
   camera.grabNextDialog(QStringLiteral("lost_characters"));
   desktop.messageBox(nodra::LostCharactersQuestion(nodra::CharactersWithoutWindows1252("Łódź → Gdańsk, Ω")),
                      nodra::kLostCharactersCaption, ui::MessageButtons::OkCancel, ui::MessageIcon::Warning);
+  // The question before a changed problem is replaced, as Nuevo asks it (closed: Cancelar).
+  main.transportClicked();
+  auto& changed = static_cast<nodra::TransportWindow&>(*app.forms().back());
+  ui::TypeIntoCell(changed.costs, 2, 2, "7");
+  // Its Archivo menu, open: every item with its key.
+  if (auto* menus = binding.widgetOf(changed)->findChild<QMenuBar*>(); menus && !menus->actions().isEmpty()) {
+    QMenu* file = menus->actions().front()->menu();
+    file->popup(binding.widgetOf(changed)->mapToGlobal(QPoint(0, 24)));
+    camera.save(file, QStringLiteral("menu_archivo"));
+    file->close();
+  }
+  camera.grabNextDialog(QStringLiteral("save_question"));
+  changed.newItem.click();
   camera.grabNextDialog(QStringLiteral("save_dialog"));
   ui::FileDialogOptions options;
   options.filter = "Flujos|*.flu|Todos los archivos|*.*";

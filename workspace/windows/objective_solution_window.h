@@ -31,6 +31,7 @@ class ObjectiveSolutionWindow : public ProblemWindow {
   Objective objective() const { return minimize.checked() ? Objective::Minimize : Objective::Maximize; }
   // Every cell (0..50, 0..50) of the solution grid and the value become empty.
   void emptySolution();
+  void clearResults() override { emptySolution(); }
   // The objective from a record's flag: any non-zero byte is Minimizar.
   void setObjectiveFlag(std::uint8_t flag);
 };

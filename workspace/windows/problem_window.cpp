@@ -21,6 +21,7 @@ ProblemKind KindOfSettings(const ProblemWindowSettings& settings) {
   kind.extension = settings.defaultExt.c_str();
   kind.title = settings.caption.c_str();
   kind.caption = settings.caption.c_str();
+  kind.problemName = "problema";
   kind.record = settings.record;
   kind.helpContext = settings.helpContext;
   return kind;
@@ -134,6 +135,7 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings, const std::s
   exportDialog.options.filter = "Texto|*.txt";
   exportDialog.options.defaultExt = "txt";
   setUpFileCommands();
+  setUpSaving();
 }
 
 void ProblemWindow::commentDoubleClicked() {
@@ -161,16 +163,6 @@ std::vector<std::string> ProblemWindow::commentLines() const {
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < std::size_t(kCommentLines); ++i) lines.push_back(commentMemo.line(i));
   return lines;
-}
-
-void ProblemWindow::saveClicked() {
-  saveDialog.options.folder = LastFolder();
-  if (!saveDialog.execute()) return;
-  const ProblemRecord record = problemRecord();
-  if (!acceptLostCharacters(StoredTexts(record))) return;
-  SaveFileAtomically(saveDialog.fileName(), EncodeProblemRecord(*settings_.record, record));
-  problemStored(saveDialog.fileName());
-  RememberRecentFile(saveDialog.fileName());
 }
 
 ProblemRecord ProblemWindow::problemRecord() const {

@@ -73,7 +73,18 @@ class ProblemWindow : public ui::Form {
   void printClicked();
   void exportPdfClicked();
   void openClicked();
+  // Guardar: to the file the problem came from or was last saved as, without a
+  // dialog; a problem without a file of the window's kind asks for a name as
+  // Guardar como... does.
   void saveClicked();
+  // Guardar como... (Ctrl+Shift+S): always asks for the name, starting at the file's.
+  void saveAsClicked();
+  // Before a changed problem is closed or replaced (Nuevo, Abrir, a recent file,
+  // a random problem): "¿Guardar los cambios del problema de transporte «red.trp»?"
+  // with Guardar, No guardar and Cancelar. True when the problem may go: it was
+  // unchanged, saved (Guardar), or given up (No guardar). Cancelar, and a save
+  // cancelled, answer false; a save that fails throws, which ends the command.
+  bool askToSaveChanges();
   // Opens `path` in this window as Abrir does after its dialog (one undo step);
   // false, after the defined message, when the file cannot be read.
   bool openFile(const std::string& path);
@@ -172,6 +183,10 @@ class ProblemWindow : public ui::Form {
   virtual void storeFields(ProblemRecord&) const {}
   // Fills the window from a record that was read whole, in the window's order.
   virtual void loadRecord(const ProblemRecord& record) = 0;
+  // Empties what the window shows of a Calculate run inside a step (Abrir in the
+  // kinds that calculate on opening) once Undo or Redo has taken that step back
+  // or made it again: those results are of another problem.
+  virtual void clearResults() {}
 
   // Called once at the end of a window's constructor, when its handlers are set:
   // every handler that changes the problem (typing in the grid, the comment, New,
@@ -250,6 +265,7 @@ class ProblemWindow : public ui::Form {
   ui::MenuItem recentMenu{fileMenu, "Recientes1", "Abiertos &recientemente"};
   ui::MenuItem noRecentItem{recentMenu, "RecientesNinguno", "(ninguno)"};
   ui::MenuItem saveItem{fileMenu, "Guardar1", "&Guardar"};
+  ui::MenuItem saveAsItem{fileMenu, "GuardarComo1", "Guardar c&omo..."};
   ui::MenuItem exportTextItem{fileMenu, "ExportarTexto1", "&Exportar Texto"};
   ui::MenuItem exportPdfItem{fileMenu, "ExportarPDF1", "Exportar &PDF..."};
   ui::MenuItem printItem{fileMenu, "Imprimir1", "&Imprimir..."};
@@ -280,8 +296,11 @@ class ProblemWindow : public ui::Form {
   // The title of a printed page: the caption, and the file's name once it has one.
   std::string printTitle() const;
   void refreshRecentFiles();
-  // Closing: a changed problem asks whether to save it first.
-  bool askToSaveChanges();
+  // Guardar como...'s item; Guardar's own is the design's.
+  void setUpSaving();
+  // Writes the problem to `path` once the question about characters the file
+  // cannot hold is answered OK (false when cancelled); throws RunTimeError.
+  bool saveTo(const std::string& path);
   // Deshacer / Rehacer name the step they would take, or are disabled.
   void refreshEditMenu();
   // Calculate: no step; rewritten cells of an unchanged problem leave it unchanged.

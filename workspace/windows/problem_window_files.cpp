@@ -77,10 +77,11 @@ bool ProblemWindow::openFile(const std::string& path) {
 void ProblemWindow::openRecentFile(std::size_t k) {
   const std::vector<std::string> files = RecentFiles();
   if (k >= files.size()) return;
-  if (ExtensionOf(files[k]) == ExtensionOf("." + settings_.defaultExt))
-    openFile(files[k]);
-  else
+  // A file of another kind replaces nothing: it opens in a new window.
+  if (ExtensionOf(files[k]) != ExtensionOf("." + settings_.defaultExt))
     OpenInWindowOfItsKind(files[k]);
+  else if (askToSaveChanges())
+    openFile(files[k]);
 }
 
 std::string ProblemWindow::printTitle() const { return document_->printTitle(); }

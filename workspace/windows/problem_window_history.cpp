@@ -1,7 +1,5 @@
-// The problem window's undo and redo, and the question before a changed problem
-// is closed: every change of the problem runs as a step that compares the
-// problem before and after it.
-#include <filesystem>
+// The problem window's undo and redo: every change of the problem runs as a step
+// that compares the problem before and after it.
 #include <memory>
 
 #include "workspace/windows/problem_grid.h"
@@ -23,8 +21,15 @@ void ProblemWindow::trackProblemChanges(std::initializer_list<ui::Edit*> sizeFie
       undoableStep(action, previous, key);
     };
   };
-  for (Handler* slot : {&newButton.onClick, &newItem.onClick}) step(*slot, "Nuevo");
-  for (Handler* slot : {&openButton.onClick, &openItem.onClick}) step(*slot, "Abrir");
+  // New and Open replace the whole problem: a changed one asks first whether to
+  // save it, before the step (saving changes no problem).
+  auto replacing = [this](Handler& slot, std::string action) {
+    slot = [this, action = std::move(action), previous = slot] {
+      if (askToSaveChanges()) undoableStep(action, previous);
+    };
+  };
+  for (Handler* slot : {&newButton.onClick, &newItem.onClick}) replacing(*slot, "Nuevo");
+  for (Handler* slot : {&openButton.onClick, &openItem.onClick}) replacing(*slot, "Abrir");
   step(grid_.onDblClick, "valores iniciales");
   step(commentMemo.onChange, "comentario", "comment");
   step(commentMemo.onDblClick, "borrado del comentario");
@@ -100,6 +105,7 @@ void ProblemWindow::undoableStep(const std::string& action, const std::function<
     return;
   }
   ++stepDepth_;
+  document_->stepBegan();
   // Also a step that fails part-way is recorded: the window keeps the state reached.
   struct Finish {
     ProblemWindow& window;
@@ -131,8 +137,9 @@ void ProblemWindow::calculateKeepingHistory() {
 
 void ProblemWindow::undoClicked() {
   if (!document_->canUndo()) return;
-  UndoHistory::State back = document_->undo(problemState());
-  restoreProblemState(*back);
+  const UndoHistory::Turn back = document_->undo(problemState());
+  restoreProblemState(*back.state);
+  if (back.calculated) clearResults();  // of the file opened, not of the problem back
   document_->settle(problemState());
   refreshEditMenu();
   problemEdited.emit();
@@ -140,8 +147,9 @@ void ProblemWindow::undoClicked() {
 
 void ProblemWindow::redoClicked() {
   if (!document_->canRedo()) return;
-  UndoHistory::State again = document_->redo(problemState());
-  restoreProblemState(*again);
+  const UndoHistory::Turn again = document_->redo(problemState());
+  restoreProblemState(*again.state);
+  if (again.calculated) clearResults();  // of the problem the step replaces
   document_->settle(problemState());
   refreshEditMenu();
   problemEdited.emit();
@@ -160,22 +168,6 @@ bool ProblemWindow::problemChanged() const { return document_->changedSinceStore
 void ProblemWindow::problemStored(const std::string& fileName) {
   // Inside Open, the step itself records the change.
   document_->stored(fileName, problemState(), stepDepth_ > 0);
-}
-
-bool ProblemWindow::askToSaveChanges() {
-  if (!problemChanged()) return true;
-  ui::Application& app = ui::Application::current();
-  const std::string& fileName = document_->fileName();
-  const std::string name = fileName.empty() ? caption() : std::filesystem::path(fileName).filename().string();
-  switch (app.desktop().messageBox("¿Desea guardar los cambios de " + name + "?", app.title,
-                                   ui::MessageButtons::SaveDiscardCancel, ui::MessageIcon::Warning)) {
-    case ui::MessageResult::Save:
-      saveDialog.options.fileName = fileName;
-      saveClicked();
-      return !problemChanged();  // the dialog cancelled: the window stays
-    case ui::MessageResult::Discard: return true;
-    default: return false;
-  }
 }
 
 }  // namespace nodra

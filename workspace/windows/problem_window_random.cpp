@@ -37,8 +37,11 @@ RandomProblemOptions ProblemWindow::randomProblemOptions() const {
 void ProblemWindow::randomProblemClicked() {
   if (!randomProblems_ || !randomProblems_->generateRandom) return;
   if (!randomDialog_) randomDialog_ = &ui::Application::current().createForm<RandomProblemDialog>();
-  randomDialog_->open(randomProblemOptions(), randomProblems_->randomLimits,
-                      [this](const RandomProblemOptions& options) { return fillWithRandomProblem(options); });
+  // The dialog does not hold the window: the question about unsaved changes comes
+  // with Aceptar, and Cancelar leaves the dialog open as it was.
+  randomDialog_->open(
+      randomProblemOptions(), randomProblems_->randomLimits,
+      [this](const RandomProblemOptions& options) { return askToSaveChanges() && fillWithRandomProblem(options); });
 }
 
 bool ProblemWindow::fillWithRandomProblem(const RandomProblemOptions& options) {
