@@ -717,3 +717,56 @@ TEST_F(TransportWindowTest, ControlsStayApartInsideTheClientArea) {
 
 }  // namespace
 }  // namespace nodra
+
+namespace nodra {
+namespace {
+
+// A 3 x 4 problem that once had a fifth destination: the costs typed in that column
+// stay in the grid, hidden, and the dummy destination the unequal totals need reads
+// them. The plan pays them as the grid holds them (480; 440 with that column at 0,
+// both checked with a min-cost flow by hand), and the results say where they come
+// from, on the screen, in the export and in the command line's export alike.
+TEST_F(TransportWindowTest, ADummyTakingHiddenCostsOtherThanZeroIsNamedUnderTheValue) {
+  TypeProblem(window, "40 30 30", "20 25 15 20 10", "8 9 10 9 100 / 7 3 5 8 100 / 6 8 4 7 0");
+  window.destinationCount.enter();
+  window.destinationCount.setText("4");
+  window.destinationCount.exit();
+  window.calculateButton.click();
+  ASSERT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;
+  const std::string said = "El destino ficticio toma sus costos de la columna oculta 6 (Dest 5): 100, 100, 0.";
+  EXPECT_EQ(window.value.caption(), "     480");
+  EXPECT_EQ(window.solution.cell(5, 0), "Dest 5") << "the dummy's column";
+  EXPECT_EQ(window.solution.cell(5, 3), "20") << "the unsent supply where its cost is 0";
+  EXPECT_TRUE(window.dummyNote.visible());
+  EXPECT_EQ(window.dummyNote.lines(), Lines{said}) << "one line, wrapped on the screen only";
+
+  desktop.fileAnswers = {path("oculta")};
+  window.exportTextItem.click();
+  const std::string exported = ReadAll(path("oculta.txt"));
+  const std::string ending = "Valor:      480\r\n\r\n" + EncodeWindows1252(said) + "\r\n\r\n";
+  ASSERT_GE(exported.size(), ending.size());
+  EXPECT_EQ(exported.substr(exported.size() - ending.size()), ending);
+
+  // The document alone (the command line's --resolver) says the same.
+  desktop.fileAnswers = {path("oculta.trp")};
+  window.saveItem.click();
+  TransportDocument document;
+  ASSERT_TRUE(document.open(path("oculta.trp")));
+  EXPECT_EQ(document.exportReport().bytes(), exported);
+
+  // The hidden column put back to 0: the usual dummy, nothing to say.
+  window.destinationCount.setText("5");
+  ui::TypeIntoCell(window.costs, 6, 2, "0");
+  ui::TypeIntoCell(window.costs, 6, 3, "0");
+  window.destinationCount.setText("4");
+  window.calculateButton.click();
+  EXPECT_EQ(window.value.caption(), "     440");
+  EXPECT_FALSE(window.dummyNote.visible());
+  desktop.fileAnswers = {path("cero")};
+  window.exportTextItem.click();
+  const std::string plain = ReadAll(path("cero.txt"));
+  EXPECT_EQ(plain.substr(plain.size() - 19), "Valor:      440\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace nodra
