@@ -145,9 +145,8 @@ NetworkDiagram TransportDocument::networkDiagram(int step) const {
 
 TextReport TransportDocument::exportReport() const {
   TextReport report;
-  transport::WriteTransportReport(report,
-                                  {commentLines(), objective(), gridTexts(), solution_.texts(), solution_.value,
-                                   dummyNote_});
+  transport::WriteTransportReport(
+      report, {commentLines(), objective(), gridTexts(), solution_.texts(), solution_.value, dummyNote_});
   return report;
 }
 

@@ -160,9 +160,8 @@ void TransportWindow::calculateClicked() {
 
 TextReport TransportWindow::exportReport() {
   TextReport report;
-  transport::WriteTransportReport(
-      report, {commentLines(), objective(), GridTextsOf(costs), GridTextsOf(solution), value.caption(),
-               dummyNote.visible() ? dummyNote.text() : std::string()});
+  transport::WriteTransportReport(report, {commentLines(), objective(), GridTextsOf(costs), GridTextsOf(solution),
+                                           value.caption(), dummyNote.visible() ? dummyNote.text() : std::string()});
   return report;
 }
 

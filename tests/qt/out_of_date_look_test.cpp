@@ -10,11 +10,11 @@
 
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "flow/flow_window.h"
 #include "tests/qt/qt_test_support.h"
 #include "transport/transport_window.h"
 #include "ui/qt/notice_bar_widget.h"
 #include "ui/toolkit.h"
-#include "flow/flow_window.h"
 
 namespace {
 

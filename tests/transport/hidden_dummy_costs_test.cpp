@@ -45,8 +45,8 @@ TEST(HiddenDummyCosts, NamedOnlyWhenTheHiddenRowOrColumnHoldsOtherThanZero) {
     desk.setProblem(c.supplies, c.demands, c.costs);
     desk.costs.setCell(c.col, c.row, c.hidden);
     if (c.label) desk.costs.setCell(4, 1, c.label);
-    const TransportInput input = ReadTransport(desk.reader(), desk.costs.rowCount(), desk.costs.colCount(),
-                                               testing::ObjectiveOf(c.maximise));
+    const TransportInput input =
+        ReadTransport(desk.reader(), desk.costs.rowCount(), desk.costs.colCount(), testing::ObjectiveOf(c.maximise));
     ASSERT_EQ(input.status, InputStatus::Ready) << c.what;
     EXPECT_EQ(HiddenDummyCostsNote(input.problem, desk.reader()), c.said) << c.what;
   }

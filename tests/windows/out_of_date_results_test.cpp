@@ -34,7 +34,8 @@ class OutOfDateResultsTest : public testing::WindowTest<W> {
     std::string seen;
     for (const ui::Control* c : ResultControls(this->window)) seen += c->dimmed() ? "dimmed " : "plain ";
     const ui::NoticeBar& notice = this->window.changedNotice;
-    return seen + (notice.visible() ? "notice: " + notice.caption() + " [" + notice.buttonCaption() + "]" : "no notice");
+    return seen +
+           (notice.visible() ? "notice: " + notice.caption() + " [" + notice.buttonCaption() + "]" : "no notice");
   }
   std::string plain() const {
     std::string seen;

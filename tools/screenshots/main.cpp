@@ -108,7 +108,8 @@ void PhotographOutOfDateResults(ui::qt::QtBinding& binding, Camera& camera, nodr
   plan.destinationCount.setText("5");
   const char* const supplies[] = {"40", "30", "30"};
   const char* const demands[] = {"20", "25", "15", "20", "10"};
-  const char* const costs[3][5] = {{"8", "9", "10", "9", "100"}, {"7", "3", "5", "8", "100"}, {"6", "8", "4", "7", "0"}};
+  const char* const costs[3][5] = {
+      {"8", "9", "10", "9", "100"}, {"7", "3", "5", "8", "100"}, {"6", "8", "4", "7", "0"}};
   for (int i = 0; i < 3; ++i) plan.costs.setCell(0, i + 2, supplies[i]);
   for (int j = 0; j < 5; ++j) plan.costs.setCell(j + 2, 0, demands[j]);
   for (int i = 0; i < 3; ++i)
