@@ -165,6 +165,11 @@ TextReport TransportWindow::exportReport() {
   return report;
 }
 
+void TransportWindow::clearResults() {
+  ObjectiveSolutionWindow::clearResults();
+  showDummyNote("");
+}
+
 void TransportWindow::showDummyNote(const std::string& note) {
   dummyNote.setText(note);
   dummyNote.setVisible(!note.empty());

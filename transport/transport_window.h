@@ -43,6 +43,8 @@ class TransportWindow : public ObjectiveSolutionWindow {
 
  protected:
   void loadRecord(const ProblemRecord& record) override;
+  // The solution, the value and the sentence about a dummy's hidden costs.
+  void clearResults() override;
 
  private:
   void showDummyNote(const std::string& note);

@@ -766,6 +766,18 @@ TEST_F(TransportWindowTest, ADummyTakingHiddenCostsOtherThanZeroIsNamedUnderTheV
   window.exportTextItem.click();
   const std::string plain = ReadAll(path("cero.txt"));
   EXPECT_EQ(plain.substr(plain.size() - 19), "Valor:      440\r\n\r\n");
+
+  // Abrir calculates the file, sentence included; its Undo takes the sentence away
+  // with the rest of that file's results.
+  desktop.fileAnswers = {path("oculta.trp")};
+  desktop.messageAnswers = {ui::MessageResult::Discard};  // the changes since it was saved
+  window.openItem.click();
+  EXPECT_EQ(window.value.caption(), "     480");
+  EXPECT_EQ(window.dummyNote.text(), said);
+  EXPECT_TRUE(window.dummyNote.visible());
+  window.undoItem.click();
+  EXPECT_EQ(window.value.caption(), "");
+  EXPECT_FALSE(window.dummyNote.visible());
 }
 
 }  // namespace
