@@ -1,7 +1,8 @@
 // nodra_screenshots FOLDER: writes a picture of every window, as a student sees it,
 // into FOLDER (main_window.png, about_box.png, one per problem window, a scrolled
 // 20-node flow grid, each problem window enlarged, the worked transportation
-// example solved, results out of date and a dummy's hidden costs named, the steps
+// example solved, results out of date, a dummy's hidden costs named and the question
+// before the grid's double click empties the problem, the steps
 // window of a flow network, the steps and the network
 // of the 3 x 3 assignment, the steps of a degenerate plan, the networks of random problems of the sizes a
 // teacher projects (red_*.png), help pages, a message box and one with a long
@@ -121,6 +122,10 @@ void PhotographOutOfDateResults(ui::qt::QtBinding& binding, Camera& camera, nodr
   ui::TypeIntoCell(plan.costs, 3, 3, "1");
   if (!plan.changedNotice.visible()) camera.fail("a typed cost did not show the results out of date");
   camera.save(binding.widgetOf(plan), QStringLiteral("transporte_desactualizado"));
+  // The grid's double click asks before it empties the problem; closed, it keeps it.
+  camera.grabNextDialog(QStringLiteral("pregunta_borrar_datos"));
+  plan.costs.dblClick();
+  if (plan.costs.cell(2, 2) != "8") camera.fail("the question closed without an answer emptied the problem");
 
   main.flowClicked();
   auto& flow = static_cast<nodra::FlowWindow&>(*app.forms().back());
