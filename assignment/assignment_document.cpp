@@ -108,6 +108,7 @@ CalculateRun AssignmentDocument::calculate(const CalculateAnswers&) {
   }
   solution_.setCounts(squareSize() + 1, squareSize() + 1);
   if (!solveAssignment()) {
+    solution_.clear();  // a problem without a solution shows none
     run.messages.push_back({kInfeasibleMessage, kNoSolutionCaption});
   } else {
     const assignment::AssignmentView view = presentAssignment();

@@ -51,6 +51,7 @@ AssignmentWindow::AssignmentWindow()
   trackProblemChanges({&taskCount, &serverCount}, {}, {&minimize, &maximize});
   allowPasteGrowth({{&taskCount, assignment::kAssignmentTasks, assignment::kTaskRange.max},
                     {&serverCount, assignment::kAssignmentServers, assignment::kServerRange.max}});
+  showsResults({&solution, &value});
 }
 
 void AssignmentWindow::fillDefaults() { assignment::FillAssignmentGridDefaults(costs); }
@@ -98,6 +99,8 @@ void AssignmentWindow::calculateClicked() {
   const bool optimal = assignmentDocument().solveAssignment();
   endLabelEditing();
   if (!optimal) {
+    emptySolution();  // a problem without a solution shows none
+    solution.repaint();
     ShowMessage(kInfeasibleMessage, kNoSolutionCaption);
     noteCalculated();  // an infeasible problem is a result too
     return;

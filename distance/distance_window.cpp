@@ -74,6 +74,7 @@ DistanceWindow::DistanceWindow()
   offerRandomProblems(DistanceKind());
   trackProblemChanges({&nodeCount}, {&matrixGroup, &modelGroup}, {});
   allowPasteGrowth({{&nodeCount, distance::kDistanceNodeCount, distance::kNodeRange.max}});
+  showsResults({&resultMemo});
 }
 
 void DistanceWindow::fillDefaults() { FillNodeGridDefaults(costs); }

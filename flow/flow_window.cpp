@@ -42,6 +42,7 @@ FlowWindow::FlowWindow()
   offerRandomProblems(FlowKind());
   trackProblemChanges({&nodeCount}, {}, {});
   allowPasteGrowth({{&nodeCount, flow::kFlowNodeCount, flow::kFlowNodeRange.max}});
+  showsResults({&resultMemo});
 }
 
 void FlowWindow::fillDefaults() { FillNodeGridDefaults(capacities); }

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "transport/costs_cell_rules.h"
+#include "transport/hidden_dummy_costs.h"
 #include "transport/transport_diagram.h"
 #include "transport/transport_export.h"
 #include "transport/transport_grid.h"
@@ -83,6 +84,7 @@ transport::TransportInput TransportDocument::readProblem() {
 transport::TransportView TransportDocument::solveProblem(const transport::TransportProblem& problem) {
   const transport::TransportSolution result = transport::SolveTransport(problem);
   transport::TransportView view = transport::PresentTransport(result, cells());
+  view.dummyNote = transport::HiddenDummyCostsNote(problem, cells());
   solved_ =
       std::make_shared<const transport::SolvedTransportProblem>(transport::RecordSolvedTransport(problem, cells()));
   return view;
@@ -110,7 +112,10 @@ CalculateRun TransportDocument::calculate(const CalculateAnswers&) {
   if (input.status == transport::InputStatus::Overflow) throw RunTimeError(input.overflowMessage);
   solution_.setCounts(input.problem.n + 1, input.problem.m + 1);
   const transport::TransportView view = solveProblem(input.problem);
+  dummyNote_ = view.dummyNote;
   if (view.infeasible) {
+    // A problem without a solution shows none: the earlier one goes.
+    solution_.clear();
     run.messages.push_back({kInfeasibleMessage, kNoSolutionCaption});
   } else {
     solution_.setCounts(view.colCount, view.rowCount);
@@ -140,8 +145,8 @@ NetworkDiagram TransportDocument::networkDiagram(int step) const {
 
 TextReport TransportDocument::exportReport() const {
   TextReport report;
-  transport::WriteTransportReport(report,
-                                  {commentLines(), objective(), gridTexts(), solution_.texts(), solution_.value});
+  transport::WriteTransportReport(
+      report, {commentLines(), objective(), gridTexts(), solution_.texts(), solution_.value, dummyNote_});
   return report;
 }
 

@@ -55,6 +55,7 @@ class TransportDocument : public ProblemDocument {
   // The problem of the last Calculate that reached a result, with its texts then.
   std::shared_ptr<const transport::SolvedTransportProblem> solved_;
   SolutionTable solution_;  // after calculate()
+  std::string dummyNote_;   // under the value, after calculate()
 };
 
 }  // namespace nodra

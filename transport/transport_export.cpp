@@ -35,6 +35,10 @@ void WriteTransportReport(TextReport& report, const TransportReportData& data) {
   report.endLine();
   report.writeLine("Valor: " + data.valueCaption);
   report.endLine();
+  if (!data.dummyNote.empty()) {
+    report.writeLine(data.dummyNote);
+    report.endLine();
+  }
 }
 
 }  // namespace nodra::transport

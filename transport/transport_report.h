@@ -17,13 +17,16 @@
 namespace nodra::transport {
 
 struct TransportView {
-  bool infeasible = false;  // show the message; `solucion` and `valor` keep their texts
+  bool infeasible = false;  // show the message; `solucion` and `valor` are emptied
   int colCount = 0;         // of `solucion`: n + 1
   int rowCount = 0;         //                m + 1
   // Row 0 the destination labels, column 0 the origin labels, then every shipment
   // (empty for none), row by row; cell (0, 0) is never written.
   std::vector<CellWrite> cells;
   std::string valueCaption;
+  // Where a dummy's costs other than 0 come from (transport/hidden_dummy_costs.h),
+  // shown under the value also when infeasible; empty for none.
+  std::string dummyNote;
 };
 
 TransportView PresentTransport(const TransportSolution& solution, const CellReader& costos);

@@ -5,6 +5,7 @@
 
 #include "transport/blocking_set.h"
 #include "transport/decimal_run.h"
+#include "transport/hidden_dummy_costs.h"
 #include "transport/optimality_proof.h"
 #include "transport/stored_real.h"
 #include "workspace/math/typed_decimals.h"
@@ -331,20 +332,32 @@ class TransportStepsBuilder {
     for (int i = 1; i <= q.m; ++i)
       for (int j = 1; j <= q.n; ++j) t.rows[std::size_t(i)][std::size_t(j)].text = p.costTexts(i, j);
     step.blocks.push_back(StepBlock::Of(std::move(t)));
+    // Where the dummy's costs come from; costs other than 0 left in that hidden
+    // row or column are named, since they enter the plan as any other.
+    const std::string hidden = HiddenDummyCostsNote(
+        q, q.dummy == Dummy::Destination ? p.destinationLabels[std::size_t(q.n)] : p.originLabels[std::size_t(q.m)]);
+    const auto source = [&hidden](const char* line) {
+      return hidden.empty()
+                 ? std::string("Sus costos se leen de la ") + line +
+                       " que sigue a la última visible de la grilla, con lo que tenga escrito (por defecto 0)."
+                 : hidden + " Quedaron escritos en esa " + line +
+                       " cuando la matriz era más grande; para cambiarlos, agrande la matriz en uno, "
+                       "corríjalos y vuelva a achicarla.";
+    };
     if (q.dummy == Dummy::Destination) {
       const std::string name = p.destinationNames[std::size_t(q.n)];
-      step.blocks.push_back(StepBlock::Sentence(
-          "La oferta total supera a la demanda total, así que se agrega un destino ficticio, " + name +
-          ", que recibe la diferencia, " + p.demandTexts[std::size_t(q.n)] +
-          ": lo que se le envía es oferta que no sale de su origen. Sus costos se leen de la columna que sigue a la "
-          "última visible de la grilla, con lo que tenga escrito (por defecto 0)."));
+      step.blocks.push_back(
+          StepBlock::Sentence("La oferta total supera a la demanda total, así que se agrega un destino "
+                              "ficticio, " +
+                              name + ", que recibe la diferencia, " + p.demandTexts[std::size_t(q.n)] +
+                              ": lo que se le envía es oferta que no sale de su origen. " + source("columna")));
     } else if (q.dummy == Dummy::Origin) {
       const std::string name = p.originNames[std::size_t(q.m)];
-      step.blocks.push_back(StepBlock::Sentence(
-          "La demanda total supera a la oferta total, así que se agrega un origen ficticio, " + name +
-          ", que ofrece la diferencia, " + p.supplyTexts[std::size_t(q.m)] +
-          ": lo que envía es demanda que queda sin atender. Sus costos se leen de la fila que sigue a la última "
-          "visible de la grilla, con lo que tenga escrito (por defecto 0)."));
+      step.blocks.push_back(
+          StepBlock::Sentence("La demanda total supera a la oferta total, así que se agrega un origen "
+                              "ficticio, " +
+                              name + ", que ofrece la diferencia, " + p.supplyTexts[std::size_t(q.m)] +
+                              ": lo que envía es demanda que queda sin atender. " + source("fila")));
     } else {
       step.blocks.push_back(
           StepBlock::Sentence("La oferta total y la demanda total son iguales: la tabla está balanceada."));

@@ -45,10 +45,17 @@ TransportWindow::TransportWindow()
   costs.setColWidth(0, 50);
   costs.setColWidth(1, 70);
   costs.onSetEditText = [this](int col, int row, const std::string& value) { costsEdited(col, row, value); };
-  costs.onDblClick = [this] { fillDefaults(); };
+  costs.onDblClick = [this] { costsDoubleClicked(); };
 
   commentMemo.setBounds(364, 30, 260, 220);
   commentMemo.setLines(TransportDocument::NewComment());
+
+  dummyNote.setBounds(364, 352, 260, 72);
+  dummyNote.setReadOnly(true);
+  dummyNote.setWrapColumns(0);  // one line, the sentence whole; the screen wraps it
+  dummyNote.setVerticalScrollBar(true);
+  dummyNote.setHint("El origen o destino ficticio toma sus costos de la fila o columna que sigue a la última visible");
+  dummyNote.setVisible(false);
 
   activeControl = &originCount;
   tabOrder = {&originCount, &destinationCount, &editLabels, &costs, &commentMemo, &minimize, &maximize};
@@ -57,15 +64,25 @@ TransportWindow::TransportWindow()
   trackProblemChanges({&originCount, &destinationCount}, {}, {&minimize, &maximize});
   allowPasteGrowth({{&originCount, transport::kTransportOrigins, transport::kOriginRange.max},
                     {&destinationCount, transport::kTransportDestinations, transport::kDestinationRange.max}});
+  showsResults({&solution, &value, &dummyNote});
 }
 
 void TransportWindow::fillDefaults() { transport::FillTransportGridDefaults(costs); }
+
+void TransportWindow::costsDoubleClicked() {
+  if (ui::Application::current().desktop().messageBox(kClearProblemQuestion, ui::Application::current().title,
+                                                      ui::MessageButtons::YesNo,
+                                                      ui::MessageIcon::Question) != ui::MessageResult::Yes)
+    return;
+  fillDefaults();
+}
 
 void TransportWindow::newClicked() {
   transportDocument().forgetCalculate();
   fillDefaults();
   commentDoubleClicked();
   emptySolution();
+  showDummyNote("");
   originCount.setText(transport::kOriginRange.resetText);
   destinationCount.setText(transport::kDestinationRange.resetText);
   originCountChanged();
@@ -123,7 +140,10 @@ void TransportWindow::calculateClicked() {
   const transport::TransportView view = transportDocument().solveProblem(problem);
 
   endLabelEditing();
+  showDummyNote(view.dummyNote);
   if (view.infeasible) {
+    emptySolution();  // a problem without a solution shows none
+    solution.repaint();
     ShowMessage(kInfeasibleMessage, kNoSolutionCaption);
     noteCalculated();  // an infeasible problem is a result too
     return;
@@ -140,9 +160,19 @@ void TransportWindow::calculateClicked() {
 
 TextReport TransportWindow::exportReport() {
   TextReport report;
-  transport::WriteTransportReport(
-      report, {commentLines(), objective(), GridTextsOf(costs), GridTextsOf(solution), value.caption()});
+  transport::WriteTransportReport(report, {commentLines(), objective(), GridTextsOf(costs), GridTextsOf(solution),
+                                           value.caption(), dummyNote.visible() ? dummyNote.text() : std::string()});
   return report;
+}
+
+void TransportWindow::clearResults() {
+  ObjectiveSolutionWindow::clearResults();
+  showDummyNote("");
+}
+
+void TransportWindow::showDummyNote(const std::string& note) {
+  dummyNote.setText(note);
+  dummyNote.setVisible(!note.empty());
 }
 
 void TransportWindow::loadRecord(const ProblemRecord& record) {

@@ -11,12 +11,17 @@
 
 namespace nodra {
 
+inline constexpr const char* kClearProblemQuestion = "¿Borrar todos los datos del problema?";
+
 class TransportWindow : public ObjectiveSolutionWindow {
  public:
   TransportWindow();
 
-  // Default labels, amounts and costs; also run by a double click on the grid itself.
+  // Default labels, amounts and costs.
   void fillDefaults() override;
+  // A double click on the grid itself: once the user confirms, every label, amount
+  // and cost goes back to its initial value (one undo step); No changes nothing.
+  void costsDoubleClicked();
   void newClicked() override;
   void calculateClicked() override;
   TextReport exportReport() override;
@@ -33,11 +38,16 @@ class TransportWindow : public ObjectiveSolutionWindow {
   ui::Label destinationCountLabel{this, "Label2"};
   ui::Edit destinationCount{this, "ndestinos"};
   ui::Label matrixLabel{this, "Label5"};
+  // Under the value: where a dummy's costs other than 0 came from; shown only then.
+  ui::Memo dummyNote{this, "nota"};
 
  protected:
   void loadRecord(const ProblemRecord& record) override;
+  // The solution, the value and the sentence about a dummy's hidden costs.
+  void clearResults() override;
 
  private:
+  void showDummyNote(const std::string& note);
   ui::Edit& sizeField(bool origins) { return origins ? originCount : destinationCount; }
   TransportDocument& transportDocument() { return static_cast<TransportDocument&>(document()); }
 };

@@ -25,6 +25,11 @@ void Control::setEnabled(bool enabled) {
   enabled_ = enabled;
   notifyChanged();
 }
+void Control::setDimmed(bool dimmed) {
+  if (dimmed_ == dimmed) return;
+  dimmed_ = dimmed;
+  notifyChanged();
+}
 void Control::setHint(std::string hint) {
   hint_ = std::move(hint);
   notifyChanged();

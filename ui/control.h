@@ -1,6 +1,7 @@
 #pragma once
 // A component with a place on its window in design pixels, a font, a hint,
-// visibility and an enabled state, and the plain values those are made of.
+// visibility, an enabled state and a dimmed look, and the plain values those are
+// made of.
 #include <cstdint>
 #include <string>
 
@@ -52,6 +53,10 @@ class Control : public Component {
   void setVisible(bool visible);
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
+  // Drawn greyed, as what it shows is out of date: unlike a disabled control it
+  // still scrolls, selects and copies.
+  bool dimmed() const { return dimmed_; }
+  void setDimmed(bool dimmed);
 
   const std::string& hint() const { return hint_; }
   void setHint(std::string hint);
@@ -63,6 +68,7 @@ class Control : public Component {
   Rect bounds_;
   bool visible_ = true;
   bool enabled_ = true;
+  bool dimmed_ = false;
   std::string hint_;
   Font font_;
 };

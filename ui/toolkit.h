@@ -21,6 +21,7 @@
 #include "ui/main_menu.h"
 #include "ui/memo.h"
 #include "ui/menu_item.h"
+#include "ui/notice_bar.h"
 #include "ui/panel.h"
 #include "ui/radio_button.h"
 #include "ui/radio_group.h"

@@ -181,12 +181,18 @@ void ProblemDocument::stored(const std::string& fileName, State now, bool inside
   if (!insideStep) current_ = stored_;
 }
 
+namespace {
+
+// The same problem: sizes, cells, labels and choices; the comment is no part of it.
+bool SameProblem(const ProblemSnapshot& a, const ProblemSnapshot& b) {
+  return a.fields == b.fields && a.choices == b.choices && a.colCount == b.colCount && a.rowCount == b.rowCount &&
+         a.cells == b.cells;
+}
+
+}  // namespace
+
 std::uint64_t ProblemDocument::revisionOf(const ProblemSnapshot& now) const {
-  const auto sameProblem = [](const ProblemSnapshot& a, const ProblemSnapshot& b) {
-    return a.fields == b.fields && a.choices == b.choices && a.colCount == b.colCount && a.rowCount == b.rowCount &&
-           a.cells == b.cells;
-  };
-  if (!seenState_ || !sameProblem(*seenState_, now)) {
+  if (!seenState_ || !SameProblem(*seenState_, now)) {
     ++revision_;
     seenState_ = std::make_shared<const ProblemSnapshot>(now);
   }
@@ -195,11 +201,12 @@ std::uint64_t ProblemDocument::revisionOf(const ProblemSnapshot& now) const {
 
 void ProblemDocument::noteCalculated(const ProblemSnapshot& now) {
   calculatedRevision_ = revisionOf(now);
+  calculatedProblem_ = std::make_shared<const ProblemSnapshot>(now);
   ++calculationCount_;
 }
 
-bool ProblemDocument::changedSinceCalculate() const {
-  return !calculatedRevision_ || revision() != *calculatedRevision_;
+bool ProblemDocument::changedSinceCalculate(const ProblemSnapshot& now) const {
+  return !calculatedProblem_ || !SameProblem(*calculatedProblem_, now);
 }
 
 CalculateRun ProblemDocument::calculate(const CalculateAnswers&) { return {}; }

@@ -146,8 +146,11 @@ class ProblemDocument {
   int calculationCount() const { return calculationCount_; }
   // A Calculate completed on the problem `now`.
   void noteCalculated(const ProblemSnapshot& now);
-  // No Calculate yet, or the problem changed since the last one.
-  bool changedSinceCalculate() const;
+  // No Calculate yet, or the problem (`now`; the document's own when none is
+  // given) differs from the one last calculated. An undo back to that problem
+  // makes it the calculated one again.
+  bool changedSinceCalculate() const { return changedSinceCalculate(problem()); }
+  bool changedSinceCalculate(const ProblemSnapshot& now) const;
 
   // Calculate without a window: the questions answered by `answers`, the messages
   // collected. Throws RunTimeError as the window's Calculate does.
@@ -212,6 +215,7 @@ class ProblemDocument {
   mutable State seenState_;           // of the last revisionOf()
   mutable std::uint64_t revision_ = 0;
   std::optional<std::uint64_t> calculatedRevision_;
+  std::shared_ptr<const ProblemSnapshot> calculatedProblem_;  // of the last noteCalculated()
   int calculationCount_ = 0;
 };
 

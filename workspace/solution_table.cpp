@@ -14,6 +14,11 @@ void SolutionTable::setCell(int col, int row, std::string text) {
   cells_[std::size_t(col)][std::size_t(row)] = std::move(text);
 }
 
+void SolutionTable::clear() {
+  for (auto& column : cells_) column.fill({});
+  value.clear();
+}
+
 GridTexts SolutionTable::texts() const {
   return {cols_, rows_, [this](int col, int row) -> std::string {
             if (col < 0 || row < 0 || col >= kRecordCells || row >= kRecordCells) return {};

@@ -17,6 +17,8 @@ class SolutionTable {
   void setCounts(int cols, int rows);
   void setCell(int col, int row, std::string text);
   GridTexts texts() const;
+  // Every cell and the value empty; the counts stay.
+  void clear();
 
   std::string value;  // the caption of `valor`
 

@@ -183,6 +183,7 @@ TEST(UndoRedoOfChoices, TheObjectiveTheDefaultsDoubleClickAndAMovedRowAreStepsOf
   EXPECT_EQ(w.costs.cell(1, 4), "Rosario");
   EXPECT_EQ(w.undoItem.caption(), "&Deshacer movimiento de fila");
   const ProblemSnapshot edited = *w.problemState();
+  desktop.messageAnswers = {ui::MessageResult::Yes};  // ¿Borrar todos los datos del problema?
   w.costs.dblClick();
   EXPECT_EQ(w.costs.cell(1, 4), "Orig 3");
   EXPECT_EQ(w.undoItem.caption(), "&Deshacer valores iniciales");

@@ -196,7 +196,7 @@ TEST_F(AssignmentWindowTest, EditedLabelsReachTheSolution) {
   EXPECT_EQ(Shown(window.solution), "0,1/1,0");
 }
 
-TEST_F(AssignmentWindowTest, AnInfeasibleProblemIsReportedAndTheEarlierResultStays) {
+TEST_F(AssignmentWindowTest, AnInfeasibleProblemIsReportedAndTheEarlierResultGoes) {
   TypeProblem(window, "2,3,1/4,1,2");
   window.calculateButton.click();
   ASSERT_EQ(window.value.caption(), "       2");
@@ -208,11 +208,14 @@ TEST_F(AssignmentWindowTest, AnInfeasibleProblemIsReportedAndTheEarlierResultSta
   EXPECT_EQ(desktop.messages[0].caption, "No hay solución");
   EXPECT_EQ(desktop.messages[0].buttons, ui::MessageButtons::Ok);
   EXPECT_EQ(desktop.messages[0].icon, ui::MessageIcon::None);
-  EXPECT_EQ(window.value.caption(), "       2");
+  // A problem without a solution shows none: the earlier result was of another problem.
+  EXPECT_EQ(window.value.caption(), "");
   EXPECT_EQ(window.solution.colCount(), 3) << "the square's size, n + 1";
   EXPECT_EQ(window.solution.rowCount(), 3);
-  EXPECT_EQ(Shown(window.solution), "0,0/0,1") << "the earlier cells";
+  EXPECT_EQ(Shown(window.solution), ",/,") << "no earlier cell stays";
+  EXPECT_EQ(window.solution.cell(0, 1), "") << "nor an earlier label";
   EXPECT_EQ(window.solution.width(), 4 * 58) << "the earlier size on the screen";
+  EXPECT_FALSE(window.resultsOutOfDate()) << "the infeasible problem is the one calculated";
   EXPECT_FALSE(window.editLabels.checked()) << "label editing ends whatever the outcome";
   EXPECT_EQ(window.costs.fixedCols(), 1);
 }

@@ -19,7 +19,8 @@ std::string Export(TransportDesk& desk, std::vector<std::string> memo, bool maxi
                                 testing::ObjectiveOf(maximise),
                                 {desk.costs.colCount(), desk.costs.rowCount(), reader(desk.costs)},
                                 {desk.solution.colCount(), desk.solution.rowCount(), reader(desk.solution)},
-                                desk.value});
+                                desk.value,
+                                {}});
   return report.bytes();
 }
 

@@ -298,13 +298,24 @@ TEST(TransportSteps, TheDummyAndTheForbiddenRoutesAreExplained) {
   const Step table = s.document.step(0);
   const std::string said = Sentences(table);
   EXPECT_NE(said.find("origen ficticio, Orig 3, que ofrece la diferencia, 10"), std::string::npos) << said;
-  EXPECT_NE(said.find("la fila que sigue a la última visible"), std::string::npos) << said;
+  // The hidden row's 100, left from a larger size, is named where the dummy is.
+  EXPECT_NE(said.find("El origen ficticio toma sus costos de la fila oculta 4 (Orig 3): 100, 0. Quedaron escritos en "
+                      "esa fila cuando la matriz era más grande"),
+            std::string::npos)
+      << said;
   EXPECT_NE(said.find("penalización, 200,"), std::string::npos) << said;
   const StepTable& t = table.blocks[0].table;
   EXPECT_EQ(t.rows[3][1].text, "100");
   EXPECT_EQ(t.rows[3][1].role, CellRole::Dummy);
   EXPECT_EQ(t.rows[2][2].role, CellRole::Forbidden);
   ExpectSoundSteps(s, "dummy origin");
+
+  // A hidden row of zeros, the usual case: where the costs come from, no list.
+  desk.costs.setCell(2, 4, "0");
+  const std::string zeros = Sentences(Solve(desk, false).document.step(0));
+  EXPECT_NE(zeros.find("Sus costos se leen de la fila que sigue a la última visible de la grilla"), std::string::npos)
+      << zeros;
+  EXPECT_EQ(zeros.find("oculta"), std::string::npos) << zeros;
 }
 
 std::string AllText(const StepsDocument& d) {

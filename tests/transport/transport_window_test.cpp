@@ -321,7 +321,7 @@ TEST_F(TransportWindowTest, MissingAmountsAreReportedAndNothingChanges) {
   }
 }
 
-TEST_F(TransportWindowTest, AnInfeasibleProblemIsReportedAndTheEarlierResultStays) {
+TEST_F(TransportWindowTest, AnInfeasibleProblemIsReportedAndTheEarlierResultGoes) {
   TypeProblem(window, "10 10", "10 10", "1 2 / 2 1");
   window.calculateButton.click();
   ASSERT_EQ(window.value.caption(), "      20");
@@ -335,8 +335,11 @@ TEST_F(TransportWindowTest, AnInfeasibleProblemIsReportedAndTheEarlierResultStay
   EXPECT_EQ(window.costs.cell(3, 2), "x") << "an empty cost is a forbidden route";
   EXPECT_EQ(window.solution.colCount(), 3) << "sized before solving";
   EXPECT_EQ(window.solution.rowCount(), 4);
-  EXPECT_EQ(Shown(window.solution), "10 _ / _ 10 / _ _") << "the earlier cells";
-  EXPECT_EQ(window.value.caption(), "      20");
+  // A problem without a solution shows none: the earlier result was of another problem.
+  EXPECT_EQ(Shown(window.solution), "_ _ / _ _ / _ _") << "no earlier cell stays";
+  EXPECT_EQ(window.solution.cell(1, 0), "") << "nor an earlier label";
+  EXPECT_EQ(window.value.caption(), "");
+  EXPECT_FALSE(window.resultsOutOfDate()) << "the infeasible problem is the one calculated";
   EXPECT_FALSE(window.editLabels.checked()) << "label editing ends whatever the outcome";
   EXPECT_EQ(window.costs.fixedCols(), 2);
   EXPECT_EQ(window.costs.fixedRows(), 2);
@@ -469,11 +472,28 @@ TEST_F(TransportWindowTest, NewEmptiesTheResultsRestoresTheSizesAndKeepsTheObjec
   EXPECT_TRUE(window.maximize.checked()) << "New keeps the objective";
 }
 
-TEST_F(TransportWindowTest, DoubleClickOnTheGridRestoresTheDefaults) {
-  TypeProblem(window, "10 10", "10 10", "1 2 / 2 1");
-  window.costs.setCell(1, 2, "Rosario");
-  window.costs.setCell(40, 30, "7");
+TEST_F(TransportWindowTest, DoubleClickOnTheGridAsksThenRestoresTheDefaultsAsOneStep) {
+  window.costs.setCell(40, 30, "7");  // beyond the grid's counts, as a larger size left it
   window.costs.setCell(1, 0, "");
+  TypeProblem(window, "10 10", "10 10", "1 2 / 2 1");
+  ui::TypeIntoCell(window.costs, 1, 2, "Rosario");
+  const UndoHistory::State typed = window.problemState();
+  const std::string undoBefore = window.undoItem.caption();
+
+  // No (and a question closed without an answer) leaves everything as it was.
+  for (ui::MessageResult answer : {ui::MessageResult::No, ui::MessageResult::Cancel}) {
+    desktop.messageAnswers = {answer};
+    window.costs.dblClick();
+    EXPECT_EQ(*window.problemState(), *typed);
+    EXPECT_EQ(window.undoItem.caption(), undoBefore) << "no step recorded";
+  }
+  ASSERT_EQ(desktop.messages.size(), 2u);
+  EXPECT_EQ(desktop.messages[0].text, "¿Borrar todos los datos del problema?");
+  EXPECT_EQ(desktop.messages[0].caption, "Nodra");
+  EXPECT_EQ(desktop.messages[0].buttons, ui::MessageButtons::YesNo);
+  EXPECT_EQ(desktop.messages[0].icon, ui::MessageIcon::Question);
+
+  desktop.messageAnswers = {ui::MessageResult::Yes};
   window.costs.dblClick();
   const struct {
     int col, row;
@@ -484,6 +504,9 @@ TEST_F(TransportWindowTest, DoubleClickOnTheGridRestoresTheDefaults) {
   for (const auto& c : cells) EXPECT_EQ(window.costs.cell(c.col, c.row), c.text) << c.col << "," << c.row;
   EXPECT_EQ(window.originCount.text(), "2") << "the sizes stay";
   EXPECT_EQ(window.costs.rowCount(), 4);
+  EXPECT_EQ(window.undoItem.caption(), "&Deshacer valores iniciales");
+  window.undoItem.click();  // one step brings the whole problem back
+  EXPECT_EQ(*window.problemState(), *typed);
 }
 
 TEST_F(TransportWindowTest, SaveWritesTheFixedRecord) {
@@ -636,7 +659,8 @@ std::string ExportOf(TransportWindow& w) {
                                            w.maximize.checked() ? Objective::Maximize : Objective::Minimize,
                                            {w.costs.colCount(), w.costs.rowCount(), reader(w.costs)},
                                            {w.solution.colCount(), w.solution.rowCount(), reader(w.solution)},
-                                           w.value.caption()});
+                                           w.value.caption(),
+                                           w.dummyNote.visible() ? w.dummyNote.text() : std::string()});
   return report.bytes();
 }
 
@@ -689,6 +713,71 @@ TEST_F(TransportWindowTest, ControlsStayApartInsideTheClientArea) {
     EXPECT_LE(b->top() + b->height(), window.objectiveBox.height()) << b->name();
   }
   EXPECT_LE(window.minimize.left() + window.minimize.width(), window.maximize.left());
+}
+
+}  // namespace
+}  // namespace nodra
+
+namespace nodra {
+namespace {
+
+// A 3 x 4 problem that once had a fifth destination: the costs typed in that column
+// stay in the grid, hidden, and the dummy destination the unequal totals need reads
+// them. The plan pays them as the grid holds them (480; 440 with that column at 0,
+// both checked with a min-cost flow by hand), and the results say where they come
+// from, on the screen, in the export and in the command line's export alike.
+TEST_F(TransportWindowTest, ADummyTakingHiddenCostsOtherThanZeroIsNamedUnderTheValue) {
+  TypeProblem(window, "40 30 30", "20 25 15 20 10", "8 9 10 9 100 / 7 3 5 8 100 / 6 8 4 7 0");
+  window.destinationCount.enter();
+  window.destinationCount.setText("4");
+  window.destinationCount.exit();
+  window.calculateButton.click();
+  ASSERT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;
+  const std::string said = "El destino ficticio toma sus costos de la columna oculta 6 (Dest 5): 100, 100, 0.";
+  EXPECT_EQ(window.value.caption(), "     480");
+  EXPECT_EQ(window.solution.cell(5, 0), "Dest 5") << "the dummy's column";
+  EXPECT_EQ(window.solution.cell(5, 3), "20") << "the unsent supply where its cost is 0";
+  EXPECT_TRUE(window.dummyNote.visible());
+  EXPECT_EQ(window.dummyNote.lines(), Lines{said}) << "one line, wrapped on the screen only";
+
+  desktop.fileAnswers = {path("oculta")};
+  window.exportTextItem.click();
+  const std::string exported = ReadAll(path("oculta.txt"));
+  const std::string ending = "Valor:      480\r\n\r\n" + EncodeWindows1252(said) + "\r\n\r\n";
+  ASSERT_GE(exported.size(), ending.size());
+  EXPECT_EQ(exported.substr(exported.size() - ending.size()), ending);
+
+  // The document alone (the command line's --resolver) says the same.
+  desktop.fileAnswers = {path("oculta.trp")};
+  window.saveItem.click();
+  TransportDocument document;
+  ASSERT_TRUE(document.open(path("oculta.trp")));
+  EXPECT_EQ(document.exportReport().bytes(), exported);
+
+  // The hidden column put back to 0: the usual dummy, nothing to say.
+  window.destinationCount.setText("5");
+  ui::TypeIntoCell(window.costs, 6, 2, "0");
+  ui::TypeIntoCell(window.costs, 6, 3, "0");
+  window.destinationCount.setText("4");
+  window.calculateButton.click();
+  EXPECT_EQ(window.value.caption(), "     440");
+  EXPECT_FALSE(window.dummyNote.visible());
+  desktop.fileAnswers = {path("cero")};
+  window.exportTextItem.click();
+  const std::string plain = ReadAll(path("cero.txt"));
+  EXPECT_EQ(plain.substr(plain.size() - 19), "Valor:      440\r\n\r\n");
+
+  // Abrir calculates the file, sentence included; its Undo takes the sentence away
+  // with the rest of that file's results.
+  desktop.fileAnswers = {path("oculta.trp")};
+  desktop.messageAnswers = {ui::MessageResult::Discard};  // the changes since it was saved
+  window.openItem.click();
+  EXPECT_EQ(window.value.caption(), "     480");
+  EXPECT_EQ(window.dummyNote.text(), said);
+  EXPECT_TRUE(window.dummyNote.visible());
+  window.undoItem.click();
+  EXPECT_EQ(window.value.caption(), "");
+  EXPECT_FALSE(window.dummyNote.visible());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // nodra_screenshots FOLDER: writes a picture of every window, as a student sees it,
 // into FOLDER (main_window.png, about_box.png, one per problem window, a scrolled
 // 20-node flow grid, each problem window enlarged, the worked transportation
-// example solved, the steps window of a flow network, the steps and the network
+// example solved, results out of date, a dummy's hidden costs named and the question
+// before the grid's double click empties the problem, the steps
+// window of a flow network, the steps and the network
 // of the 3 x 3 assignment, the steps of a degenerate plan, the networks of random problems of the sizes a
 // teacher projects (red_*.png), help pages, a message box and one with a long
 // caption, the question about characters a
@@ -93,6 +95,45 @@ void TypeWorkedTransportExample(nodra::TransportWindow& transport) {
   const char* const costs[3][4] = {{"3", "2", "7", "6"}, {"7", "5", "2", "3"}, {"2", "5", "4", "5"}};
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 4; ++j) transport.costs.setCell(j + 2, i + 2, costs[i][j]);
+}
+
+// Results once the problem changed: a 3 x 4 plan whose dummy destination takes the
+// costs a fifth destination left in the hidden column (the sentence under the
+// value), then the same plan with a cost typed after the Calculate (greyed, with
+// the notice); a flow report likewise.
+void PhotographOutOfDateResults(ui::qt::QtBinding& binding, Camera& camera, nodra::MainWindow& main) {
+  ui::Application& app = ui::Application::current();
+  main.transportClicked();
+  auto& plan = static_cast<nodra::TransportWindow&>(*app.forms().back());
+  plan.originCount.setText("3");
+  plan.destinationCount.setText("5");
+  const char* const supplies[] = {"40", "30", "30"};
+  const char* const demands[] = {"20", "25", "15", "20", "10"};
+  const char* const costs[3][5] = {
+      {"8", "9", "10", "9", "100"}, {"7", "3", "5", "8", "100"}, {"6", "8", "4", "7", "0"}};
+  for (int i = 0; i < 3; ++i) plan.costs.setCell(0, i + 2, supplies[i]);
+  for (int j = 0; j < 5; ++j) plan.costs.setCell(j + 2, 0, demands[j]);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 5; ++j) plan.costs.setCell(j + 2, i + 2, costs[i][j]);
+  plan.destinationCount.setText("4");
+  plan.calculateClicked();
+  if (!plan.dummyNote.visible()) camera.fail("the hidden column's costs were not named");
+  camera.save(binding.widgetOf(plan), QStringLiteral("transporte_ficticio_oculto"));
+  ui::TypeIntoCell(plan.costs, 3, 3, "1");
+  if (!plan.changedNotice.visible()) camera.fail("a typed cost did not show the results out of date");
+  camera.save(binding.widgetOf(plan), QStringLiteral("transporte_desactualizado"));
+  // The grid's double click asks before it empties the problem; closed, it keeps it.
+  camera.grabNextDialog(QStringLiteral("pregunta_borrar_datos"));
+  plan.costs.dblClick();
+  if (plan.costs.cell(2, 2) != "8") camera.fail("the question closed without an answer emptied the problem");
+
+  main.flowClicked();
+  auto& flow = static_cast<nodra::FlowWindow&>(*app.forms().back());
+  const int arcs[][3] = {{1, 3, 2}, {1, 4, 3}, {2, 5, 1}, {3, 2, 3}, {3, 5, 2}, {4, 2, 3}};
+  for (const auto& arc : arcs) flow.capacities.setCell(arc[1], arc[0], std::to_string(arc[2]));
+  flow.calculateClicked();
+  ui::TypeIntoCell(flow.capacities, 2, 1, "4");
+  camera.save(binding.widgetOf(flow), QStringLiteral("flujo_desactualizado"));
 }
 
 // A random problem of the main window's kind `open`, drawn with a fixed seed and calculated.
@@ -227,6 +268,7 @@ void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesk
   camera.save(binding.widgetOf(transport), QStringLiteral("transporte_resuelto"));
   transport.networkClicked();
   camera.save(binding.widgetOf(*app.forms().back()), QStringLiteral("red_transporte"));
+  PhotographOutOfDateResults(binding, camera, main);
 
   // The five-node flow network solved, and its steps window at the first
   // augmenting path.

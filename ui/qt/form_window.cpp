@@ -36,6 +36,7 @@
 #include "ui/qt/look.h"
 #include "ui/qt/main_frame.h"
 #include "ui/qt/memo_edit.h"
+#include "ui/qt/notice_bar_widget.h"
 #include "ui/qt/once_after_event.h"
 #include "ui/qt/panel_widget.h"
 #include "ui/qt/qt_text.h"
@@ -53,14 +54,25 @@ int IconSide(int buttonHeight) {
   return 16;
 }
 
-void SetTextColour(QWidget& widget, const Color& colour) {
-  if (colour == kBlack) {
+// The text colour of a control's font; a dimmed control takes the style's greyed
+// text and background instead, as a disabled one has, while it still works.
+void SetTextColour(QWidget& widget, const Color& colour, bool dimmed) {
+  if (colour == kBlack && !dimmed) {
     if (widget.testAttribute(Qt::WA_SetPalette)) widget.setPalette(QPalette());
     return;
   }
-  QPalette palette = widget.palette();
+  QPalette palette = dimmed ? QApplication::palette(&widget) : widget.palette();
   const QColor c(colour.r, colour.g, colour.b);
-  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, c);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    const QColor shown = dimmed ? palette.color(QPalette::Disabled, role) : c;
+    palette.setColor(QPalette::Active, role, shown);
+    palette.setColor(QPalette::Inactive, role, shown);
+    if (!dimmed) palette.setColor(QPalette::Disabled, role, shown);
+  }
+  if (dimmed) {
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+      palette.setColor(group, QPalette::Base, palette.color(QPalette::Disabled, QPalette::Base));
+  }
   widget.setPalette(palette);
 }
 
@@ -69,14 +81,14 @@ void SyncFont(const Control& control, QWidget& widget) {
   if (widget.font() != font) widget.setFont(font);
 }
 
-// What every control shares: place, visibility, enabled state, hint, font.
+// What every control shares: place, visibility, enabled state, hint, font, dimmed look.
 void SyncControl(const Control& control, QWidget& widget, bool withFont, const QRect& place) {
   if (widget.geometry() != place) widget.setGeometry(place);
   if (widget.isEnabled() != control.enabled()) widget.setEnabled(control.enabled());
   const QString tip = ToQt(control.hint());
   if (widget.toolTip() != tip) widget.setToolTip(tip);
   if (withFont) SyncFont(control, widget);
-  SetTextColour(widget, control.font().color);
+  SetTextColour(widget, control.font().color, control.dimmed());
   if (widget.isHidden() == control.visible()) widget.setVisible(control.visible());
 }
 
@@ -412,6 +424,7 @@ QWidget* FormWindow::buildComponent(Component& component, QWidget* parent) {
   if (auto* group = dynamic_cast<GroupBox*>(&component)) return buildGroupBox(*group, parent);
   if (auto* panel = dynamic_cast<Panel*>(&component)) return buildPanel(*panel, parent);
   if (auto* label = dynamic_cast<Label*>(&component)) return buildLabel(*label, parent);
+  if (auto* notice = dynamic_cast<NoticeBar*>(&component)) return buildNoticeBar(*notice, parent);
   if (auto* image = dynamic_cast<Image*>(&component)) return buildImage(*image, parent);
   if (auto* speed = dynamic_cast<SpeedButton*>(&component)) return buildSpeedButton(*speed, parent);
   if (auto* bit = dynamic_cast<BitBtn*>(&component)) return buildBitBtn(*bit, parent);
@@ -540,6 +553,12 @@ QWidget* FormWindow::buildLabel(Label& label, QWidget* parent) {
       },
       true);
   return text;
+}
+
+QWidget* FormWindow::buildNoticeBar(NoticeBar& notice, QWidget* parent) {
+  auto* strip = new NoticeBarWidget(notice, parent);
+  watchControl(notice, strip, [strip] { strip->sync(); });
+  return strip;
 }
 
 QWidget* FormWindow::buildImage(Image& image, QWidget* parent) {

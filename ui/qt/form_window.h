@@ -79,6 +79,7 @@ class FormWindow : public QObject {
   QWidget* buildGroupBox(GroupBox& group, QWidget* parent);
   QWidget* buildPanel(Panel& panel, QWidget* parent);
   QWidget* buildLabel(Label& label, QWidget* parent);
+  QWidget* buildNoticeBar(NoticeBar& notice, QWidget* parent);
   QWidget* buildImage(Image& image, QWidget* parent);
   QWidget* buildSpeedButton(SpeedButton& speed, QWidget* parent);
   QWidget* buildBitBtn(BitBtn& bit, QWidget* parent);

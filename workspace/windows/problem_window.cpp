@@ -77,6 +77,8 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings, const std::s
     t.button.setHint(t.hint);
     left += kButtonSize;
   }
+  changedNotice.setBounds(left + 6, 0, settings.width - 8 - left - 10, kButtonSize);
+  changedNotice.setVisible(false);
   // An enlarged window gives its extra room to the grids and the report.
   growing.push_back(&grid_);
   grid_.onPasteBlock = [this](int col, int row, const std::string& text) { pasteBlock(col, row, text); };
@@ -229,10 +231,7 @@ void ProblemWindow::noteCalculated() {
   calculated.emit();
 }
 
-bool ProblemWindow::changedSinceCalculate() const {
-  const std::optional<std::uint64_t> calculated = document_->calculatedRevision();
-  return !calculated || problemRevision() != *calculated;
-}
+bool ProblemWindow::changedSinceCalculate() const { return document_->changedSinceCalculate(*problemState()); }
 
 ProblemDocument& ProblemWindow::document() {
   document_->setProblem(*problemState());

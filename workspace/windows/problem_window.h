@@ -145,8 +145,13 @@ class ProblemWindow : public ui::Form {
   std::optional<std::uint64_t> calculatedRevision() const { return document_->calculatedRevision(); }
   // Calculates completed so far (a refused one does not count).
   int calculationCount() const { return document_->calculationCount(); }
-  // No Calculate yet, or the problem changed since the last one.
+  // No Calculate yet, or the problem differs from the one calculated last (an
+  // undo back to it makes it the calculated one again).
   bool changedSinceCalculate() const;
+  // The results the window shows are of another problem: there was a Calculate,
+  // and the problem changed since. They are then dimmed, and `changedNotice` says
+  // so and offers Calcular.
+  bool resultsOutOfDate() const { return calculatedRevision() && changedSinceCalculate(); }
   // Raised by noteCalculated(), once the window shows a new result.
   ui::Signal<> calculated;
   // Raised after every step that changed the problem, and after Undo and Redo.
@@ -194,6 +199,10 @@ class ProblemWindow : public ui::Form {
   // choices given here) becomes one undo step; Calculate is none.
   void trackProblemChanges(std::initializer_list<ui::Edit*> sizeFields, std::initializer_list<ui::RadioGroup*> groups,
                            std::initializer_list<ui::RadioButton*> buttons);
+  // Called once by a window's constructor, after trackProblemChanges: the controls
+  // that show what Calculate found (the solution grid and the value, or the result
+  // memo). From then on they are dimmed whenever the results are out of date.
+  void showsResults(std::initializer_list<ui::Control*> results);
   // A size field a pasted block may grow: the counts it sets and its largest size.
   struct GrowableSize {
     ui::Edit* field = nullptr;
@@ -257,6 +266,8 @@ class ProblemWindow : public ui::Form {
   ui::SpeedButton aboutButton{this, "SpeedButton8"};  // Acerca de...
   ui::SpeedButton stepsButton{this, "pasos"};         // Pasos de la solución
   ui::SpeedButton networkButton{this, "red"};         // Red
+  // Beside the buttons, shown while the results are out of date.
+  ui::NoticeBar changedNotice{this, "avisoCambio"};
 
   ui::MainMenu mainMenu{this, "MainMenu1"};
   ui::MenuItem fileMenu{mainMenu, "Archivo1", "&Archivo"};
@@ -305,6 +316,8 @@ class ProblemWindow : public ui::Form {
   void refreshEditMenu();
   // Calculate: no step; rewritten cells of an unchanged problem leave it unchanged.
   void calculateKeepingHistory();
+  // The results dimmed and the notice shown when they are out of date, else not.
+  void refreshResultsLook();
 
   ui::StringGrid grid_;
   ProblemKind ownKind_;  // of a window given no document: its settings' files and help
@@ -313,6 +326,7 @@ class ProblemWindow : public ui::Form {
   std::vector<GrowableSize> growableSizes_;
   std::vector<ui::RadioGroup*> groups_;
   std::vector<ui::RadioButton*> buttons_;
+  std::vector<ui::Control*> results_;
   int stepDepth_ = 0;                                  // > 0 while a step (or a restore, or Calculate) runs
   const ProblemKind* randomProblems_ = nullptr;        // the kind whose random problems the window offers
   class RandomProblemDialog* randomDialog_ = nullptr;  // created when first asked for
@@ -320,6 +334,9 @@ class ProblemWindow : public ui::Form {
   std::size_t recentFilesWatch_ = 0;
   int shownStep_ = -1;
 };
+
+// What the notice beside the toolbar says while the results are out of date.
+inline constexpr const char* kResultsChangedNotice = "El problema cambió desde el último cálculo";
 
 // Width in characters at which the comment memos wrap a typed paragraph.
 inline constexpr int kCommentWrapColumns = 40;
