@@ -414,6 +414,15 @@ TEST(TransportStarts, DegenerateDummyAndForbiddenProblemsReachTheOptimum) {
     }
 }
 
+// Numbers with no common decimal scale (1E30 beside 1E-30): the steps cannot follow
+// another start exactly, say so, and show the corner's, as the window computes.
+TEST(TransportStarts, WithoutACommonDecimalScaleTheStepsSayWhyAndShowTheCorner) {
+  const Solved s = SolveTyped("10 20", "15 15", "1E30 1 / 1E-30 2", StartRule::Vogel);
+  EXPECT_EQ(s.document.stepTitle(1), "Solución inicial (esquina noroeste)");
+  EXPECT_NE(Sentences(s.document.step(0)).find("no caben en una escala decimal común"), std::string::npos);
+  EXPECT_EQ(s.document.step(s.document.stepCount() - 1).title, "Solución óptima");
+}
+
 // The window lists the four starts; choosing one changes the steps and the diagram,
 // never the result; an allocation's diagram draws the allocations so far and the
 // route of the step.
