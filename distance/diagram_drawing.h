@@ -41,7 +41,8 @@ struct Drawing {
   }
 };
 
-inline Drawing Draw(const DistanceMatrices& m, const NodeLabels& labels, const Matrix<std::string>& texts, bool symmetric) {
+inline Drawing Draw(const DistanceMatrices& m, const NodeLabels& labels, const Matrix<std::string>& texts,
+                    bool symmetric) {
   Drawing d;
   d.symmetric = symmetric;
   d.diagram.layout = DiagramLayout::Free;

@@ -1,9 +1,8 @@
 #include "distance/distance_diagram.h"
 
-#include "distance/diagram_drawing.h"
-
 #include <utility>
 
+#include "distance/diagram_drawing.h"
 #include "distance/steps_texts.h"
 #include "workspace/numbers.h"
 

@@ -95,8 +95,7 @@ VogelChoice VogelOf(const StartState& s, const Matrix<ExactCost>& G) {
   const LinePenalty* best = nullptr;
   auto consider = [&](const LinePenalty& line, bool row, int index) {
     if (!line.open) return;
-    if (best && !(line.penalty > best->penalty || (line.penalty == best->penalty && line.least < best->least)))
-      return;
+    if (best && !(line.penalty > best->penalty || (line.penalty == best->penalty && line.least < best->least))) return;
     best = &line, v.row = row, v.line = index;
   };
   for (int i = 1; i <= s.m; ++i) consider(v.rows[std::size_t(i)], true, i);
@@ -157,9 +156,8 @@ Route NextRoute(StartRule rule, const StartState& s, const Matrix<ExactCost>& G)
   return NorthWestOf(s);
 }
 
-std::vector<StartAllocation> RunStartRule(StartRule rule, const Matrix<ExactCost>& G,
-                                          const std::vector<Int128>& supply, const std::vector<Int128>& demand, int m,
-                                          int n) {
+std::vector<StartAllocation> RunStartRule(StartRule rule, const Matrix<ExactCost>& G, const std::vector<Int128>& supply,
+                                          const std::vector<Int128>& demand, int m, int n) {
   std::vector<StartAllocation> allocations;
   allocations.reserve(std::size_t(std::max(m + n - 1, 0)));
   StartState s(supply, demand, m, n);

@@ -87,8 +87,7 @@ Route NorthWestOf(const StartState& s);
 Route NextRoute(StartRule rule, const StartState& s, const Matrix<ExactCost>& G);
 
 // The whole start: m + n - 1 allocations.
-std::vector<StartAllocation> RunStartRule(StartRule rule, const Matrix<ExactCost>& G,
-                                          const std::vector<Int128>& supply, const std::vector<Int128>& demand, int m,
-                                          int n);
+std::vector<StartAllocation> RunStartRule(StartRule rule, const Matrix<ExactCost>& G, const std::vector<Int128>& supply,
+                                          const std::vector<Int128>& demand, int m, int n);
 
 }  // namespace nodra::transport

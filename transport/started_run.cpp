@@ -35,7 +35,10 @@ StartedRuns RunFromStart(const TransportProblem& p, StartRule rule) {
     std::vector<std::vector<Route>> ties;
     SteppingStone<LexAmount, ExactCost> method(G, X, m, n);
     RunRecorder<LexAmount, ExactCost> recorder(
-        &run, method, [scale](const ExactCost& c) { return PotentialRecord{0, c.forbidden, UnitsValue(c.value, scale)}; },
+        &run, method,
+        [scale](const ExactCost& c) {
+          return PotentialRecord{0, c.forbidden, UnitsValue(c.value, scale)};
+        },
         [scale](const LexAmount& a) { return UnitsValue(a.value, scale); });
     recorder.start(X, m, n);
     // The method cannot cycle; the bound only guards a fault.

@@ -498,7 +498,8 @@ class TransportStepsBuilder {
       if (margins) {
         StepCell m;
         if (state.rowOpen[std::size_t(i)]) {
-          m.text = vogel ? StartText(vogel->rows[std::size_t(i)].penalty) : StartText(russell->rowLargest[std::size_t(i)]);
+          m.text =
+              vogel ? StartText(vogel->rows[std::size_t(i)].penalty) : StartText(russell->rowLargest[std::size_t(i)]);
           if (vogel && vogel->row && vogel->line == i) m.role = CellRole::Highlight;
         }
         row.push_back(std::move(m));
@@ -544,7 +545,8 @@ class TransportStepsBuilder {
           row.push_back({"", CellRole::StruckOut});
           continue;
         }
-        row.push_back({StartText(russell.delta(i, j)), Route{i, j} == russell.cell ? CellRole::Chosen : CellRole::None});
+        row.push_back(
+            {StartText(russell.delta(i, j)), Route{i, j} == russell.cell ? CellRole::Chosen : CellRole::None});
       }
       table.rows.push_back(std::move(row));
     }
@@ -580,19 +582,20 @@ class TransportStepsBuilder {
         for (const auto* lines : {&v.rows, &v.columns})
           for (const LinePenalty& l : *lines) tied += l.open && l.penalty == line.penalty ? 1 : 0;
         if (tied > 1)
-          step.blocks.push_back(StepBlock::Sentence(
-              "Hay " + std::to_string(tied) + " líneas con esa penalización: gana la de menor costo mínimo, después "
-              "las filas antes que las columnas y después la de menor número."));
-        step.blocks.push_back(StepBlock::Key("Menor costo de " + LineName(v.row, v.line) + ": " + Cell(p, a.cell) +
-                                             ", " + cost));
+          step.blocks.push_back(
+              StepBlock::Sentence("Hay " + std::to_string(tied) +
+                                  " líneas con esa penalización: gana la de menor costo mínimo, después "
+                                  "las filas antes que las columnas y después la de menor número."));
+        step.blocks.push_back(
+            StepBlock::Key("Menor costo de " + LineName(v.row, v.line) + ": " + Cell(p, a.cell) + ", " + cost));
         break;
       }
       case StartRule::Russell: {
         const RussellChoice r = RussellOf(state, s.cost);
         step.blocks.push_back(StepBlock::Of(StartTable(state, k, nullptr, &r)));
         step.blocks.push_back(StepBlock::Of(DeltaTable(state, r)));
-        step.blocks.push_back(StepBlock::Key("Δ más negativo: " + Cell(p, a.cell) + ", Δ = " +
-                                             StartText(r.delta(a.cell.first, a.cell.second))));
+        step.blocks.push_back(StepBlock::Key("Δ más negativo: " + Cell(p, a.cell) +
+                                             ", Δ = " + StartText(r.delta(a.cell.first, a.cell.second))));
         break;
       }
       case StartRule::LeastCost:
@@ -621,10 +624,9 @@ class TransportStepsBuilder {
     } else {
       step.blocks.push_back(StepBlock::Key("Se tacha " + column));
       if (both)
-        step.blocks.push_back(StepBlock::Sentence("La oferta de " + row + " y la demanda de " + column +
-                                                  " se agotaron a la vez; " + row +
-                                                  " es la última fila abierta, así que se tacha la columna y " + row +
-                                                  " queda abierta con 0."));
+        step.blocks.push_back(StepBlock::Sentence(
+            "La oferta de " + row + " y la demanda de " + column + " se agotaron a la vez; " + row +
+            " es la última fila abierta, así que se tacha la columna y " + row + " queda abierta con 0."));
     }
   }
 

@@ -38,8 +38,9 @@ NetworkDiagram Diagram(const SolvedDistanceProblem& p, const std::string& method
 std::set<std::pair<int, int>> Pairs(const NetworkDiagram& d, ArcRole role) {
   std::set<std::pair<int, int>> pairs;
   for (const DiagramArc& a : d.arcs)
-    if (a.role == role) pairs.insert(a.directed ? std::pair{a.from + 1, a.to + 1}
-                                                : std::pair{std::min(a.from, a.to) + 1, std::max(a.from, a.to) + 1});
+    if (a.role == role)
+      pairs.insert(a.directed ? std::pair{a.from + 1, a.to + 1}
+                              : std::pair{std::min(a.from, a.to) + 1, std::max(a.from, a.to) + 1});
   return pairs;
 }
 

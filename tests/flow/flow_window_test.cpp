@@ -93,7 +93,8 @@ TEST_F(FlowWindowTest, TheDiagramFollowsTheStepsOfTheMethodChosen) {
   auto onPath = [&](const NetworkDiagram& d) {
     std::vector<std::string> arcs;
     for (const DiagramArc& a : d.arcs)
-      if (a.role == ArcRole::OnPath) arcs.push_back(d.nodes[std::size_t(a.from)].label + d.nodes[std::size_t(a.to)].label);
+      if (a.role == ArcRole::OnPath)
+        arcs.push_back(d.nodes[std::size_t(a.from)].label + d.nodes[std::size_t(a.to)].label);
     std::sort(arcs.begin(), arcs.end());
     return arcs;
   };

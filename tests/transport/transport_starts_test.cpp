@@ -41,8 +41,7 @@ Solved Solve(TransportDesk& desk, bool maximise, StartRule rule) {
   return s;
 }
 
-Solved SolveTyped(const char* supplies, const char* demands, const char* costs, StartRule rule,
-                  bool maximise = false) {
+Solved SolveTyped(const char* supplies, const char* demands, const char* costs, StartRule rule, bool maximise = false) {
   TransportDesk desk;
   desk.setProblem(supplies, demands, costs);
   return Solve(desk, maximise, rule);
@@ -229,8 +228,8 @@ struct Reference {
   std::vector<std::int64_t> amounts;
 };
 
-Reference ReferenceStart(StartRule rule, const std::vector<std::vector<std::int64_t>>& g,
-                         std::vector<std::int64_t> a, std::vector<std::int64_t> b) {
+Reference ReferenceStart(StartRule rule, const std::vector<std::vector<std::int64_t>>& g, std::vector<std::int64_t> a,
+                         std::vector<std::int64_t> b) {
   const int m = int(a.size()) - 1, n = int(b.size()) - 1;
   std::vector<bool> rowOut(std::size_t(m + 1)), colOut(std::size_t(n + 1));
   int rowsLeft = m, colsLeft = n;
@@ -272,10 +271,10 @@ Reference ReferenceStart(StartRule rule, const std::vector<std::vector<std::int6
         }
         if (open.empty()) return;
         std::stable_sort(open.begin(), open.end(), [](auto x, auto y) { return x.first < y.first; });
-        const Line line{open.size() == 1 ? open[0].first : open[1].first - open[0].first, open[0].first, column,
-                        index, open[0].second};
-        const bool better = !best || line.penalty > best->penalty ||
-                            (line.penalty == best->penalty && line.least < best->least);
+        const Line line{open.size() == 1 ? open[0].first : open[1].first - open[0].first, open[0].first, column, index,
+                        open[0].second};
+        const bool better =
+            !best || line.penalty > best->penalty || (line.penalty == best->penalty && line.least < best->least);
         if (better) best = line;
       };
       for (int i = 1; i <= m; ++i)
@@ -386,8 +385,8 @@ TEST(TransportStarts, DegenerateDummyAndForbiddenProblemsReachTheOptimum) {
   } cases[] = {
       {"10 10 10", "10 10 10", "1 2 3 / 2 1 3 / 3 3 1", false},
       {"10 10 10", "10 10 10", "1 2 3 / 2 1 3 / 3 3 1", true},
-      {"30 20", "10 10 10", "4 x 2 / 3 1 x", false},      // a dummy destination, forbidden routes
-      {"10 10", "15 15", "x 2 / 3 x", true},              // a dummy origin, maximising
+      {"30 20", "10 10 10", "4 x 2 / 3 1 x", false},         // a dummy destination, forbidden routes
+      {"10 10", "15 15", "x 2 / 3 x", true},                 // a dummy origin, maximising
       {"2.5 1.25", "1.75 2", "0.1 0.25 / 0.3 0.05", false},  // decimals
   };
   for (const auto& c : cases)
