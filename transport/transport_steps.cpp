@@ -557,6 +557,18 @@ class TransportStepsBuilder {
     return (row ? p_->originNames : p_->destinationNames)[std::size_t(index)];
   }
 
+  // When more open routes than the one taken share its value, the tie rule.
+  template <class Same>
+  void TiedCells(Step& step, const StartState& state, Same same, const std::string& what) const {
+    int tied = 0;
+    for (int i = 1; i <= state.m; ++i)
+      for (int j = 1; j <= state.n; ++j) tied += state.open(i, j) && same(i, j) ? 1 : 0;
+    if (tied > 1)
+      step.blocks.push_back(StepBlock::Sentence("Hay " + std::to_string(tied) + " celdas abiertas con " + what +
+                                                ": se toma la de la primera fila y, en ella, la de la primera "
+                                                "columna."));
+  }
+
   void allocation(Step& step, int k) const {
     const SolvedTransportProblem& p = *p_;
     const TransportProblem& q = p.problem;
@@ -596,12 +608,16 @@ class TransportStepsBuilder {
         step.blocks.push_back(StepBlock::Of(DeltaTable(state, r)));
         step.blocks.push_back(StepBlock::Key("Δ más negativo: " + Cell(p, a.cell) +
                                              ", Δ = " + StartText(r.delta(a.cell.first, a.cell.second))));
+        TiedCells(step, state, [&](int i, int j) { return r.delta(i, j) == r.delta(a.cell.first, a.cell.second); },
+                  "ese Δ");
         break;
       }
       case StartRule::LeastCost:
       case StartRule::NorthWestCorner: {
         step.blocks.push_back(StepBlock::Of(StartTable(state, k, nullptr, nullptr)));
         step.blocks.push_back(StepBlock::Key("Menor costo: " + Cell(p, a.cell) + ", " + cost));
+        TiedCells(step, state, [&](int i, int j) { return s.cost(i, j) == s.cost(a.cell.first, a.cell.second); },
+                  "ese costo");
         break;
       }
     }

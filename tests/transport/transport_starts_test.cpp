@@ -304,6 +304,7 @@ Reference ReferenceStart(StartRule rule, const std::vector<std::vector<std::int6
 TEST(TransportStarts, RandomProblemsStartByTheRuleAndEndAtTheWindowsOptimum) {
   std::mt19937_64 rng(3030);
   const StartRule rules[] = {StartRule::LeastCost, StartRule::Vogel, StartRule::Russell};
+  int otherOptima = 0;
   for (int t = 0; t < 180; ++t) {
     testing::RandomShape shape = testing::RandomShapeOf(rng);
     shape.m = 2 + t % 6, shape.n = 2 + (t / 6) % 7;
@@ -372,7 +373,17 @@ TEST(TransportStarts, RandomProblemsStartByTheRuleAndEndAtTheWindowsOptimum) {
                 1e-9 * (1 + std::fabs(double(s.solution.value.load()))))
         << name;
     EXPECT_NE(Sentences(last).find("la solución es óptima"), std::string::npos) << name << "\n" << Sentences(last);
+    // Another optimum than the window's: said, with the window's total beside the steps'.
+    const std::string said = Sentences(last);
+    if (said.find("La ventana calcula desde la esquina noroeste y terminó en otra distribución óptima") !=
+        std::string::npos) {
+      ++otherOptima;
+      EXPECT_NE(said.find(shape.maximise ? "del mismo beneficio total, " : "del mismo costo total, "),
+                std::string::npos)
+          << name << "\n" << said;
+    }
   }
+  EXPECT_GT(otherOptima, 0) << "the table holds problems with more than one optimum";
 }
 
 // Every start on degenerate data (equal amounts everywhere), both objectives, a dummy
