@@ -2,12 +2,12 @@
 // The steps of a transportation calculation as a student follows them: the table as
 // read (the dummy, where its costs come from, the forbidden routes), the start (the
 // north-west corner or, as a course chooses, least cost, Vogel or Russell, each
-// allocation a step with the rule's table), every pivot of the stepping-stone method (potentials in the margins,
-// u + v - G in the non-basic cells, the entering cell, the loop with its + and -, θ,
-// the leaving cell, the new tableau and its total), where the method went on with
-// exact numbers and why, and the certificate: the final potentials in exact decimals
-// with the reduced costs that prove the plan optimal (or, without a plan, the
-// origins or destinations that block every one).
+// allocation a step with the rule's table), every pivot of the stepping-stone method
+// (potentials in the margins, u + v - G in the non-basic cells, the entering cell, the
+// loop with its + and -, θ, the leaving cell, the new tableau and its total), where
+// the method went on with exact numbers and why, and the certificate: the final
+// potentials in exact decimals with the reduced costs that prove the plan optimal (or,
+// without a plan, the origins or destinations that block every one).
 //
 //   TransportTrace trace;
 //   TransportSolution s = SolveTransport(solved.problem, {}, &trace);
