@@ -542,7 +542,7 @@ class TransportStepsBuilder {
       std::vector<StepCell> row{{p.originNames[std::size_t(i)], CellRole::Heading}};
       for (int j = 1; j <= q.n; ++j) {
         if (!state.open(i, j)) {
-          row.push_back({"", CellRole::StruckOut});
+          row.push_back({"—", CellRole::StruckOut});
           continue;
         }
         row.push_back(
@@ -612,8 +612,8 @@ class TransportStepsBuilder {
                   "ese Δ");
         break;
       }
-      case StartRule::LeastCost:
-      case StartRule::NorthWestCorner: {
+      case StartRule::NorthWestCorner:  // its start is one step (corner()); kept for a whole switch
+      case StartRule::LeastCost: {
         step.blocks.push_back(StepBlock::Of(StartTable(state, k, nullptr, nullptr)));
         step.blocks.push_back(StepBlock::Key("Menor costo: " + Cell(p, a.cell) + ", " + cost));
         TiedCells(step, state, [&](int i, int j) { return s.cost(i, j) == s.cost(a.cell.first, a.cell.second); },
@@ -623,8 +623,10 @@ class TransportStepsBuilder {
     }
     const std::string row = p.originNames[std::size_t(a.cell.first)];
     const std::string column = p.destinationNames[std::size_t(a.cell.second)];
-    step.blocks.push_back(StepBlock::Key("Se asigna" + std::string(a.amount == 0 ? "" : "n") + " " +
-                                         StartText(a.amount) + " a " + Cell(p, a.cell)));
+    const std::string given = StartText(a.amount);
+    step.blocks.push_back(
+        StepBlock::Key("Se asigna" + std::string(given == "0" || given == "1" ? "" : "n") + " " + given + " a " +
+                       Cell(p, a.cell)));
     const bool both = state.supplyLeft[std::size_t(a.cell.first)] == a.amount &&
                       state.demandLeft[std::size_t(a.cell.second)] == a.amount;
     if (a.rowStruck && a.columnStruck) {
