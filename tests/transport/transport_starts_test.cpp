@@ -151,7 +151,8 @@ TEST(TransportStarts, VogelShowsThePenaltiesOfEveryOpenLineStepByStep) {
   // The second allocation used up Orig 1 and Dest 2 together: the row goes, the column stays with 0.
   const Step second = d.step(2);
   EXPECT_NE(Sentences(second).find("se tacha la fila, y Dest 2 queda abierta con 0"), std::string::npos);
-  const StepTable& third = TableOf(d.step(3));
+  const Step thirdStep = d.step(3);
+  const StepTable& third = TableOf(thirdStep);
   EXPECT_EQ(third.rows[1][2].role, CellRole::Basic);      // (Orig 1, Dest 2) holds its 15
   EXPECT_EQ(third.rows[1][3].role, CellRole::StruckOut);  // Orig 1 is crossed out
   EXPECT_EQ(third.rows[2][2].role, CellRole::Chosen);
