@@ -608,25 +608,25 @@ class TransportStepsBuilder {
         step.blocks.push_back(StepBlock::Of(DeltaTable(state, r)));
         step.blocks.push_back(StepBlock::Key("Δ más negativo: " + Cell(p, a.cell) +
                                              ", Δ = " + StartText(r.delta(a.cell.first, a.cell.second))));
-        TiedCells(step, state, [&](int i, int j) { return r.delta(i, j) == r.delta(a.cell.first, a.cell.second); },
-                  "ese Δ");
+        TiedCells(
+            step, state, [&](int i, int j) { return r.delta(i, j) == r.delta(a.cell.first, a.cell.second); }, "ese Δ");
         break;
       }
       case StartRule::NorthWestCorner:  // its start is one step (corner()); kept for a whole switch
       case StartRule::LeastCost: {
         step.blocks.push_back(StepBlock::Of(StartTable(state, k, nullptr, nullptr)));
         step.blocks.push_back(StepBlock::Key("Menor costo: " + Cell(p, a.cell) + ", " + cost));
-        TiedCells(step, state, [&](int i, int j) { return s.cost(i, j) == s.cost(a.cell.first, a.cell.second); },
-                  "ese costo");
+        TiedCells(
+            step, state, [&](int i, int j) { return s.cost(i, j) == s.cost(a.cell.first, a.cell.second); },
+            "ese costo");
         break;
       }
     }
     const std::string row = p.originNames[std::size_t(a.cell.first)];
     const std::string column = p.destinationNames[std::size_t(a.cell.second)];
     const std::string given = StartText(a.amount);
-    step.blocks.push_back(
-        StepBlock::Key("Se asigna" + std::string(given == "0" || given == "1" ? "" : "n") + " " + given + " a " +
-                       Cell(p, a.cell)));
+    step.blocks.push_back(StepBlock::Key("Se asigna" + std::string(given == "0" || given == "1" ? "" : "n") + " " +
+                                         given + " a " + Cell(p, a.cell)));
     const bool both = state.supplyLeft[std::size_t(a.cell.first)] == a.amount &&
                       state.demandLeft[std::size_t(a.cell.second)] == a.amount;
     if (a.rowStruck && a.columnStruck) {

@@ -381,7 +381,8 @@ TEST(TransportStarts, RandomProblemsStartByTheRuleAndEndAtTheWindowsOptimum) {
       ++otherOptima;
       EXPECT_NE(said.find(shape.maximise ? "del mismo beneficio total, " : "del mismo costo total, "),
                 std::string::npos)
-          << name << "\n" << said;
+          << name << "\n"
+          << said;
     }
   }
   EXPECT_GT(otherOptima, 0) << "the table holds problems with more than one optimum";
