@@ -426,6 +426,39 @@ TEST(TransportStarts, DegenerateDummyAndForbiddenProblemsReachTheOptimum) {
     }
 }
 
+// Every family of the speed table at 48 x 48 (large amounts, degenerate, equal
+// amounts, 90 % forbidden, ...) by each start: m + n - 1 allocations, θ the leaving
+// amount at every pivot, and the optimum the window's, proven.
+TEST(TransportStarts, LargeAndDegenerateFamiliesAtFullSize) {
+  std::mt19937_64 rng(4849);
+  for (const testing::Family& f : testing::SpeedFamilies()) {
+    const testing::RandomProblem random = testing::Generate(f.sizedAs(48, 48), rng);
+    for (StartRule rule : {StartRule::LeastCost, StartRule::Vogel, StartRule::Russell}) {
+      TransportDesk desk;
+      testing::TypeInto(desk, random);
+      const Solved s = Solve(desk, f.shape.maximise, rule);
+      const std::string name = f.name + std::string(" ") + StartRuleName(rule);
+      const StepsRuns runs = RunsForSteps(s.problem.problem, s.trace, rule);
+      ASSERT_TRUE(runs.decimal && !runs.ruleRefused) << name;
+      ASSERT_EQ(int(runs.start.allocations.size()), s.problem.problem.m + s.problem.problem.n - 1) << name;
+      for (const MethodRun& run : runs.trace.runs)
+        for (int k = 0; k < int(run.pivots.size()); ++k) {
+          const PivotRecord& p = run.pivots[std::size_t(k)];
+          ASSERT_EQ(p.theta, TableauAfter(s.problem, run, k).amount(p.leaving.first, p.leaving.second)) << name;
+        }
+      const Step last = s.document.step(s.document.stepCount() - 1);
+      if (s.solution.status == TransportStatus::Infeasible) {
+        EXPECT_EQ(last.title, "Sin solución factible") << name;
+        continue;
+      }
+      EXPECT_NEAR(double(NumberAfterColon(Keys(last).at(0))), double(s.solution.value.load()),
+                  1e-9 * (1 + std::fabs(double(s.solution.value.load()))))
+          << name;
+      EXPECT_NE(Sentences(last).find("la solución es óptima"), std::string::npos) << name;
+    }
+  }
+}
+
 // Numbers with no common decimal scale (1E30 beside 1E-30): the steps cannot follow
 // another start exactly, say so, and show the corner's, as the window computes.
 TEST(TransportStarts, WithoutACommonDecimalScaleTheStepsSayWhyAndShowTheCorner) {
