@@ -15,6 +15,7 @@
 #include "distance/distance_texts.h"
 #include "distance/insertion_heuristic_steps.h"
 #include "distance/kruskal_steps.h"
+#include "distance/method_diagram.h"
 #include "distance/nearest_neighbour_steps.h"
 #include "distance/origin_question.h"
 #include "distance/two_opt_steps.h"
@@ -158,10 +159,10 @@ NetworkDiagram DistanceDocument::networkDiagram(int step) const {
     distance::DistanceTrace trace;
     distance::DistanceSolution solution =
         distance::SolveDistance(solved_->matrices, solved_->model, solved_->origin, &trace);
-    // The other methods' steps are not Prim's, Floyd's or the insertion's: their diagram shows the solution.
     const std::string method = stepMethod();
     const bool defined = method == "prim" || method == "floyd" || method == "insercion-mas-cercana";
-    return distance::DistanceSolutionDiagram(*solved_, solution, trace, defined ? step : -1);
+    if (!defined) return distance::DistanceMethodDiagram(*solved_, solution, trace, method, step);
+    return distance::DistanceSolutionDiagram(*solved_, solution, trace, step);
   }
   // The problem as typed now, read as Calculate reads it; nothing to draw while it
   // cannot be read.

@@ -113,8 +113,12 @@ std::vector<StepMethod> FlowDocument::stepMethods() const {
 
 NetworkDiagram FlowDocument::networkDiagram(int step) const {
   if (solved_ && !changedSinceCalculate()) {
+    // The trace of the method the steps show, so that the diagram follows them.
     flow::MaxFlowTrace trace;
-    flow::SolveMaxFlow(solved_->problem, &trace);
+    if (stepMethod() == "camino-mas-corto")
+      flow::SolveMaxFlowByShortestPaths(solved_->problem.n, solved_->problem.capacity, &trace);
+    else
+      flow::SolveMaxFlow(solved_->problem, &trace);
     return flow::SolvedFlowDiagram(solved_->problem, solved_->labels, trace, step);
   }
   // As typed: the nodes the grid shows now, at most as many as Calculate accepts.

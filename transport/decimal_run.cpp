@@ -19,12 +19,12 @@ namespace {
 
 std::string DecimalOf(const Real6& x) { return ShortestDecimal(x); }
 
+}  // namespace
+
 Extended UnitsValue(Int128 units, int scale) {
   if (scale <= kMaxExactPowerOfTen) return static_cast<Extended>(units) / kExactPowersOfTen[std::size_t(scale)];
   return static_cast<Extended>(units) / std::pow(10.0L, Extended(scale));
 }
-
-}  // namespace
 
 std::string ShortestDecimal(const Real6& x) {
   const Extended v = x.load();
@@ -58,9 +58,9 @@ Extended OnScale(Extended x, int scale) {
   return RoundHalfEven(x * unit) / unit;
 }
 
-DecimalRun RunDecimalMethod(const TransportProblem& p, ForbiddenCost forbidden) {
+DecimalData ReadDecimalData(const TransportProblem& p, ForbiddenCost forbidden) {
   const int m = p.m, n = p.n;
-  DecimalRun out;
+  DecimalData out;
   // Texts: the supplies, the demands, then every allowed cost; a dummy's amount is
   // the exact difference of the totals, not its stored value.
   std::vector<std::string> texts;
@@ -74,25 +74,25 @@ DecimalRun RunDecimalMethod(const TransportProblem& p, ForbiddenCost forbidden) 
   texts.push_back("1");
   const TypedDecimals d(texts);
   if (!d.exact()) return out;
-  std::vector<ScaledAmount> supply(std::size_t(m + 1)), demand(std::size_t(n + 1));
-  for (int i = 1; i <= m; ++i) supply[std::size_t(i)].value = d.value(std::size_t(i - 1));
-  for (int j = 1; j <= n; ++j) demand[std::size_t(j)].value = d.value(std::size_t(m + j - 1));
+  std::vector<Int128>& supply = out.supply;
+  std::vector<Int128>& demand = out.demand;
+  supply.assign(std::size_t(m + 1), 0);
+  demand.assign(std::size_t(n + 1), 0);
+  for (int i = 1; i <= m; ++i) supply[std::size_t(i)] = d.value(std::size_t(i - 1));
+  for (int j = 1; j <= n; ++j) demand[std::size_t(j)] = d.value(std::size_t(m + j - 1));
   Int128 supplied = 0, demanded = 0;
   for (int i = 1; i <= m; ++i)
-    if (!(p.dummy == Dummy::Origin && i == m)) supplied += supply[std::size_t(i)].value;
+    if (!(p.dummy == Dummy::Origin && i == m)) supplied += supply[std::size_t(i)];
   for (int j = 1; j <= n; ++j)
-    if (!(p.dummy == Dummy::Destination && j == n)) demanded += demand[std::size_t(j)].value;
-  if (p.dummy == Dummy::Origin) supply[std::size_t(m)].value = demanded - supplied, supplied = demanded;
-  if (p.dummy == Dummy::Destination) demand[std::size_t(n)].value = supplied - demanded, demanded = supplied;
+    if (!(p.dummy == Dummy::Destination && j == n)) demanded += demand[std::size_t(j)];
+  if (p.dummy == Dummy::Origin) supply[std::size_t(m)] = demanded - supplied, supplied = demanded;
+  if (p.dummy == Dummy::Destination) demand[std::size_t(n)] = supplied - demanded, demanded = supplied;
   if (supplied != demanded) return out;
   for (int i = 1; i <= m; ++i)
-    if (supply[std::size_t(i)].value <= 0) return out;
+    if (supply[std::size_t(i)] <= 0) return out;
   for (int j = 1; j <= n; ++j)
-    if (demand[std::size_t(j)].value <= 0) return out;
-  // ε on every supply, m ε on the last demand, as the window's method perturbs.
-  for (int i = 1; i <= m; ++i) supply[std::size_t(i)].epsilons = 1;
-  demand[std::size_t(n)].epsilons = m;
-  Matrix<ExactCost> G(m + 1, n + 1);
+    if (demand[std::size_t(j)] <= 0) return out;
+  out.G = Matrix<ExactCost>(m + 1, n + 1);
   // The window's penalty, exactly: 100 above the largest working cost (a forbidden
   // route's own -1 or, maximising, 1 counted, as the window counts it), at least 100.
   const std::size_t hundred = std::size_t(m + n + m * n), one = hundred + 1;
@@ -105,14 +105,32 @@ DecimalRun RunDecimalMethod(const TransportProblem& p, ForbiddenCost forbidden) 
   for (int i = 1; i <= m; ++i)
     for (int j = 1; j <= n; ++j) {
       if (p.forbidden(i, j)) {
-        G(i, j) = forbidden == ForbiddenCost::M ? ExactCost{1, 0} : ExactCost{0, penalty};
+        out.G(i, j) = forbidden == ForbiddenCost::M ? ExactCost{1, 0} : ExactCost{0, penalty};
         continue;
       }
-      G(i, j) = {0, d.value(std::size_t(m + n + (i - 1) * n + (j - 1)))};
+      out.G(i, j) = {0, d.value(std::size_t(m + n + (i - 1) * n + (j - 1)))};
     }
+  out.scale = d.scale();
+  out.exact = true;
+  return out;
+}
+
+DecimalRun RunDecimalMethod(const TransportProblem& p, ForbiddenCost forbidden) {
+  const int m = p.m, n = p.n;
+  DecimalRun out;
+  const DecimalData data = ReadDecimalData(p, forbidden);
+  if (!data.exact) return out;
+  std::vector<ScaledAmount> supply(std::size_t(m + 1)), demand(std::size_t(n + 1));
+  for (int i = 1; i <= m; ++i) supply[std::size_t(i)].value = data.supply[std::size_t(i)];
+  for (int j = 1; j <= n; ++j) demand[std::size_t(j)].value = data.demand[std::size_t(j)];
+  // ε on every supply, m ε on the last demand, as the window's method perturbs.
+  for (int i = 1; i <= m; ++i) supply[std::size_t(i)].epsilons = 1;
+  demand[std::size_t(n)].epsilons = m;
+  const Matrix<ExactCost>& G = data.G;
+  out.penalty = data.penalty;
   Matrix<ScaledAmount> X(m + 1, n + 1);
   if (NorthWestCorner(supply, demand, m, n, X) != CornerOutcome::Spanning) return DecimalRun{};
-  const int scale = d.scale();
+  const int scale = data.scale;
   out.scale = scale;
   out.run.kind = forbidden == ForbiddenCost::M ? MethodKind::Exact : MethodKind::Stored;
   out.run.decimalScale = scale;

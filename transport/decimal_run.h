@@ -9,7 +9,9 @@
 //   DecimalRun d = RunDecimalMethod(problem, ForbiddenCost::Penalty);
 //   if (d.exact) for (const PivotRecord& p : d.run.pivots) ...   // values exact at d.scale
 #include <string>
+#include <vector>
 
+#include "transport/exact_numbers.h"
 #include "transport/transport_problem.h"
 #include "transport/transport_trace.h"
 #include "workspace/matrix.h"
@@ -33,6 +35,21 @@ enum class ForbiddenCost {
 };
 
 DecimalRun RunDecimalMethod(const TransportProblem& problem, ForbiddenCost forbidden);
+
+// The problem's numbers on one decimal scale: the amounts (a dummy's the exact
+// difference of the totals) and the working costs, a forbidden route's the penalty or
+// one forbidden unit.
+struct DecimalData {
+  bool exact = false;                  // false when some number has no decimal on a common scale
+  int scale = 0;                       // every value a whole number of 10^-scale
+  std::vector<Int128> supply, demand;  // [1..m], [1..n]
+  Matrix<ExactCost> G;                 // [1..m][1..n]
+  std::string penalty;                 // the forbidden routes' working cost, exactly
+};
+DecimalData ReadDecimalData(const TransportProblem& problem, ForbiddenCost forbidden);
+
+// Units of 10^-scale as a number.
+Extended UnitsValue(Int128 units, int scale);
 
 // Whether the plan of a run ships a positive amount over a forbidden route.
 bool ShipsOverForbidden(const DecimalRun& run, const TransportProblem& problem);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "transport/decimal_run.h"
 #include "workspace/numbers.h"
 #include "workspace/reserved_values.h"
 
@@ -50,17 +51,26 @@ NetworkDiagram TypedTransportDiagram(const CellReader& cell, int origins, int de
 }
 
 NetworkDiagram SolvedTransportDiagram(const SolvedTransportProblem& p, const TransportSolution& solution,
-                                      const TransportTrace& trace, int step) {
+                                      const TransportTrace& trace, int step, StartRule rule) {
   const TransportProblem& q = p.problem;
   const int m = q.m, n = q.n;
   NetworkDiagram d = Columns(p.originLabels, p.supplyTexts, p.destinationLabels, p.demandTexts,
                              q.dummy == Dummy::Origin ? m : 0, q.dummy == Dummy::Destination ? n : 0);
-  const StepsRuns runs = RunsForSteps(q, trace);
-  const StepView view = ViewOfStep(runs.trace, solution.status, step);
+  const StepsRuns runs = RunsForSteps(q, trace, rule);
+  const StepView view = ViewOfStep(runs, solution.status, step);
   // What ships at the step shown: the tableau of the run, or the solution itself.
   Matrix<Extended> amount(m + 1, n + 1);
   Matrix<std::uint8_t> basic(m + 1, n + 1);
-  if (view.run) {
+  Route allocated{0, 0};  // the route the allocation shown gives to
+  if (view.start) {
+    const std::vector<StartAllocation>& made = view.start->allocations;
+    for (int k = 0; k <= view.allocation && k < int(made.size()); ++k) {
+      const StartAllocation& a = made[std::size_t(k)];
+      amount(a.cell.first, a.cell.second) = UnitsValue(a.amount, view.start->scale);
+      basic(a.cell.first, a.cell.second) = 1;
+      if (k == view.allocation) allocated = a.cell;
+    }
+  } else if (view.run) {
     const Tableau t = TableauAfter(p, *view.run, view.pivots);
     amount = t.amount;
     basic = t.basic;
@@ -71,12 +81,13 @@ NetworkDiagram SolvedTransportDiagram(const SolvedTransportProblem& p, const Tra
         basic(i, j) = solution.shipment(i, j) > 0;
       }
   }
-  const bool showPlan = view.run || (view.final && solution.status == TransportStatus::Optimal);
+  const bool showPlan = view.run || view.start || (view.final && solution.status == TransportStatus::Optimal);
   Extended largest = 0;
   for (int i = 1; i <= m; ++i)
     for (int j = 1; j <= n; ++j)
       if (showPlan && basic(i, j)) largest = std::max(largest, amount(i, j));
   auto loopRole = [&](int i, int j) {
+    if (allocated == Route{i, j}) return ArcRole::OnPath;
     if (!view.pivot) return ArcRole::Normal;
     if (view.pivot->entering == Route{i, j}) return ArcRole::LoopPlus;
     const auto& loop = view.pivot->loop;
@@ -84,7 +95,7 @@ NetworkDiagram SolvedTransportDiagram(const SolvedTransportProblem& p, const Tra
       if (loop[k] == Route{i, j}) return k % 2 == 0 ? ArcRole::LoopMinus : ArcRole::LoopPlus;
     return ArcRole::Normal;
   };
-  const bool asRead = !view.run && !view.final;  // the table as read: its costs
+  const bool asRead = !view.run && !view.start && !view.final;  // the table as read: its costs
   for (int i = 1; i <= m; ++i)
     for (int j = 1; j <= n; ++j) {
       if (q.forbidden(i, j) && !(showPlan && basic(i, j))) continue;
@@ -98,7 +109,9 @@ NetworkDiagram SolvedTransportDiagram(const SolvedTransportProblem& p, const Tra
         arc.role = ArcRole::Solution;
         arc.weight = largest > 0 ? double(amount(i, j) / largest) : 0;
       }
-      if (const ArcRole role = loopRole(i, j); role != ArcRole::Normal) {
+      if (const ArcRole role = loopRole(i, j); role == ArcRole::OnPath) {
+        arc.role = role;
+      } else if (role != ArcRole::Normal) {
         arc.role = role;
         arc.text +=
             arc.text.empty() ? (role == ArcRole::LoopPlus ? "+" : "−") : (role == ArcRole::LoopPlus ? " (+)" : " (−)");
@@ -109,6 +122,7 @@ NetworkDiagram SolvedTransportDiagram(const SolvedTransportProblem& p, const Tra
                    {ArcRole::Solution, "ruta que envía: la cantidad, más gruesa cuanto más envía"},
                    {ArcRole::LoopPlus, "ruta + del ciclo: recibe la cantidad que se mueve"},
                    {ArcRole::LoopMinus, "ruta − del ciclo: cede la cantidad que se mueve"},
+                   {ArcRole::OnPath, "ruta que recibe la asignación del paso"},
                    {ArcRole::Faint, "ruta que no envía nada"}};
   d.nodeMeanings = {{NodeRole::Source, "origen, con su oferta"},
                     {NodeRole::Sink, "destino, con su demanda"},

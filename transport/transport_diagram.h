@@ -17,7 +17,10 @@ namespace nodra::transport {
 NetworkDiagram TypedTransportDiagram(const CellReader& cell, int origins, int destinations);
 
 // The calculated problem at step `step` of its steps document (-1: the solution).
+// With another start than the corner, its steps; an allocation step shows the
+// allocations made before it and the route it gives to.
 NetworkDiagram SolvedTransportDiagram(const SolvedTransportProblem& problem, const TransportSolution& solution,
-                                      const TransportTrace& trace, int step);
+                                      const TransportTrace& trace, int step,
+                                      StartRule rule = StartRule::NorthWestCorner);
 
 }  // namespace nodra::transport

@@ -133,14 +133,15 @@ StepsDocument TransportDocument::stepsDocument() const {
   auto solution =
       std::make_shared<const transport::TransportSolution>(transport::SolveTransport(solved_->problem, {}, &trace));
   return transport::BuildTransportSteps(solved_, solution,
-                                        std::make_shared<const transport::TransportTrace>(std::move(trace)));
+                                        std::make_shared<const transport::TransportTrace>(std::move(trace)),
+                                        transport::StartRuleOf(stepMethod()));
 }
 
 NetworkDiagram TransportDocument::networkDiagram(int step) const {
   if (!solved_) return transport::TypedTransportDiagram(cells(), rowCount() - 2, colCount() - 2);
   transport::TransportTrace trace;
   const transport::TransportSolution solution = transport::SolveTransport(solved_->problem, {}, &trace);
-  return transport::SolvedTransportDiagram(*solved_, solution, trace, step);
+  return transport::SolvedTransportDiagram(*solved_, solution, trace, step, transport::StartRuleOf(stepMethod()));
 }
 
 TextReport TransportDocument::exportReport() const {
@@ -164,10 +165,13 @@ void TransportDocument::loadFields(const ProblemRecord& record) {
   applySizes();
 }
 
-// The steps show the defined method (workspace/step_methods.h).
+// The starts a course teaches, the defined one first (workspace/step_methods.h).
 std::vector<StepMethod> TransportDocument::stepMethods() const {
   if (!calculatedRevision()) return {};
-  return {{"esquina-noroeste", "Esquina noroeste"}};
+  return {{"esquina-noroeste", "Esquina noroeste"},
+          {"costo-minimo", "Costo mínimo"},
+          {"vogel", "Vogel"},
+          {"russell", "Russell"}};
 }
 
 }  // namespace nodra

@@ -186,13 +186,16 @@ std::vector<std::string> Names(const SolvedTransportProblem& p, const std::vecto
 
 // What step k of the list shows.
 struct StepPlace {
-  enum Kind { Table, Corner, Pivot, Exact, Final } kind;
+  enum Kind { Table, Allocation, Corner, Pivot, Exact, Final } kind;
   int run = 0;
-  int pivot = 0;  // Pivot: the pivot's index in its run
+  int pivot = 0;  // Pivot: the pivot's index in its run; Allocation: the allocation's
 };
 
-std::vector<StepPlace> PlacesOf(const TransportTrace& trace) {
-  std::vector<StepPlace> places{{StepPlace::Table}, {StepPlace::Corner}};
+std::vector<StepPlace> PlacesOf(const StepsRuns& runs) {
+  const TransportTrace& trace = runs.trace;
+  std::vector<StepPlace> places{{StepPlace::Table}};
+  for (int k = 0; k < int(runs.start.allocations.size()); ++k) places.push_back({StepPlace::Allocation, 0, k});
+  places.push_back({StepPlace::Corner});
   for (int r = 0; r < int(trace.runs.size()); ++r) {
     if (r > 0) places.push_back({StepPlace::Exact, r});
     for (int k = 0; k < int(trace.runs[std::size_t(r)].pivots.size()); ++k) places.push_back({StepPlace::Pivot, r, k});
@@ -201,10 +204,11 @@ std::vector<StepPlace> PlacesOf(const TransportTrace& trace) {
   return places;
 }
 
-std::string TitleOf(const StepPlace& place, int iteration, TransportStatus status, bool decimal) {
+std::string TitleOf(const StepPlace& place, int iteration, TransportStatus status, bool decimal, StartRule rule) {
   switch (place.kind) {
     case StepPlace::Table: return "Tabla de transporte";
-    case StepPlace::Corner: return "Solución inicial (esquina noroeste)";
+    case StepPlace::Allocation: return "Asignación " + std::to_string(place.pivot + 1);
+    case StepPlace::Corner: return std::string("Solución inicial (") + StartRuleName(rule) + ")";
     case StepPlace::Exact: return decimal ? "Las rutas prohibidas cuestan M" : "El método sigue con números exactos";
     case StepPlace::Pivot: return "Iteración " + std::to_string(iteration);
     case StepPlace::Final: return status == TransportStatus::Infeasible ? "Sin solución factible" : "Solución óptima";
@@ -213,12 +217,13 @@ std::string TitleOf(const StepPlace& place, int iteration, TransportStatus statu
 }
 
 // The titles of the places, iterations counted through the runs.
-std::vector<std::string> TitlesOf(const std::vector<StepPlace>& places, TransportStatus status, bool decimal) {
+std::vector<std::string> TitlesOf(const std::vector<StepPlace>& places, TransportStatus status, bool decimal,
+                                  StartRule rule) {
   std::vector<std::string> titles;
   titles.reserve(places.size());
   int iteration = 0;
   for (const StepPlace& place : places)
-    titles.push_back(TitleOf(place, place.kind == StepPlace::Pivot ? ++iteration : 0, status, decimal));
+    titles.push_back(TitleOf(place, place.kind == StepPlace::Pivot ? ++iteration : 0, status, decimal, rule));
   return titles;
 }
 
@@ -265,6 +270,7 @@ class TransportStepsBuilder {
     Step step{title, {}};
     switch (place.kind) {
       case StepPlace::Table: table(step); break;
+      case StepPlace::Allocation: allocation(step, place.pivot); break;
       case StepPlace::Corner: corner(step); break;
       case StepPlace::Exact: exact(step, place.run); break;
       case StepPlace::Pivot: pivot(step, place.run, place.pivot); break;
@@ -368,6 +374,10 @@ class TransportStepsBuilder {
       step.blocks.push_back(StepBlock::Sentence(
           "Los pasos calculan con los números tal como se escribieron, en decimal exacto: cada suma y cada resta vale "
           "exactamente lo que se muestra."));
+    if (runs_->ruleRefused)
+      step.blocks.push_back(StepBlock::Sentence(
+          "Los números de este problema no caben en una escala decimal común, así que los pasos no pueden seguir la "
+          "solución inicial elegida con números exactos: muestran la de la esquina noroeste, como la ventana."));
   }
 
   // The basic routes of a tableau that hold 0 or a forbidden route.
@@ -382,13 +392,17 @@ class TransportStepsBuilder {
         if (q.forbidden(i, j)) forbidden.push_back({i, j});
       }
     const std::string basics = std::to_string(q.m + q.n - 1);
+    const bool corner = runs_->rule == StartRule::NorthWestCorner;
     if (!zero.empty() && afterCorner) {
       const bool one = zero.size() == 1;
       step.blocks.push_back(StepBlock::Sentence(
           std::string(one ? "La celda " : "Las celdas ") + CellList(p, zero) + (one ? " es básica" : " son básicas") +
-          " con cantidad 0: la solución es degenerada. La celda anterior agotó a la vez la oferta de su fila y la "
-          "demanda de su columna; la regla sigue igual a la celda siguiente, que recibe 0 y queda en la base, para "
-          "que las m + n − 1 = " +
+          " con cantidad 0: la solución es degenerada. " +
+          (corner ? "La celda anterior agotó a la vez la oferta de su fila y la demanda de su columna; la regla sigue "
+                    "igual a la celda siguiente, que recibe 0 y queda en la base, para que las m + n − 1 = "
+                  : "Una asignación agotó a la vez la oferta de su fila y la demanda de su columna; se tachó una sola "
+                    "de las dos, y la otra dio después 0 a una celda, que queda en la base, para que las "
+                    "m + n − 1 = ") +
           basics +
           " celdas básicas unan todas las filas y columnas y los potenciales "
           "queden determinados."));
@@ -396,17 +410,265 @@ class TransportStepsBuilder {
     if (!forbidden.empty()) {
       const bool one = forbidden.size() == 1;
       step.blocks.push_back(StepBlock::Sentence(
-          std::string(afterCorner ? "La regla de la esquina noroeste no mira los costos: envía" : "Esta tabla envía") +
+          std::string(afterCorner ? (corner ? "La regla de la esquina noroeste no mira los costos: envía"
+                                            : "La solución inicial envía")
+                                  : "Esta tabla envía") +
           " mercadería por " + (one ? "la ruta prohibida " : "las rutas prohibidas ") + CellList(p, forbidden) +
           ", marcada" + (one ? "" : "s") + " como prohibida" + (one ? "" : "s") +
           ". Su penalización entra en el total y hace que el método las saque de la base."));
     }
   }
 
+  // A number of the start, exactly: "2.5", "-7".
+  std::string StartText(Int128 units) const { return TypedDecimals::TextAtScale(units, runs_->start.scale); }
+  std::string StartText(const ExactCost& c) const { return StartText(c.value); }
+
+  std::string RuleSentence() const {
+    const char* crossing =
+        " Luego se tacha la fila o la columna que se agotó; si se agotan las dos a la vez, se tacha la fila y la "
+        "columna queda abierta con 0 (salvo que la fila sea la última abierta: entonces se tacha la columna).";
+    switch (runs_->rule) {
+      case StartRule::LeastCost:
+        return std::string(
+                   "La regla del costo mínimo da a la celda de menor costo G entre las filas y columnas sin tachar "
+                   "todo lo que permiten su oferta y su demanda (entre costos iguales, la de la primera fila y, en "
+                   "ella, la de la primera columna).") +
+               crossing;
+      case StartRule::Vogel:
+        return std::string(
+                   "El método de Vogel calcula para cada fila y cada columna abierta su penalización: la diferencia "
+                   "entre sus dos menores costos G en celdas abiertas (con una sola celda abierta, ese costo). La "
+                   "línea de mayor penalización recibe todo lo que puede en su celda de menor costo; entre "
+                   "penalizaciones iguales gana la línea de menor costo mínimo, después las filas antes que las "
+                   "columnas y después la de menor número; entre celdas de igual costo, la primera.") +
+               crossing;
+      case StartRule::Russell:
+        return std::string(
+                   "El método de Russell calcula ū, el mayor costo G de cada fila abierta, y v̄, el mayor de cada "
+                   "columna abierta (ambos entre celdas abiertas), y en cada celda abierta Δ = G − ū − v̄. La celda "
+                   "de Δ más negativo (entre iguales, la de la primera fila y, en ella, la de la primera columna) "
+                   "recibe todo lo que permiten su oferta y su demanda.") +
+               crossing;
+      case StartRule::NorthWestCorner: break;
+    }
+    return "";
+  }
+
+  // The costs of the start with its amounts, its open lines and, for Vogel and Russell,
+  // the margins the rule computes, as they stand before allocation k.
+  StepTable StartTable(const StartState& state, int k, const VogelChoice* vogel, const RussellChoice* russell) const {
+    const SolvedTransportProblem& p = *p_;
+    const TransportProblem& q = p.problem;
+    const StartTrace& s = runs_->start;
+    const StartAllocation& a = s.allocations[std::size_t(k)];
+    Matrix<std::uint8_t> given(q.m + 1, q.n + 1);
+    Matrix<Int128> amount(q.m + 1, q.n + 1);
+    for (int l = 0; l < k; ++l) {
+      const StartAllocation& b = s.allocations[std::size_t(l)];
+      given(b.cell.first, b.cell.second) = 1;
+      amount(b.cell.first, b.cell.second) = b.amount;
+    }
+    const bool margins = vogel || russell;
+    StepTable table;
+    table.caption = vogel ? "Costos G y penalizaciones" : russell ? "Costos G, ū y v̄" : "Costos G";
+    std::vector<StepCell> head{{"", CellRole::Heading}};
+    for (int j = 1; j <= q.n; ++j) head.push_back({p.destinationNames[std::size_t(j)], CellRole::Heading});
+    head.push_back({"Oferta", CellRole::Heading});
+    if (margins) head.push_back({vogel ? "Penalización" : "ū", CellRole::Heading});
+    table.rows.push_back(std::move(head));
+    for (int i = 1; i <= q.m; ++i) {
+      std::vector<StepCell> row{{p.originNames[std::size_t(i)], CellRole::Heading}};
+      for (int j = 1; j <= q.n; ++j) {
+        StepCell c{StartText(s.cost(i, j))};
+        const bool dummy = (q.dummy == Dummy::Origin && i == q.m) || (q.dummy == Dummy::Destination && j == q.n);
+        if (given(i, j)) {
+          c = {StartText(amount(i, j)), CellRole::Basic};
+        } else if (Route{i, j} == a.cell) {
+          c.role = CellRole::Chosen;
+        } else if (!state.open(i, j)) {
+          c.role = CellRole::StruckOut;
+        } else if (q.forbidden(i, j)) {
+          c.role = CellRole::Forbidden;
+        } else if (dummy) {
+          c.role = CellRole::Dummy;
+        }
+        row.push_back(std::move(c));
+      }
+      row.push_back({StartText(state.supplyLeft[std::size_t(i)]), CellRole::Heading});
+      if (margins) {
+        StepCell m;
+        if (state.rowOpen[std::size_t(i)]) {
+          m.text =
+              vogel ? StartText(vogel->rows[std::size_t(i)].penalty) : StartText(russell->rowLargest[std::size_t(i)]);
+          if (vogel && vogel->row && vogel->line == i) m.role = CellRole::Highlight;
+        }
+        row.push_back(std::move(m));
+      }
+      table.rows.push_back(std::move(row));
+    }
+    std::vector<StepCell> last{{"Demanda", CellRole::Heading}};
+    for (int j = 1; j <= q.n; ++j) last.push_back({StartText(state.demandLeft[std::size_t(j)]), CellRole::Heading});
+    last.push_back({"", CellRole::Heading});
+    if (margins) last.push_back({"", CellRole::Heading});
+    table.rows.push_back(std::move(last));
+    if (margins) {
+      std::vector<StepCell> extra{{vogel ? "Penalización" : "v̄", CellRole::Heading}};
+      for (int j = 1; j <= q.n; ++j) {
+        StepCell m;
+        if (state.columnOpen[std::size_t(j)]) {
+          m.text = vogel ? StartText(vogel->columns[std::size_t(j)].penalty)
+                         : StartText(russell->columnLargest[std::size_t(j)]);
+          if (vogel && !vogel->row && vogel->line == j) m.role = CellRole::Highlight;
+        }
+        extra.push_back(std::move(m));
+      }
+      extra.push_back({"", CellRole::Heading});
+      extra.push_back({"", CellRole::Heading});
+      table.rows.push_back(std::move(extra));
+    }
+    return table;
+  }
+
+  // Russell's Δ in the open routes.
+  StepTable DeltaTable(const StartState& state, const RussellChoice& russell) const {
+    const SolvedTransportProblem& p = *p_;
+    const TransportProblem& q = p.problem;
+    StepTable table;
+    table.caption = "Δ = G − ū − v̄ en las celdas abiertas";
+    std::vector<StepCell> head{{"", CellRole::Heading}};
+    for (int j = 1; j <= q.n; ++j) head.push_back({p.destinationNames[std::size_t(j)], CellRole::Heading});
+    table.rows.push_back(std::move(head));
+    for (int i = 1; i <= q.m; ++i) {
+      std::vector<StepCell> row{{p.originNames[std::size_t(i)], CellRole::Heading}};
+      for (int j = 1; j <= q.n; ++j) {
+        if (!state.open(i, j)) {
+          row.push_back({"—", CellRole::StruckOut});
+          continue;
+        }
+        row.push_back(
+            {StartText(russell.delta(i, j)), Route{i, j} == russell.cell ? CellRole::Chosen : CellRole::None});
+      }
+      table.rows.push_back(std::move(row));
+    }
+    return table;
+  }
+
+  std::string LineName(bool row, int index) const {
+    return (row ? p_->originNames : p_->destinationNames)[std::size_t(index)];
+  }
+
+  // When more open routes than the one taken share its value, the tie rule.
+  template <class Same>
+  void TiedCells(Step& step, const StartState& state, Same same, const std::string& what) const {
+    int tied = 0;
+    for (int i = 1; i <= state.m; ++i)
+      for (int j = 1; j <= state.n; ++j) tied += state.open(i, j) && same(i, j) ? 1 : 0;
+    if (tied > 1)
+      step.blocks.push_back(StepBlock::Sentence("Hay " + std::to_string(tied) + " celdas abiertas con " + what +
+                                                ": se toma la de la primera fila y, en ella, la de la primera "
+                                                "columna."));
+  }
+
+  void allocation(Step& step, int k) const {
+    const SolvedTransportProblem& p = *p_;
+    const TransportProblem& q = p.problem;
+    const StartTrace& s = runs_->start;
+    const StartAllocation& a = s.allocations[std::size_t(k)];
+    const StartState state = StateAfter(s.supply, s.demand, q.m, q.n, s.allocations, k);
+    if (k == 0) {
+      step.blocks.push_back(StepBlock::Sentence(RuleSentence()));
+      step.blocks.push_back(StepBlock::Sentence(
+          std::string("Las reglas comparan los costos de trabajo G") +
+          (Maximising(p) ? ", G = −beneficio (el menor G es el mayor beneficio)" : ", aquí los costos de la tabla") +
+          (q.anyForbidden ? "; una ruta prohibida tiene su penalización, " + runs_->penalty + "." : ".")));
+    }
+    const std::string cost = "G = " + StartText(s.cost(a.cell.first, a.cell.second));
+    switch (s.rule) {
+      case StartRule::Vogel: {
+        const VogelChoice v = VogelOf(state, s.cost);
+        step.blocks.push_back(StepBlock::Of(StartTable(state, k, &v, nullptr)));
+        const LinePenalty& line = (v.row ? v.rows : v.columns)[std::size_t(v.line)];
+        step.blocks.push_back(
+            StepBlock::Key("Mayor penalización: " + LineName(v.row, v.line) + " (" + StartText(line.penalty) + ")"));
+        int tied = 0;
+        for (const auto* lines : {&v.rows, &v.columns})
+          for (const LinePenalty& l : *lines) tied += l.open && l.penalty == line.penalty ? 1 : 0;
+        if (tied > 1)
+          step.blocks.push_back(
+              StepBlock::Sentence("Hay " + std::to_string(tied) +
+                                  " líneas con esa penalización: gana la de menor costo mínimo, después "
+                                  "las filas antes que las columnas y después la de menor número."));
+        step.blocks.push_back(
+            StepBlock::Key("Menor costo de " + LineName(v.row, v.line) + ": " + Cell(p, a.cell) + ", " + cost));
+        break;
+      }
+      case StartRule::Russell: {
+        const RussellChoice r = RussellOf(state, s.cost);
+        step.blocks.push_back(StepBlock::Of(StartTable(state, k, nullptr, &r)));
+        step.blocks.push_back(StepBlock::Of(DeltaTable(state, r)));
+        step.blocks.push_back(StepBlock::Key("Δ más negativo: " + Cell(p, a.cell) +
+                                             ", Δ = " + StartText(r.delta(a.cell.first, a.cell.second))));
+        TiedCells(
+            step, state, [&](int i, int j) { return r.delta(i, j) == r.delta(a.cell.first, a.cell.second); }, "ese Δ");
+        break;
+      }
+      case StartRule::NorthWestCorner:  // its start is one step (corner()); kept for a whole switch
+      case StartRule::LeastCost: {
+        step.blocks.push_back(StepBlock::Of(StartTable(state, k, nullptr, nullptr)));
+        step.blocks.push_back(StepBlock::Key("Menor costo: " + Cell(p, a.cell) + ", " + cost));
+        TiedCells(
+            step, state, [&](int i, int j) { return s.cost(i, j) == s.cost(a.cell.first, a.cell.second); },
+            "ese costo");
+        break;
+      }
+    }
+    const std::string row = p.originNames[std::size_t(a.cell.first)];
+    const std::string column = p.destinationNames[std::size_t(a.cell.second)];
+    const std::string given = StartText(a.amount);
+    step.blocks.push_back(StepBlock::Key("Se asigna" + std::string(given == "0" || given == "1" ? "" : "n") + " " +
+                                         given + " a " + Cell(p, a.cell)));
+    const bool both = state.supplyLeft[std::size_t(a.cell.first)] == a.amount &&
+                      state.demandLeft[std::size_t(a.cell.second)] == a.amount;
+    if (a.rowStruck && a.columnStruck) {
+      step.blocks.push_back(StepBlock::Key("Se tachan " + row + " y " + column));
+      step.blocks.push_back(
+          StepBlock::Sentence("Es la última fila y la última columna abiertas: la solución inicial está completa."));
+    } else if (a.rowStruck) {
+      step.blocks.push_back(StepBlock::Key("Se tacha " + row));
+      if (both)
+        step.blocks.push_back(StepBlock::Sentence("La oferta de " + row + " y la demanda de " + column +
+                                                  " se agotaron a la vez: se tacha la fila, y " + column +
+                                                  " queda abierta con 0."));
+    } else {
+      step.blocks.push_back(StepBlock::Key("Se tacha " + column));
+      if (both)
+        step.blocks.push_back(StepBlock::Sentence(
+            "La oferta de " + row + " y la demanda de " + column + " se agotaron a la vez; " + row +
+            " es la última fila abierta, así que se tacha la columna y " + row + " queda abierta con 0."));
+    }
+  }
+
+  // The start's summary: its tableau and total.
+  void started(Step& step, const MethodRun& r, const Tableau& t) const {
+    const SolvedTransportProblem& p = *p_;
+    const TransportProblem& q = p.problem;
+    step.blocks.push_back(StepBlock::Sentence("Las " + std::to_string(q.m + q.n - 1) +
+                                              " asignaciones dan la solución inicial: m + n − 1 celdas básicas que "
+                                              "unen todas las filas y columnas."));
+    step.blocks.push_back(StepBlock::Of(TableauTable(p, r, t, {}, "Solución inicial")));
+    step.blocks.push_back(StepBlock::Key(TotalLine(p, TotalOf(p, r, t))));
+    TableNotes(step, r, t, true);
+    step.blocks.push_back(StepBlock::Sentence(
+        "Para que ninguna celda básica quede en 0 exacto, el método suma a cada celda de la solución inicial una "
+        "cantidad ínfima propia, ε₁ ≫ ε₂ ≫ … en el orden de las asignaciones; no se muestran, pero deciden qué celda "
+        "sale cuando dos llegan a 0 a la vez."));
+  }
+
   void corner(Step& step) const {
     const SolvedTransportProblem& p = *p_;
     const MethodRun& r = run(0);
     const Tableau t = TableauAfter(p, r, 0);
+    if (runs_->rule != StartRule::NorthWestCorner) return started(step, r, t);
     step.blocks.push_back(StepBlock::Sentence(
         "La regla de la esquina noroeste llena la tabla desde la celda de arriba a la izquierda: cada celda recibe "
         "lo más que permiten su oferta y su demanda, y se sigue a la derecha o hacia abajo según cuál se agotó."));
@@ -428,7 +690,13 @@ class TransportStepsBuilder {
   void exact(Step& step, int r) const {
     const SolvedTransportProblem& p = *p_;
     const MethodRun& e = run(r);
-    if (decimal()) {
+    if (decimal() && !e.fromCorner) {
+      step.blocks.push_back(StepBlock::Sentence(
+          "La distribución óptima con el costo de penalización todavía envía mercadería por una ruta prohibida: esa "
+          "penalización no alcanza. El método sigue desde esa misma base y cuenta cada unidad enviada por una ruta "
+          "prohibida como M, un costo mayor que cualquier suma de costos, de modo que una distribución que las evita "
+          "siempre es más barata."));
+    } else if (decimal()) {
       step.blocks.push_back(StepBlock::Sentence(
           "La distribución óptima con el costo de penalización todavía envía mercadería por una ruta prohibida: esa "
           "penalización no alcanza. El método empieza otra vez en la esquina noroeste y cuenta cada unidad enviada "
@@ -449,7 +717,7 @@ class TransportStepsBuilder {
     const Tableau t = TableauAfter(p, e, 0);
     step.blocks.push_back(StepBlock::Of(TableauTable(p, e, t, {}, "Tabla de partida")));
     step.blocks.push_back(StepBlock::Key(TotalLine(p, TotalOf(p, e, t))));
-    if (decimal()) TableNotes(step, e, t, true);
+    if (decimal()) TableNotes(step, e, t, e.fromCorner);
   }
 
   void pivot(Step& step, int r, int k) const {
@@ -606,7 +874,9 @@ class TransportStepsBuilder {
         const std::string stepsTotal = total.substr(total.find(": ") + 2);
         const bool equal = !exactTotal.empty() && exactTotal == stepsTotal;
         step.blocks.push_back(StepBlock::Sentence(
-            "El cálculo de la ventana, con reales de 6 bytes, terminó en otra distribución óptima, " +
+            std::string(runs_->rule == StartRule::NorthWestCorner
+                            ? "El cálculo de la ventana, con reales de 6 bytes, terminó en otra distribución óptima, "
+                            : "La ventana calcula desde la esquina noroeste y terminó en otra distribución óptima, ") +
             (equal ? "del mismo " + name + " total, " + exactTotal
                    : "de " + name + " total " + (exactTotal.empty() ? FormatNumber(solution_->value) : exactTotal)) +
             ":"));
@@ -690,6 +960,23 @@ class TransportStepsBuilder {
 };
 
 }  // namespace
+
+const char* StartRuleName(StartRule rule) {
+  switch (rule) {
+    case StartRule::NorthWestCorner: return "esquina noroeste";
+    case StartRule::LeastCost: return "costo mínimo";
+    case StartRule::Vogel: return "Vogel";
+    case StartRule::Russell: return "Russell";
+  }
+  return "";
+}
+
+StartRule StartRuleOf(const std::string& method) {
+  if (method == "costo-minimo") return StartRule::LeastCost;
+  if (method == "vogel") return StartRule::Vogel;
+  if (method == "russell") return StartRule::Russell;
+  return StartRule::NorthWestCorner;
+}
 
 std::vector<std::string> StepNames(const std::vector<std::string>& labels, const char* kind) {
   std::vector<std::string> names(labels.size());
@@ -798,14 +1085,19 @@ Total TotalOf(const SolvedTransportProblem& p, const MethodRun& run, const Table
   return total;
 }
 
-StepView ViewOfStep(const TransportTrace& trace, TransportStatus status, int step) {
-  const std::vector<StepPlace> places = PlacesOf(trace);
+StepView ViewOfStep(const StepsRuns& runs, TransportStatus status, int step) {
+  const TransportTrace& trace = runs.trace;
+  const std::vector<StepPlace> places = PlacesOf(runs);
   StepView view;
   if (step < 0 || step >= int(places.size())) step = int(places.size()) - 1;
   const StepPlace& place = places[std::size_t(step)];
-  view.title = TitlesOf(places, status, trace.runs.front().decimalScale >= 0)[std::size_t(step)];
+  view.title = TitlesOf(places, status, trace.runs.front().decimalScale >= 0, runs.rule)[std::size_t(step)];
   switch (place.kind) {
     case StepPlace::Table: break;
+    case StepPlace::Allocation:
+      view.start = &runs.start;
+      view.allocation = place.pivot;
+      break;
     case StepPlace::Corner: view.run = &trace.runs.front(); break;
     case StepPlace::Exact: view.run = &trace.runs[std::size_t(place.run)]; break;
     case StepPlace::Pivot:
@@ -818,8 +1110,22 @@ StepView ViewOfStep(const TransportTrace& trace, TransportStatus status, int ste
   return view;
 }
 
-StepsRuns RunsForSteps(const TransportProblem& problem, const TransportTrace& window) {
+StepsRuns RunsForSteps(const TransportProblem& problem, const TransportTrace& window, StartRule rule) {
   StepsRuns runs;
+  if (rule != StartRule::NorthWestCorner) {
+    StartedRuns started = RunFromStart(problem, rule);
+    if (started.exact) {
+      runs.rule = rule;
+      runs.decimal = true;
+      runs.start = std::move(started.start);
+      runs.trace.runs = std::move(started.runs);
+      runs.ties = std::move(started.ties);
+      runs.shipments = std::move(started.shipments);
+      runs.penalty = std::move(started.penalty);
+      return runs;
+    }
+    runs.ruleRefused = true;
+  }
   DecimalRun penalty = RunDecimalMethod(problem, ForbiddenCost::Penalty);
   if (penalty.exact) {
     std::optional<DecimalRun> withM;
@@ -847,32 +1153,46 @@ StepsRuns RunsForSteps(const TransportProblem& problem, const TransportTrace& wi
 
 StepsDocument BuildTransportSteps(const std::shared_ptr<const SolvedTransportProblem>& problem,
                                   std::shared_ptr<const TransportSolution> solution,
-                                  const std::shared_ptr<const TransportTrace>& trace) {
-  auto runs = std::make_shared<StepsRuns>(RunsForSteps(problem->problem, *trace));
-  const std::vector<StepPlace> places = PlacesOf(runs->trace);
-  const std::vector<std::string> titles = TitlesOf(places, solution->status, runs->decimal);
+                                  const std::shared_ptr<const TransportTrace>& trace, StartRule rule) {
+  auto runs = std::make_shared<StepsRuns>(RunsForSteps(problem->problem, *trace, rule));
+  const std::vector<StepPlace> places = PlacesOf(*runs);
+  const std::vector<std::string> titles = TitlesOf(places, solution->status, runs->decimal, runs->rule);
   // A large export keeps the first and last pivots of each run: a pivot writes two
   // tableaux, the other steps one.
   const std::size_t tableau = std::size_t(problem->problem.m + 2) * std::size_t(problem->problem.n + 2);
   std::vector<std::size_t> weights;
   std::vector<StepRange> pivotRuns;
   for (int k = 0; k < int(places.size()); ++k) {
-    const bool pivot = places[std::size_t(k)].kind == StepPlace::Pivot;
-    weights.push_back(pivot ? 2 * tableau : tableau);
-    if (!pivot) continue;
-    if (!pivotRuns.empty() && pivotRuns.back().last == k - 1 &&
+    const StepPlace::Kind kind = places[std::size_t(k)].kind;
+    const bool pivot = kind == StepPlace::Pivot;
+    weights.push_back(pivot || (kind == StepPlace::Allocation && rule == StartRule::Russell) ? 2 * tableau : tableau);
+    if (!pivot && kind != StepPlace::Allocation) continue;
+    if (!pivotRuns.empty() && pivotRuns.back().last == k - 1 && places[std::size_t(k - 1)].kind == kind &&
         places[std::size_t(k - 1)].run == places[std::size_t(k)].run)
       pivotRuns.back().last = k;
     else
       pivotRuns.push_back({k, k});
   }
   auto builder = std::make_shared<TransportStepsBuilder>(problem, std::move(solution), runs);
-  StepsDocument document("Problema de transporte", titles, [builder, places, titles](int k) {
+  const std::string title = runs->rule == StartRule::NorthWestCorner
+                                ? std::string("Problema de transporte")
+                                : std::string("Problema de transporte (") + StartRuleName(runs->rule) + ")";
+  StepsDocument document(title, titles, [builder, places, titles](int k) {
     return builder->build(places.at(std::size_t(k)), titles.at(std::size_t(k)));
   });
   document.setFolding(std::move(pivotRuns), std::move(weights), [problem, runs, places, titles](StepRange left) {
     const StepPlace& first = places[std::size_t(left.first)];
     const StepPlace& last = places[std::size_t(left.last)];
+    if (first.kind != StepPlace::Pivot || last.kind != StepPlace::Pivot) {
+      const bool allocations = first.kind == StepPlace::Allocation && last.kind == StepPlace::Allocation;
+      if (allocations)
+        return "Asignaciones " + std::to_string(first.pivot + 1) + " a " + std::to_string(last.pivot + 1) +
+               ": aquí no se muestran para que el documento no sea demasiado largo; la ventana de pasos muestra "
+               "cada una.";
+      return "Los pasos «" + titles[std::size_t(left.first)] + "» a «" + titles[std::size_t(left.last)] +
+             "» no se muestran aquí para que el documento no sea demasiado largo; la ventana de pasos muestra cada "
+             "uno.";
+    }
     const MethodRun& run = runs->trace.runs[std::size_t(first.run)];
     const int count = left.last - left.first + 1;
     const Total after = TotalOf(*problem, run, TableauAfter(*problem, run, last.pivot + 1));

@@ -26,6 +26,7 @@ RoleLook LookOf(CellRole role) {
     case CellRole::Forbidden: return {"#8c8c8c", "#", "#", "prohibida"};
     case CellRole::Dummy: return {"#e6c9a0", "_", "_", "ficticia"};
     case CellRole::Chosen: return {"#ff8a65", "=", "=", "elegida"};
+    case CellRole::StruckOut: return {"#b8b8aa", "/", "/", "en una fila o columna tachada"};
   }
   return {nullptr, "", "", ""};
 }

@@ -32,7 +32,7 @@ inline constexpr CellRole kAllCellRoles[] = {
     CellRole::None,     CellRole::Heading,   CellRole::Highlight, CellRole::OnPath,   CellRole::Saturated,
     CellRole::InCut,    CellRole::Basic,     CellRole::Entering,  CellRole::LoopPlus, CellRole::LoopMinus,
     CellRole::Leaving,  CellRole::Starred,   CellRole::Crossed,   CellRole::Covered,  CellRole::CoveredTwice,
-    CellRole::Improved, CellRole::Forbidden, CellRole::Dummy,     CellRole::Chosen,
+    CellRole::Improved, CellRole::Forbidden, CellRole::Dummy,     CellRole::Chosen,   CellRole::StruckOut,
 };
 
 }  // namespace nodra

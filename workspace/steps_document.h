@@ -47,6 +47,7 @@ enum class CellRole {
   Forbidden,     // an "x" cell
   Dummy,         // a cell of a dummy row or column
   Chosen,        // the element or link the step takes (smallest uncovered, added link)
+  StruckOut,     // a cell of a crossed-out row or column (the starts of a transportation tableau)
 };
 
 struct StepCell {

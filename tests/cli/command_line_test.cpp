@@ -554,12 +554,17 @@ TEST_F(CommandLineTest, MetodoChoosesTheStepsMethodAndAnUnknownNameExitsTwoWithT
   EXPECT_EQ(kruskal.status, 0) << kruskal.err;
   EXPECT_NE(kruskal.out.find("se descarta"), std::string::npos) << kruskal.out;
   EXPECT_EQ(nodra("--pasos '" + tree + "' --metodo prim").out, nodra("--pasos '" + tree + "'").out);
+  const Outcome vogel = nodra("--pasos '" + transportFile() + "' --metodo vogel");
+  EXPECT_EQ(vogel.status, 0) << vogel.err;
+  EXPECT_NE(vogel.out.find("\nAsignación 1\n"), std::string::npos) << vogel.out;
+  EXPECT_NE(vogel.out.find("\nSolución inicial (Vogel)\n"), std::string::npos) << vogel.out;
   const struct {
     std::string file, method, names;
   } unknown[] = {
       {tree, "vogel", "prim, kruskal"},
       {flowFile(), "kruskal", "etiquetado, camino-mas-corto"},
       {distanceFile(), "prim", "floyd, dijkstra"},
+      {transportFile(), "vogels", "esquina-noroeste, costo-minimo, vogel, russell"},
   };
   for (const auto& c : unknown) {
     const Outcome run = nodra("--pasos '" + c.file + "' --metodo " + c.method);

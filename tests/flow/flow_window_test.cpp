@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "flow/flow_export.h"
 #include "support/window_fixture.h"
 #include "workspace/steps_document.h"
@@ -79,6 +81,27 @@ TEST_F(FlowWindowTest, TheDiagramIsTheNetworkAsTypedUntilACalculateSolvesIt) {
   ui::TypeIntoCell(window.capacities, 3, 1, "2");
   EXPECT_EQ(window.networkDiagram(-1).arcs.size(), 3u);
   EXPECT_EQ(window.networkDiagram(-1).title, "Capacidades (sin calcular)");
+}
+
+// With the shortest augmenting paths chosen, a step's diagram draws that method's path:
+// A → D → E first, where the labelling takes A → B → C → E.
+TEST_F(FlowWindowTest, TheDiagramFollowsTheStepsOfTheMethodChosen) {
+  window.nodeCount.setText("5");
+  for (auto [from, to] : {std::pair{1, 2}, {2, 3}, {3, 5}, {1, 4}, {4, 5}})
+    ui::TypeIntoCell(window.capacities, to, from, "1");
+  window.calculateClicked();
+  auto onPath = [&](const NetworkDiagram& d) {
+    std::vector<std::string> arcs;
+    for (const DiagramArc& a : d.arcs)
+      if (a.role == ArcRole::OnPath)
+        arcs.push_back(d.nodes[std::size_t(a.from)].label + d.nodes[std::size_t(a.to)].label);
+    std::sort(arcs.begin(), arcs.end());
+    return arcs;
+  };
+  EXPECT_EQ(onPath(window.networkDiagram(1)), (std::vector<std::string>{"AB", "BC", "CE"}));
+  window.setStepMethod("camino-mas-corto");
+  EXPECT_EQ(window.stepsDocument().stepTitle(1), "Iteración 1: A → D → E");
+  EXPECT_EQ(onPath(window.networkDiagram(1)), (std::vector<std::string>{"AD", "DE"}));
 }
 
 TEST_F(FlowWindowTest, NodeCountsOutsideTwoToFiftyAreRefusedAtCalculate) {

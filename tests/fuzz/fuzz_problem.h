@@ -4,11 +4,13 @@
 // (app/headless_problem.h, as --resolver, --pasos and --dibujo do), the text export, the steps document as text
 // and as HTML (as --pasos writes them) and every step as the steps window shows it,
 // and the network diagram of the final solution and of every step, each drawn as
-// the diagram window exports it (SVG, where the Qt drawing is built in).
+// the diagram window exports it (SVG, where the Qt drawing is built in), for every
+// method the steps window offers.
 #include <cstdint>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/console_desktop.h"
 #include "app/headless_problem.h"
@@ -17,6 +19,7 @@
 #include "problem_description.h"
 #include "workspace/problem_document.h"
 #include "workspace/problem_record.h"
+#include "workspace/step_methods.h"
 #include "workspace/steps_html.h"
 #include "workspace/steps_text.h"
 
@@ -39,19 +42,24 @@ inline void RunDescribedProblem(const RecordLayout& layout, const ProblemRecord&
   ProblemDocument& document = *opened.document;
   document.exportReport().bytes();  // what Exportar Texto and --resolver write
 
-  // The steps: --pasos's two writers, then each step as the steps window lays it out.
-  const StepsDocument steps = document.stepsDocument();
-  WriteStepsText(steps);
-  WriteStepsHtml(steps);
-  StepsHeading(steps);
-  if (steps.empty()) MessageHtml(steps.message());
-  for (int k = 0; k < steps.stepCount(); ++k) StepScreenHtml(steps.step(k));
-
-  // The drawings: the final solution (or the network as typed), then every step,
-  // in one picture as the diagram window follows the steps window.
+  // Every method the steps window offers (none before a Calculate: the defined one).
+  std::vector<StepMethod> methods = document.stepMethods();
+  if (methods.empty()) methods.push_back({"", ""});
   DiagramPictures pictures(showAllArcs);
   pictures.draw(document.networkDiagram(-1));
-  for (int k = 0; k < steps.stepCount(); ++k) pictures.draw(document.networkDiagram(k));
+  for (const StepMethod& method : methods) {
+    document.setStepMethod(method.name);
+    // The steps: --pasos's two writers, then each step as the steps window lays it out.
+    const StepsDocument steps = document.stepsDocument();
+    WriteStepsText(steps);
+    WriteStepsHtml(steps);
+    StepsHeading(steps);
+    if (steps.empty()) MessageHtml(steps.message());
+    for (int k = 0; k < steps.stepCount(); ++k) StepScreenHtml(steps.step(k));
+    // The drawings of every step, in one picture as the diagram window follows the
+    // steps window.
+    for (int k = 0; k < steps.stepCount(); ++k) pictures.draw(document.networkDiagram(k));
+  }
 }
 
 }  // namespace nodra::fuzz
