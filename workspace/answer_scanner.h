@@ -39,7 +39,7 @@ class AnswerScanner {
   explicit AnswerScanner(std::string_view text);
 
   // Only separators (blanks, commas, semicolons, colons, arrows, hyphens,
-  // brackets, "y") are left.
+  // brackets) are left.
   bool atEnd();
   // The next reference to one of `set`: the longest label that matches, or a
   // prefix and a number, or a bare number 1..labels.size(). Consumed on success.
