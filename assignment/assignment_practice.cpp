@@ -174,7 +174,7 @@ PracticeQuestion AssignmentPractice::question() const {
   PracticeQuestion q;
   q.form = form();
   q.stepTitle = stepTitle();
-  const bool firstCovering = solveIndex() == 0 && solve().coverings.empty();
+  const bool firstCovering = solve().coverings.empty();
   switch (ask_) {
     case Ask::RowMinima:
       q.text = solveIndex() == 1 ? "¿Cuál es el menor elemento de cada fila de la matriz de la segunda resolución?"

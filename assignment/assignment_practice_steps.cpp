@@ -227,6 +227,8 @@ Step PricesStep(const Model& m, const History& h) {
     step.blocks.push_back(StepBlock::Sentence("No se hallaron precios duales para esta asignación."));
     return step;
   }
+  step.blocks.push_back(StepBlock::Sentence(
+      "Un precio u por fila y uno v por columna prueban que la asignación elegida es óptima:"));
   for (int i = 1; i <= m.n; ++i)
     step.blocks.push_back(
         StepBlock::Key("u[" + m.rowNames[std::size_t(i)] + "] = " + m.typed.decimal(prices.u[std::size_t(i)])));
