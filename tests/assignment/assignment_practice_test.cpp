@@ -10,6 +10,7 @@
 
 #include "assignment/assignment_document.h"
 #include "assignment/assignment_instances.h"
+#include "assignment/assignment_steps.h"
 #include "assignment/practice_zeros.h"
 #include "workspace/practice.h"
 
@@ -555,6 +556,46 @@ TEST(AssignmentPractice, RandomChoicesOfTheStudentEndAtTheOptimum) {
         << text;
   }
   EXPECT_GT(alternatives, 40);  // the students did choose otherwise than the method
+}
+
+// Followed with the method's own answers, the practice draws the lines and finds the
+// smallest elements of the steps window's steps, covering step by covering step.
+TEST(AssignmentPractice, TheMethodsAnswersRetraceTheStepsWindow) {
+  std::mt19937_64 rng(7);
+  int compared = 0;
+  for (int round = 0; round < 150; ++round) {
+    const int servers = 2 + int(rng() % 6), tasks = 2 + int(rng() % 6);
+    const Objective objective = rng() % 2 == 0 ? Objective::Maximize : Objective::Minimize;
+    const testing::RandomInstance instance = testing::MakeInstance(
+        {servers, tasks, objective, round % 2 ? testing::ValueKind::Decimals : testing::ValueKind::SmallIntegers,
+         round % 3 == 0 ? 0.25 : 0.0},
+        rng);
+    const int n = std::max(servers, tasks);
+    const CellText cell = instance.table.cellText();
+    const AssignmentProblem problem = ReadAssignment(tasks, servers, objective, cell).problem;
+    const AssignmentLabels labels = ReadAssignmentLabels(n, n, cell);
+    const StepsDocument window = BuildAssignmentSteps(problem, labels);
+    const std::vector<std::string> windowTitles = Titles(window);
+    if (std::any_of(windowTitles.begin(), windowTitles.end(),
+                    [](const std::string& t) { return t.find("intercambio") != std::string::npos; }))
+      continue;
+    std::unique_ptr<PracticeEngine> e = MakeAssignmentPractice(problem, labels);
+    ASSERT_TRUE(e);
+    while (!e->finished()) ASSERT_EQ(e->check(e->methodAnswer()).verdict, Verdict::Right);
+    const auto keys = [](const StepsDocument& d) {
+      std::vector<std::string> lines;
+      for (int k = 0; k < d.stepCount(); ++k)
+        for (const StepBlock& b : d.step(k).blocks)
+          if (b.kind == StepBlock::Kind::KeyLine &&
+              (b.text.rfind("Líneas de cobertura", 0) == 0 || b.text.rfind("Menor elemento no cubierto", 0) == 0 ||
+               b.text.rfind("Costo total", 0) == 0 || b.text.rfind("Beneficio total", 0) == 0))
+            lines.push_back(b.text);
+      return lines;
+    };
+    EXPECT_EQ(keys(e->stepsSoFar()), keys(window)) << "round " << round;
+    ++compared;
+  }
+  EXPECT_GT(compared, 100);
 }
 
 TEST(PracticeZeros, CompletionAndLabellingOnTheStalledExample) {
