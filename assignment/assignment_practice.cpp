@@ -33,12 +33,35 @@ std::string Listed(const std::vector<std::string>& mistakes) {
 
 AnswerCheck Right(std::string text) { return {Verdict::Right, std::move(text)}; }
 AnswerCheck Wrong(std::string text) { return {Verdict::Wrong, std::move(text)}; }
+// The answer as an explanation can quote it: trimmed, each byte that is no part of
+// a well-formed UTF-8 character or is a control character shown as "?", and cut
+// after 60 characters.
+std::string Quoted(const std::string& answer) {
+  constexpr std::size_t kShown = 60;
+  const std::size_t first = answer.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  const std::string text = answer.substr(first, answer.find_last_not_of(" \t\r\n") - first + 1);
+  std::string shown;
+  std::size_t characters = 0;
+  for (std::size_t k = 0; k < text.size(); ++characters) {
+    if (characters == kShown) return shown + "…";
+    const auto c = static_cast<unsigned char>(text[k]);
+    const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    bool whole = length > 0 && k + length <= text.size();
+    for (std::size_t q = 1; whole && q < length; ++q) whole = (static_cast<unsigned char>(text[k + q]) >> 6) == 0x2;
+    if (!whole || c < 0x20 || c == 0x7F) {
+      shown += '?';
+      ++k;
+    } else {
+      shown += text.substr(k, length);
+      k += length;
+    }
+  }
+  return shown;
+}
+
 AnswerCheck Unreadable(const std::string& answer, const std::string& form) {
-  std::string shown = answer;
-  const std::size_t first = shown.find_first_not_of(" \t\r\n");
-  shown = first == std::string::npos ? "" : shown.substr(first, shown.find_last_not_of(" \t\r\n") - first + 1);
-  if (shown.size() > 60) shown = shown.substr(0, 57) + "...";
-  return {Verdict::Unreadable, "no se entiende «" + shown + "»: se espera " + form};
+  return {Verdict::Unreadable, "no se entiende «" + Quoted(answer) + "»: se espera " + form};
 }
 
 enum class Ask { RowMinima, ColumnMinima, Marks, Lines, Smallest, Adjusted, Feasible, Assignment, Total, Done };

@@ -89,7 +89,8 @@ TEST(AssignmentPractice, EachQuestionOfTheTextbookExampleInEveryForm) {
         {"Serv 1: 1; Serv 2: 0", Verdict::Wrong, "falta la fila Serv 3"},
         {"", Verdict::Unreadable, "no se entiende «»: se espera 3 números"},
         {"uno cero dos", Verdict::Unreadable, "no se entiende «uno cero dos»"},
-        {"\xff\xfe\x01", Verdict::Unreadable, ""},
+        {"\xff\xfe\x01", Verdict::Unreadable, "no se entiende «???»"},
+        {std::string(70, 'a') + "\xc3\xa1", Verdict::Unreadable, "«" + std::string(60, 'a') + "…»"},
         {std::string(5000, '9'), Verdict::Wrong, ""}}},
       {{"1 0 2"},
        "menor elemento de cada columna",
@@ -171,6 +172,31 @@ TEST(AssignmentPractice, EachQuestionOfTheTextbookExampleInEveryForm) {
       EXPECT_NE(check.explanation.find(c.explanation), std::string::npos)
           << q.questionPart << " «" << c.answer << "»: " << check.explanation;
     }
+}
+
+// The help page's example, line by line.
+TEST(AssignmentPractice, TheHelpPagesSessionOnTheTextbookExample) {
+  PracticeSession session(PracticeOf(kThree));
+  const std::vector<std::pair<std::string, std::string>> lines = {
+      {"1 0 2", "Correcto. Se resta a cada fila su menor elemento."},
+      {"1 0 0", "Correcto. Se resta a cada columna su menor elemento: ahora cada fila y cada columna tiene un cero."},
+      {"S2 T2; S3 T3",
+       "Correcto. El método marca (Serv 1, Tarea 2) y (Serv 3, Tarea 1), siempre en la línea con menos ceros libres; "
+       "los suyos también son válidos. Quedan 2 ceros marcados de 3."},
+      {"columna Tarea 2", "Incorrecto: el cero de (Serv 3, Tarea 1) queda sin cubrir"},
+      {"F3 C2", "Correcto. Son 2 líneas, menos que 3: todavía no hay una asignación con ceros."},
+      {"1", "Correcto. El menor elemento no cubierto es 1, en (Serv 2, Tarea 1)."},
+      {"1 0 1 / 0 0 4 / 0 1 0", "Correcto. Los elementos no cubiertos bajan 1 y aparece al menos un cero nuevo."},
+      {"1,2 2,1 3,3",
+       "Correcto. Quedan 3 ceros marcados de 3. Hay un cero marcado en cada fila y en cada columna: esa es una "
+       "asignación óptima."},
+      {"Serv 1 Tarea 2; Serv 2 Tarea 1; Serv 3 Tarea 3", "Correcto. Es la asignación de los ceros marcados."},
+      {"5", "Correcto. El costo total es 5."},
+  };
+  for (const auto& [line, reply] : lines) EXPECT_EQ(session.reply(line).text, reply) << line;
+  EXPECT_TRUE(session.finished());
+  EXPECT_EQ(session.score(), "Puntaje: 9 de 9");
+  EXPECT_EQ(session.summary(), "Puntaje: 9 de 9\nNinguna pregunta necesitó Pista ni Mostrar.\n");
 }
 
 // The method's own answers drive every example to its end: each is accepted, the
