@@ -68,9 +68,7 @@ enum class Ask { RowMinima, ColumnMinima, Marks, Lines, Smallest, Adjusted, Feas
 
 class AssignmentPractice final : public PracticeEngine {
  public:
-  explicit AssignmentPractice(std::shared_ptr<const Model> model) : m_(std::move(model)) {
-    startSolve(m_->firstCosts);
-  }
+  explicit AssignmentPractice(std::shared_ptr<const Model> model) : m_(std::move(model)) { startSolve(m_->firstCosts); }
 
   bool finished() const override { return ask_ == Ask::Done; }
   PracticeQuestion question() const override;
@@ -105,16 +103,16 @@ class AssignmentPractice final : public PracticeEngine {
   std::shared_ptr<const Model> m_;
   History history_;
   Ask ask_ = Ask::RowMinima;
-  UnitMatrix current_;                 // the matrix of the step asked
-  std::vector<std::int64_t> minima_;   // the reduction asked: indices 1..n
-  Stars methodMarks_;                  // the method's starring of current_
-  bool methodExchanges_ = false;       // ... completed by exchanges
-  int methodComplete_ = 0;             // its stars after them
-  Stars stars_;                        // the marks in force
-  CoverLines methodLines_;             // the labelling of stars_
-  Smallest smallest_;                  // of the lines taken
-  UnitMatrix adjusted_;                // current_ after the adjustment
-  std::vector<int> taskOf_;            // the marked zeros' assignment, at the end
+  UnitMatrix current_;                // the matrix of the step asked
+  std::vector<std::int64_t> minima_;  // the reduction asked: indices 1..n
+  Stars methodMarks_;                 // the method's starring of current_
+  bool methodExchanges_ = false;      // ... completed by exchanges
+  int methodComplete_ = 0;            // its stars after them
+  Stars stars_;                       // the marks in force
+  CoverLines methodLines_;            // the labelling of stars_
+  Smallest smallest_;                 // of the lines taken
+  UnitMatrix adjusted_;               // current_ after the adjustment
+  std::vector<int> taskOf_;           // the marked zeros' assignment, at the end
 };
 
 void AssignmentPractice::startSolve(const UnitMatrix& costs) {
@@ -145,7 +143,8 @@ std::string AssignmentPractice::stepTitle() const {
     case Ask::RowMinima: return prefix() + "Reducción de filas";
     case Ask::ColumnMinima: return prefix() + "Reducción de columnas";
     case Ask::Marks:
-      if (methodComplete_ == n()) return step + (methodExchanges_ ? ": intercambio en caminos alternantes" : ": ceros marcados");
+      if (methodComplete_ == n())
+        return step + (methodExchanges_ ? ": intercambio en caminos alternantes" : ": ceros marcados");
       return step + (methodExchanges_ ? ": intercambio, cobertura y ajuste" : ": cobertura y ajuste");
     case Ask::Lines:
     case Ask::Smallest:
@@ -204,9 +203,7 @@ PracticeQuestion AssignmentPractice::question() const {
                : m_->workingDiffers ? "¿Cuál es el menor elemento de cada fila de la matriz de trabajo?"
                                     : "¿Cuál es el menor elemento de cada fila de la matriz de costos?";
       break;
-    case Ask::ColumnMinima:
-      q.text = "Después de reducir las filas, ¿cuál es el menor elemento de cada columna?";
-      break;
+    case Ask::ColumnMinima: q.text = "Después de reducir las filas, ¿cuál es el menor elemento de cada columna?"; break;
     case Ask::Marks:
       q.text = firstCovering ? "Se marcan ceros de a uno, nunca dos en la misma fila o columna, hasta que no quede "
                                "ningún cero libre: ¿qué ceros quedan marcados?"
@@ -220,8 +217,9 @@ PracticeQuestion AssignmentPractice::question() const {
                "matriz?";
       break;
     case Ask::Feasible:
-      q.text = "Aun con la penalización mayor, la asignación de los ceros marcados usa una pareja prohibida. ¿Hay "
-               "alguna asignación sin parejas prohibidas?";
+      q.text =
+          "Aun con la penalización mayor, la asignación de los ceros marcados usa una pareja prohibida. ¿Hay "
+          "alguna asignación sin parejas prohibidas?";
       break;
     case Ask::Assignment: q.text = "¿Cuál es la asignación óptima?"; break;
     case Ask::Total:
@@ -255,8 +253,8 @@ AnswerCheck AssignmentPractice::checkMinima(const std::string& answer, bool rows
   std::vector<std::optional<std::string>> values;
   if (const auto numbers = ReadNumbers(answer); numbers && !numbers->empty()) {
     if (int(numbers->size()) != n())
-      return Wrong("hay " + std::to_string(numbers->size()) + (numbers->size() == 1 ? " número" : " números") +
-                   " y " + std::to_string(n()) + " " + line + "s: dé el menor elemento de cada " + line + ", en orden");
+      return Wrong("hay " + std::to_string(numbers->size()) + (numbers->size() == 1 ? " número" : " números") + " y " +
+                   std::to_string(n()) + " " + line + "s: dé el menor elemento de cada " + line + ", en orden");
     values.assign(numbers->begin(), numbers->end());
   } else if (auto labelled = ReadLabelledNumbers(answer, set); labelled && !answer.empty()) {
     values = std::move(*labelled);
@@ -330,8 +328,8 @@ AnswerCheck AssignmentPractice::checkMarks(const std::string& answer) {
     const int more = StarCount(stars_);
     text += " Con ellos se pueden marcar más: intercambiando las marcas a lo largo de " +
             std::string(covering.exchanges.size() == 1 ? "un camino alternante" : "caminos alternantes") +
-            " (los ceros tachados del camino se marcan y los marcados se tachan) quedan " + std::to_string(more) + ": " +
-            m_->cellList(stars_) + ".";
+            " (los ceros tachados del camino se marcan y los marcados se tachan) quedan " + std::to_string(more) +
+            ": " + m_->cellList(stars_) + ".";
   }
   if (StarCount(stars_) == n()) return Right(text + " " + endSolve());
   methodLines_ = LabellingLines(n(), current_, stars_);
@@ -382,7 +380,8 @@ AnswerCheck AssignmentPractice::checkSmallest(const std::string& answer) {
                  m_->cell(smallest_.row, smallest_.column) + ".");
   }
   if (units && *units > smallest_.value)
-    return Wrong("el elemento no cubierto de " + m_->cell(smallest_.row, smallest_.column) + " es menor que " + *number);
+    return Wrong("el elemento no cubierto de " + m_->cell(smallest_.row, smallest_.column) + " es menor que " +
+                 *number);
   return Wrong("ningún elemento no cubierto vale " + *number);
 }
 
@@ -392,7 +391,8 @@ AnswerCheck AssignmentPractice::checkAdjusted(const std::string& answer) {
   const std::size_t cells = std::size_t(n()) * std::size_t(n());
   if (numbers->size() != cells)
     return Wrong("hay " + std::to_string(numbers->size()) + " números y la matriz tiene " + std::to_string(cells) +
-                 " (" + std::to_string(n()) + " × " + std::to_string(n()) + "): escriba la matriz entera, fila por fila");
+                 " (" + std::to_string(n()) + " × " + std::to_string(n()) +
+                 "): escriba la matriz entera, fila por fila");
   const Covering& covering = solve().coverings.back();
   const std::string h = m_->num(covering.h);
   std::vector<std::string> mistakes;
@@ -426,8 +426,8 @@ std::string AssignmentPractice::endSolve() {
     ask_ = Ask::Assignment;
     return "Hay un cero marcado en cada fila y en cada columna: esa es una asignación óptima.";
   }
-  const std::string pairs = std::string(used.size() == 1 ? "la pareja prohibida " : "las parejas prohibidas ") +
-                            JoinNames(used);
+  const std::string pairs =
+      std::string(used.size() == 1 ? "la pareja prohibida " : "las parejas prohibidas ") + JoinNames(used);
   if (solveIndex() == 0) {
     startSolve(m_->secondCosts);
     return "La asignación de los ceros marcados usa " + pairs +
@@ -457,11 +457,11 @@ AnswerCheck AssignmentPractice::checkAssignment(const std::string& answer) {
     const int i = r + 1, j = c + 1;
     if (taskOf[std::size_t(i)] == j) continue;
     if (taskOf[std::size_t(i)] != 0)
-      return Wrong("la fila " + m_->rowNames[std::size_t(i)] + " está en dos parejas: " +
-                   m_->cell(i, taskOf[std::size_t(i)]) + " y " + m_->cell(i, j));
+      return Wrong("la fila " + m_->rowNames[std::size_t(i)] +
+                   " está en dos parejas: " + m_->cell(i, taskOf[std::size_t(i)]) + " y " + m_->cell(i, j));
     if (serverOf[std::size_t(j)] != 0)
-      return Wrong("la columna " + m_->columnNames[std::size_t(j)] + " está en dos parejas: " +
-                   m_->cell(serverOf[std::size_t(j)], j) + " y " + m_->cell(i, j));
+      return Wrong("la columna " + m_->columnNames[std::size_t(j)] +
+                   " está en dos parejas: " + m_->cell(serverOf[std::size_t(j)], j) + " y " + m_->cell(i, j));
     if (m_->forbidden(i, j)) return Wrong("la pareja " + m_->cell(i, j) + " está prohibida");
     taskOf[std::size_t(i)] = j;
     serverOf[std::size_t(j)] = i;

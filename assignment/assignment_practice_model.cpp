@@ -1,6 +1,7 @@
+#include "assignment/assignment_practice_model.h"
+
 #include <algorithm>
 
-#include "assignment/assignment_practice_model.h"
 #include "assignment/blocking_set.h"
 #include "workspace/name_list.h"
 
@@ -73,14 +74,14 @@ std::string Model::blockingText() const {
   std::string text = member + JoinNames(members);
   if (partners.empty()) return text + (one ? " no tiene" : " no tienen") + " ninguna pareja permitida.";
   const bool onePartner = partners.size() == 1;
-  const char* partner = b->ofRows ? (onePartner ? "la columna " : "las columnas ")
-                                  : (onePartner ? "la fila " : "las filas ");
+  const char* partner =
+      b->ofRows ? (onePartner ? "la columna " : "las columnas ") : (onePartner ? "la fila " : "las filas ");
   const auto count = [](std::size_t k, const char* one, const char* many) {
     return std::to_string(k) + " " + (k == 1 ? one : many);
   };
   return text + (one ? " sólo tiene" : " sólo tienen") + " parejas permitidas con " + partner + JoinNames(partners) +
-         ": son " + count(members.size(), b->ofRows ? "fila" : "columna", b->ofRows ? "filas" : "columnas") +
-         " para " + count(partners.size(), b->ofRows ? "columna" : "fila", b->ofRows ? "columnas" : "filas") +
+         ": son " + count(members.size(), b->ofRows ? "fila" : "columna", b->ofRows ? "filas" : "columnas") + " para " +
+         count(partners.size(), b->ofRows ? "columna" : "fila", b->ofRows ? "columnas" : "filas") +
          ", así que alguna queda en una pareja prohibida.";
 }
 

@@ -23,7 +23,7 @@ struct Model {
   AssignmentProblem problem;
   int n = 0, servers = 0, tasks = 0;
   bool maximise = false;
-  bool workingDiffers = false;  // the method works on other numbers than the typed ones
+  bool workingDiffers = false;                     // the method works on other numbers than the typed ones
   std::vector<std::string> rowNames, columnNames;  // indices 1..n
   LabelSet rowSet, columnSet;
   TypedCosts typed;
@@ -62,9 +62,9 @@ struct Covering {
 };
 
 struct SolveRecord {
-  UnitMatrix costs;                                // the matrix the solve starts from
+  UnitMatrix costs;                                   // the matrix the solve starts from
   std::vector<std::int64_t> rowMinima, columnMinima;  // empty until answered
-  std::vector<Covering> coverings;  // the last one's completed marks may fill every line
+  std::vector<Covering> coverings;                    // the last one's completed marks may fill every line
 };
 
 struct History {

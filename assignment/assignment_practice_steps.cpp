@@ -131,19 +131,20 @@ Step CoveringStepBody(const Model& m, const SolveRecord& s, int solve, int k) {
                                          std::to_string(StarCount(c.completed)) + "): " + m.cellList(c.completed)));
   }
   if (StarCount(c.completed) == m.n) {
-    step.blocks.push_back(StepBlock::Of(MarksTable(m, "Ceros marcados: uno en cada fila y cada columna", before,
-                                                   c.completed)));
+    step.blocks.push_back(
+        StepBlock::Of(MarksTable(m, "Ceros marcados: uno en cada fila y cada columna", before, c.completed)));
     return step;
   }
   if (!c.linesKnown) {
-    if (c.exchanges.empty()) step.blocks.push_back(StepBlock::Of(MarksTable(m, "Ceros marcados y tachados", before, c.marks)));
+    if (c.exchanges.empty())
+      step.blocks.push_back(StepBlock::Of(MarksTable(m, "Ceros marcados y tachados", before, c.marks)));
     else
       step.blocks.push_back(
           StepBlock::Of(MarksTable(m, "Ceros marcados después del intercambio", before, c.completed)));
     return step;
   }
-  step.blocks.push_back(StepBlock::Key("Líneas de cobertura (" + std::to_string(c.lines.count()) +
-                                       "): " + m.linesText(c.lines)));
+  step.blocks.push_back(
+      StepBlock::Key("Líneas de cobertura (" + std::to_string(c.lines.count()) + "): " + m.linesText(c.lines)));
   StepTable covered = SquareTable(m, "Ceros marcados, tachados y líneas de cobertura", before, [&](int i, int j) {
     if (c.completed[std::size_t(i)] == j) return CellRole::Starred;
     if (before(i, j) == 0) return CellRole::Crossed;
@@ -227,8 +228,8 @@ Step PricesStep(const Model& m, const History& h) {
     step.blocks.push_back(StepBlock::Sentence("No se hallaron precios duales para esta asignación."));
     return step;
   }
-  step.blocks.push_back(StepBlock::Sentence(
-      "Un precio u por fila y uno v por columna prueban que la asignación elegida es óptima:"));
+  step.blocks.push_back(
+      StepBlock::Sentence("Un precio u por fila y uno v por columna prueban que la asignación elegida es óptima:"));
   for (int i = 1; i <= m.n; ++i)
     step.blocks.push_back(
         StepBlock::Key("u[" + m.rowNames[std::size_t(i)] + "] = " + m.typed.decimal(prices.u[std::size_t(i)])));
@@ -253,9 +254,10 @@ Step InfeasibleStep(const Model& m, const History& h) {
   step.blocks.push_back(
       StepBlock::Of(MarksTable(m, "Ceros marcados al terminar", FinalMatrix(m, last), FinalStars(last))));
   std::string why = m.blockingText();
-  step.blocks.push_back(StepBlock::Sentence("La asignación hallada todavía usa una pareja prohibida, y ninguna "
-                                            "asignación puede evitarlas: " +
-                                            why + " El problema es infactible."));
+  step.blocks.push_back(
+      StepBlock::Sentence("La asignación hallada todavía usa una pareja prohibida, y ninguna "
+                          "asignación puede evitarlas: " +
+                          why + " El problema es infactible."));
   return step;
 }
 

@@ -28,7 +28,7 @@ std::optional<std::vector<std::string>> ReadNumbers(const std::string& text) {
 }
 
 std::optional<std::vector<std::optional<std::string>>> ReadLabelledNumbers(const std::string& text,
-                                                                          const LabelSet& set) {
+                                                                           const LabelSet& set) {
   AnswerScanner scanner(text);
   std::vector<std::optional<std::string>> values(set.labels.size());
   while (!scanner.atEnd()) {

@@ -25,7 +25,7 @@ std::optional<std::vector<std::string>> ReadNumbers(const std::string& text);
 // 0"): values[k] for index k, nullopt where a line is not named. Nullopt when
 // something else is in it, or a line is named twice.
 std::optional<std::vector<std::optional<std::string>>> ReadLabelledNumbers(const std::string& text,
-                                                                          const LabelSet& set);
+                                                                           const LabelSet& set);
 
 // Cells, a row then a column each, indices from 0.
 std::optional<std::vector<std::pair<int, int>>> ReadCells(const std::string& text, const LabelSet& rows,

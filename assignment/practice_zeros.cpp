@@ -109,7 +109,8 @@ CoverLines LabellingLines(int n, const UnitMatrix& m, const Stars& stars) {
       if (m(i, j) != 0 || stars[std::size_t(i)] == j || columnLabelled[std::size_t(j)] != 0) continue;
       columnLabelled[std::size_t(j)] = 1;
       const int holder = ofColumn[std::size_t(j)];
-      if (holder != 0 && rowLabelled[std::size_t(holder)] == 0) rowLabelled[std::size_t(holder)] = 1, pending.push_back(holder);
+      if (holder != 0 && rowLabelled[std::size_t(holder)] == 0)
+        rowLabelled[std::size_t(holder)] = 1, pending.push_back(holder);
     }
   }
   CoverLines lines{std::vector<char>(std::size_t(n + 1), 0), std::vector<char>(std::size_t(n + 1), 0)};

@@ -139,9 +139,10 @@ TEST(AssignmentPractice, EachQuestionOfTheTextbookExampleInEveryForm) {
         {"1 0 1 / 0 0 5 / 0 1 0", Verdict::Wrong, "(Serv 2, Tarea 3) vale 4, no 5 (no está cubierto: se le resta 1)"},
         {"1 0 1 / 0 0 4 / 0 0 0", Verdict::Wrong,
          "(Serv 3, Tarea 2) vale 1, no 0 (está cubierto por dos líneas: se le suma 1)"},
-        {"2 0 1 / 0 0 4 / 0 1 1", Verdict::Wrong, "(Serv 1, Tarea 1) vale 1, no 2 (no está cubierto: se le resta 1) y "
-                                                  "(Serv 3, Tarea 3) vale 0, no 1 (está cubierto por una sola línea: "
-                                                  "no cambia)"},
+        {"2 0 1 / 0 0 4 / 0 1 1", Verdict::Wrong,
+         "(Serv 1, Tarea 1) vale 1, no 2 (no está cubierto: se le resta 1) y "
+         "(Serv 3, Tarea 3) vale 0, no 1 (está cubierto por una sola línea: "
+         "no cambia)"},
         {"1 0 1", Verdict::Wrong, "hay 3 números y la matriz tiene 9 (3 × 3)"},
         {"la matriz", Verdict::Unreadable, ""}}},
       {{"1 0 2", "1 0 0", "1,2 3,1", "F3 C2", "1", "1 0 1 / 0 0 4 / 0 1 0", "1,2 2,1 3,3"},
@@ -246,8 +247,7 @@ TEST(AssignmentPractice, TheMethodsAnswersReachTheEndOfEveryExample) {
     EXPECT_EQ(session.score(), "Puntaje: 0 de " + std::to_string(session.askedCount()));
     const StepsDocument done = session.engine()->stepsSoFar();
     const std::vector<std::string> titles = Titles(done);
-    for (const std::string& t : ex.lastTitles)
-      EXPECT_NE(std::find(titles.begin(), titles.end(), t), titles.end()) << t;
+    for (const std::string& t : ex.lastTitles) EXPECT_NE(std::find(titles.begin(), titles.end(), t), titles.end()) << t;
     if (!ex.totalLine.empty()) {
       ASSERT_EQ(titles.back(), "Precios duales");
       EXPECT_TRUE(HasKey(done.step(done.stepCount() - 2), ex.totalLine));
@@ -348,8 +348,7 @@ TEST(AssignmentPractice, ForbiddenPairsLeadToTheSecondSolveOrToInfeasibility) {
   EXPECT_TRUE(second);
   EXPECT_EQ(session.question().stepTitle, "Factibilidad");
   EXPECT_EQ(session.reply("quizá").text, "Incorrecto: no se entiende «quizá»: se espera «sí» o «no»");
-  EXPECT_EQ(session.reply("sí").text,
-            "Incorrecto: no la hay: la fila Serv 1 no tiene ninguna pareja permitida.");
+  EXPECT_EQ(session.reply("sí").text, "Incorrecto: no la hay: la fila Serv 1 no tiene ninguna pareja permitida.");
   EXPECT_EQ(session.reply("no").text,
             "Correcto. No la hay: la fila Serv 1 no tiene ninguna pareja permitida. El problema es infactible.");
   EXPECT_TRUE(session.finished());
@@ -433,7 +432,8 @@ void RandomStudent::readStart(const PracticeEngine& e) {
   const int size = int(t->rows.size()) - 1;
   m_.assign(std::size_t(size), std::vector<long long>(std::size_t(size)));
   for (int i = 0; i < size; ++i)
-    for (int j = 0; j < size; ++j) m_[std::size_t(i)][std::size_t(j)] = Units(t->rows[std::size_t(i + 1)][std::size_t(j + 1)].text);
+    for (int j = 0; j < size; ++j)
+      m_[std::size_t(i)][std::size_t(j)] = Units(t->rows[std::size_t(i + 1)][std::size_t(j + 1)].text);
 }
 
 std::vector<std::pair<int, int>> RandomStudent::zeros() const {
@@ -480,9 +480,8 @@ std::string RandomStudent::answer(const PracticeEngine& e) {
     for (unsigned set = 0; set < (1u << (2 * n())); ++set) {
       const int count = __builtin_popcount(set);
       if (count > best) continue;
-      const bool covers = std::all_of(z.begin(), z.end(), [&](auto c) {
-        return (set >> c.first & 1) != 0 || (set >> (n() + c.second) & 1) != 0;
-      });
+      const bool covers = std::all_of(
+          z.begin(), z.end(), [&](auto c) { return (set >> c.first & 1) != 0 || (set >> (n() + c.second) & 1) != 0; });
       if (!covers) continue;
       if (count < best) fewest.clear(), best = count;
       fewest.push_back(set);
@@ -498,7 +497,8 @@ std::string RandomStudent::answer(const PracticeEngine& e) {
     h_ = -1;
     for (int i = 0; i < n(); ++i)
       for (int j = 0; j < n(); ++j)
-        if (!rowLine_[std::size_t(i)] && !columnLine_[std::size_t(j)] && (h_ < 0 || m_[std::size_t(i)][std::size_t(j)] < h_))
+        if (!rowLine_[std::size_t(i)] && !columnLine_[std::size_t(j)] &&
+            (h_ < 0 || m_[std::size_t(i)][std::size_t(j)] < h_))
           h_ = m_[std::size_t(i)][std::size_t(j)];
     a = Decimal(h_, comma);
   } else if (q.find("cómo queda la matriz") != std::string::npos) {
