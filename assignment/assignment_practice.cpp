@@ -26,7 +26,8 @@ using practice::SolveRecord;
 constexpr std::size_t kNamedMistakes = 3;
 
 std::string Listed(const std::vector<std::string>& mistakes) {
-  std::vector<std::string> named(mistakes.begin(), mistakes.begin() + std::min(mistakes.size(), kNamedMistakes));
+  std::vector<std::string> named(mistakes.begin(),
+                                 mistakes.begin() + std::ptrdiff_t(std::min(mistakes.size(), kNamedMistakes)));
   if (mistakes.size() > kNamedMistakes) named.push_back(std::to_string(mistakes.size() - kNamedMistakes) + " más");
   return JoinNames(named);
 }
@@ -546,8 +547,13 @@ std::string AssignmentPractice::methodAnswer() const {
       for (int k = 1; k <= n(); ++k) text += (k > 1 ? " " : "") + m_->num(minima_[std::size_t(k)]);
       return text;
     }
-    case Ask::Marks: return m_->cellList(methodMarks_, "; ");
-    case Ask::Lines: return m_->linesText(methodLines_);
+    case Ask::Marks: {
+      std::vector<std::pair<int, int>> cells;
+      for (int i = 1; i <= n(); ++i)
+        if (methodMarks_[std::size_t(i)] != 0) cells.emplace_back(i, methodMarks_[std::size_t(i)]);
+      return m_->cellsAnswer(cells);
+    }
+    case Ask::Lines: return m_->linesAnswer(methodLines_);
     case Ask::Smallest: return m_->num(smallest_.value);
     case Ask::Adjusted: {
       std::string text;
@@ -558,7 +564,7 @@ std::string AssignmentPractice::methodAnswer() const {
       return text;
     }
     case Ask::Feasible: return "no";
-    case Ask::Assignment: return m_->pairList(taskOf_, "; ");
+    case Ask::Assignment: return m_->cellsAnswer(m_->realPairs(taskOf_));
     case Ask::Total: return m_->typed.decimal(m_->total(history_.chosen));
     case Ask::Done: break;
   }

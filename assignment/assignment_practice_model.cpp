@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assignment/blocking_set.h"
+#include "assignment/practice_reading.h"
 #include "workspace/name_list.h"
 
 namespace nodra::assignment::practice {
@@ -22,11 +23,11 @@ std::string Model::cell(int i, int j) const {
   return "(" + rowNames[std::size_t(i)] + ", " + columnNames[std::size_t(j)] + ")";
 }
 
-std::string Model::cellList(const Stars& stars, const std::string& separator) const {
+std::string Model::cellList(const Stars& stars) const {
   std::vector<std::string> cells;
   for (int i = 1; i <= n; ++i)
     if (stars[std::size_t(i)] != 0) cells.push_back(cell(i, stars[std::size_t(i)]));
-  return Joined(cells, separator);
+  return JoinNames(cells);
 }
 
 std::string Model::linesText(const CoverLines& lines) const {
@@ -49,10 +50,37 @@ std::vector<std::pair<int, int>> Model::realPairs(const std::vector<int>& taskOf
   return pairs;
 }
 
-std::string Model::pairList(const std::vector<int>& taskOf, const std::string& separator) const {
+std::string Model::pairList(const std::vector<int>& taskOf) const {
   std::vector<std::string> cells;
   for (auto [i, j] : realPairs(taskOf)) cells.push_back(cell(i, j));
-  return Joined(cells, separator);
+  return JoinNames(cells);
+}
+
+std::string Model::cellsAnswer(const std::vector<std::pair<int, int>>& cells) const {
+  std::vector<std::string> named, numbered;
+  std::vector<std::pair<int, int>> fromZero;
+  for (auto [i, j] : cells) {
+    named.push_back(cell(i, j));
+    numbered.push_back("fila " + std::to_string(i) + " columna " + std::to_string(j));
+    fromZero.emplace_back(i - 1, j - 1);
+  }
+  std::string text = Joined(named, "; ");
+  return ReadCells(text, rowSet, columnSet) == fromZero ? text : Joined(numbered, "; ");
+}
+
+std::string Model::linesAnswer(const CoverLines& lines) const {
+  std::string text = linesText(lines);
+  LineAnswer expected;
+  std::vector<std::string> numbered;
+  for (int k = 1; k <= n; ++k)
+    if (lines.rows[std::size_t(k)] != 0)
+      expected.rows.push_back(k - 1), numbered.push_back("fila " + std::to_string(k));
+  for (int k = 1; k <= n; ++k)
+    if (lines.columns[std::size_t(k)] != 0)
+      expected.columns.push_back(k - 1), numbered.push_back("columna " + std::to_string(k));
+  const std::optional<LineAnswer> read = ReadLines(text, rowSet, columnSet);
+  if (read && read->rows == expected.rows && read->columns == expected.columns) return text;
+  return Joined(numbered, "; ");
 }
 
 BigInteger Model::total(const std::vector<int>& taskOf) const {

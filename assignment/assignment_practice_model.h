@@ -37,13 +37,18 @@ struct Model {
   // A count of units as its decimal.
   std::string num(std::int64_t units) const { return typed.decimal(BigInteger(units)); }
   std::string cell(int i, int j) const;
-  // The marked zeros as cells, "(A, B), (C, D) y (E, F)", or joined by `separator`.
-  std::string cellList(const Stars& stars, const std::string& separator = "") const;
+  // The marked zeros as cells, "(A, B), (C, D) y (E, F)".
+  std::string cellList(const Stars& stars) const;
   // "filas A y B; columna C".
   std::string linesText(const CoverLines& lines) const;
   // The assignment's pairs without a dummy line, as cells.
   std::vector<std::pair<int, int>> realPairs(const std::vector<int>& taskOf) const;
-  std::string pairList(const std::vector<int>& taskOf, const std::string& separator = "") const;
+  std::string pairList(const std::vector<int>& taskOf) const;
+  // The method's answer naming cells (row, column from 1) or lines: by the labels,
+  // or, where the labels do not read back as those cells (a label "y", one that looks
+  // like another line), by the lines' numbers.
+  std::string cellsAnswer(const std::vector<std::pair<int, int>>& cells) const;
+  std::string linesAnswer(const CoverLines& lines) const;
   // The total of taskOf in the typed costs (benefits), in units.
   BigInteger total(const std::vector<int>& taskOf) const;
   // Why no assignment avoids the forbidden pairs.

@@ -6,8 +6,11 @@ namespace nodra::assignment {
 
 namespace {
 
-// "y" between the items of a list ("Serv 1 y Serv 3").
-void SkipAnd(AnswerScanner& scanner) {
+// "y" between the items of a list ("Serv 1 y Serv 3"), unless a line is called "Y".
+void SkipAnd(AnswerScanner& scanner, const LabelSet& a, const LabelSet& b) {
+  for (const LabelSet* set : {&a, &b})
+    for (const std::string& label : set->labels)
+      if (FoldForAnswer(label) == "y") return;
   while (scanner.word({"y"})) {
   }
 }
@@ -37,7 +40,7 @@ std::optional<std::vector<std::optional<std::string>>> ReadLabelledNumbers(const
     std::optional<std::string> value = scanner.number();
     if (!value) return std::nullopt;
     values[std::size_t(*line)] = std::move(value);
-    SkipAnd(scanner);
+    SkipAnd(scanner, set, set);
   }
   return values;
 }
@@ -52,7 +55,7 @@ std::optional<std::vector<std::pair<int, int>>> ReadCells(const std::string& tex
     const std::optional<int> column = scanner.reference(columns);
     if (!column) return std::nullopt;
     cells.emplace_back(*row, *column);
-    SkipAnd(scanner);
+    SkipAnd(scanner, rows, columns);
   }
   return cells;
 }
@@ -62,7 +65,7 @@ std::optional<LineAnswer> ReadLines(const std::string& text, const LabelSet& row
   LineAnswer answer;
   enum class Side { Unknown, Rows, Columns } side = Side::Unknown;
   while (!scanner.atEnd()) {
-    SkipAnd(scanner);
+    SkipAnd(scanner, rows, columns);
     if (scanner.atEnd()) break;
     if (const std::optional<std::string> w = scanner.word({"fila", "filas", "columna", "columnas"})) {
       side = w->front() == 'f' ? Side::Rows : Side::Columns;

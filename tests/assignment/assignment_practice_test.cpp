@@ -358,6 +358,23 @@ TEST(AssignmentPractice, ForbiddenPairsLeadToTheSecondSolveOrToInfeasibility) {
   EXPECT_NE(std::find(titles.begin(), titles.end(), "Segunda resolución"), titles.end());
 }
 
+// Lines named "Y" (not the "y" of a list), labels that are numbers in another order:
+// the method's answers stay readable and the student's forms mean what they say.
+TEST(AssignmentPractice, LabelsOfAnyKindNameTheirLines) {
+  for (const std::vector<std::string>& rowLabels :
+       {std::vector<std::string>{"X", "Y", "Z"}, std::vector<std::string>{"2", "3", "1"}}) {
+    CostTable t = ParseTable(kThree);
+    for (int i = 1; i <= 3; ++i) t.grid.set(0, i, rowLabels[std::size_t(i - 1)]);
+    std::unique_ptr<PracticeEngine> e = PracticeOf(t, Objective::Minimize);
+    Take(*e, {"1 0 2", "1 0 0"});
+    const std::string second = rowLabels[1];
+    EXPECT_EQ(e->check("(" + second + ", Tarea 2); (" + rowLabels[2] + ", Tarea 3)").verdict, Verdict::Right);
+    EXPECT_EQ(e->methodAnswer(), "fila " + rowLabels[2] + "; columna Tarea 2");
+    PracticeSession session(std::move(e));
+    while (!session.finished()) ASSERT_EQ(session.show().kind, PracticeReply::Kind::Shown) << rowLabels[0];
+  }
+}
+
 TEST(AssignmentPractice, TheDocumentGivesAPracticeOnlyForItsLastCalculate) {
   AssignmentDocument d;
   EXPECT_FALSE(d.practice());
