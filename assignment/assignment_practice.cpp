@@ -178,7 +178,9 @@ std::string AssignmentPractice::form() const {
     case Ask::Total: return "un número, como «4» o «2,5»";
     case Ask::Adjusted:
       return "la matriz entera, fila por fila: " + std::to_string(n()) + " filas de " + std::to_string(n()) +
-             " números separados por espacios, las filas separadas por «/»";
+             " números separados por espacios, las filas separadas por «/»; o sólo las celdas que cambian, cada "
+             "una con su valor, como «(" +
+             r1 + ", " + m_->columnNames[1] + ") = 1; (" + m_->rowNames[2] + ", " + c2 + ") = 5»";
     case Ask::Feasible: return "«sí» o «no»";
     case Ask::Assignment: {
       std::string text = "las parejas fila-columna, como «" + r1 + " " + c2 + "; " + m_->rowNames[2] + " " +
@@ -387,29 +389,42 @@ AnswerCheck AssignmentPractice::checkSmallest(const std::string& answer) {
 }
 
 AnswerCheck AssignmentPractice::checkAdjusted(const std::string& answer) {
-  const auto numbers = ReadNumbers(answer);
-  if (!numbers || numbers->empty()) return Unreadable(answer, form());
+  // The whole matrix row by row, or only the cells that change, each with its value.
   const std::size_t cells = std::size_t(n()) * std::size_t(n());
-  if (numbers->size() != cells)
+  const auto at = [&](int i, int j) { return std::size_t(i - 1) * std::size_t(n()) + std::size_t(j - 1); };
+  std::vector<std::optional<std::string>> typed(cells);  // none: not given, so unchanged
+  const auto numbers = ReadNumbers(answer);
+  if (numbers && numbers->size() == cells) {
+    typed.assign(numbers->begin(), numbers->end());
+  } else if (const auto changed = ReadCellValues(answer, m_->rowSet, m_->columnSet); changed && !changed->empty()) {
+    for (const CellValue& c : *changed) {
+      std::optional<std::string>& slot = typed[at(c.row + 1, c.column + 1)];
+      if (slot && *slot != c.value) return Wrong(m_->cell(c.row + 1, c.column + 1) + " tiene dos valores");
+      slot = c.value;
+    }
+  } else if (numbers && !numbers->empty()) {
     return Wrong("hay " + std::to_string(numbers->size()) + " números y la matriz tiene " + std::to_string(cells) +
                  " (" + std::to_string(n()) + " × " + std::to_string(n()) +
-                 "): escriba la matriz entera, fila por fila");
+                 "): escriba la matriz entera, fila por fila, o sólo las celdas que cambian, cada una con su valor");
+  } else {
+    return Unreadable(answer, form());
+  }
   const Covering& covering = solve().coverings.back();
   const std::string h = m_->num(covering.h);
   std::vector<std::string> mistakes;
   for (int i = 1; i <= n(); ++i)
     for (int j = 1; j <= n(); ++j) {
-      const std::string& typed = (*numbers)[std::size_t(i - 1) * std::size_t(n()) + std::size_t(j - 1)];
-      if (ToUnits(typed, decimals()) == adjusted_(i, j)) continue;
-      const char* why = covering.lines.uncovered(i, j)      ? "no está cubierto: se le resta "
-                        : covering.lines.coveredTwice(i, j) ? "está cubierto por dos líneas: se le suma "
-                                                            : "está cubierto por una sola línea: no cambia";
-      std::string mistake = m_->cell(i, j) + " vale " + m_->num(adjusted_(i, j)) + ", no " + typed + " (" + why;
-      if (!covering.lines.uncovered(i, j) && !covering.lines.coveredTwice(i, j))
-        mistake += ")";
-      else
-        mistake += h + ")";
-      mistakes.push_back(mistake);
+      const std::optional<std::string>& given = typed[at(i, j)];
+      const std::string why = covering.lines.uncovered(i, j)      ? "no está cubierto: se le resta " + h
+                              : covering.lines.coveredTwice(i, j) ? "está cubierto por dos líneas: se le suma " + h
+                                                                  : "está cubierto por una sola línea: no cambia";
+      if (!given) {
+        if (adjusted_(i, j) != current_(i, j))
+          mistakes.push_back("falta " + m_->cell(i, j) + ", que cambia (" + why + ")");
+        continue;
+      }
+      if (ToUnits(*given, decimals()) != adjusted_(i, j))
+        mistakes.push_back(m_->cell(i, j) + " vale " + m_->num(adjusted_(i, j)) + ", no " + *given + " (" + why + ")");
     }
   if (!mistakes.empty()) return Wrong(Listed(mistakes));
   current_ = adjusted_;

@@ -60,6 +60,23 @@ std::optional<std::vector<std::pair<int, int>>> ReadCells(const std::string& tex
   return cells;
 }
 
+std::optional<std::vector<CellValue>> ReadCellValues(const std::string& text, const LabelSet& rows,
+                                                     const LabelSet& columns) {
+  AnswerScanner scanner(text);
+  std::vector<CellValue> cells;
+  while (!scanner.atEnd()) {
+    const std::optional<int> row = scanner.reference(rows);
+    if (!row) return std::nullopt;
+    const std::optional<int> column = scanner.reference(columns);
+    if (!column) return std::nullopt;
+    std::optional<std::string> value = scanner.number();
+    if (!value) return std::nullopt;
+    cells.push_back({*row, *column, std::move(*value)});
+    SkipAnd(scanner, rows, columns);
+  }
+  return cells;
+}
+
 std::optional<LineAnswer> ReadLines(const std::string& text, const LabelSet& rows, const LabelSet& columns) {
   AnswerScanner scanner(text);
   LineAnswer answer;

@@ -31,6 +31,15 @@ std::optional<std::vector<std::optional<std::string>>> ReadLabelledNumbers(const
 std::optional<std::vector<std::pair<int, int>>> ReadCells(const std::string& text, const LabelSet& rows,
                                                           const LabelSet& columns);
 
+// Cells each with a number after it ("(Serv 1, Tarea 1) = 1; S3 T2 1"): row and
+// column from 0 and the number in CanonicalDecimal's form.
+struct CellValue {
+  int row = 0, column = 0;
+  std::string value;
+};
+std::optional<std::vector<CellValue>> ReadCellValues(const std::string& text, const LabelSet& rows,
+                                                     const LabelSet& columns);
+
 // Covering lines: "fila" or "columna" (also plural) says what the references after
 // it are; a label or a short form says it by itself; a bare number needs the word.
 struct LineAnswer {

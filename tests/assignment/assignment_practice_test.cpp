@@ -144,6 +144,16 @@ TEST(AssignmentPractice, EachQuestionOfTheTextbookExampleInEveryForm) {
          "(Serv 3, Tarea 3) vale 0, no 1 (está cubierto por una sola línea: "
          "no cambia)"},
         {"1 0 1", Verdict::Wrong, "hay 3 números y la matriz tiene 9 (3 × 3)"},
+        // Only the cells that change: the uncovered ones and where the lines cross.
+        {"(Serv 1, Tarea 1) = 1; (Serv 1, Tarea 3) = 1; (Serv 2, Tarea 1) = 0; (Serv 2, Tarea 3) = 4; "
+         "(Serv 3, Tarea 2) = 1",
+         Verdict::Right, ""},
+        {"S1 T1 1 S1 T3 1 S2 T1 0 S2 T3 4 S3 T2 1 S3 T3 0", Verdict::Right, ""},  // and one that stays
+        {"S1 T1 1 S1 T3 1 S2 T1 0 S2 T3 4", Verdict::Wrong,
+         "falta (Serv 3, Tarea 2), que cambia (está cubierto por dos líneas: se le suma 1)"},
+        {"S1 T1 1 S1 T3 1 S2 T1 0 S2 T3 4 S3 T2 1 S3 T1 5", Verdict::Wrong,
+         "(Serv 3, Tarea 1) vale 0, no 5 (está cubierto por una sola línea: no cambia)"},
+        {"S1 T1 1 S1 T1 2", Verdict::Wrong, "(Serv 1, Tarea 1) tiene dos valores"},
         {"la matriz", Verdict::Unreadable, ""}}},
       {{"1 0 2", "1 0 0", "1,2 3,1", "F3 C2", "1", "1 0 1 / 0 0 4 / 0 1 0", "1,2 2,1 3,3"},
        "asignación óptima",
@@ -173,6 +183,41 @@ TEST(AssignmentPractice, EachQuestionOfTheTextbookExampleInEveryForm) {
       EXPECT_NE(check.explanation.find(c.explanation), std::string::npos)
           << q.questionPart << " «" << c.answer << "»: " << check.explanation;
     }
+}
+
+// Whatever arrives at any question, the engine answers it and stays at the question.
+TEST(AssignmentPractice, AnyInputAtAnyQuestionIsAnsweredWithoutHarm) {
+  std::mt19937_64 rng(5);
+  std::string noise(20000, ' ');
+  for (char& c : noise) c = char(rng() % 256);
+  std::string manyCells;
+  for (int k = 0; k < 5000; ++k) manyCells += "1,2 ";
+  const std::vector<std::string> inputs = {"",
+                                           "   ",
+                                           noise,
+                                           manyCells,
+                                           "1e999999 1e-999999 -0",
+                                           "∞ → ≤",
+                                           "(((((",
+                                           "fila fila columna",
+                                           "Serv Serv Tarea",
+                                           std::string(100000, '1'),
+                                           "y y y",
+                                           "0 0 0 0 0 0 0 0 0 0 0 0"};
+  const std::vector<std::string> right = {
+      "1 0 2", "1 0 0", "1,2 3,1", "F3 C2", "1", "1 0 1 / 0 0 4 / 0 1 0", "1,2 2,1 3,3", "1,2 2,1 3,3", "5"};
+  std::unique_ptr<PracticeEngine> e = PracticeOf(kThree);
+  for (const std::string& next : right) {
+    const std::string asked = e->question().text;
+    for (const std::string& input : inputs) {
+      const AnswerCheck c = e->check(input);
+      EXPECT_NE(c.verdict, Verdict::Right) << asked << " «" << input.substr(0, 30) << "»";
+      EXPECT_FALSE(c.explanation.empty());
+      EXPECT_EQ(e->question().text, asked);
+    }
+    ASSERT_EQ(e->check(next).verdict, Verdict::Right) << asked;
+  }
+  EXPECT_TRUE(e->finished());
 }
 
 // The help page's example, line by line.
