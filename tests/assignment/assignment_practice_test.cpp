@@ -11,6 +11,7 @@
 #include "assignment/assignment_document.h"
 #include "assignment/assignment_instances.h"
 #include "assignment/assignment_steps.h"
+#include "assignment/practice_reading.h"
 #include "assignment/practice_zeros.h"
 #include "workspace/practice.h"
 
@@ -684,6 +685,23 @@ TEST(AssignmentPractice, TheMethodsAnswersRetraceTheStepsWindow) {
     ++compared;
   }
   EXPECT_GT(compared, 100);
+}
+
+TEST(PracticeReading, DecimalsAsWholeUnits) {
+  const struct {
+    const char* canonical;
+    int decimals;
+    std::optional<std::int64_t> units;
+  } cases[] = {{"12.5", 2, 1250},
+               {"12.5", 1, 125},
+               {"0.05", 1, std::nullopt},
+               {"-3", 0, -3},
+               {"0", 3, 0},
+               {"7", 0, 7},
+               {"0.5", 0, std::nullopt},
+               {"123456789012345678", 0, std::nullopt},
+               {"1.25", 9, 1250000000}};
+  for (const auto& c : cases) EXPECT_EQ(ToUnits(c.canonical, c.decimals), c.units) << c.canonical << " " << c.decimals;
 }
 
 TEST(PracticeZeros, CompletionAndLabellingOnTheStalledExample) {
