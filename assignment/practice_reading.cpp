@@ -15,6 +15,19 @@ void SkipAnd(AnswerScanner& scanner, const LabelSet& a, const LabelSet& b) {
   }
 }
 
+// A cell's row or column, after the word "fila" or "columna" when it has one
+// ("fila Serv 1 columna Tarea 2").
+std::optional<int> LineOfCell(AnswerScanner& scanner, const LabelSet& set, const char* word) {
+  AnswerScanner withWord = scanner;
+  if (withWord.word({word})) {
+    if (const std::optional<int> line = withWord.reference(set)) {
+      scanner = withWord;
+      return line;
+    }
+  }
+  return scanner.reference(set);
+}
+
 bool Contains(const std::vector<int>& v, int k) { return std::find(v.begin(), v.end(), k) != v.end(); }
 
 }  // namespace
@@ -50,9 +63,9 @@ std::optional<std::vector<std::pair<int, int>>> ReadCells(const std::string& tex
   AnswerScanner scanner(text);
   std::vector<std::pair<int, int>> cells;
   while (!scanner.atEnd()) {
-    const std::optional<int> row = scanner.reference(rows);
+    const std::optional<int> row = LineOfCell(scanner, rows, "fila");
     if (!row) return std::nullopt;
-    const std::optional<int> column = scanner.reference(columns);
+    const std::optional<int> column = LineOfCell(scanner, columns, "columna");
     if (!column) return std::nullopt;
     cells.emplace_back(*row, *column);
     SkipAnd(scanner, rows, columns);
@@ -65,9 +78,9 @@ std::optional<std::vector<CellValue>> ReadCellValues(const std::string& text, co
   AnswerScanner scanner(text);
   std::vector<CellValue> cells;
   while (!scanner.atEnd()) {
-    const std::optional<int> row = scanner.reference(rows);
+    const std::optional<int> row = LineOfCell(scanner, rows, "fila");
     if (!row) return std::nullopt;
-    const std::optional<int> column = scanner.reference(columns);
+    const std::optional<int> column = LineOfCell(scanner, columns, "columna");
     if (!column) return std::nullopt;
     std::optional<std::string> value = scanner.number();
     if (!value) return std::nullopt;

@@ -103,6 +103,7 @@ TEST(AssignmentPractice, EachQuestionOfTheTextbookExampleInEveryForm) {
        {{"(Serv 1, Tarea 2); (Serv 3, Tarea 1)", Verdict::Right, "Quedan 2 ceros marcados de 3."},
         {"3,1 1,2", Verdict::Right, ""},
         {"S1 T2 y S3 T1", Verdict::Right, ""},
+        {"fila Serv 1 columna Tarea 2; fila 3 columna 1", Verdict::Right, ""},
         {"(Serv 2, Tarea 2); (Serv 3, Tarea 3)", Verdict::Right,
          "El método marca (Serv 1, Tarea 2) y (Serv 3, Tarea 1), siempre en la línea con menos ceros libres; los "
          "suyos también son válidos"},
