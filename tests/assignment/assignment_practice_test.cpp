@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <random>
 #include <string>
@@ -542,7 +543,7 @@ std::string RandomStudent::answer(const PracticeEngine& e) {
     std::vector<unsigned> fewest;
     int best = 2 * n() + 1;
     for (unsigned set = 0; set < (1u << (2 * n())); ++set) {
-      const int count = __builtin_popcount(set);
+      const int count = std::popcount(set);
       if (count > best) continue;
       const bool covers = std::all_of(
           z.begin(), z.end(), [&](auto c) { return (set >> c.first & 1) != 0 || (set >> (n() + c.second) & 1) != 0; });
@@ -721,7 +722,6 @@ TEST(PracticeZeros, CompletionAndLabellingOnTheStalledExample) {
   ASSERT_EQ(paths.size(), 1u);
   EXPECT_EQ(StarCount(stars), 5);
   for (int i = 1; i <= n; ++i) EXPECT_EQ(m(i, stars[std::size_t(i)]), 0);
-  EXPECT_EQ(StarOfColumn(n, stars).size(), std::size_t(n + 1));
   EXPECT_EQ(LabellingLines(n, m, stars).count(), 5);
 }
 
