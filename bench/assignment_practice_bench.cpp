@@ -76,7 +76,8 @@ double Milliseconds(const Call& call) {
 }
 
 // The time is that of checking a wrong adjusted matrix (2,500 numbers read and
-// compared), the longest check; the counters give the other questions' checks.
+// compared), the longest check; the counters give the other questions' checks and
+// the start of a practice (the problem solved in units, the steps' first step).
 void BM_AssignmentPracticeCheck(benchmark::State& state, RandomInstance (*make)()) {
   const RandomInstance inst = make();
   std::unique_ptr<PracticeEngine> e = Fresh(inst);
@@ -94,6 +95,7 @@ void BM_AssignmentPracticeCheck(benchmark::State& state, RandomInstance (*make)(
   for (int i = 1; i <= kSize; ++i) allRows += " " + std::to_string(i);
   state.counters["lines_check_ms"] = Milliseconds([&] { benchmark::DoNotOptimize(lines->check(allRows)); });
   state.counters["steps_so_far_ms"] = Milliseconds([&] { benchmark::DoNotOptimize(e->stepsSoFar()); });
+  state.counters["start_ms"] = Milliseconds([&] { benchmark::DoNotOptimize(Fresh(inst)); });
 }
 
 // The time is that of taking a student's own marked zeros at the first covering
