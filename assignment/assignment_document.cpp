@@ -7,6 +7,7 @@
 #include "assignment/assignment_export.h"
 #include "assignment/assignment_grid.h"
 #include "assignment/assignment_kind.h"
+#include "assignment/assignment_practice.h"
 #include "assignment/assignment_steps.h"
 #include "workspace/messages.h"
 #include "workspace/new_problem.h"
@@ -124,6 +125,13 @@ CalculateRun AssignmentDocument::calculate(const CalculateAnswers&) {
 StepsDocument AssignmentDocument::stepsDocument() const {
   if (!calculated_) return ProblemDocument::stepsDocument();
   return assignment::BuildAssignmentSteps(calculated_->problem, calculated_->labels);
+}
+
+// The steps of the last Calculate, to be done by the student; none once the problem
+// has changed since.
+std::unique_ptr<PracticeEngine> AssignmentDocument::practice() const {
+  if (!calculated_ || changedSinceCalculate()) return nullptr;
+  return assignment::MakeAssignmentPractice(calculated_->problem, calculated_->labels);
 }
 
 NetworkDiagram AssignmentDocument::networkDiagram(int step) const {

@@ -10,6 +10,7 @@
 //   if (auto refusal = d.readAssignment()) show(refusal->message);
 //   else if (d.solveAssignment()) show(d.presentAssignment());   // else infeasible
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@ class AssignmentDocument : public ProblemDocument {
   CalculateRun calculate(const CalculateAnswers& answers) override;
   StepsDocument stepsDocument() const override;
   std::vector<StepMethod> stepMethods() const override;
+  std::unique_ptr<PracticeEngine> practice() const override;
   NetworkDiagram networkDiagram(int step) const override;
   TextReport exportReport() const override;
 
