@@ -46,6 +46,8 @@ class DesktopServices {
   // The same document laid out as the pages of a PDF file (its bytes); empty
   // when this desktop cannot lay out pages.
   virtual std::string pdfFromHtml(const std::string& html, const std::string& title) = 0;
+  // pdfFromHtml() may run on several threads at once (it touches nothing shared).
+  virtual bool laysOutPagesOnAnyThread() const { return false; }
 
   // Small values kept between sessions (the files opened last, the folder last
   // used). These defaults keep them for this run only; a desktop keeps them.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <stdexcept>
 
 #include "ui/desktop_services.h"
@@ -27,24 +28,34 @@ std::uint64_t Mixed(std::uint64_t x) {
 
 std::string Escaped(const std::string& text) { return ui::EscapeMarkup(text); }
 
+bool IsPdf(const std::string& path) { return ExtensionOf(path) == "pdf"; }
+
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+// The page's look. In a browser, style rules; on paper only what the PDF writer
+// lays out fast: a rule that reaches every table cell makes a 50 x 50 table take
+// three times as long, so the tables carry their look in their attributes.
 const char* kSheetStyle =
-    "body { font-family: \"DejaVu Sans\", Arial, sans-serif; font-size: 11pt; margin: 2em; color: #000; }\n"
     "h1 { font-size: 16pt; }\n"
     "h2.ejercicio { font-size: 13pt; margin-top: 1.2em; }\n"
     "h2.nueva { page-break-before: always; break-before: page; }\n"
-    "p.fecha { font-size: 11pt; }\n"
+    "h3 { font-size: 12pt; }\n"
+    "p { font-size: 11pt; }\n"
     "p.clave { font-weight: bold; }\n"
-    "p.orden { font-family: \"DejaVu Sans Mono\", monospace; font-size: 9pt; }\n"
-    "table.paso { border-collapse: collapse; margin: 0.4em 0; }\n"
-    "table.paso td, table.paso th { border: 1px solid #808080; padding: 2px 6px; text-align: center; }\n"
+    "p.orden { font-family: \"DejaVu Sans Mono\", monospace; font-size: 9pt; }\n";
+const char* kBrowserStyle =
+    "body { font-family: \"DejaVu Sans\", Arial, sans-serif; font-size: 11pt; margin: 2em; color: #000; }\n"
+    "table.paso td, table.paso th { font-size: 10pt; padding: 2px 6px; }\n"
     "thead { display: table-header-group; }\n";
 
-std::string PageStart(const std::string& title, SheetPage page) {
+// `steps`: the page shows steps, which bring their own style.
+std::string PageStart(const std::string& title, SheetPage page, bool steps) {
+  std::string style;
+  if (steps) style += StepsPageStyle(page == SheetPage::Paper ? StepsPage::Paper : StepsPage::Export);
+  if (page == SheetPage::Browser) style += kBrowserStyle;
+  style += kSheetStyle;
   return "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + Escaped(title) +
-         "</title>\n<style>\n" +
-         StepsPageStyle(page == SheetPage::Paper ? StepsPage::Paper : StepsPage::Export) + kSheetStyle + "</style>\n</head>\n<body>\n";
+         "</title>\n<style>\n" + style + "</style>\n</head>\n<body>\n";
 }
 
 std::string Heading(const ExerciseSheetOptions& options, const std::string& title) {
@@ -56,6 +67,56 @@ std::string Heading(const ExerciseSheetOptions& options, const std::string& titl
 std::string ExerciseHeading(const BuiltExercise& e, bool newPage) {
   return std::string("<h2 class=\"ejercicio") + (newPage ? " nueva" : "") + "\">Ejercicio " + std::to_string(e.number) +
          "</h2>\n";
+}
+
+std::size_t Characters(const std::string& text) {
+  std::size_t n = 0;
+  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+// On paper, a table wider than the page goes in bands of columns, each with the
+// row labels in front and the heading rows on top, cut here from the texts'
+// lengths: the page layout would cut it too, but copying cell by cell takes it
+// several times as long as laying out the bands themselves. The widths are
+// generous (bold digits of 10 points, the padding and the border), so the layout
+// finds nothing left to cut.
+std::vector<StepTable> PaperBands(const StepTable& table) {
+  constexpr double kPageWidth = 500;  // points inside the margins of an A4 page, a little to spare
+  constexpr double kCharacter = 8;  // points
+  constexpr double kCellFrame = 14;  // points of padding and border
+  std::vector<double> widths;
+  for (const std::vector<StepCell>& row : table.rows) {
+    if (widths.size() < row.size()) widths.resize(row.size(), 0);
+    for (std::size_t c = 0; c < row.size(); ++c)
+      widths[c] = std::max(widths[c], double(Characters(row[c].text)) * kCharacter + kCellFrame);
+  }
+  double total = 0;
+  for (double w : widths) total += w;
+  if (total <= kPageWidth || widths.size() < 3) return {table};
+  std::vector<StepTable> bands;
+  for (std::size_t first = 1; first < widths.size();) {
+    double used = widths[0] + widths[first];
+    std::size_t end = first + 1;
+    while (end < widths.size() && used + widths[end] <= kPageWidth) used += widths[end++];
+    StepTable band{bands.empty() ? table.caption : std::string(), {}};
+    for (const std::vector<StepCell>& row : table.rows) {
+      std::vector<StepCell> part;
+      if (!row.empty()) part.push_back(row[0]);
+      for (std::size_t c = first; c < end && c < row.size(); ++c) part.push_back(row[c]);
+      band.rows.push_back(std::move(part));
+    }
+    bands.push_back(std::move(band));
+    first = end;
+  }
+  return bands;
+}
+
+std::string TableHtml(const StepTable& table, SheetPage page) {
+  if (page == SheetPage::Browser) return StepTableHtml(table);
+  std::string out;
+  for (const StepTable& band : PaperBands(table)) out += StepTableHtml(band);
+  return out;
 }
 
 }  // namespace
@@ -140,11 +201,11 @@ ExerciseSheet BuildExerciseSheet(const ExerciseSheetOptions& options, const std:
 }
 
 std::string WriteSheetHtml(const ExerciseSheet& sheet, SheetPage page) {
-  std::string out = PageStart(sheet.options.title, page) + Heading(sheet.options, sheet.options.title);
+  std::string out = PageStart(sheet.options.title, page, false) + Heading(sheet.options, sheet.options.title);
   for (const BuiltExercise& e : sheet.exercises) {
     out += ExerciseHeading(e, e.number > 1);
     for (const std::string& sentence : e.exercise.statement) out += "<p>" + Escaped(sentence) + "</p>\n";
-    for (const StepTable& table : e.exercise.data) out += StepTableHtml(table);
+    for (const StepTable& table : e.exercise.data) out += TableHtml(table, page);
   }
   out += "</body>\n</html>\n";
   return out;
@@ -152,18 +213,18 @@ std::string WriteSheetHtml(const ExerciseSheet& sheet, SheetPage page) {
 
 std::string WriteKeyHtml(const ExerciseSheet& sheet, SheetPage page, const std::string& command) {
   const std::string title = "Soluciones: " + sheet.options.title;
-  std::string out = PageStart(title, page) + Heading(sheet.options, title);
+  std::string out = PageStart(title, page, sheet.options.withSteps) + Heading(sheet.options, title);
   // The steps of every exercise share one budget of table cells, as one steps page
-  // has: each gets its part, and a part never smaller than a tenth of the whole.
+  // has: each gets its part, and a part never smaller than a fortieth of the whole.
   const std::size_t total = page == SheetPage::Paper ? kPaperCellBudget : kExportCellBudget;
   const std::size_t count = std::max<std::size_t>(sheet.exercises.size(), 1);
-  const std::size_t budget = std::max(total / count, total / 10);
+  const std::size_t budget = std::max(total / count, total / 40);
   for (const BuiltExercise& e : sheet.exercises) {
     out += ExerciseHeading(e, sheet.options.withSteps && e.number > 1);
     const std::string answer = e.exercise.answer.empty() ? "sin resultado" : e.exercise.answer;
     out += "<p class=\"clave\">Ejercicio " + std::to_string(e.number) + ": " + Escaped(answer) + "</p>\n";
     for (const std::string& line : e.exercise.answerLines) out += "<p>" + Escaped(line) + "</p>\n";
-    for (const StepTable& table : e.exercise.solution) out += StepTableHtml(table);
+    for (const StepTable& table : e.exercise.solution) out += TableHtml(table, page);
     if (sheet.options.withSteps) {
       e.document->setStepMethod(e.method);
       out += "<h3>Pasos de la solución</h3>\n" +
@@ -242,7 +303,6 @@ std::vector<std::string> SheetCommandWords(const ExerciseSheetOptions& o, const 
 
 std::string WriteExerciseSheet(const ExerciseSheet& sheet, const SheetOutputs& outputs,
                                const std::vector<std::string>& kindNames, ui::DesktopServices& desktop) {
-  auto paged = [](const std::string& path) { return ExtensionOf(path) == "pdf"; };
   struct Output {
     std::string path;
     std::string bytes;
@@ -250,21 +310,25 @@ std::string WriteExerciseSheet(const ExerciseSheet& sheet, const SheetOutputs& o
   std::vector<Output> written;
   const std::string command =
       ShellLine(SheetCommandWords(sheet.options, kindNames, outputs.sheetPath, outputs.keyPath, outputs.filesFolder));
-  auto prepare = [&](const std::string& path, const std::string& title, auto write) -> bool {
-    if (path.empty()) return true;
-    const SheetPage page = paged(path) ? SheetPage::Paper : SheetPage::Browser;
-    std::string bytes = write(page);
-    if (page == SheetPage::Paper) {
-      bytes = desktop.pdfFromHtml(bytes, title);
-      if (bytes.empty()) return false;
-    }
-    written.push_back({path, std::move(bytes)});
-    return true;
+  // The pages are laid out side by side where the desktop can: the sheet's and the
+  // key's PDF take about as long each.
+  auto prepare = [&](const std::string& path, const std::string& title, const std::string& html) {
+    const std::launch policy = desktop.laysOutPagesOnAnyThread() ? std::launch::async : std::launch::deferred;
+    return std::async(policy, [&desktop, path, title, html] {
+      return IsPdf(path) ? desktop.pdfFromHtml(html, title) : html;
+    });
   };
-  if (!prepare(outputs.sheetPath, sheet.options.title, [&](SheetPage p) { return WriteSheetHtml(sheet, p); }) ||
-      !prepare(outputs.keyPath, "Soluciones: " + sheet.options.title,
-               [&](SheetPage p) { return WriteKeyHtml(sheet, p, command); }))
-    return "No se pudo preparar el documento PDF";
+  auto page = [&](const std::string& path) { return IsPdf(path) ? SheetPage::Paper : SheetPage::Browser; };
+  std::future<std::string> sheetBytes =
+      prepare(outputs.sheetPath, sheet.options.title, WriteSheetHtml(sheet, page(outputs.sheetPath)));
+  std::future<std::string> keyBytes;
+  if (!outputs.keyPath.empty())
+    keyBytes = prepare(outputs.keyPath, "Soluciones: " + sheet.options.title,
+                       WriteKeyHtml(sheet, page(outputs.keyPath), command));
+  written.push_back({outputs.sheetPath, sheetBytes.get()});
+  if (keyBytes.valid()) written.push_back({outputs.keyPath, keyBytes.get()});
+  for (const Output& o : written)
+    if (o.bytes.empty()) return "No se pudo preparar el documento PDF";
   std::string current;
   try {
     for (const Output& o : written) {
