@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <future>
 #include <stdexcept>
 
 #include "ui/desktop_services.h"
@@ -83,8 +82,8 @@ std::size_t Characters(const std::string& text) {
 // finds nothing left to cut.
 std::vector<StepTable> PaperBands(const StepTable& table) {
   constexpr double kPageWidth = 500;  // points inside the margins of an A4 page, a little to spare
-  constexpr double kCharacter = 8;  // points
-  constexpr double kCellFrame = 14;  // points of padding and border
+  constexpr double kCharacter = 8;    // points
+  constexpr double kCellFrame = 14;   // points of padding and border
   std::vector<double> widths;
   for (const std::vector<StepCell>& row : table.rows) {
     if (widths.size() < row.size()) widths.resize(row.size(), 0);
@@ -310,25 +309,25 @@ std::string WriteExerciseSheet(const ExerciseSheet& sheet, const SheetOutputs& o
   std::vector<Output> written;
   const std::string command =
       ShellLine(SheetCommandWords(sheet.options, kindNames, outputs.sheetPath, outputs.keyPath, outputs.filesFolder));
-  // The pages are laid out side by side where the desktop can: the sheet's and the
-  // key's PDF take about as long each.
-  auto prepare = [&](const std::string& path, const std::string& title, const std::string& html) {
-    const std::launch policy = desktop.laysOutPagesOnAnyThread() ? std::launch::async : std::launch::deferred;
-    return std::async(policy, [&desktop, path, title, html] {
-      return IsPdf(path) ? desktop.pdfFromHtml(html, title) : html;
-    });
-  };
-  auto page = [&](const std::string& path) { return IsPdf(path) ? SheetPage::Paper : SheetPage::Browser; };
-  std::future<std::string> sheetBytes =
-      prepare(outputs.sheetPath, sheet.options.title, WriteSheetHtml(sheet, page(outputs.sheetPath)));
-  std::future<std::string> keyBytes;
+  auto page = [](const std::string& path) { return IsPdf(path) ? SheetPage::Paper : SheetPage::Browser; };
+  written.push_back({outputs.sheetPath, WriteSheetHtml(sheet, page(outputs.sheetPath))});
   if (!outputs.keyPath.empty())
-    keyBytes = prepare(outputs.keyPath, "Soluciones: " + sheet.options.title,
-                       WriteKeyHtml(sheet, page(outputs.keyPath), command));
-  written.push_back({outputs.sheetPath, sheetBytes.get()});
-  if (keyBytes.valid()) written.push_back({outputs.keyPath, keyBytes.get()});
+    written.push_back({outputs.keyPath, WriteKeyHtml(sheet, page(outputs.keyPath), command)});
+  // The PDF files are laid out together: the sheet's and the key's take about as
+  // long each, and a desktop may lay them out side by side.
+  std::vector<ui::DesktopServices::PdfRequest> requests;
   for (const Output& o : written)
-    if (o.bytes.empty()) return "No se pudo preparar el documento PDF";
+    if (IsPdf(o.path))
+      requests.push_back({o.bytes, (&o == &written.front() ? "" : "Soluciones: ") + sheet.options.title});
+  if (!requests.empty()) {
+    const std::vector<std::string> pdfs = desktop.pdfsFromHtml(requests);
+    std::size_t next = 0;
+    for (Output& o : written)
+      if (IsPdf(o.path)) {
+        o.bytes = next < pdfs.size() ? pdfs[next++] : std::string();
+        if (o.bytes.empty()) return "No se pudo preparar el documento PDF";
+      }
+  }
   std::string current;
   try {
     for (const Output& o : written) {
