@@ -3,9 +3,33 @@
 // shows (the same method run again on the matrices read), with each link's cost.
 #include "distance/distance_document.h"
 #include "distance/distance_solution.h"
+#include "workspace/math/exact_decimal.h"
 #include "workspace/numbers.h"
 
 namespace nodra {
+
+namespace {
+
+// The exact sum of the links' costs as typed (a route, a tree, a tour): 112.2, not
+// the 112.2000000001 of the stored reals' sum the report prints. Nothing when a
+// cost is no number (a forbidden link) or the sum leaves the exact range.
+std::optional<std::string> ExactSum(const std::vector<std::string>& costs) {
+  ExactDecimal sum;
+  try {
+    for (const std::string& text : costs) {
+      const NumberParse cost = ParseNumber(text);
+      if (!cost.ok) return std::nullopt;
+      sum += ExactDecimal::FromReal6(Real6(cost.value));
+    }
+    std::string shown = sum.toString();
+    if (const std::size_t point = shown.find('.'); point != std::string::npos) shown.replace(point, 1, DecimalSymbol());
+    return shown;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
 
 SheetExercise DistanceDocument::sheetExercise() const {
   SheetExercise e;
@@ -61,8 +85,13 @@ SheetExercise DistanceDocument::sheetExercise() const {
       std::vector<bool> reached(std::size_t(solved_->matrices.n + 1), false);
       for (const distance::Route& route : solution.routes.routes) {
         std::string path;
-        for (int k : route.nodes) path += (path.empty() ? "" : " → ") + name(k);
-        routes.rows.push_back({PlainCell(name(route.node)), PlainCell(path), PlainCell(FormatNumber(route.total))});
+        std::vector<std::string> costs;
+        for (std::size_t k = 0; k < route.nodes.size(); ++k) {
+          path += (path.empty() ? "" : " → ") + name(route.nodes[k]);
+          if (k > 0) costs.push_back(cost(route.nodes[k - 1], route.nodes[k]));
+        }
+        routes.rows.push_back({PlainCell(name(route.node)), PlainCell(path),
+                               PlainCell(ExactSum(costs).value_or(FormatNumber(route.total)))});
         reached[std::size_t(route.node)] = true;
       }
       for (int k = 1; k <= solved_->matrices.n; ++k)
@@ -76,7 +105,10 @@ SheetExercise DistanceDocument::sheetExercise() const {
         e.answer = "no hay árbol de mínima expansión: la red no es conexa";
         return e;
       }
-      e.answer = "árbol de mínima expansión de longitud " + FormatNumber(solution.tree.length);
+      std::vector<std::string> costs;
+      for (const distance::TreeLink& link : solution.tree.links) costs.push_back(cost(link.neighbour, link.node));
+      e.answer =
+          "árbol de mínima expansión de longitud " + ExactSum(costs).value_or(FormatNumber(solution.tree.length));
       StepTable links{"Enlaces del árbol", {{HeadingCell("Enlace"), HeadingCell("Costo")}}};
       for (const distance::TreeLink& link : solution.tree.links)
         links.rows.push_back(
@@ -90,12 +122,15 @@ SheetExercise DistanceDocument::sheetExercise() const {
         e.answer = "no se encontró un recorrido sin enlaces prohibidos";
         return e;
       }
-      e.answer = "recorrido de costo " + FormatNumber(tour.total);
+      std::vector<std::string> costs;
+      for (std::size_t t = 0; t + 1 < tour.tourNodes.size(); ++t)
+        costs.push_back(cost(tour.tourNodes[t], tour.tourNodes[t + 1]));
+      e.answer = "recorrido de costo " + ExactSum(costs).value_or(FormatNumber(tour.total));
       std::string path;
       for (int k : tour.tourNodes) path += (path.empty() ? "" : " → ") + name(k);
       e.answerLines.push_back("Recorrido: " + path + ".");
       e.answerLines.push_back(
-          "Es el recorrido del método de la ventana (inserción del más cercano): óptimo o cercano al óptimo.");
+          "Es el recorrido que halla la ventana (inserción más cercana): óptimo o cercano al óptimo.");
       StepTable legs{"Tramos del recorrido", {{HeadingCell("Tramo"), HeadingCell("Costo")}}};
       for (std::size_t t = 0; t + 1 < tour.tourNodes.size(); ++t)
         legs.rows.push_back({PlainCell(name(tour.tourNodes[t]) + " → " + name(tour.tourNodes[t + 1])),

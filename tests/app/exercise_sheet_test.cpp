@@ -4,6 +4,7 @@
 // refused with their reason.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <regex>
 
@@ -38,6 +39,15 @@ ExerciseSheetOptions Options(std::vector<SheetKindCount> counts, std::uint64_t s
 // The number that ends a key's value: "costo mínimo 1020" -> "1020".
 std::string LastWord(const std::string& text) { return text.substr(text.find_last_of(' ') + 1); }
 
+// The key writes the exact sum of the costs as typed (112.2) where the window's
+// report prints the sum of stored reals (112.2000000001): equal within the reals' precision.
+void ExpectNumberAfter(const std::string& report, const std::string& prefix, const std::string& number) {
+  const std::size_t at = report.find(prefix);
+  ASSERT_NE(at, std::string::npos) << prefix;
+  const double shown = std::stod(report.substr(at + prefix.size()));
+  EXPECT_NEAR(std::stod(number), shown, 1e-9 * std::max(1.0, std::abs(shown))) << prefix;
+}
+
 // What the export of the document opened from `file` must hold for the key's
 // answer of `e`: the value line and every row of the solution, as the window writes them.
 void ExpectExportHoldsTheAnswer(const BuiltExercise& e, const std::string& file) {
@@ -67,7 +77,8 @@ void ExpectExportHoldsTheAnswer(const BuiltExercise& e, const std::string& file)
         if (from.starts_with("(sin") || to.starts_with("(sin")) continue;  // a server or task left over
         for (std::string* name : {&from, &to})
           if (name->ends_with(" (ficticio)")) name->erase(name->size() - 11);
-        const std::string line = from + "\t" + to + (e.kind->id == RandomProblemKind::Transport ? "\t" + cellText(r, 2) : "");
+        const std::string line =
+            from + "\t" + to + (e.kind->id == RandomProblemKind::Transport ? "\t" + cellText(r, 2) : "");
         EXPECT_NE(report.find(line + "\r\n"), std::string::npos) << line;
       }
       break;
@@ -75,7 +86,7 @@ void ExpectExportHoldsTheAnswer(const BuiltExercise& e, const std::string& file)
       for (std::size_t r = 1; r < rows.size(); ++r) {
         std::string route = cellText(r, 1);
         for (std::size_t at; (at = route.find(" → ")) != std::string::npos;) route.replace(at, 5, "-");
-        EXPECT_NE(report.find(route + ";  Costo total: " + cellText(r, 2) + "\r\n"), std::string::npos) << route;
+        ExpectNumberAfter(report, "\n" + route + ";  Costo total: ", cellText(r, 2));
       }
       break;
   }
@@ -121,12 +132,11 @@ TEST(ExerciseSheet, TheTreeAndTheTourStateTheWindowsLength) {
   for (const auto& c : cases) {
     ExerciseSheetOptions o = Options({{RandomProblemKind::Distance, 3}}, 5);
     o.model = c.model;
+    o.decimals = 1;
     const ExerciseSheet sheet = BuildExerciseSheet(o, ProblemKinds());
     ASSERT_EQ(sheet.exercises.size(), 3u);
     for (const BuiltExercise& e : sheet.exercises)
-      EXPECT_NE(e.document->exportReport().text().find(c.line + LastWord(e.exercise.answer) + "\r\n"),
-                std::string::npos)
-          << e.exercise.answer;
+      ExpectNumberAfter(e.document->exportReport().text(), c.line, LastWord(e.exercise.answer));
   }
 }
 
@@ -188,7 +198,9 @@ TEST(ExerciseSheet, OptionsThatCannotMakeASheetAreRefusedWithTheirReason) {
     SheetArguments arguments;
     const char* reason;
   } cases[] = {
-      {"unknown kind", {.kinds = "flujo,redes"}, "Los tipos de --tipos deben ser flujo, asignacion, transporte o distancia"},
+      {"unknown kind",
+       {.kinds = "flujo,redes"},
+       "Los tipos de --tipos deben ser flujo, asignacion, transporte o distancia"},
       {"kind twice", {.kinds = "flujo,flujo:2"}, "aparece dos veces"},
       {"no exercise", {.kinds = "flujo:0"}, "no tiene ejercicios"},
       {"count zero", {.count = "0"}, "--cantidad debe ser un número entre 1 y 100"},
