@@ -37,10 +37,9 @@ class SheetCommandTest : public ::testing::Test {
 };
 
 TEST_F(SheetCommandTest, WritesTheSheetTheKeyAndTheFilesThatGiveTheKeysAnswers) {
-  const Args args = {"--hoja",       "--tipos",    "flujo:2,transporte", "--semilla",
-                     "11",           "--fecha",    "1 de marzo de 2027", "-o",
-                     path("h.html"), "--soluciones", path("c.pdf"),      "--con-pasos",
-                     "--archivos",   path("archivos")};
+  const Args args = {
+      "--hoja", "--tipos",      "flujo:2,transporte", "--semilla",   "11",          "--fecha",    "1 de marzo de 2027",
+      "-o",     path("h.html"), "--soluciones",       path("c.pdf"), "--con-pasos", "--archivos", path("archivos")};
   const NodraRun run = nodra(args);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
