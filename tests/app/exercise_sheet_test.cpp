@@ -195,27 +195,54 @@ TEST(ExerciseSheet, TheCommandAtTheFootMakesTheSameOptions) {
 TEST(ExerciseSheet, OptionsThatCannotMakeASheetAreRefusedWithTheirReason) {
   const struct {
     const char* name;
-    SheetArguments arguments;
+    void (*set)(SheetArguments&);
     const char* reason;
   } cases[] = {
-      {"unknown kind",
-       {.kinds = "flujo,redes"},
+      {"unknown kind", [](SheetArguments& a) { a.kinds = "flujo,redes"; },
        "Los tipos de --tipos deben ser flujo, asignacion, transporte o distancia"},
-      {"kind twice", {.kinds = "flujo,flujo:2"}, "aparece dos veces"},
-      {"no exercise", {.kinds = "flujo:0"}, "no tiene ejercicios"},
-      {"count zero", {.count = "0"}, "--cantidad debe ser un número entre 1 y 100"},
-      {"too many", {.kinds = "flujo:60,distancia:60"}, "a lo sumo 100 ejercicios"},
-      {"arcs without flow", {.kinds = "transporte", .arcs = "0.5"}, "--arcos necesita flujo"},
-      {"size out of range", {.kinds = "flujo", .size = "51"}, "entre 2 y 50"},
-      {"bad range", {.from = "9", .to = "3"}, "no puede ser mayor"},
-      {"bad trait", {.traits = {"raro"}}, "El rasgo de --rasgo debe ser uno de estos"},
-      {"trait of a missing kind", {.kinds = "flujo", .traits = {"degenerado"}}, "necesita transporte en --tipos"},
-      {"bad seed", {.seed = "-4"}, "La semilla"},
-      {"origin beyond the nodes", {.kinds = "distancia", .origin = "9"}, "de 1 a 5"},
-      {"empty title", {.title = "  "}, "--titulo está vacío"},
+      {"kind twice", [](SheetArguments& a) { a.kinds = "flujo,flujo:2"; }, "aparece dos veces"},
+      {"no exercise", [](SheetArguments& a) { a.kinds = "flujo:0"; }, "no tiene ejercicios"},
+      {"count zero", [](SheetArguments& a) { a.count = "0"; }, "--cantidad debe ser un número entre 1 y 100"},
+      {"too many", [](SheetArguments& a) { a.kinds = "flujo:60,distancia:60"; }, "a lo sumo 100 ejercicios"},
+      {"arcs without flow",
+       [](SheetArguments& a) {
+         a.kinds = "transporte";
+         a.arcs = "0.5";
+       },
+       "--arcos necesita flujo"},
+      {"size out of range",
+       [](SheetArguments& a) {
+         a.kinds = "flujo";
+         a.size = "51";
+       },
+       "entre 2 y 50"},
+      {"bad range",
+       [](SheetArguments& a) {
+         a.from = "9";
+         a.to = "3";
+       },
+       "no puede ser mayor"},
+      {"bad trait", [](SheetArguments& a) { a.traits = std::vector<std::string>{"raro"}; },
+       "El rasgo de --rasgo debe ser uno de estos"},
+      {"trait of a missing kind",
+       [](SheetArguments& a) {
+         a.kinds = "flujo";
+         a.traits = std::vector<std::string>{"degenerado"};
+       },
+       "necesita transporte en --tipos"},
+      {"bad seed", [](SheetArguments& a) { a.seed = "-4"; }, "La semilla"},
+      {"origin beyond the nodes",
+       [](SheetArguments& a) {
+         a.kinds = "distancia";
+         a.origin = "9";
+       },
+       "de 1 a 5"},
+      {"empty title", [](SheetArguments& a) { a.title = "  "; }, "--titulo está vacío"},
   };
   for (const auto& c : cases) {
-    const SheetReading r = ReadSheetArguments(c.arguments, ProblemKinds());
+    SheetArguments arguments;
+    c.set(arguments);
+    const SheetReading r = ReadSheetArguments(arguments, ProblemKinds());
     ASSERT_TRUE(r.refusal) << c.name;
     EXPECT_NE(r.refusal->find(c.reason), std::string::npos) << c.name << ": " << *r.refusal;
   }

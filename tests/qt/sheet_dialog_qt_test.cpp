@@ -39,8 +39,9 @@ TEST(SheetDialogQtTest, OpensFromTheArchivoMenuWithItsFieldsApartAndClosesWithEs
     if (!control || !widget || !control->visible()) continue;
     const QRect place = widget->geometry();
     EXPECT_TRUE(QRect(0, 0, dialog->clientWidth(), dialog->clientHeight()).contains(place)) << component->name();
-    if (!qobject_cast<QLineEdit*>(widget))
+    if (!qobject_cast<QLineEdit*>(widget)) {
       EXPECT_GE(widget->width(), widget->sizeHint().width() - 2) << component->name() << " is cut";
+    }
     for (const auto& [other, name] : places)
       EXPECT_FALSE(place.intersects(other)) << component->name() << " over " << name;
     places.emplace_back(place, component->name());

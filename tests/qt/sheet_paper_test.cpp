@@ -61,7 +61,9 @@ TEST_F(SheetPaper, EveryTableFitsThePageAndEachExerciseStartsAPage) {
       for (const PdfWord& w : page.words) {
         EXPECT_GE(w.xMin, 15 * kMillimetre - 1) << w.text << " on page " << p + 1;
         EXPECT_LE(w.xMax, page.width - 15 * kMillimetre + 1) << w.text << " on page " << p + 1;
-        if (!IsFoot(page, w)) EXPECT_GE(w.points(), 9.5) << w.text;
+        if (!IsFoot(page, w)) {
+          EXPECT_GE(w.points(), 9.5) << w.text;
+        }
       }
       for (std::size_t k = 0; k + 1 < page.words.size(); ++k)
         if (page.words[k].text == "Ejercicio") {
