@@ -4,6 +4,7 @@ namespace ui {
 
 std::vector<std::string> DesktopServices::pdfsFromHtml(const std::vector<PdfRequest>& requests) {
   std::vector<std::string> pdfs;
+  pdfs.reserve(requests.size());
   for (const PdfRequest& r : requests) pdfs.push_back(pdfFromHtml(r.html, r.title));
   return pdfs;
 }

@@ -217,6 +217,7 @@ std::string QtDesktopServices::pdfFromHtml(const std::string& html, const std::s
 
 std::vector<std::string> QtDesktopServices::pdfsFromHtml(const std::vector<PdfRequest>& requests) {
   std::vector<std::pair<std::string, std::string>> documents;
+  documents.reserve(requests.size());
   for (const PdfRequest& r : requests) documents.emplace_back(r.html, r.title);
   return PdfsFromHtml(documents);
 }
