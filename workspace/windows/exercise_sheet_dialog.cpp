@@ -59,12 +59,11 @@ void SetSheetKinds(std::vector<const ProblemKind*> kinds) { InstalledKinds() = s
 const std::vector<const ProblemKind*>& SheetKinds() { return InstalledKinds(); }
 
 void OpenExerciseSheetDialog(const ProblemKind* current) {
-  static ExerciseSheetDialog* dialog = nullptr;
-  static ui::Application* of = nullptr;
-  if (!dialog || of != &ui::Application::current()) {
-    dialog = &ui::Application::current().createForm<ExerciseSheetDialog>();
-    of = &ui::Application::current();
-  }
+  ui::Application& app = ui::Application::current();
+  ExerciseSheetDialog* dialog = nullptr;
+  for (const std::unique_ptr<ui::Form>& form : app.forms())
+    if (auto* found = dynamic_cast<ExerciseSheetDialog*>(form.get())) dialog = found;
+  if (!dialog) dialog = &app.createForm<ExerciseSheetDialog>();
   dialog->open(SheetKinds(), current);
 }
 
