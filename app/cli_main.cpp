@@ -100,7 +100,7 @@ bool WantsPainting(int argc, char** argv) {
   bool pagedMode = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (argument == "--dibujo") return true;
+    if (argument == "--dibujo" || argument == "--hoja") return true;
     if (argument == "--pasos" || argument == "--resolver") pagedMode = true;
   }
   const std::optional<std::string> output = RawOutputArgument(argc, argv);
@@ -131,9 +131,15 @@ int RunNodra(int argc, char** argv) {
       "Sin opciones abre la ventana principal y cada ARCHIVO en una ventana de su tipo."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
+  // An option two modes share (--semilla of --generar and --hoja) is added once.
+  QStringList added;
   for (const Mode& mode : modes) {
     if (mode.option) parser.addOption(*mode.option);
-    for (const QCommandLineOption& own : mode.ownOptions) parser.addOption(own);
+    for (const QCommandLineOption& own : mode.ownOptions)
+      if (!added.contains(own.names().last())) {
+        parser.addOption(own);
+        added.append(own.names().last());
+      }
   }
   const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("salida")},
                                   QStringLiteral("Escribe en SALIDA (un archivo, o una carpeta con --resolver y "
@@ -177,10 +183,14 @@ int RunNodra(int argc, char** argv) {
   }
   if (!chosen) chosen = &*std::find_if(modes.begin(), modes.end(), [](const Mode& m) { return !m.option; });
   const QString modeName = chosen->option ? QStringLiteral("--") + chosen->option->names().last() : QString();
+  auto takenByChosen = [chosen](const QCommandLineOption& option) {
+    return std::any_of(chosen->ownOptions.begin(), chosen->ownOptions.end(),
+                       [&](const QCommandLineOption& own) { return own.names() == option.names(); });
+  };
   for (const Mode& mode : modes) {
     if (&mode == chosen) continue;
     for (const QCommandLineOption& own : mode.ownOptions)
-      if (parser.isSet(own))
+      if (parser.isSet(own) && !takenByChosen(own))
         return usageError(
             QStringLiteral("La opción --%1 solo vale con --%2.").arg(own.names().last(), mode.option->names().last()));
   }

@@ -54,6 +54,7 @@ Mode StepsMode();
 Mode SolveMode();
 Mode GenerateMode();
 Mode DrawMode();
+Mode SheetMode();
 
 // The whole program: parses the arguments and runs the mode chosen. Exit status
 // 0 done, 1 could not (the reason on standard error), 2 a usage error.

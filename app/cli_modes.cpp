@@ -2,6 +2,6 @@
 
 namespace nodra::cli {
 
-std::vector<Mode> Modes() { return {WindowsMode(), StepsMode(), SolveMode(), GenerateMode(), DrawMode()}; }
+std::vector<Mode> Modes() { return {WindowsMode(), StepsMode(), SolveMode(), GenerateMode(), DrawMode(), SheetMode()}; }
 
 }  // namespace nodra::cli

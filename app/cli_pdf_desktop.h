@@ -10,6 +10,7 @@ class PdfConsoleDesktop : public ConsoleDesktop {
   using ConsoleDesktop::ConsoleDesktop;
   // Empty (so the window says it could not) when no painting application runs.
   std::string pdfFromHtml(const std::string& html, const std::string& title) override;
+  std::vector<std::string> pdfsFromHtml(const std::vector<PdfRequest>& requests) override;
 };
 
 // Whether a path names a PDF file (".pdf", any case).

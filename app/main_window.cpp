@@ -7,6 +7,7 @@
 #include "flow/flow_window.h"
 #include "transport/transport_window.h"
 #include "ui/application.h"
+#include "workspace/windows/exercise_sheet_dialog.h"
 #include "workspace/windows/show_message.h"
 
 namespace nodra {
@@ -162,6 +163,8 @@ MainWindow::MainWindow() : ui::Form("Form1") {
   distanceItem.onClick = [this] { distanceClicked(); };
   flowItem.onClick = [this] { flowClicked(); };
   aboutItem.onClick = [this] { aboutClicked(); };
+  sheetItem.hint = "Una hoja de problemas al azar para una clase, con sus soluciones";
+  sheetItem.onClick = [] { OpenExerciseSheetDialog(nullptr); };
   quitItem.shortcut = "Ctrl+Q";  // as Terminar Nodra in the problem windows
   quitItem.onClick = [this] { quitClicked(); };
   helpItem.onClick = [this] { helpClicked(); };

@@ -44,6 +44,8 @@ class MainWindow : public ui::Form {
   ui::Timer animationTimer{this, "Timer1"};
 
   ui::MainMenu mainMenu{this, "MainMenu1"};
+  ui::MenuItem fileMenu{mainMenu, "Archivo1", "Ar&chivo"};
+  ui::MenuItem sheetItem{fileMenu, "HojaEjercicios1", "&Hoja de ejercicios..."};
   ui::MenuItem assignmentItem{mainMenu, "Asignacin1", "&Asignación"};
   ui::MenuItem transportItem{mainMenu, "Transporte1", "&Transporte"};
   ui::MenuItem distanceItem{mainMenu, "Distancia1", "&Distancia"};

@@ -52,6 +52,8 @@ class AssignmentDocument : public ProblemDocument {
   std::unique_ptr<PracticeEngine> practice() const override;
   NetworkDiagram networkDiagram(int step) const override;
   TextReport exportReport() const override;
+  SheetExercise sheetExercise() const override;  // assignment_sheet.cpp
+  void chooseObjective(Objective objective) override;
 
  protected:
   void storeFields(ProblemRecord& record) const override;

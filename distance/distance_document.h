@@ -65,6 +65,7 @@ class DistanceDocument : public ProblemDocument {
   std::vector<StepMethod> stepMethods() const override;
   NetworkDiagram networkDiagram(int step) const override;
   TextReport exportReport() const override;
+  SheetExercise sheetExercise() const override;  // distance_sheet.cpp
 
  protected:
   void storeFields(ProblemRecord& record) const override;

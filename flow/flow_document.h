@@ -40,6 +40,7 @@ class FlowDocument : public ProblemDocument {
   std::vector<StepMethod> stepMethods() const override;
   NetworkDiagram networkDiagram(int step) const override;
   TextReport exportReport() const override;
+  SheetExercise sheetExercise() const override;  // flow_sheet.cpp
 
  protected:
   void storeFields(ProblemRecord& record) const override;

@@ -46,6 +46,8 @@ class TransportDocument : public ProblemDocument {
   std::vector<StepMethod> stepMethods() const override;
   NetworkDiagram networkDiagram(int step) const override;
   TextReport exportReport() const override;
+  SheetExercise sheetExercise() const override;  // transport_sheet.cpp
+  void chooseObjective(Objective objective) override;
 
  protected:
   void storeFields(ProblemRecord& record) const override;

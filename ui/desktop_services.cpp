@@ -2,6 +2,13 @@
 
 namespace ui {
 
+std::vector<std::string> DesktopServices::pdfsFromHtml(const std::vector<PdfRequest>& requests) {
+  std::vector<std::string> pdfs;
+  pdfs.reserve(requests.size());
+  for (const PdfRequest& r : requests) pdfs.push_back(pdfFromHtml(r.html, r.title));
+  return pdfs;
+}
+
 std::string WithDefaultExtension(const std::string& fileName, const std::string& defaultExt) {
   if (defaultExt.empty() || fileName.empty()) return fileName;
   std::size_t slash = fileName.find_last_of('/');

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -46,6 +47,13 @@ class DesktopServices {
   // The same document laid out as the pages of a PDF file (its bytes); empty
   // when this desktop cannot lay out pages.
   virtual std::string pdfFromHtml(const std::string& html, const std::string& title) = 0;
+  // Several documents laid out at once, each as pdfFromHtml() lays it out; a
+  // desktop may lay them out side by side. This default does one after the other.
+  struct PdfRequest {
+    std::string html;
+    std::string title;
+  };
+  virtual std::vector<std::string> pdfsFromHtml(const std::vector<PdfRequest>& requests);
 
   // Small values kept between sessions (the files opened last, the folder last
   // used). These defaults keep them for this run only; a desktop keeps them.

@@ -21,10 +21,12 @@
 #include <vector>
 
 #include "workspace/network_diagram.h"
+#include "workspace/objective.h"
 #include "workspace/problem_kind.h"
 #include "workspace/problem_record.h"
 #include "workspace/problem_snapshot.h"
 #include "workspace/random_problem.h"
+#include "workspace/sheet_exercise.h"
 #include "workspace/step_methods.h"
 #include "workspace/steps_document.h"
 #include "workspace/text_report.h"
@@ -162,6 +164,11 @@ class ProblemDocument {
   virtual NetworkDiagram networkDiagram(int step) const;
   // What Exportar Texto writes of the problem and the results of calculate().
   virtual TextReport exportReport() const { return {}; }
+  // The problem as an exercise of a sheet and the answer of its last Calculate
+  // (workspace/sheet_exercise.h); no answer before a Calculate or after a refusal.
+  virtual SheetExercise sheetExercise() const { return {}; }
+  // Minimizar or Maximizar, for the kinds that have an objective (a sheet's choice).
+  virtual void chooseObjective(Objective) {}
 
   // The methods the steps of the last Calculate can show, the defined one first
   // (workspace/step_methods.h); empty before a Calculate.

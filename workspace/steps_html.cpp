@@ -196,6 +196,12 @@ std::string RoleStyles() {
 
 std::string StepHtml(const Step& step) { return BodyHtml(step, {}); }
 
+std::string StepTableHtml(const StepTable& table) {
+  std::string out;
+  AppendTable(out, table);
+  return out;
+}
+
 std::string StepScreenHtml(const Step& step) { return BodyHtml(step, {CellLook::Attributes, kScreenGridCells, 0}); }
 
 std::string MessageHtml(const std::string& message) { return "<p>" + Escaped(message) + "</p>\n"; }
@@ -204,16 +210,17 @@ std::string StepsHeading(const StepsDocument& document) {
   return document.title().empty() ? std::string("Pasos de la solución") : document.title();
 }
 
-std::string WriteStepsHtml(const StepsDocument& document, StepsPage page) {
+std::string StepsPageStyle(StepsPage page) {
+  return kPageStyle + RoleStyles() + (page == StepsPage::Paper ? "pre { font-size: 8pt; }\n" : "");
+}
+
+std::string StepsSectionsHtml(const StepsDocument& document, StepsPage page, std::size_t budget) {
   const bool paper = page == StepsPage::Paper;
   // On A4 paper, aligned text of 8 points: about 100 characters a line.
   const Layout layout{CellLook::Classes, paper ? kPaperGridCells : 0, paper ? std::size_t(96) : 0};
-  const std::string heading = Escaped(StepsHeading(document));
-  std::string out = "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + heading +
-                    "</title>\n<style>\n" + kPageStyle + RoleStyles() + (paper ? "pre { font-size: 8pt; }\n" : "") +
-                    "</style>\n</head>\n<body>\n<h1>" + heading + "</h1>\n";
+  std::string out;
   if (document.empty()) out += MessageHtml(document.message());
-  const std::vector<StepFold> folds = document.folds(paper ? kPaperCellBudget : kExportCellBudget);
+  const std::vector<StepFold> folds = document.folds(budget);
   auto fold = folds.begin();
   for (int k = 0; k < document.stepCount(); ++k) {
     if (fold != folds.end() && fold->steps.first == k) {
@@ -225,8 +232,15 @@ std::string WriteStepsHtml(const StepsDocument& document, StepsPage page) {
     if (step.title.empty()) step.title = document.stepTitle(k);
     out += "<section>\n" + BodyHtml(step, layout) + "</section>\n";
   }
-  out += "</body>\n</html>\n";
   return out;
+}
+
+std::string WriteStepsHtml(const StepsDocument& document, StepsPage page) {
+  const bool paper = page == StepsPage::Paper;
+  const std::string heading = Escaped(StepsHeading(document));
+  return "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + heading +
+         "</title>\n<style>\n" + StepsPageStyle(page) + "</style>\n</head>\n<body>\n<h1>" + heading + "</h1>\n" +
+         StepsSectionsHtml(document, page, paper ? kPaperCellBudget : kExportCellBudget) + "</body>\n</html>\n";
 }
 
 }  // namespace nodra

@@ -7,6 +7,7 @@
 //
 //   view.setHtml(StepHtml(document.step(k)));
 //   std::string page = WriteStepsHtml(document);
+#include <cstddef>
 #include <string>
 
 #include "workspace/steps_document.h"
@@ -14,6 +15,8 @@
 namespace nodra {
 
 std::string StepHtml(const Step& step);
+// One table as StepHtml writes it: its caption, its head of heading rows, its legend.
+std::string StepTableHtml(const StepTable& table);
 // The same step for the steps window: a table of more than 300 cells (a network
 // of about 17 nodes or more) is laid out as aligned rows of fixed-width text with
 // the same colours and marks, so that a step shows at once at 50 nodes.
@@ -28,6 +31,12 @@ enum class StepsPage { Export, Paper };
 // Both leave out what the document folds for their budget (StepsDocument::folds):
 // a sentence stands for each part left out.
 std::string WriteStepsHtml(const StepsDocument& document, StepsPage page = StepsPage::Export);
+
+// The same steps without the page around them, for a page that holds more (an
+// exercise sheet's key): their sections, writing at most `budget` table cells,
+// and the style sheet they need in the page's head.
+std::string StepsSectionsHtml(const StepsDocument& document, StepsPage page, std::size_t budget);
+std::string StepsPageStyle(StepsPage page);
 
 // The page's heading: the document's title, or a general one when it has none.
 std::string StepsHeading(const StepsDocument& document);

@@ -52,14 +52,17 @@ TEST_F(ShellTest, StartUpSetsTitleAndHelpFileShowsTheMainWindowAndKeepsTheAboutB
   EXPECT_FALSE(about[0]->visible());
 }
 
+// The seven items of the system, after the Archivo menu of the exercise sheets.
 TEST_F(ShellTest, MenuHasSevenItemsInOrderEachRunningItsCommand) {
   std::vector<std::string> captions;
   for (ui::MenuItem* item : main.mainMenu.items()) {
     captions.push_back(item->caption());
-    EXPECT_TRUE(item->items().empty());
+    EXPECT_EQ(item->items().empty(), item != &main.fileMenu);
   }
-  EXPECT_EQ(captions, (std::vector<std::string>{"&Asignación", "&Transporte", "&Distancia", "&Flujo", "Acerca de...",
-                                                "&Salir", "?"}));
+  EXPECT_EQ(captions, (std::vector<std::string>{"Ar&chivo", "&Asignación", "&Transporte", "&Distancia", "&Flujo",
+                                                "Acerca de...", "&Salir", "?"}));
+  ASSERT_EQ(main.fileMenu.items().size(), 1u);
+  EXPECT_EQ(main.fileMenu.items()[0]->caption(), "&Hoja de ejercicios...");
   main.flowItem.click();
   EXPECT_EQ(windowsOf<FlowWindow>().size(), 1u);
   main.helpItem.click();

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QThread>
+#include <memory>
 
 #include "ui/markup_text.h"
 #include "ui/qt/qt_text.h"
@@ -74,6 +76,21 @@ std::string PdfFromHtml(const std::string& html, const std::string& title) {
     PrintOnPages(html, writer);
   }  // the writer ends the file when it goes
   return bytes.data().toStdString();
+}
+
+std::vector<std::string> PdfsFromHtml(const std::vector<std::pair<std::string, std::string>>& documents) {
+  std::vector<std::string> pdfs(documents.size());
+  // A document is laid out wholly within one thread (its fonts, its layout's
+  // timers): the first here, each other on a thread started for it.
+  std::vector<std::unique_ptr<QThread>> threads;
+  for (std::size_t k = 1; k < documents.size(); ++k) {
+    threads.emplace_back(
+        QThread::create([&pdfs, &documents, k] { pdfs[k] = PdfFromHtml(documents[k].first, documents[k].second); }));
+    threads.back()->start();
+  }
+  if (!documents.empty()) pdfs[0] = PdfFromHtml(documents[0].first, documents[0].second);
+  for (const std::unique_ptr<QThread>& thread : threads) thread->wait();
+  return pdfs;
 }
 
 }  // namespace ui::qt

@@ -9,6 +9,8 @@
 //   PrintOnPages(html, printer);                       // after the print dialog
 //   std::string pdf = PdfFromHtml(html, "Flujo máximo");
 #include <string>
+#include <utility>
+#include <vector>
 
 class QPagedPaintDevice;
 
@@ -21,5 +23,8 @@ void PrintOnPages(const std::string& html, QPagedPaintDevice& device);
 
 // The bytes of a PDF file of the document, titled `title`.
 std::string PdfFromHtml(const std::string& html, const std::string& title);
+// Several documents (html, title), each laid out on a thread of its own; their PDF
+// files in the same order.
+std::vector<std::string> PdfsFromHtml(const std::vector<std::pair<std::string, std::string>>& documents);
 
 }  // namespace ui::qt

@@ -215,6 +215,13 @@ std::string QtDesktopServices::pdfFromHtml(const std::string& html, const std::s
   return PdfFromHtml(html, title);
 }
 
+std::vector<std::string> QtDesktopServices::pdfsFromHtml(const std::vector<PdfRequest>& requests) {
+  std::vector<std::pair<std::string, std::string>> documents;
+  documents.reserve(requests.size());
+  for (const PdfRequest& r : requests) documents.emplace_back(r.html, r.title);
+  return PdfsFromHtml(documents);
+}
+
 HelpViewer& QtDesktopServices::viewer() {
   if (!help_) help_ = std::make_unique<HelpViewer>();
   return *help_;

@@ -105,6 +105,7 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings, const std::s
   closeItem.onClick = [this] { closeClicked(); };
   randomProblemItem.hint = "Llena la ventana con un problema al azar, para practicar";
   randomProblemItem.enabled = false;  // until the window offers its random problems
+  setUpExerciseSheets();
   calculateItem.onClick = [this] { calculateClicked(); };
   aboutItem.onClick = [this] { aboutClicked(); };
   helpMenu.onClick = [this] { helpClicked(); };

@@ -281,6 +281,7 @@ class ProblemWindow : public ui::Form {
   ui::MenuItem exportPdfItem{fileMenu, "ExportarPDF1", "Exportar &PDF..."};
   ui::MenuItem printItem{fileMenu, "Imprimir1", "&Imprimir..."};
   ui::MenuItem randomProblemItem{fileMenu, "ProblemaAleatorio1", "Problema a&leatorio..."};
+  ui::MenuItem sheetItem{fileMenu, "HojaEjercicios1", "&Hoja de ejercicios..."};  // problem_window_sheet.cpp
   ui::MenuItem closeItem{fileMenu, "Salir1", "&Salir"};
   ui::MenuItem quitItem{fileMenu, "Terminar1", "&Terminar Nodra"};
   ui::MenuItem editMenu{mainMenu, "Edicion1", "&Edición"};
@@ -304,6 +305,8 @@ class ProblemWindow : public ui::Form {
  private:
   // Recent files, drops, the folder the dialogs start in, the desktop's keys.
   void setUpFileCommands();
+  // Archivo > Hoja de ejercicios...: the dialog, the window's kind counted first.
+  void setUpExerciseSheets();
   // The title of a printed page: the caption, and the file's name once it has one.
   std::string printTitle() const;
   void refreshRecentFiles();
