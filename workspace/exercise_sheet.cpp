@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "ui/desktop_services.h"
 #include "ui/markup_text.h"
@@ -39,6 +41,7 @@ const char* kSheetStyle =
     "h2.ejercicio { font-size: 13pt; margin-top: 1.2em; }\n"
     "h2.nueva { page-break-before: always; break-before: page; }\n"
     "h3 { font-size: 12pt; }\n"
+    "h4 { font-size: 11pt; margin-top: 1em; }\n"
     "p { font-size: 11pt; }\n"
     "p.clave { font-weight: bold; }\n"
     "p.orden { font-family: \"DejaVu Sans Mono\", monospace; font-size: 9pt; }\n";
@@ -55,6 +58,15 @@ std::string PageStart(const std::string& title, SheetPage page, bool steps) {
   style += kSheetStyle;
   return "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + Escaped(title) +
          "</title>\n<style>\n" + style + "</style>\n</head>\n<body>\n";
+}
+
+// The steps' sections with their titles one level below the exercise's heading
+// and "Pasos de la solución" (a title's text is escaped: no "<h2>" in it).
+std::string UnderExerciseHeading(std::string sections) {
+  for (const auto& [from, to] : {std::pair<std::string_view, std::string_view>{"<h2>", "<h4>"}, {"</h2>", "</h4>"}})
+    for (std::size_t at = sections.find(from); at != std::string::npos; at = sections.find(from, at + to.size()))
+      sections.replace(at, from.size(), to);
+  return sections;
 }
 
 std::string Heading(const ExerciseSheetOptions& options, const std::string& title) {
@@ -227,8 +239,8 @@ std::string WriteKeyHtml(const ExerciseSheet& sheet, SheetPage page, const std::
     if (sheet.options.withSteps) {
       e.document->setStepMethod(e.method);
       out += "<h3>Pasos de la solución</h3>\n" +
-             StepsSectionsHtml(e.document->stepsDocument(),
-                               page == SheetPage::Paper ? StepsPage::Paper : StepsPage::Export, budget);
+             UnderExerciseHeading(StepsSectionsHtml(
+                 e.document->stepsDocument(), page == SheetPage::Paper ? StepsPage::Paper : StepsPage::Export, budget));
     }
   }
   out += "<hr>\n<p>Para hacer otra vez esta hoja y sus soluciones:</p>\n<p class=\"orden\">" + Escaped(command) +
