@@ -131,9 +131,19 @@ int RunNodra(int argc, char** argv) {
       "Sin opciones abre la ventana principal y cada ARCHIVO en una ventana de su tipo."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
+  // The modes' own options, each once (--metodo belongs to two).
+  auto owns = [](const Mode& mode, const QCommandLineOption& option) {
+    return std::any_of(mode.ownOptions.begin(), mode.ownOptions.end(),
+                       [&](const QCommandLineOption& own) { return own.names() == option.names(); });
+  };
+  QStringList added;
   for (const Mode& mode : modes) {
     if (mode.option) parser.addOption(*mode.option);
-    for (const QCommandLineOption& own : mode.ownOptions) parser.addOption(own);
+    for (const QCommandLineOption& own : mode.ownOptions)
+      if (!added.contains(own.names().last())) {
+        parser.addOption(own);
+        added << own.names().last();
+      }
   }
   const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("salida")},
                                   QStringLiteral("Escribe en SALIDA (un archivo, o una carpeta con --resolver y "
@@ -180,9 +190,13 @@ int RunNodra(int argc, char** argv) {
   for (const Mode& mode : modes) {
     if (&mode == chosen) continue;
     for (const QCommandLineOption& own : mode.ownOptions)
-      if (parser.isSet(own))
-        return usageError(
-            QStringLiteral("La opción --%1 solo vale con --%2.").arg(own.names().last(), mode.option->names().last()));
+      if (parser.isSet(own) && !owns(*chosen, own)) {
+        QStringList owners;
+        for (const Mode& owner : modes)
+          if (owner.option && owns(owner, own)) owners << QStringLiteral("--") + owner.option->names().last();
+        return usageError(QStringLiteral("La opción --%1 solo vale con %2.")
+                              .arg(own.names().last(), owners.join(QStringLiteral(" o "))));
+      }
   }
   if (!chosen->takesOutputAndOrigin)
     for (const QCommandLineOption* option : {&output, &origin})

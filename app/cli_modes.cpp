@@ -2,6 +2,8 @@
 
 namespace nodra::cli {
 
-std::vector<Mode> Modes() { return {WindowsMode(), StepsMode(), SolveMode(), GenerateMode(), DrawMode()}; }
+std::vector<Mode> Modes() {
+  return {WindowsMode(), StepsMode(), PracticeMode(), SolveMode(), GenerateMode(), DrawMode()};
+}
 
 }  // namespace nodra::cli

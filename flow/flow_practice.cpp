@@ -17,9 +17,9 @@ namespace nodra::flow {
 namespace {
 
 constexpr const char* kArrow = " → ";
-constexpr const char* kPathForm = "los nodos del origen al destino, como «A C B E» o «A → C → B → E»";
-constexpr const char* kAmountForm = "un número, como «4» o «2,5»";
-constexpr const char* kSetForm = "los nodos de S, como «A B C»";
+constexpr const char* kPathForm = "los nodos en orden, del origen al destino, separados por espacios o por flechas";
+constexpr const char* kAmountForm = "un número, con coma o punto decimal";
+constexpr const char* kSetForm = "los nodos de S, separados por espacios o por comas";
 constexpr std::size_t kQuotedBytes = 40;
 
 // What the student typed, for "no se entiende «...»": at most kQuotedBytes, cut
@@ -32,7 +32,7 @@ std::string Quoted(const std::string& text) {
 }
 
 AnswerCheck Unreadable(const std::string& rest, const char* form) {
-  return {Verdict::Unreadable, "no se entiende «" + Quoted(rest) + "»: se espera " + form + "."};
+  return {Verdict::Unreadable, "no se entiende «" + Quoted(rest) + "»: escriba " + form + "."};
 }
 AnswerCheck Wrong(std::string why) { return {Verdict::Wrong, std::move(why)}; }
 AnswerCheck Right(std::string what) { return {Verdict::Right, std::move(what)}; }

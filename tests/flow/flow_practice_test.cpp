@@ -59,9 +59,9 @@ TEST(FlowPractice, TheMethodsOwnAnswersWalkTheStepsOfTheFiveNodeNetwork) {
   }
   EXPECT_EQ(answers, (Lines{"A → C → B → E", "1", "A → C → E", "1", "A → D → B → C → E", "1", "A, B, D", "3"}));
   EXPECT_EQ(prompts.front(),
-            "Pregunta 1: Iteración 1: ¿por qué camino de A a E puede pasar todavía flujo? (los nodos del origen al "
-            "destino, como «A C B E» o «A → C → B → E»)");
-  EXPECT_EQ(prompts[1], "Pregunta 2: ¿Cuánto flujo se envía por A → C → B → E? (un número, como «4» o «2,5»)");
+            "Pregunta 1: Iteración 1: ¿por qué camino de A a E puede pasar todavía flujo? (los nodos en orden, del "
+            "origen al destino, separados por espacios o por flechas)");
+  EXPECT_EQ(prompts[1], "Pregunta 2: ¿Cuánto flujo se envía por A → C → B → E? (un número, con coma o punto decimal)");
   EXPECT_EQ(session.score(), "Puntaje: 8 de 8");
 
   // At the end the practice's steps are the method's, word for word.
@@ -118,7 +118,7 @@ TEST(FlowPractice, PathsAreReadInEveryFormAndWrongOnesSayWhy) {
                      {"A", Verdict::Wrong, "termina en el destino"},
                      {"A C B D B E", Verdict::Wrong, "el nodo B aparece dos veces"},
                      {"A C B D E", Verdict::Wrong, "de B a D solo se llega hacia atrás, y el arco D → B no lleva"},
-                     {"A ? E", Verdict::Unreadable, "no se entiende «? E»: se espera los nodos"},
+                     {"A ? E", Verdict::Unreadable, "no se entiende «? E»: escriba los nodos"},
                      {"A Z E", Verdict::Unreadable, "no se entiende «Z E»"},
                      {"", Verdict::Unreadable, "no se entiende «»"},
                      {"\x01\xff\xfe A", Verdict::Unreadable, "no se entiende"},
@@ -142,7 +142,7 @@ TEST(FlowPractice, AmountsAreTheBottleneckOfTheStudentsPath) {
                               {"0,5", Verdict::Wrong, "por el camino cabe más"},
                               {"0", Verdict::Wrong, "es positivo"},
                               {"-1", Verdict::Wrong, "es positivo"},
-                              {"uno", Verdict::Unreadable, "no se entiende «uno»: se espera un número"},
+                              {"uno", Verdict::Unreadable, "no se entiende «uno»: escriba un número"},
                               {"1 2", Verdict::Unreadable, "no se entiende «2»"},
                               {"", Verdict::Unreadable, "no se entiende"},
                           });
@@ -165,7 +165,7 @@ TEST(FlowPractice, AnyMinimumCutIsRightAndItsCapacityIsAsked) {
                           {"A", Verdict::Wrong, "el arco A → D sale de S"},
                           {"B D", Verdict::Wrong, "S contiene siempre el origen, A"},
                           {"A B D E", Verdict::Wrong, "el destino, E, queda fuera de S"},
-                          {"A B X", Verdict::Unreadable, "no se entiende «X»: se espera los nodos de S"},
+                          {"A B X", Verdict::Unreadable, "no se entiende «X»: escriba los nodos de S"},
                       });
   Lines cut = maximal;
   cut.push_back("A B C D");
@@ -173,7 +173,7 @@ TEST(FlowPractice, AnyMinimumCutIsRightAndItsCapacityIsAsked) {
                       {"3", Verdict::Right, "La capacidad del corte, 3, es igual al flujo"},
                       {"3,0", Verdict::Right, "es igual al flujo"},
                       {"8", Verdict::Wrong, "la suma de las capacidades de los arcos que salen de S no es 8"},
-                      {"tres", Verdict::Unreadable, "se espera un número"},
+                      {"tres", Verdict::Unreadable, "escriba un número"},
                   });
 }
 
