@@ -47,6 +47,9 @@ class DesktopServices {
   // when this desktop cannot lay out pages.
   virtual std::string pdfFromHtml(const std::string& html, const std::string& title) = 0;
 
+  // Puts `text` on the clipboard; a desktop without one keeps nothing.
+  virtual void setClipboardText(const std::string& text);
+
   // Small values kept between sessions (the files opened last, the folder last
   // used). These defaults keep them for this run only; a desktop keeps them.
   virtual std::string setting(const std::string& key) const;

@@ -31,6 +31,7 @@ class QtDesktopServices : public DesktopServices {
   void setSetting(const std::string& key, const std::string& value) override;
   bool printHtml(const std::string& html, const std::string& title) override;
   std::string pdfFromHtml(const std::string& html, const std::string& title) override;
+  void setClipboardText(const std::string& text) override;
 
   // Where a dialog goes when no window is active: over the window `window` names
   // (the binding gives the window last active).

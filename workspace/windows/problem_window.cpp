@@ -1,5 +1,7 @@
 #include "workspace/windows/problem_window.h"
 
+#include <algorithm>
+
 #include "workspace/file_io.h"
 #include "workspace/lost_characters.h"
 #include "workspace/recent_files.h"
@@ -114,6 +116,14 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings, const std::s
   networkItem.shortcut = "F6";
   networkItem.hint = "Dibuja la red del problema y su solución";
   networkItem.onClick = [this] { networkClicked(); };
+  practiceItem.shortcut = "F7";
+  practiceItem.hint = "Pregunta cada paso del último cálculo y revisa las respuestas";
+  practiceItem.onClick = [this] { practiceClicked(); };
+  hiddenResultsNotice.setVisible(false);  // placed over the results when they are hidden
+  hiddenResultsNotice.setBounds(0, kButtonSize, 200, 48);
+  hiddenResultsNotice.setWordWrap(true);
+  hiddenResultsNotice.setCaption(
+      "La solución queda oculta mientras se practican los pasos; aparece al terminar la práctica.");
 
   commentMemo.setHint("Borre con doble clic  e ingrese un comentario");
   commentMemo.setAlignment(ui::Alignment::Center);
@@ -217,6 +227,19 @@ bool ProblemWindow::saveExport(const TextReport& report) {
 void ProblemWindow::stepsClicked() { ShowStepsWindow(*this); }
 
 void ProblemWindow::networkClicked() { ShowDiagramWindow(*this); }
+
+void ProblemWindow::practiceClicked() { ShowStepsWindow(*this).startPractice(); }
+
+void ProblemWindow::setResultsHidden(bool hidden) {
+  resultsHidden_ = hidden;
+  const std::vector<ui::Control*> results = resultControls();
+  for (ui::Control* control : results) control->setVisible(!hidden);
+  if (hidden && !results.empty()) {
+    const ui::Rect& at = results.front()->bounds();
+    hiddenResultsNotice.setBounds(at.left, at.top, std::max(at.width, 200), 48);
+  }
+  hiddenResultsNotice.setVisible(hidden && !results.empty());
+}
 
 void ProblemWindow::showStep(int step) {
   if (step == shownStep_) return;
