@@ -91,7 +91,7 @@ class FlowPractice final : public PracticeEngine {
     const std::string iteration = "Iteración " + std::to_string(trace_.augmentations.size() + 1);
     switch (phase_) {
       case Phase::Path:
-        return {iteration + ": ¿por qué camino de " + name(1) + " a " + name(n_) + " puede pasar todavía flujo?",
+        return {"¿Por qué camino de " + name(1) + " a " + name(n_) + " puede pasar todavía flujo?",
                 kPathForm, iteration};
       case Phase::Amount: return {"¿Cuánto flujo se envía por " + pathText(chosen_) + "?", kAmountForm, iteration};
       case Phase::CutSet:
@@ -413,7 +413,7 @@ class FlowPractice final : public PracticeEngine {
       }
       const std::string path = pathText(chosen_);
       send(expected);
-      return Right("Se envían " + FormatExactFlow(expected) + " por " + path + "; el flujo acumulado es " +
+      return Right("El camino " + path + " lleva " + FormatExactFlow(expected) + " más; el flujo acumulado es " +
                    FormatExactFlow(value_) + ".");
     }
     if (!alongPath) return Wrong("la suma de las capacidades de los arcos que salen de S no es " + *typed + ".");
@@ -426,7 +426,7 @@ class FlowPractice final : public PracticeEngine {
       const ExactDecimal r = room(p, q);
       if (CompareDecimals(*typed, *CanonicalDecimal(r.toString())) <= 0) continue;
       if (spare(p, q).isPositive())
-        return Wrong("no cabe tanto: al arco " + name(p) + kArrow + name(q) + " le quedan " + FormatExactFlow(r) +
+        return Wrong("no cabe tanto: el arco " + name(p) + kArrow + name(q) + " tiene solo " + FormatExactFlow(r) +
                      " de capacidad libre" +
                      (round_ == 2 && flow_(q, p).isPositive() ? ", contando el flujo que se le puede devolver" : "") +
                      ".");

@@ -142,15 +142,15 @@ TEST_F(PracticeCommandTest, AFlowPracticeFromAPipe) {
   EXPECT_EQ(run.err, "");
   const Lines lines = run.lines();
   const Lines expected{
-      "Pregunta 1: Iteración 1: ¿por qué camino de A a E puede pasar todavía flujo? (los nodos en orden, del origen "
+      "Pregunta 1: ¿Por qué camino de A a E puede pasar todavía flujo? (los nodos en orden, del origen "
       "al destino, separados por espacios o por flechas)",
       "Incorrecto: no hay arco entre A y B.",
       "Pista: en la primera ronda el método etiqueta solo hacia adelante, por arcos con capacidad libre, el nodo de "
       "menor número primero; su camino empieza por A → C.",
       "Correcto. Es el camino que toma el método.",
       "Pregunta 2: ¿Cuánto flujo se envía por A → C → B → E? (un número, con coma o punto decimal)",
-      "Correcto. Se envían 1 por A → C → B → E; el flujo acumulado es 1.",
-      "Pregunta 3: Iteración 2: ¿por qué camino de A a E puede pasar todavía flujo? (los nodos en orden, del origen "
+      "Correcto. El camino A → C → B → E lleva 1 más; el flujo acumulado es 1.",
+      "Pregunta 3: ¿Por qué camino de A a E puede pasar todavía flujo? (los nodos en orden, del origen "
       "al destino, separados por espacios o por flechas)",
       "Incorrecto: el arco B → E no tiene capacidad libre: lleva 1, toda su capacidad.",
       "Respuesta: A → C → E",

@@ -59,7 +59,7 @@ TEST(FlowPractice, TheMethodsOwnAnswersWalkTheStepsOfTheFiveNodeNetwork) {
   }
   EXPECT_EQ(answers, (Lines{"A → C → B → E", "1", "A → C → E", "1", "A → D → B → C → E", "1", "A, B, D", "3"}));
   EXPECT_EQ(prompts.front(),
-            "Pregunta 1: Iteración 1: ¿por qué camino de A a E puede pasar todavía flujo? (los nodos en orden, del "
+            "Pregunta 1: ¿Por qué camino de A a E puede pasar todavía flujo? (los nodos en orden, del "
             "origen al destino, separados por espacios o por flechas)");
   EXPECT_EQ(prompts[1], "Pregunta 2: ¿Cuánto flujo se envía por A → C → B → E? (un número, con coma o punto decimal)");
   EXPECT_EQ(session.score(), "Puntaje: 8 de 8");
@@ -135,10 +135,10 @@ TEST(FlowPractice, PathsAreReadInEveryFormAndWrongOnesSayWhy) {
 
 TEST(FlowPractice, AmountsAreTheBottleneckOfTheStudentsPath) {
   CheckCases({"A C B E"}, {
-                              {"1", Verdict::Right, "Se envían 1 por A → C → B → E; el flujo acumulado es 1"},
-                              {"1,0", Verdict::Right, "Se envían 1"},
-                              {" 1.00 ", Verdict::Right, "Se envían 1"},
-                              {"2", Verdict::Wrong, "no cabe tanto: al arco B → E le quedan 1 de capacidad libre"},
+                              {"1", Verdict::Right, "El camino A → C → B → E lleva 1 más; el flujo acumulado es 1"},
+                              {"1,0", Verdict::Right, "lleva 1 más"},
+                              {" 1.00 ", Verdict::Right, "lleva 1 más"},
+                              {"2", Verdict::Wrong, "no cabe tanto: el arco B → E tiene solo 1 de capacidad libre"},
                               {"0,5", Verdict::Wrong, "por el camino cabe más"},
                               {"0", Verdict::Wrong, "es positivo"},
                               {"-1", Verdict::Wrong, "es positivo"},
@@ -148,7 +148,7 @@ TEST(FlowPractice, AmountsAreTheBottleneckOfTheStudentsPath) {
                           });
   // The student's own path A D B E carries min(3, 3, 1) = 1 too; A C E carries 2.
   CheckCases({"A C E"},
-             {{"2", Verdict::Right, "Se envían 2 por A → C → E"}, {"3", Verdict::Wrong, "al arco A → C le quedan 2"}});
+             {{"2", Verdict::Right, "El camino A → C → E lleva 2 más"}, {"3", Verdict::Wrong, "el arco A → C tiene solo 2"}});
   // Sending back: in round 2 the arc C -> B returns the 1 it carries.
   CheckCases({"A C B E", "1", "A C E", "1", "A D B C E"},
              {{"1", Verdict::Right, "el flujo acumulado es 3"},

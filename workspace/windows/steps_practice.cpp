@@ -85,7 +85,7 @@ StepsPractice::StepsPractice(StepsWindow& window)
   hideSolution.setCaption("Ocultar la solución en la ventana del problema");
   hideSolution.setHint("El resultado de la ventana del problema aparece al terminar la práctica");
   hideSolution.onClick = [this] { hideSolutionClicked(); };
-  summary.setBounds(246, 384, 546, 74);
+  summary.setBounds(246, 358, 546, 100);
   summary.setReadOnly(true);
   summary.setVerticalScrollBar(true);
 
@@ -205,7 +205,9 @@ void StepsPractice::showSession() {
   window_.showPracticeSteps(std::move(titles));  // the newest step chosen, shown by showStep
   if (session_->finished()) {
     question.setCaption(session_->score());
-    summary.setText(session_->summary());
+    std::string text = session_->summary();
+    if (!text.empty() && text.back() == '\n') text.pop_back();  // the memo's last line ends it
+    summary.setText(text);
     window_.problem().setResultsHidden(false);  // the results appear at the end
     window_.problem().showStep(-1);
   } else {
