@@ -91,8 +91,8 @@ class FlowPractice final : public PracticeEngine {
     const std::string iteration = "Iteración " + std::to_string(trace_.augmentations.size() + 1);
     switch (phase_) {
       case Phase::Path:
-        return {"¿Por qué camino de " + name(1) + " a " + name(n_) + " puede pasar todavía flujo?",
-                kPathForm, iteration};
+        return {"¿Por qué camino de " + name(1) + " a " + name(n_) + " puede pasar todavía flujo?", kPathForm,
+                iteration};
       case Phase::Amount: return {"¿Cuánto flujo se envía por " + pathText(chosen_) + "?", kAmountForm, iteration};
       case Phase::CutSet:
         return {"Ya no hay camino aumentante: el flujo, " + FormatExactFlow(value_) +

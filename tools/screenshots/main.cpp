@@ -293,7 +293,8 @@ void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesk
   steps.practice.checkButton.click();
   camera.save(binding.widgetOf(steps), QStringLiteral("practica_flujo"));
   camera.save(binding.widgetOf(network), QStringLiteral("practica_flujo_problema"));
-  while (steps.practice.session() && !steps.practice.session()->finished()) steps.practice.hintClicked(), steps.practice.showClicked();
+  while (steps.practice.session() && !steps.practice.session()->finished())
+    steps.practice.hintClicked(), steps.practice.showClicked();
   camera.save(binding.widgetOf(steps), QStringLiteral("practica_flujo_puntaje"));
   steps.practice.stop();
   // Its diagram at the path that sends flow back, then solved.

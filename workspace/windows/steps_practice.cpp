@@ -62,8 +62,8 @@ StepsPractice::StepsPractice(StepsWindow& window)
     void (StepsPractice::*click)();
   };
   const Button buttons[] = {
-      {checkButton, 554, 88, "Com&probar", "Revisa la respuesta (Enter)", &StepsPractice::checkClicked},
-      {hintButton, 646, 70, "Pist&a", "Una pista para esta pregunta", &StepsPractice::hintClicked},
+      {checkButton, 554, 88, "Compro&bar", "Revisa la respuesta (Enter)", &StepsPractice::checkClicked},
+      {hintButton, 646, 70, "Pista", "Una pista para esta pregunta", &StepsPractice::hintClicked},
       {showButton, 720, 72, "&Mostrar", "Muestra la respuesta del método y sigue (la pregunta no suma puntos)",
        &StepsPractice::showClicked},
       {copyButton, 246, 132, "C&opiar resumen", "Copia el puntaje y la lista de preguntas que necesitaron ayuda",
