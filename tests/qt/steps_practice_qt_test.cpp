@@ -12,7 +12,9 @@
 
 #include "flow/flow_window.h"
 #include "tests/qt/qt_test_support.h"
+#include "ui/qt/diagram_widget.h"
 #include "workspace/step_links.h"
+#include "workspace/windows/diagram_window.h"
 #include "workspace/windows/steps_window.h"
 
 namespace {
@@ -95,6 +97,28 @@ TEST_F(PracticeOnScreen, F7OpensItAndKeysAnswerEachQuestion) {
   EXPECT_TRUE(widget(s.stepView)->isVisible());
   EXPECT_FALSE(widget(s.practice.answer)->isVisible());
   EXPECT_EQ(list->count(), 5);
+}
+
+// A node of the network window clicked with the mouse joins the answer.
+TEST_F(PracticeOnScreen, ANodeClickedInTheNetworkJoinsTheAnswer) {
+  problem.practiceClicked();
+  StepsWindow& s = *steps();
+  ASSERT_TRUE(s.practice.active());
+  problem.networkClicked();
+  nodra::DiagramWindow* network = nullptr;
+  for (const auto& form : bound.app.forms())
+    if (auto* d = dynamic_cast<nodra::DiagramWindow*>(form.get())) network = d;
+  ASSERT_NE(network, nullptr);
+  ASSERT_TRUE(nodra_test::BoundApplication::activate(bound.binding.widgetOf(*network)));
+  auto* picture = dynamic_cast<ui::qt::DiagramWidget*>(widget(network->networkView));
+  ASSERT_NE(picture, nullptr);
+  QApplication::processEvents();
+  for (int node : {0, 2}) {
+    const QPoint at = picture->mapFromScene(picture->diagramScene().nodeCentre(node));
+    QTest::mouseClick(picture->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(s.practice.answer.text(), "A C");
 }
 
 }  // namespace

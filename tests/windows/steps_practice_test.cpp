@@ -12,6 +12,7 @@
 #include "flow/flow_window.h"
 #include "tests/support/window_fixture.h"
 #include "workspace/step_links.h"
+#include "workspace/windows/diagram_window.h"
 #include "workspace/windows/steps_window.h"
 
 namespace nodra {
@@ -152,6 +153,39 @@ TEST_F(StepsPracticeTest, ANewCalculateEndsThePracticeAndF1ShowsItsHelp) {
   EXPECT_EQ(listed().size(), 5u);
   steps().help();
   EXPECT_EQ(desktop.helpTopics.back(), kStepsHelpContext);
+}
+
+TEST_F(StepsPracticeTest, NodesAndArcsClickedInTheNetworkJoinTheAnswer) {
+  calculateFiveNodes();
+  window.practiceItem.click();
+  window.networkClicked();
+  DiagramWindow* network = nullptr;
+  for (const auto& form : app.forms())
+    if (auto* d = dynamic_cast<DiagramWindow*>(form.get())) network = d;
+  ASSERT_NE(network, nullptr);
+  EXPECT_EQ(window.shownStep(), 0) << "the network as given, not the method's solution";
+  ui::DiagramView& view = network->networkView;
+  auto arc = [&](const char* from, const char* to) {
+    const ui::NetworkDiagram& d = view.diagram();
+    for (std::size_t k = 0; k < d.arcs.size(); ++k)
+      if (d.nodes[std::size_t(d.arcs[k].from)].label == from && d.nodes[std::size_t(d.arcs[k].to)].label == to)
+        return int(k);
+    ADD_FAILURE() << "no arc " << from << " -> " << to;
+    return -1;
+  };
+  view.clickArc(arc("A", "C"));
+  EXPECT_EQ(practice().answer.text(), "A, C") << "an arc alone: both its ends";
+  practice().answer.setText("");
+  view.clickNode(0);
+  EXPECT_EQ(practice().answer.text(), "A");
+  for (auto [from, to] : {std::pair{"A", "C"}, {"C", "B"}, {"B", "E"}}) view.clickArc(arc(from, to));
+  EXPECT_EQ(practice().answer.text(), "A C B E") << "a path clicked arc by arc";
+  practice().checkButton.click();
+  EXPECT_EQ(practice().reply.caption(), "Correcto. Es el camino que toma el método.");
+  // Without a practice a click changes nothing.
+  practice().stop();
+  view.clickNode(1);
+  EXPECT_EQ(practice().answer.text(), "");
 }
 
 TEST_F(StepsPracticeTest, AKindWithoutQuestionsSaysSo) {

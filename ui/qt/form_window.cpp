@@ -450,6 +450,8 @@ QWidget* FormWindow::buildGrid(StringGrid& grid, QWidget* parent) {
 QWidget* FormWindow::buildDiagramView(DiagramView& view, QWidget* parent) {
   auto* widget = new DiagramWidget(parent);
   QPointer<DiagramWidget> alive(widget);
+  if (view.onNodeClick) widget->diagramScene().nodeClicked = [&view](int node) { view.clickNode(node); };
+  if (view.onArcClick) widget->diagramScene().arcClicked = [&view](int arc) { view.clickArc(arc); };
   watch(view.zoomRequested, [widget](int direction) { widget->zoomBy(direction > 0 ? 1.2 : 1 / 1.2); });
   watch(view.fitRequested, [widget] { widget->fitToWindow(); });
   watch(view.relayoutRequested, [widget] {

@@ -175,11 +175,14 @@ void StepsPractice::take(const PracticeReply& given) {
 
 void StepsPractice::linkClicked(const std::string& href) {
   if (!active() || session_->finished() || !shownStep_) return;
-  const std::optional<std::string> reference = CellReference(*shownStep_, href);
-  if (!reference) return;
+  if (const std::optional<std::string> reference = CellReference(*shownStep_, href)) addReference(*reference);
+}
+
+void StepsPractice::addReference(const std::string& reference) {
+  if (!active() || session_->finished() || reference.empty()) return;
   std::string text = answer.text();
   if (!text.empty() && text.back() != ' ') text += ' ';
-  answer.setText(text + *reference);
+  answer.setText(text + reference);
   window_.focus(answer);
 }
 

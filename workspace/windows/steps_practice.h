@@ -50,6 +50,8 @@ class StepsPractice {
   void showClicked();
   // A cell of the step shown, clicked: its reference joins the answer.
   void linkClicked(const std::string& href);
+  // `reference` joins the answer (a blank between), while a question is asked.
+  void addReference(const std::string& reference);
   void copyClicked();
   void saveClicked();
   void hideSolutionClicked();

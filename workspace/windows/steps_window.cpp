@@ -252,11 +252,32 @@ void StepsWindow::printClicked() {
   ui::Application::current().desktop().printHtml(WriteStepsHtml(document_, StepsPage::Paper), StepsHeading(document_));
 }
 
+namespace {
+
+StepsWindow* StepsWindowOf(const ProblemWindow& problem) {
+  for (const auto& form : ui::Application::current().forms())
+    if (auto* steps = dynamic_cast<StepsWindow*>(form.get()); steps && &steps->problem() == &problem) return steps;
+  return nullptr;
+}
+
+}  // namespace
+
+void PickForPractice(ProblemWindow& problem, const std::string& reference) {
+  if (StepsWindow* steps = StepsWindowOf(problem); steps && steps->visible()) steps->practice.addReference(reference);
+}
+
+void PickArcForPractice(ProblemWindow& problem, const std::string& from, const std::string& to) {
+  StepsWindow* steps = StepsWindowOf(problem);
+  if (!steps || !steps->visible()) return;
+  const std::string& answer = steps->practice.answer.text();
+  const bool goesOn = answer.size() >= from.size() && !from.empty() &&
+                      answer.compare(answer.size() - from.size(), from.size(), from) == 0;
+  steps->practice.addReference(goesOn ? to : from + ", " + to);
+}
+
 StepsWindow& ShowStepsWindow(ProblemWindow& problem) {
   ui::Application& app = ui::Application::current();
-  StepsWindow* window = nullptr;
-  for (const auto& form : app.forms())
-    if (auto* steps = dynamic_cast<StepsWindow*>(form.get()); steps && &steps->problem() == &problem) window = steps;
+  StepsWindow* window = StepsWindowOf(problem);
   if (!window) window = &app.createForm<StepsWindow>(problem);
   window->refresh();
   window->show();

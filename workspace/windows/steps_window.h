@@ -96,4 +96,10 @@ class StepsWindow : public ui::Form {
 // The steps window of `problem` (created on first use), read again and in front.
 StepsWindow& ShowStepsWindow(ProblemWindow& problem);
 
+// A node's label, or an arc from -> to, picked in the network of `problem`: it
+// joins the answer while the problem's steps are practised (the arc as "from, to",
+// or only "to" after an answer that ends at "from": a path clicked arc by arc).
+void PickForPractice(ProblemWindow& problem, const std::string& reference);
+void PickArcForPractice(ProblemWindow& problem, const std::string& from, const std::string& to);
+
 }  // namespace nodra
