@@ -147,8 +147,8 @@ TEST(FlowPractice, AmountsAreTheBottleneckOfTheStudentsPath) {
                               {"", Verdict::Unreadable, "no se entiende"},
                           });
   // The student's own path A D B E carries min(3, 3, 1) = 1 too; A C E carries 2.
-  CheckCases({"A C E"},
-             {{"2", Verdict::Right, "El camino A → C → E lleva 2 más"}, {"3", Verdict::Wrong, "el arco A → C tiene solo 2"}});
+  CheckCases({"A C E"}, {{"2", Verdict::Right, "El camino A → C → E lleva 2 más"},
+                         {"3", Verdict::Wrong, "el arco A → C tiene solo 2"}});
   // Sending back: in round 2 the arc C -> B returns the 1 it carries.
   CheckCases({"A C B E", "1", "A C E", "1", "A D B C E"},
              {{"1", Verdict::Right, "el flujo acumulado es 3"},

@@ -198,7 +198,9 @@ TEST_F(StepsPracticeTest, AKindWithoutQuestionsSaysSo) {
     if (auto* s = dynamic_cast<StepsWindow*>(form.get()); s && &s->problem() == &assignment) shown = s;
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->practice.active(), practises);
-  if (!practises) EXPECT_EQ(shown->notice.caption(), "Los pasos de este problema todavía no se pueden practicar.");
+  if (!practises) {
+    EXPECT_EQ(shown->notice.caption(), "Los pasos de este problema todavía no se pueden practicar.");
+  }
 }
 
 }  // namespace
