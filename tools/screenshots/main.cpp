@@ -292,6 +292,10 @@ void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesk
   steps.practice.answer.setText("2");
   steps.practice.checkButton.click();
   camera.save(binding.widgetOf(steps), QStringLiteral("practica_flujo"));
+  QWidget* practising = binding.widgetOf(steps);
+  practising->resize(practising->size() + QSize(240, 160));
+  camera.save(practising, QStringLiteral("practica_flujo_ampliada"));
+  practising->resize(practising->size() - QSize(240, 160));
   camera.save(binding.widgetOf(network), QStringLiteral("practica_flujo_problema"));
   while (steps.practice.session() && !steps.practice.session()->finished())
     steps.practice.hintClicked(), steps.practice.showClicked();

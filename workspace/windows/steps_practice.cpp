@@ -238,7 +238,7 @@ void StepsPractice::showComponents() {
   for (ui::Control* c : std::initializer_list<ui::Control*>{&answer, &checkButton, &hintButton, &showButton})
     c->setVisible(asking);
   reply.setVisible(asking);
-  hideSolution.setVisible(!over);
+  hideSolution.setVisible(asking);  // ticked once, it stays for the next practices
   summary.setVisible(over);
   copyButton.setVisible(over);
   saveButton.setVisible(over);

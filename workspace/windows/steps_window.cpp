@@ -76,12 +76,18 @@ StepsWindow::StepsWindow(ProblemWindow& problem) : ui::Form("pasos"), problem_(p
   }
   closeButton.kind = ui::BitBtnKind::Cancel;
   // Enlarged, the step takes the room; the list grows down beside it, the step
-  // buttons stay under the list and the others at the right.
-  anchored = {{&calculateButton, ui::kToTheRight}, {&stepList, ui::kTaller},
-              {&stepView, ui::kWiderAndTaller},    {&firstButton, ui::kToTheBottom},
-              {&previousButton, ui::kToTheBottom}, {&nextButton, ui::kToTheBottom},
-              {&lastButton, ui::kToTheBottom},     {&exportStepsButton, ui::kToTheCorner},
-              {&printButton, ui::kToTheCorner},    {&closeButton, ui::kToTheCorner}};
+  // buttons stay under the list and the others at the right. The practice has
+  // placed its own already.
+  anchored.insert(anchored.begin(), {{&calculateButton, ui::kToTheRight},
+                                     {&stepList, ui::kTaller},
+                                     {&stepView, ui::kWiderAndTaller},
+                                     {&firstButton, ui::kToTheBottom},
+                                     {&previousButton, ui::kToTheBottom},
+                                     {&nextButton, ui::kToTheBottom},
+                                     {&lastButton, ui::kToTheBottom},
+                                     {&exportStepsButton, ui::kToTheCorner},
+                                     {&printButton, ui::kToTheCorner},
+                                     {&closeButton, ui::kToTheCorner}});  // after the practice's own
 
   keyCommands = {{"Home", [this] { firstClicked(); }},
                  {"PgUp", [this] { previousClicked(); }},
