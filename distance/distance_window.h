@@ -20,7 +20,6 @@ class DistanceWindow : public ProblemWindow {
   void fillDefaults() override;
   void newClicked() override;
   void calculateClicked() override;
-  std::vector<ui::Control*> resultControls() override { return {&resultMemo}; }
   TextReport exportReport() override;
   void closeButtonClicked() { close(); }
   void nodeCountChanged();

@@ -18,7 +18,6 @@ class FlowWindow : public ProblemWindow {
   void newClicked() override;
   void calculateClicked() override;
   TextReport exportReport() override;
-  std::vector<ui::Control*> resultControls() override { return {&resultMemo}; }
   void nodeCountChanged();
   void capacitiesEdited(int col, int row, const std::string& value);
 

@@ -11,6 +11,7 @@
 #include "assignment/assignment_window.h"
 #include "flow/flow_window.h"
 #include "tests/support/window_fixture.h"
+#include "transport/transport_window.h"
 #include "workspace/step_links.h"
 #include "workspace/windows/diagram_window.h"
 #include "workspace/windows/steps_window.h"
@@ -137,6 +138,22 @@ TEST_F(StepsPracticeTest, TheProblemWindowCanHideItsResultsUntilTheEnd) {
   EXPECT_FALSE(window.resultMemo.visible());
   steps().close();
   EXPECT_TRUE(window.resultMemo.visible());
+}
+
+// A result the window shows only now and then comes back as it was.
+TEST_F(StepsPracticeTest, HiddenResultsComeBackAsTheyWere) {
+  auto& transport = app.createForm<TransportWindow>();
+  transport.calculateClicked();
+  const bool note = transport.dummyNote.visible();
+  EXPECT_FALSE(note) << "the new window's balanced problem has no dummy to note";
+  transport.setResultsHidden(true);
+  EXPECT_FALSE(transport.solution.visible());
+  EXPECT_FALSE(transport.dummyNote.visible());
+  EXPECT_TRUE(transport.hiddenResultsNotice.visible());
+  transport.setResultsHidden(false);
+  EXPECT_TRUE(transport.solution.visible());
+  EXPECT_EQ(transport.dummyNote.visible(), note);
+  EXPECT_FALSE(transport.hiddenResultsNotice.visible());
 }
 
 TEST_F(StepsPracticeTest, ANewCalculateEndsThePracticeAndF1ShowsItsHelp) {

@@ -27,8 +27,6 @@ class ObjectiveSolutionWindow : public ProblemWindow {
   ui::Label valueLabel{this, "Label4"};
   ui::Label value{this, "valor"};
 
-  std::vector<ui::Control*> resultControls() override { return {&solution, &valueLabel, &value}; }
-
  protected:
   Objective objective() const { return minimize.checked() ? Objective::Minimize : Objective::Maximize; }
   // Every cell (0..50, 0..50) of the solution grid and the value become empty.

@@ -231,14 +231,21 @@ void ProblemWindow::networkClicked() { ShowDiagramWindow(*this); }
 void ProblemWindow::practiceClicked() { ShowStepsWindow(*this).startPractice(); }
 
 void ProblemWindow::setResultsHidden(bool hidden) {
+  if (hidden == resultsHidden_) return;
   resultsHidden_ = hidden;
-  const std::vector<ui::Control*> results = resultControls();
-  for (ui::Control* control : results) control->setVisible(!hidden);
-  if (hidden && !results.empty()) {
-    const ui::Rect& at = results.front()->bounds();
+  // Shown again as they were: a result the window shows only now and then (the
+  // note about a dummy's costs) stays as the window left it.
+  if (hidden) {
+    resultsShown_.clear();
+    for (ui::Control* control : results_) resultsShown_.push_back(control->visible());
+  }
+  for (std::size_t k = 0; k < results_.size(); ++k)
+    results_[k]->setVisible(!hidden && (k >= resultsShown_.size() || resultsShown_[k]));
+  if (hidden && !results_.empty()) {
+    const ui::Rect& at = results_.front()->bounds();
     hiddenResultsNotice.setBounds(at.left, at.top, std::max(at.width, 200), 48);
   }
-  hiddenResultsNotice.setVisible(hidden && !results.empty());
+  hiddenResultsNotice.setVisible(hidden && !results_.empty());
 }
 
 void ProblemWindow::showStep(int step) {

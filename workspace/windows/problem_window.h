@@ -140,12 +140,9 @@ class ProblemWindow : public ui::Form {
   void practiceClicked();
 
   // While the student practises with the solution hidden, the window's results
-  // (resultControls()) give way to a notice, until the practice ends.
+  // (those of showsResults) give way to a notice, until the practice ends.
   void setResultsHidden(bool hidden);
   bool resultsHidden() const { return resultsHidden_; }
-  // The controls that show what Calculate found (the report memo, the solution
-  // grid and its value).
-  virtual std::vector<ui::Control*> resultControls() { return {}; }
 
   // The problem's revision: a number that grows whenever the problem (sizes,
   // cells, labels or choices; not the comment) differs from the one seen by the
@@ -347,6 +344,7 @@ class ProblemWindow : public ui::Form {
   std::size_t recentFilesWatch_ = 0;
   int shownStep_ = -1;
   bool resultsHidden_ = false;
+  std::vector<bool> resultsShown_;  // the results' visibility before they were hidden
 };
 
 // What the notice beside the toolbar says while the results are out of date.
