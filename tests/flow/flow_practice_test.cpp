@@ -198,6 +198,34 @@ TEST(FlowPractice, GoingOnFromTheStudentsPathEndsAtAMaximumFlow) {
   EXPECT_NE(text.find("Capacidad del corte = 3 = Flujo máximo"), std::string::npos) << text;
 }
 
+// Whatever is typed at any question, the practice says something and goes on.
+TEST(FlowPractice, AnyInputGetsAReplyAndNeverBreaksThePractice) {
+  std::mt19937_64 rng(7);
+  const std::vector<std::string> pieces{"A",    "b", "C", "e",           "1",   "5",    "9",    " ",
+                                        ",",    "→", "-", "0,5",         "1e3", "nodo", "\xff", "\x00",
+                                        "\xc3", "{", "«", "99999999999", ".",   "x"};
+  auto engine = Practice(kFiveNodes);
+  std::size_t questions = 0;
+  while (!engine->finished()) {
+    ++questions;
+    for (int trial = 0; trial < 300; ++trial) {
+      std::string typed;
+      for (int k = std::uniform_int_distribution<int>(0, 8)(rng); k > 0; --k)
+        typed += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(rng)];
+      const std::string before = engine->question().text;
+      const AnswerCheck c = engine->check(typed);
+      EXPECT_FALSE(c.explanation.empty()) << typed;
+      if (c.verdict == Verdict::Right) break;  // an answer that happens to be right moves on
+      EXPECT_EQ(engine->question().text, before) << typed;
+    }
+    const std::string huge(1 << 20, 'A');
+    const AnswerCheck c = engine->check(huge);
+    EXPECT_LT(c.explanation.size(), 400u) << "a huge answer is quoted short";
+    if (!engine->finished() && c.verdict != Verdict::Right) engine->check(engine->methodAnswer());
+  }
+  EXPECT_GE(questions, 2u);
+}
+
 TEST(FlowPractice, HintsDoNotGiveTheAnswerAway) {
   auto engine = Practice(kFiveNodes);
   EXPECT_NE(engine->hint().find("empieza por A → C"), std::string::npos) << engine->hint();
