@@ -283,12 +283,13 @@ void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesk
   camera.save(binding.widgetOf(steps), QStringLiteral("pasos_flujo"));
   steps.lastClicked();
   camera.save(binding.widgetOf(steps), QStringLiteral("pasos_flujo_corte"));
-  // The same steps practised: the first path answered, its amount asked wrong,
+  // The same steps practised: another path than the method's, its amount asked wrong,
   // the solution hidden in the problem window; then the end with the score.
   steps.practice.hideSolution.setChecked(true);
   if (!steps.startPractice()) camera.fail("the flow network gave no practice");
-  steps.practice.answer.setText("A C B E");
+  steps.practice.answer.setText("A D B E");
   steps.practice.checkButton.click();
+  camera.save(binding.widgetOf(steps), QStringLiteral("practica_flujo_alternativa"));
   steps.practice.answer.setText("2");
   steps.practice.checkButton.click();
   camera.save(binding.widgetOf(steps), QStringLiteral("practica_flujo"));
