@@ -94,7 +94,8 @@ TEST_F(StepsPracticeTest, AWholePracticeTypedClickedHintedAndShown) {
   EXPECT_EQ(practice().reply.caption().rfind("Pista: ", 0), 0u);
   while (practice().session() && !practice().session()->finished()) practice().showButton.click();
   ASSERT_TRUE(practice().active());
-  EXPECT_EQ(practice().question.caption(), "Puntaje: 2 de 8");
+  EXPECT_FALSE(practice().question.visible());
+  EXPECT_EQ(practice().summary.line(0), "Puntaje: 2 de 8");
   EXPECT_EQ(listed().back(), "Corte mínimo");
   EXPECT_FALSE(practice().answer.visible());
   EXPECT_TRUE(practice().summary.visible());

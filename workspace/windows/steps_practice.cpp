@@ -46,9 +46,9 @@ StepsPractice::StepsPractice(StepsWindow& window)
   practiceButton.setHint("Usted hace cada paso y Nodra lo revisa (F7)");
   practiceButton.onClick = [this] { toggle(); };
 
-  view.setBounds(246, 36, 546, 290);
+  view.setBounds(246, 36, 546, 280);
   view.onLinkClick = [this](const std::string& href) { linkClicked(href); };
-  question.setBounds(246, 332, 546, 48);
+  question.setBounds(246, 322, 546, 60);  // four lines: a question with the form of its answer
   question.setWordWrap(true);
   question.setFont({"", 0, true, false, ui::kBlack});
   answer.setBounds(246, 386, 302, 24);
@@ -85,7 +85,7 @@ StepsPractice::StepsPractice(StepsWindow& window)
   hideSolution.setCaption("Ocultar la solución en la ventana del problema");
   hideSolution.setHint("El resultado de la ventana del problema aparece al terminar la práctica");
   hideSolution.onClick = [this] { hideSolutionClicked(); };
-  summary.setBounds(246, 358, 546, 100);
+  summary.setBounds(246, 322, 546, 136);  // at the end, where the question was: the score first
   summary.setReadOnly(true);
   summary.setVerticalScrollBar(true);
 
@@ -207,7 +207,7 @@ void StepsPractice::showSession() {
   for (int k = 0; k < steps_.stepCount(); ++k) titles.push_back(steps_.stepTitle(k));
   window_.showPracticeSteps(std::move(titles));  // the newest step chosen, shown by showStep
   if (session_->finished()) {
-    question.setCaption(session_->score());
+    question.setCaption("");  // the summary takes its place, the score first
     std::string text = session_->summary();
     if (!text.empty() && text.back() == '\n') text.pop_back();  // the memo's last line ends it
     summary.setText(text);
@@ -234,7 +234,7 @@ void StepsPractice::showComponents() {
   practiceButton.setHint(on ? "Vuelve a los pasos del método (F7)" : "Usted hace cada paso y Nodra lo revisa (F7)");
   window_.stepView.setVisible(!on);
   view.setVisible(on);
-  question.setVisible(on);
+  question.setVisible(asking);
   for (ui::Control* c : std::initializer_list<ui::Control*>{&answer, &checkButton, &hintButton, &showButton})
     c->setVisible(asking);
   reply.setVisible(asking);

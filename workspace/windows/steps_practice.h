@@ -4,8 +4,8 @@
 // student's own choices), the view the step chosen, and below it the question of
 // the next step with an answer field, Comprobar (Enter), Pista and Mostrar, and the
 // reply. Clicking a cell, a row or a column heading of a table in the view puts its
-// reference into the answer. At the end: the score and the questions that needed
-// help, to copy or save as text. The problem window can hide its results until
+// reference into the answer. At the end, in the question's place: the score and
+// the questions that needed help, to copy or save as text. The problem window can hide its results until
 // then ("Ocultar la solución en la ventana del problema").
 //
 //   StepsWindow& steps = ShowStepsWindow(problem);
