@@ -92,6 +92,12 @@ void KeepQtNotesQuiet(QtMsgType type, const QMessageLogContext& context, const Q
   if (g_qtMessages) g_qtMessages(type, context, text);
 }
 
+// "--a", "--a o --b", "--a, --b o --c".
+QString JoinedWithO(const QStringList& names) {
+  if (names.size() < 2) return names.join(QString());
+  return QStringList(names.mid(0, names.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" o ") + names.last();
+}
+
 }  // namespace
 
 // A mode that paints needs fonts and images but no display: --dibujo, and
@@ -131,7 +137,12 @@ int RunNodra(int argc, char** argv) {
       "Sin opciones abre la ventana principal y cada ARCHIVO en una ventana de su tipo."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  // An option two modes share (--semilla of --generar and --hoja) is added once.
+  // An option two modes share (--semilla of --generar and --hoja, --metodo of --pasos,
+  // --practicar and --hoja) is added once.
+  auto owns = [](const Mode& mode, const QCommandLineOption& option) {
+    return std::any_of(mode.ownOptions.begin(), mode.ownOptions.end(),
+                       [&](const QCommandLineOption& own) { return own.names() == option.names(); });
+  };
   QStringList added;
   for (const Mode& mode : modes) {
     if (mode.option) parser.addOption(*mode.option);
@@ -183,16 +194,16 @@ int RunNodra(int argc, char** argv) {
   }
   if (!chosen) chosen = &*std::find_if(modes.begin(), modes.end(), [](const Mode& m) { return !m.option; });
   const QString modeName = chosen->option ? QStringLiteral("--") + chosen->option->names().last() : QString();
-  auto takenByChosen = [chosen](const QCommandLineOption& option) {
-    return std::any_of(chosen->ownOptions.begin(), chosen->ownOptions.end(),
-                       [&](const QCommandLineOption& own) { return own.names() == option.names(); });
-  };
   for (const Mode& mode : modes) {
     if (&mode == chosen) continue;
     for (const QCommandLineOption& own : mode.ownOptions)
-      if (parser.isSet(own) && !takenByChosen(own))
+      if (parser.isSet(own) && !owns(*chosen, own)) {
+        QStringList owners;
+        for (const Mode& owner : modes)
+          if (owner.option && owns(owner, own)) owners << QStringLiteral("--") + owner.option->names().last();
         return usageError(
-            QStringLiteral("La opción --%1 solo vale con --%2.").arg(own.names().last(), mode.option->names().last()));
+            QStringLiteral("La opción --%1 solo vale con %2.").arg(own.names().last(), JoinedWithO(owners)));
+      }
   }
   if (!chosen->takesOutputAndOrigin)
     for (const QCommandLineOption* option : {&output, &origin})

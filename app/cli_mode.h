@@ -6,7 +6,8 @@
 // in cli_main.cpp.
 //
 //   nodra [ARCHIVO...]
-//   nodra --pasos ARCHIVO [--html] [-o SALIDA] [--origen N]
+//   nodra --pasos ARCHIVO [--html] [--metodo NOMBRE] [-o SALIDA] [--origen N]
+//   nodra --practicar ARCHIVO [--metodo NOMBRE] [--origen N]
 //   nodra --resolver ARCHIVO... [-o SALIDA] [--origen N]
 //   nodra --dibujo ARCHIVO -o SALIDA.svg|.png|.pdf [--origen N]
 //   nodra --generar TIPO [opciones] -o ARCHIVO
@@ -34,7 +35,8 @@ struct Request {
 struct Mode {
   // The option that chooses the mode; none for the windows.
   std::optional<QCommandLineOption> option;
-  // Options that only this mode takes (--html for --pasos).
+  // Options that only this mode takes (--html for --pasos); one may be shared by
+  // several modes (--metodo).
   std::vector<QCommandLineOption> ownOptions;
   bool takesOutputAndOrigin = true;  // -o and --origen
   int minFiles = 1;
@@ -51,6 +53,7 @@ std::vector<Mode> Modes();
 
 Mode WindowsMode();
 Mode StepsMode();
+Mode PracticeMode();
 Mode SolveMode();
 Mode GenerateMode();
 Mode DrawMode();

@@ -2,6 +2,8 @@
 
 namespace nodra::cli {
 
-std::vector<Mode> Modes() { return {WindowsMode(), StepsMode(), SolveMode(), GenerateMode(), DrawMode(), SheetMode()}; }
+std::vector<Mode> Modes() {
+  return {WindowsMode(), StepsMode(), PracticeMode(), SolveMode(), GenerateMode(), DrawMode(), SheetMode()};
+}
 
 }  // namespace nodra::cli

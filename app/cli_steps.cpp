@@ -1,6 +1,7 @@
-// nodra --pasos ARCHIVO [--html] [-o SALIDA] [--origen N]: the steps of the
+// nodra --pasos ARCHIVO [--html] [--metodo NOMBRE] [-o SALIDA] [--origen N]: the steps of the
 // solution, as text, or as the steps window exports them: HTML, or with
 // -o SALIDA.pdf its PDF document.
+#include "app/cli_method.h"
 #include "app/cli_mode.h"
 #include "app/cli_pdf_desktop.h"
 #include "app/command_output.h"
@@ -11,7 +12,6 @@
 #include "ui/dispatcher.h"
 #include "workspace/file_io.h"
 #include "workspace/messages.h"
-#include "workspace/step_methods.h"
 #include "workspace/steps_html.h"
 #include "workspace/steps_text.h"
 
@@ -23,14 +23,6 @@ const QCommandLineOption& HtmlOption() {
   static const QCommandLineOption option(QStringList{QStringLiteral("html")},
                                          QStringLiteral("Con --pasos: escribe los pasos como página HTML (la misma "
                                                         "que exporta la ventana de pasos) en vez de texto."));
-  return option;
-}
-
-const QCommandLineOption& MethodOption() {
-  static const QCommandLineOption option(
-      QStringList{QStringLiteral("metodo")},
-      QStringLiteral("Con --pasos: los pasos por el método NOMBRE (sin la opción, el método de la ventana)."),
-      QStringLiteral("NOMBRE"));
   return option;
 }
 
@@ -65,18 +57,7 @@ int RunSteps(const Request& request) {
   const std::string& file = request.files.front();
   const HeadlessProblem problem = OpenAndCalculate(desktop, file, request.origin);
   if (problem.status != HeadlessStatus::Calculated) return 1;
-  if (request.parser.isSet(MethodOption())) {
-    const std::string name = request.parser.value(MethodOption()).toStdString();
-    const std::vector<StepMethod> methods = problem.document->stepMethods();
-    if (!HasMethod(methods, name)) {
-      request.err << "nodra: «" << name << "» no es un método de los pasos de este problema; "
-                  << (methods.empty() ? std::string("sus pasos tienen un solo método")
-                                      : "los métodos son: " + MethodNameList(methods))
-                  << "\n";
-      return 2;
-    }
-    problem.document->setStepMethod(name);
-  }
+  if (!ApplyMethodOption(request, *problem.document)) return 2;
   const StepsDocument document = problem.document->stepsDocument();
   if (document.empty()) {
     desktop.messageBox(document.message(), kErrorCaption, ui::MessageButtons::Ok, ui::MessageIcon::None);
@@ -95,7 +76,7 @@ Mode StepsMode() {
   mode.option.emplace(QStringList{QStringLiteral("pasos")},
                       QStringLiteral("Escribe los pasos de la solución de ARCHIVO: texto UTF-8, HTML con --html o, con "
                                      "-o SALIDA.pdf, el documento PDF que exporta la ventana de pasos."));
-  mode.ownOptions = {HtmlOption(), MethodOption()};
+  mode.ownOptions = {HtmlOption(), MethodOption()};  // --metodo shared with --practicar
   mode.maxFiles = 1;
   mode.run = RunSteps;
   return mode;

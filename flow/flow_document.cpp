@@ -7,6 +7,7 @@
 #include "flow/flow_diagram.h"
 #include "flow/flow_export.h"
 #include "flow/flow_kind.h"
+#include "flow/flow_practice.h"
 #include "flow/flow_steps.h"
 #include "flow/max_flow.h"
 #include "workspace/messages.h"
@@ -109,6 +110,13 @@ StepsDocument FlowDocument::stepsDocument() const {
 std::vector<StepMethod> FlowDocument::stepMethods() const {
   if (!calculatedRevision()) return {};
   return {{"etiquetado", "Etiquetado"}, {"camino-mas-corto", "Camino más corto (Edmonds y Karp)"}};
+}
+
+std::unique_ptr<PracticeEngine> FlowDocument::practice() const {
+  if (!solved_ || changedSinceCalculate()) return nullptr;
+  const auto method = stepMethod() == "camino-mas-corto" ? flow::FlowPracticeMethod::ShortestPaths
+                                                         : flow::FlowPracticeMethod::Labelling;
+  return flow::MakeFlowPractice(solved_->problem, solved_->labels, method);
 }
 
 NetworkDiagram FlowDocument::networkDiagram(int step) const {

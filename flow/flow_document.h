@@ -7,6 +7,7 @@
 //   FlowDocument document;                                 // the problem of a new window
 //   if (auto refusal = document.solveFlow()) show(refusal->message);
 //   else show(document.presentFlow().resultLines);
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ class FlowDocument : public ProblemDocument {
   CalculateRun calculate(const CalculateAnswers& answers) override;
   StepsDocument stepsDocument() const override;
   std::vector<StepMethod> stepMethods() const override;
+  std::unique_ptr<PracticeEngine> practice() const override;
   NetworkDiagram networkDiagram(int step) const override;
   TextReport exportReport() const override;
   SheetExercise sheetExercise() const override;  // flow_sheet.cpp

@@ -17,6 +17,8 @@ std::string WithDefaultExtension(const std::string& fileName, const std::string&
   return fileName + "." + defaultExt;
 }
 
+void DesktopServices::setClipboardText(const std::string&) {}
+
 std::string DesktopServices::setting(const std::string& key) const {
   auto it = settings_.find(key);
   return it == settings_.end() ? std::string() : it->second;

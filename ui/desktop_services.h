@@ -55,6 +55,9 @@ class DesktopServices {
   };
   virtual std::vector<std::string> pdfsFromHtml(const std::vector<PdfRequest>& requests);
 
+  // Puts `text` on the clipboard; a desktop without one keeps nothing.
+  virtual void setClipboardText(const std::string& text);
+
   // Small values kept between sessions (the files opened last, the folder last
   // used). These defaults keep them for this run only; a desktop keeps them.
   virtual std::string setting(const std::string& key) const;

@@ -1,5 +1,7 @@
 #include "ui/diagram_view.h"
 
+#include "ui/dispatcher.h"
+
 namespace ui {
 
 void DiagramView::setDiagram(NetworkDiagram diagram) {
@@ -11,6 +13,14 @@ void DiagramView::setShowAllArcs(bool show) {
   if (show == showAllArcs_) return;
   showAllArcs_ = show;
   notifyChanged();
+}
+
+void DiagramView::clickNode(int node) {
+  if (onNodeClick && node >= 0 && node < int(diagram_.nodes.size())) RaiseEvent([this, node] { onNodeClick(node); });
+}
+
+void DiagramView::clickArc(int arc) {
+  if (onArcClick && arc >= 0 && arc < int(diagram_.arcs.size())) RaiseEvent([this, arc] { onArcClick(arc); });
 }
 
 std::string DiagramView::paintPicture(const std::string& kind, std::string& bytes) const {

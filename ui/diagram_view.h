@@ -34,6 +34,13 @@ class DiagramView : public Control {
   void relayout() { relayoutRequested.emit(); }
   void copyPicture() { copyRequested.emit(); }
 
+  // A node or an arc clicked without being dragged (the backend or a test calls
+  // these), by its index in the diagram.
+  void clickNode(int node);
+  void clickArc(int arc);
+  std::function<void(int node)> onNodeClick;
+  std::function<void(int arc)> onArcClick;
+
   // The picture as the bytes of a file of `kind` ("svg", "png" or "pdf"): an empty
   // string, or the message to show. The window saves them.
   std::string paintPicture(const std::string& kind, std::string& bytes) const;

@@ -20,4 +20,8 @@ void Edit::exit() {
   if (onExit) RaiseEvent(onExit);
 }
 
+void Edit::pressReturn() {
+  if (onReturn) RaiseEvent(onReturn);
+}
+
 }  // namespace ui

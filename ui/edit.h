@@ -1,6 +1,7 @@
 #pragma once
 // A one-line edit field. Setting the text by code raises OnChange exactly as
-// typing does; OnEnter / OnExit are raised when the focus arrives / leaves.
+// typing does; OnEnter / OnExit are raised when the focus arrives / leaves, and
+// OnReturn when Enter is pressed in it.
 #include <functional>
 #include <string>
 
@@ -18,10 +19,13 @@ class Edit : public Control {
   // The focus arrives at / leaves the field (the backend or a test calls these).
   void enter();
   void exit();
+  // Enter pressed in the field (the backend or a test calls it).
+  void pressReturn();
 
   std::function<void()> onChange;
   std::function<void()> onEnter;
   std::function<void()> onExit;
+  std::function<void()> onReturn;
 
  private:
   std::string text_;

@@ -56,6 +56,11 @@ void Form::activate() {
   if (onActivate) RaiseEvent(onActivate);
 }
 
+void Form::focus(Control& control) {
+  activeControl = &control;
+  focusRequested.emit(&control);
+}
+
 void Form::help() {
   RaiseEvent([this] {
     Application& app = Application::current();

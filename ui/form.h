@@ -76,6 +76,9 @@ class Form : public Container {
   void activate();
   // F1: the topic of the window's help context; the help index when it is 0.
   void help();
+  // Gives `control` the focus (and makes it the active control): the backend
+  // follows focusRequested.
+  void focus(Control& control);
 
   // May the window close? False keeps it open (the user cancelled).
   std::function<bool()> onCloseQuery;
@@ -89,6 +92,8 @@ class Form : public Container {
   Signal<> shown;
   // Raised by release().
   Signal<> released;
+  // Raised by focus().
+  Signal<Control*> focusRequested;
 
  private:
   std::string caption_;

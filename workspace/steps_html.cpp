@@ -1,9 +1,11 @@
 #include "workspace/steps_html.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "ui/markup_text.h"
+#include "workspace/step_links.h"
 #include "workspace/step_roles.h"
 
 namespace nodra {
@@ -29,7 +31,19 @@ enum class CellLook { Classes, Attributes };
 // The class of a role in the page's style sheet.
 std::string RoleClass(CellRole role) { return "r" + std::to_string(int(role)); }
 
-void AppendTable(std::string& out, const StepTable& table, CellLook style = CellLook::Attributes) {
+// Which table of its step a table is, when its cells are links (practice); none
+// for a table that only shows.
+using TableLinks = std::optional<std::size_t>;
+
+// A cell's text as the link to it: it looks as the text alone does.
+std::string Linked(const std::string& text, const TableLinks& links, std::size_t row, std::size_t col) {
+  if (!links) return text;
+  return "<a href=\"" + CellLink(*links, row, col) + "\" style=\"color:#000000; text-decoration:none\">" + text +
+         "</a>";
+}
+
+void AppendTable(std::string& out, const StepTable& table, CellLook style = CellLook::Attributes,
+                 const TableLinks& links = std::nullopt) {
   if (!table.caption.empty()) out += "<p class=\"tabla\"><i>" + Escaped(table.caption) + "</i></p>\n";
   out += "<table class=\"paso\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
   // The first rows of headings are the table's head: on paper it comes again on
@@ -44,11 +58,12 @@ void AppendTable(std::string& out, const StepTable& table, CellLook style = Cell
     const std::vector<StepCell>& row = table.rows[r];
     if (head > 0 && r == 0) out += "<thead>";
     out += "<tr>";
-    for (const StepCell& cell : row) {
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      const StepCell& cell = row[c];
       const RoleLook look = LookOf(cell.role);
       const bool heading = cell.role == CellRole::Heading;
       const char* tag = heading ? "th" : "td";
-      const std::string text = cell.text.empty() ? "&nbsp;" : Escaped(cell.text);
+      const std::string text = Linked(cell.text.empty() ? "&nbsp;" : Escaped(cell.text), links, r, c);
       out += std::string("<") + tag;
       if (style == CellLook::Classes) {
         if (Marked(cell.role)) out += " class=\"" + RoleClass(cell.role) + "\"";
@@ -92,7 +107,8 @@ std::size_t Characters(const std::string& text) {
 // A table as aligned rows of a fixed-width text: the same cells, colours and
 // marks, laid out in a fraction of a grid's time. With a line width, the columns
 // go in bands no wider than it, each band with the row headings again (on paper).
-void AppendAlignedTable(std::string& out, const StepTable& table, std::size_t lineWidth = 0) {
+void AppendAlignedTable(std::string& out, const StepTable& table, std::size_t lineWidth = 0,
+                        const TableLinks& links = std::nullopt) {
   std::vector<std::size_t> widths;
   for (const std::vector<StepCell>& row : table.rows) {
     if (widths.size() < row.size()) widths.resize(row.size(), 0);
@@ -107,8 +123,9 @@ void AppendAlignedTable(std::string& out, const StepTable& table, std::size_t li
     }
     width += widths[c] + 2;
   }
-  auto appendCell = [&](const StepCell& cell, std::size_t c) {
-    const std::string padded = std::string(widths[c] - Characters(cell.text) + 1, ' ') + Escaped(cell.text) + " ";
+  auto appendCell = [&](const StepCell& cell, std::size_t r, std::size_t c) {
+    const std::string padded =
+        Linked(std::string(widths[c] - Characters(cell.text) + 1, ' ') + Escaped(cell.text) + " ", links, r, c);
     const RoleLook look = LookOf(cell.role);
     if (look.colour)
       out += std::string("<span style=\"background-color:") + look.colour + "\"><b>" + padded + "</b></span>";
@@ -119,9 +136,10 @@ void AppendAlignedTable(std::string& out, const StepTable& table, std::size_t li
     const std::size_t from = bandStarts[band];
     const std::size_t to = band + 1 < bandStarts.size() ? bandStarts[band + 1] : widths.size();
     out += "<pre>";
-    for (const std::vector<StepCell>& row : table.rows) {
-      if (!row.empty()) appendCell(row[0], 0);
-      for (std::size_t c = from; c < to && c < row.size(); ++c) appendCell(row[c], c);
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+      const std::vector<StepCell>& row = table.rows[r];
+      if (!row.empty()) appendCell(row[0], r, 0);
+      for (std::size_t c = from; c < to && c < row.size(); ++c) appendCell(row[c], r, c);
       out += "\n";
     }
     out += "</pre>\n";
@@ -143,11 +161,15 @@ struct Layout {
   CellLook look = CellLook::Attributes;
   std::size_t gridCells = 0;  // a table of more cells is aligned text (0: never)
   std::size_t lineWidth = 0;  // of aligned text, in characters (0: any)
+  bool cellLinks = false;     // every table cell a link (step_links.h)
 };
 
 std::string BodyHtml(const Step& step, const Layout& layout) {
   std::string out = "<h2>" + Escaped(step.title) + "</h2>\n";
+  std::size_t tables = 0;
   for (const StepBlock& block : step.blocks) {
+    const TableLinks links =
+        layout.cellLinks && block.kind == StepBlock::Kind::Table ? TableLinks(tables++) : std::nullopt;
     switch (block.kind) {
       case StepBlock::Kind::Sentence: out += "<p>" + Escaped(block.text) + "</p>\n"; break;
       case StepBlock::Kind::KeyLine: out += "<p class=\"clave\"><b>" + Escaped(block.text) + "</b></p>\n"; break;
@@ -155,10 +177,10 @@ std::string BodyHtml(const Step& step, const Layout& layout) {
         if (layout.gridCells > 0 && CellCount(block.table) > layout.gridCells) {
           if (!block.table.caption.empty())
             out += "<p class=\"tabla\"><i>" + Escaped(block.table.caption) + "</i></p>\n";
-          AppendAlignedTable(out, block.table, layout.lineWidth);
+          AppendAlignedTable(out, block.table, layout.lineWidth, links);
           AppendLegend(out, block.table);
         } else {
-          AppendTable(out, block.table, layout.look);
+          AppendTable(out, block.table, layout.look, links);
         }
         break;
     }
@@ -203,6 +225,10 @@ std::string StepTableHtml(const StepTable& table) {
 }
 
 std::string StepScreenHtml(const Step& step) { return BodyHtml(step, {CellLook::Attributes, kScreenGridCells, 0}); }
+
+std::string StepPracticeHtml(const Step& step) {
+  return BodyHtml(step, {CellLook::Attributes, kScreenGridCells, 0, true});
+}
 
 std::string MessageHtml(const std::string& message) { return "<p>" + Escaped(message) + "</p>\n"; }
 

@@ -21,6 +21,9 @@ std::string StepTableHtml(const StepTable& table);
 // of about 17 nodes or more) is laid out as aligned rows of fixed-width text with
 // the same colours and marks, so that a step shows at once at 50 nodes.
 std::string StepScreenHtml(const Step& step);
+// The same while the student practises: every table cell is a link (CellLink,
+// workspace/step_links.h) that puts its reference into the answer.
+std::string StepPracticeHtml(const Step& step);
 // A document with no steps says why instead (its message).
 std::string MessageHtml(const std::string& message);
 // Which page: the export a browser reads (tables as tables), or the page laid out

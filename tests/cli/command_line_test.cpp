@@ -206,7 +206,7 @@ TEST_F(CommandLineTest, TheHelpPageOfTheCommandLineNamesEveryModeAndOption) {
         << name << " is not in the help";
   }
   EXPECT_GE(options, 20) << "the usage was not read:\n" << help.out;
-  for (const char* mode : {"--pasos", "--resolver", "--dibujo", "--generar"})
+  for (const char* mode : {"--pasos", "--practicar", "--resolver", "--dibujo", "--generar"})
     EXPECT_NE(page.find(std::string("<code>nodra ") + mode), std::string::npos) << mode;
 }
 

@@ -36,6 +36,7 @@ class FakeDesktopServices : public DesktopServices {
   void showHelpIndex(const std::string& helpFile) override;
   bool printHtml(const std::string& html, const std::string& title) override;
   std::string pdfFromHtml(const std::string& html, const std::string& title) override;
+  void setClipboardText(const std::string& text) override { clipboard = text; }
 
   // Scripted answers, used in order.
   std::deque<std::optional<std::string>> fileAnswers;   // for open and save dialogs
@@ -50,6 +51,7 @@ class FakeDesktopServices : public DesktopServices {
   std::vector<int> helpTopics;  // contexts asked for
   int helpIndexRequests = 0;
   std::string lastHelpFile;
+  std::string clipboard;  // the text last put on the clipboard
   struct Document {
     std::string html, title;
   };

@@ -1,6 +1,6 @@
 #pragma once
-// Checks that a window's controls lie inside its client area and none overlaps
-// another, as a student would see a tidy window.
+// Checks that a window's controls lie inside its client area and none that shows
+// overlaps another, as a student would see a tidy window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,8 +27,10 @@ inline void ExpectApartInsideTheClientArea(const ui::Form& form, const std::vect
     EXPECT_LE(a->left() + a->width(), form.clientWidth()) << a->name() << " " << when;
     EXPECT_LE(a->top() + a->height(), form.clientHeight()) << a->name() << " " << when;
     for (const ui::Control* b : controls) {
-      const bool apart = a == b || a->left() + a->width() <= b->left() || b->left() + b->width() <= a->left() ||
-                         a->top() + a->height() <= b->top() || b->top() + b->height() <= a->top();
+      // Two controls may share a place when only one of them shows at a time.
+      const bool apart = a == b || !a->visible() || !b->visible() || a->left() + a->width() <= b->left() ||
+                         b->left() + b->width() <= a->left() || a->top() + a->height() <= b->top() ||
+                         b->top() + b->height() <= a->top();
       EXPECT_TRUE(apart) << a->name() << " overlaps " << b->name() << " " << when;
     }
   }

@@ -199,7 +199,7 @@ std::vector<Property> DistanceDesign(DistanceWindow& w) {
       {"distancia.Memo2.verticalScrollBar", Shown(w.resultMemo.verticalScrollBar()), "yes"},
       {"distancia.Memo2.wrapColumns", Shown(w.resultMemo.wrapColumns()), "0"},
       {"distancia.size", SizeOf(w), "640 x 480"},
-      {"distancia.controls", Shown(ControlCount(w)), "20"},
+      {"distancia.controls", Shown(ControlCount(w)), "21"},  // the notice of hidden results included
       {"distancia.costos(0, 1)", w.costs.cell(0, 1), "A"},
       {"distancia.costos(1, 0)", w.costs.cell(1, 0), "A"},
       {"distancia.costos(3, 2)", w.costs.cell(3, 2), "0"},
@@ -282,7 +282,7 @@ std::vector<Property> AssignmentDesign(AssignmentWindow& w) {
       {"asignacion1.Memo1.lineCount", Shown(w.commentMemo.lineCount()), "30"},
       {"asignacion1.Memo1(12)", w.commentMemo.line(12), "asignar."},
       {"asignacion1.size", SizeOf(w), "640 x 480"},
-      {"asignacion1.controls", Shown(ControlCount(w)), "24"},
+      {"asignacion1.controls", Shown(ControlCount(w)), "25"},  // the notice of hidden results included
   };
 }
 

@@ -283,6 +283,25 @@ void Photograph(ui::Application& app, ui::qt::QtBinding& binding, ui::qt::QtDesk
   camera.save(binding.widgetOf(steps), QStringLiteral("pasos_flujo"));
   steps.lastClicked();
   camera.save(binding.widgetOf(steps), QStringLiteral("pasos_flujo_corte"));
+  // The same steps practised: another path than the method's, its amount asked wrong,
+  // the solution hidden in the problem window; then the end with the score.
+  steps.practice.hideSolution.setChecked(true);
+  if (!steps.startPractice()) camera.fail("the flow network gave no practice");
+  steps.practice.answer.setText("A D B E");
+  steps.practice.checkButton.click();
+  camera.save(binding.widgetOf(steps), QStringLiteral("practica_flujo_alternativa"));
+  steps.practice.answer.setText("2");
+  steps.practice.checkButton.click();
+  camera.save(binding.widgetOf(steps), QStringLiteral("practica_flujo"));
+  QWidget* practising = binding.widgetOf(steps);
+  practising->resize(practising->size() + QSize(240, 160));
+  camera.save(practising, QStringLiteral("practica_flujo_ampliada"));
+  practising->resize(practising->size() - QSize(240, 160));
+  camera.save(binding.widgetOf(network), QStringLiteral("practica_flujo_problema"));
+  while (steps.practice.session() && !steps.practice.session()->finished())
+    steps.practice.hintClicked(), steps.practice.showClicked();
+  camera.save(binding.widgetOf(steps), QStringLiteral("practica_flujo_puntaje"));
+  steps.practice.stop();
   // Its diagram at the path that sends flow back, then solved.
   network.networkClicked();
   ui::Form& diagram = *app.forms().back();

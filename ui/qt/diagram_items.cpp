@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <algorithm>
@@ -117,6 +118,16 @@ QVariant DiagramNodeItem::itemChange(GraphicsItemChange change, const QVariant& 
   return QGraphicsItem::itemChange(change, value);
 }
 
+void DiagramNodeItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+  pressedAt_ = pos();
+  QGraphicsItem::mousePressEvent(event);
+}
+
+void DiagramNodeItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+  QGraphicsItem::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && pos() == pressedAt_ && scene_.nodeClicked) scene_.nodeClicked(index_);
+}
+
 DiagramArcItem::DiagramArcItem(DiagramScene& scene, int index, const DiagramArc& arc)
     : scene_(scene), index_(index), arc_(arc) {
   setZValue(arc.role == ArcRole::Faint || arc.role == ArcRole::Normal ? 0 : 1);
@@ -189,6 +200,16 @@ void DiagramArcItem::hoverLeaveEvent(QGraphicsSceneHoverEvent*) {
   hovered_ = false;
   update();
   scene_.arcHovered(-1, {});
+}
+
+void DiagramArcItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+  // Only a diagram that takes arc clicks keeps the press; otherwise it drags the view.
+  if (event->button() != Qt::LeftButton || !scene_.arcClicked) event->ignore();
+}
+
+void DiagramArcItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && scene_.arcClicked && shape().contains(event->pos()))
+    scene_.arcClicked(index_);
 }
 
 DiagramLabelItem::DiagramLabelItem(const DiagramArc& arc, const ui::LabelPlace& place, double scale, bool highlighted)

@@ -30,9 +30,13 @@ class DiagramNodeItem : public QGraphicsItem {
 
  protected:
   QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+  // A press and a release in the same place is a click; a drag moves the node.
+  void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
  private:
   QRectF textRect() const;
+  QPointF pressedAt_;
 
   DiagramScene& scene_;
   int index_;
@@ -60,6 +64,8 @@ class DiagramArcItem : public QGraphicsItem {
  protected:
   void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
   void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+  void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
  private:
   DiagramScene& scene_;

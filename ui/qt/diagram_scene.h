@@ -66,6 +66,9 @@ class DiagramScene : public QGraphicsScene {
 
   // Called back when the texts shown changed (their count, for a legend).
   std::function<void()> textsChanged;
+  // Called back when a node or an arc is clicked without being dragged.
+  std::function<void(int node)> nodeClicked;
+  std::function<void(int arc)> arcClicked;
 
   // Called by the items.
   void nodeMoved(int index);

@@ -19,6 +19,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <type_traits>
@@ -168,6 +169,9 @@ FormWindow::FormWindow(Form& form) : form_(form) {
   buildKeys();
   if (form_.onFilesDropped) new FileDropTarget(form_, window_);
   watch(form.changed, [this] { syncForm(); });
+  watch(form.focusRequested, [this](Control* control) {
+    if (QWidget* widget = widgetFor(*control)) widget->setFocus(Qt::OtherFocusReason);
+  });
   syncForm();
 }
 
@@ -446,6 +450,8 @@ QWidget* FormWindow::buildGrid(StringGrid& grid, QWidget* parent) {
 QWidget* FormWindow::buildDiagramView(DiagramView& view, QWidget* parent) {
   auto* widget = new DiagramWidget(parent);
   QPointer<DiagramWidget> alive(widget);
+  if (view.onNodeClick) widget->diagramScene().nodeClicked = [&view](int node) { view.clickNode(node); };
+  if (view.onArcClick) widget->diagramScene().arcClicked = [&view](int arc) { view.clickArc(arc); };
   watch(view.zoomRequested, [widget](int direction) { widget->zoomBy(direction > 0 ? 1.2 : 1 / 1.2); });
   watch(view.fitRequested, [widget] { widget->fitToWindow(); });
   watch(view.relayoutRequested, [widget] {
@@ -479,6 +485,7 @@ QWidget* FormWindow::buildEdit(Edit& field, QWidget* parent) {
   auto* line = new QLineEdit(parent);
   UseMenuWithoutOwnUndo(*line);
   connect(line, &QLineEdit::textEdited, line, [&field](const QString& text) { field.setText(FromQt(text)); });
+  connect(line, &QLineEdit::returnPressed, line, [&field] { field.pressReturn(); });
   new EventHook(line, [&field, inside = false](QEvent* event) mutable {
     if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
     // Focus that only goes to another window, a menu or a message box and
@@ -607,6 +614,8 @@ QWidget* FormWindow::buildListBox(ListBox& list, QWidget* parent) {
 
 QWidget* FormWindow::buildRichView(RichView& rich, QWidget* parent) {
   auto* view = new RichViewWidget(rich, parent);
+  connect(view, &QTextBrowser::anchorClicked, view,
+          [&rich](const QUrl& url) { rich.clickLink(FromQt(url.toString())); });
   watchControl(rich, view, [view] { view->sync(); });
   return view;
 }

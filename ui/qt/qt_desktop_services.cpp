@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -226,6 +227,8 @@ HelpViewer& QtDesktopServices::viewer() {
   if (!help_) help_ = std::make_unique<HelpViewer>();
   return *help_;
 }
+
+void QtDesktopServices::setClipboardText(const std::string& text) { QApplication::clipboard()->setText(ToQt(text)); }
 
 void QtDesktopServices::showHelpTopic(const std::string&, int context) { viewer().showTopic(context); }
 

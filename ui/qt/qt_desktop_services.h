@@ -32,6 +32,7 @@ class QtDesktopServices : public DesktopServices {
   bool printHtml(const std::string& html, const std::string& title) override;
   std::string pdfFromHtml(const std::string& html, const std::string& title) override;
   std::vector<std::string> pdfsFromHtml(const std::vector<PdfRequest>& requests) override;
+  void setClipboardText(const std::string& text) override;
 
   // Where a dialog goes when no window is active: over the window `window` names
   // (the binding gives the window last active).

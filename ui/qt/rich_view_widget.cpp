@@ -11,7 +11,8 @@ namespace ui::qt {
 
 RichViewWidget::RichViewWidget(RichView& view, QWidget* parent) : QTextBrowser(parent), view_(view) {
   setOpenLinks(false);
-  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // Links (the cells of a practised step) can be clicked; the component says what they do.
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByMouse);
   setLineWrapMode(QTextEdit::FixedPixelWidth);
   fitWrapWidth();
   sync();

@@ -4,6 +4,7 @@
 #include "workspace/file_io.h"
 #include "workspace/problem_file_opener.h"
 #include "workspace/windows/problem_window.h"
+#include "workspace/windows/steps_window.h"
 
 namespace nodra {
 
@@ -56,6 +57,15 @@ DiagramWindow::DiagramWindow(ProblemWindow& problem)
   copyButton.onClick = [this] { networkView.copyPicture(); };
   helpButton.onClick = [this] { help(); };
   allArcs.onClick = [this] { allArcsClicked(); };
+  // While the problem's steps are practised, a node or an arc clicked joins the answer.
+  networkView.onNodeClick = [this](int node) {
+    PickForPractice(problem_, networkView.diagram().nodes.at(std::size_t(node)).label);
+  };
+  networkView.onArcClick = [this](int arc) {
+    const ui::NetworkDiagram& shown = networkView.diagram();
+    const ui::DiagramArc& a = shown.arcs.at(std::size_t(arc));
+    PickArcForPractice(problem_, shown.nodes.at(std::size_t(a.from)).label, shown.nodes.at(std::size_t(a.to)).label);
+  };
 
   exportImageItem.shortcut = "Ctrl+E";
   exportImageItem.hint = "Guarda el dibujo como SVG, PNG o PDF";

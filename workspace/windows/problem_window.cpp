@@ -1,5 +1,7 @@
 #include "workspace/windows/problem_window.h"
 
+#include <algorithm>
+
 #include "workspace/file_io.h"
 #include "workspace/lost_characters.h"
 #include "workspace/recent_files.h"
@@ -115,6 +117,14 @@ ProblemWindow::ProblemWindow(const ProblemWindowSettings& settings, const std::s
   networkItem.shortcut = "F6";
   networkItem.hint = "Dibuja la red del problema y su solución";
   networkItem.onClick = [this] { networkClicked(); };
+  practiceItem.shortcut = "F7";
+  practiceItem.hint = "Pregunta cada paso del último cálculo y revisa las respuestas";
+  practiceItem.onClick = [this] { practiceClicked(); };
+  hiddenResultsNotice.setVisible(false);  // placed over the results when they are hidden
+  hiddenResultsNotice.setBounds(0, kButtonSize, 200, 48);
+  hiddenResultsNotice.setWordWrap(true);
+  hiddenResultsNotice.setCaption(
+      "La solución queda oculta mientras se practican los pasos; aparece al terminar la práctica.");
 
   commentMemo.setHint("Borre con doble clic  e ingrese un comentario");
   commentMemo.setAlignment(ui::Alignment::Center);
@@ -218,6 +228,26 @@ bool ProblemWindow::saveExport(const TextReport& report) {
 void ProblemWindow::stepsClicked() { ShowStepsWindow(*this); }
 
 void ProblemWindow::networkClicked() { ShowDiagramWindow(*this); }
+
+void ProblemWindow::practiceClicked() { ShowStepsWindow(*this).startPractice(); }
+
+void ProblemWindow::setResultsHidden(bool hidden) {
+  if (hidden == resultsHidden_) return;
+  resultsHidden_ = hidden;
+  // Shown again as they were: a result the window shows only now and then (the
+  // note about a dummy's costs) stays as the window left it.
+  if (hidden) {
+    resultsShown_.clear();
+    for (ui::Control* control : results_) resultsShown_.push_back(control->visible());
+  }
+  for (std::size_t k = 0; k < results_.size(); ++k)
+    results_[k]->setVisible(!hidden && (k >= resultsShown_.size() || resultsShown_[k]));
+  if (hidden && !results_.empty()) {
+    const ui::Rect& at = results_.front()->bounds();
+    hiddenResultsNotice.setBounds(at.left, at.top, std::max(at.width, 200), 48);
+  }
+  hiddenResultsNotice.setVisible(hidden && !results_.empty());
+}
 
 void ProblemWindow::showStep(int step) {
   if (step == shownStep_) return;

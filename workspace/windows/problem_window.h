@@ -136,6 +136,13 @@ class ProblemWindow : public ui::Form {
   void stepsClicked();
   // Ver > Red (F6): the diagram window of this window, in front.
   void networkClicked();
+  // Ver > Practicar los pasos (F7): the steps window of this window, practising.
+  void practiceClicked();
+
+  // While the student practises with the solution hidden, the window's results
+  // (those of showsResults) give way to a notice, until the practice ends.
+  void setResultsHidden(bool hidden);
+  bool resultsHidden() const { return resultsHidden_; }
 
   // The problem's revision: a number that grows whenever the problem (sizes,
   // cells, labels or choices; not the comment) differs from the one seen by the
@@ -291,11 +298,14 @@ class ProblemWindow : public ui::Form {
   ui::MenuItem viewMenu{mainMenu, "Ver1", "&Ver"};
   ui::MenuItem stepsItem{viewMenu, "Pasos1", "&Pasos de la solución"};
   ui::MenuItem networkItem{viewMenu, "Red1", "&Red"};
+  ui::MenuItem practiceItem{viewMenu, "Practicar1", "Practi&car los pasos"};
   ui::MenuItem aboutItem;
   ui::MenuItem helpMenu{mainMenu, "N1", "?"};
 
   ui::Memo commentMemo{this, "Memo1"};
   ui::CheckBox editLabels{this, "edicion"};
+  // Where the results were, while they are hidden.
+  ui::Label hiddenResultsNotice{this, "solucionOculta"};
 
   ui::FileDialog openDialog{this, "abrir", ui::FileDialog::Kind::Open};
   ui::FileDialog saveDialog{this, "SaveDialog1", ui::FileDialog::Kind::Save};
@@ -336,6 +346,8 @@ class ProblemWindow : public ui::Form {
   std::vector<std::unique_ptr<ui::MenuItem>> recent_;  // the places of the recent files
   std::size_t recentFilesWatch_ = 0;
   int shownStep_ = -1;
+  bool resultsHidden_ = false;
+  std::vector<bool> resultsShown_;  // the results' visibility before they were hidden
 };
 
 // What the notice beside the toolbar says while the results are out of date.

@@ -34,7 +34,7 @@ StepsWindow::StepsWindow(ProblemWindow& problem) : ui::Form("pasos"), problem_(p
   helpContext = kStepsHelpContext;
   cancelButton = &closeButton;
 
-  notice.setBounds(8, 10, 680, 18);
+  notice.setBounds(8, 10, 548, 18);
   calculateButton.setBounds(700, 4, 92, 27);
   calculateButton.setCaption("&Calcular");
   calculateButton.setGlyph("calcular");
@@ -76,12 +76,18 @@ StepsWindow::StepsWindow(ProblemWindow& problem) : ui::Form("pasos"), problem_(p
   }
   closeButton.kind = ui::BitBtnKind::Cancel;
   // Enlarged, the step takes the room; the list grows down beside it, the step
-  // buttons stay under the list and the others at the right.
-  anchored = {{&calculateButton, ui::kToTheRight}, {&stepList, ui::kTaller},
-              {&stepView, ui::kWiderAndTaller},    {&firstButton, ui::kToTheBottom},
-              {&previousButton, ui::kToTheBottom}, {&nextButton, ui::kToTheBottom},
-              {&lastButton, ui::kToTheBottom},     {&exportStepsButton, ui::kToTheCorner},
-              {&printButton, ui::kToTheCorner},    {&closeButton, ui::kToTheCorner}};
+  // buttons stay under the list and the others at the right. The practice has
+  // placed its own already.
+  anchored.insert(anchored.begin(), {{&calculateButton, ui::kToTheRight},
+                                     {&stepList, ui::kTaller},
+                                     {&stepView, ui::kWiderAndTaller},
+                                     {&firstButton, ui::kToTheBottom},
+                                     {&previousButton, ui::kToTheBottom},
+                                     {&nextButton, ui::kToTheBottom},
+                                     {&lastButton, ui::kToTheBottom},
+                                     {&exportStepsButton, ui::kToTheCorner},
+                                     {&printButton, ui::kToTheCorner},
+                                     {&closeButton, ui::kToTheCorner}});  // after the practice's own
 
   keyCommands = {{"Home", [this] { firstClicked(); }},
                  {"PgUp", [this] { previousClicked(); }},
@@ -90,7 +96,8 @@ StepsWindow::StepsWindow(ProblemWindow& problem) : ui::Form("pasos"), problem_(p
                  {"Right", [this] { nextClicked(); }},
                  {"End", [this] { lastClicked(); }},
                  // Ver > Red of the problem window, as F6 there: the diagram follows the step shown.
-                 {"F6", [this] { problem_.networkClicked(); }}};
+                 {"F6", [this] { problem_.networkClicked(); }},
+                 {"F7", [this] { practice.toggle(); }}};
 
   exportDialog.options.filter = "Página web (HTML)|*.html|Documento PDF|*.pdf";
   exportDialog.options.defaultExt = "html";
@@ -100,6 +107,7 @@ StepsWindow::StepsWindow(ProblemWindow& problem) : ui::Form("pasos"), problem_(p
   onActivate = [this] { refresh(); };
   // The diagram shows the final solution again once the steps are closed.
   onClose = [this] {
+    practice.stop();
     problem_.showStep(-1);
     document_ = StepsDocument();
     documentHeld_ = false;
@@ -111,6 +119,10 @@ StepsWindow::StepsWindow(ProblemWindow& problem) : ui::Form("pasos"), problem_(p
 
 void StepsWindow::refresh() {
   setCaption("Pasos: " + problem_.caption());
+  if (practice.active()) {
+    if (problem_.calculationCount() == practice.calculation()) return;
+    practice.stop();  // a new Calculate: its steps, not the practice of the old ones
+  }
   if (problem_.calculationCount() != documentCalculation_) {
     documentCalculation_ = problem_.calculationCount();
     document_ = build();
@@ -177,8 +189,30 @@ void StepsWindow::methodListChanged() {
     notice.setCaption(problem_.changedSinceCalculate() ? kChangedNotice : StepCountText(document_.stepCount()));
 }
 
+void StepsWindow::showPracticeSteps(std::vector<std::string> titles) {
+  const int last = int(titles.size()) - 1;
+  stepList.setItems(std::move(titles));
+  stepList.setItemIndex(last);
+  practice.showStep(last);  // also when the list kept its index
+  updateButtons();
+}
+
+void StepsWindow::practiceEnded() {
+  document_ = build();
+  documentHeld_ = true;
+  documentCalculation_ = problem_.calculationCount();
+  stepList.setItemIndex(-1);
+  showDocument();
+  refresh();
+}
+
 void StepsWindow::stepListChanged() {
   const int k = stepList.itemIndex();
+  if (practice.active()) {
+    practice.showStep(k);
+    updateButtons();
+    return;
+  }
   if (k >= 0) stepView.setHtml(StepScreenHtml(document_.step(k)));
   problem_.showStep(document_.empty() ? -1 : k);
   updateButtons();
@@ -186,13 +220,17 @@ void StepsWindow::stepListChanged() {
 
 void StepsWindow::updateButtons() {
   const int k = stepList.itemIndex();
-  const int last = document_.stepCount() - 1;
+  // While practising, the list holds the steps reached; the method's steps stay
+  // hidden: neither exported nor printed.
+  const bool practising = practice.active();
+  const int last = practising ? int(stepList.count()) - 1 : document_.stepCount() - 1;
   firstButton.setEnabled(k > 0);
   previousButton.setEnabled(k > 0);
   nextButton.setEnabled(k >= 0 && k < last);
   lastButton.setEnabled(k >= 0 && k < last);
-  exportStepsButton.setEnabled(!document_.empty());
-  printButton.setEnabled(!document_.empty());
+  exportStepsButton.setEnabled(!practising && !document_.empty());
+  printButton.setEnabled(!practising && !document_.empty());
+  methodList.setEnabled(!practising && methodList.count() > 1);
 }
 
 void StepsWindow::calculateClicked() {
@@ -220,11 +258,32 @@ void StepsWindow::printClicked() {
   ui::Application::current().desktop().printHtml(WriteStepsHtml(document_, StepsPage::Paper), StepsHeading(document_));
 }
 
+namespace {
+
+StepsWindow* StepsWindowOf(const ProblemWindow& problem) {
+  for (const auto& form : ui::Application::current().forms())
+    if (auto* steps = dynamic_cast<StepsWindow*>(form.get()); steps && &steps->problem() == &problem) return steps;
+  return nullptr;
+}
+
+}  // namespace
+
+void PickForPractice(ProblemWindow& problem, const std::string& reference) {
+  if (StepsWindow* steps = StepsWindowOf(problem); steps && steps->visible()) steps->practice.addReference(reference);
+}
+
+void PickArcForPractice(ProblemWindow& problem, const std::string& from, const std::string& to) {
+  StepsWindow* steps = StepsWindowOf(problem);
+  if (!steps || !steps->visible()) return;
+  const std::string& answer = steps->practice.answer.text();
+  const bool goesOn = answer.size() >= from.size() && !from.empty() &&
+                      answer.compare(answer.size() - from.size(), from.size(), from) == 0;
+  steps->practice.addReference(goesOn ? to : from + ", " + to);
+}
+
 StepsWindow& ShowStepsWindow(ProblemWindow& problem) {
   ui::Application& app = ui::Application::current();
-  StepsWindow* window = nullptr;
-  for (const auto& form : app.forms())
-    if (auto* steps = dynamic_cast<StepsWindow*>(form.get()); steps && &steps->problem() == &problem) window = steps;
+  StepsWindow* window = StepsWindowOf(problem);
   if (!window) window = &app.createForm<StepsWindow>(problem);
   window->refresh();
   window->show();

@@ -4,16 +4,20 @@
 // first and chosen by default) and the list of steps; right, the step chosen, laid out as
 // rich text when it is shown; buttons and keys walk the steps; the whole document
 // can be exported (HTML or PDF) and printed. Before a Calculate, or once the
-// problem has changed since, the window says so and offers Calcular. One class
+// problem has changed since, the window says so and offers Calcular. Practicar
+// (F7) turns it into the practice of those steps (steps_practice.h). One class
 // serves every problem window; each problem window has at most one.
 //
 //   ShowStepsWindow(window);   // Ver > Pasos de la solución (F5)
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "ui/list_box.h"
 #include "ui/rich_view.h"
 #include "ui/toolkit.h"
 #include "workspace/steps_document.h"
+#include "workspace/windows/steps_practice.h"
 
 namespace nodra {
 
@@ -50,6 +54,13 @@ class StepsWindow : public ui::Form {
   void exportStepsClicked();
   void printClicked();
   void closeClicked() { close(); }
+  // Practicar (F7): the practice of the steps shown, from their first question.
+  bool startPractice() { return practice.start(); }
+
+  // For the practice: the steps reached so far in the list, the newest chosen; and
+  // the method's steps again once it ends.
+  void showPracticeSteps(std::vector<std::string> titles);
+  void practiceEnded();
 
   // Components, in tab order.
   ui::Label notice{this, "aviso"};
@@ -66,6 +77,7 @@ class StepsWindow : public ui::Form {
   ui::BitBtn printButton{this, "Imprimir"};
   ui::BitBtn closeButton{this, "Cerrar"};
   ui::FileDialog exportDialog{this, "exportar", ui::FileDialog::Kind::Save};
+  StepsPractice practice{*this};
 
  private:
   void showDocument();
@@ -83,5 +95,11 @@ class StepsWindow : public ui::Form {
 
 // The steps window of `problem` (created on first use), read again and in front.
 StepsWindow& ShowStepsWindow(ProblemWindow& problem);
+
+// A node's label, or an arc from -> to, picked in the network of `problem`: it
+// joins the answer while the problem's steps are practised (the arc as "from, to",
+// or only "to" after an answer that ends at "from": a path clicked arc by arc).
+void PickForPractice(ProblemWindow& problem, const std::string& reference);
+void PickArcForPractice(ProblemWindow& problem, const std::string& from, const std::string& to);
 
 }  // namespace nodra
