@@ -385,7 +385,8 @@ AnswerCheck TransportPractice::checkPotentials(const std::string& answer) {
     }
     given[std::size_t(node)] = CostOf(*v, numbers_.scale);
     if (!given[std::size_t(node)])
-      return Wrong((node <= m_ ? uName(node) : vName(node - m_)) + " no vale " + MText(*v) + ".");
+      return Wrong((node <= m_ ? uName(node) : vName(node - m_)) + " no vale " + MText(*v) +
+                   ": los potenciales, sumas y restas de los costos, no llevan tantos decimales.");
   }
   if (!missing.empty()) return Wrong("falta" + std::string(missing.size() > 1 ? "n " : " ") + JoinNames(missing) + ".");
   if (*given[1] != ExactCost{}) return Wrong(uName(1) + " vale 0: los potenciales se calculan desde u del primer origen = 0.");
