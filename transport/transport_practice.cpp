@@ -95,7 +95,10 @@ class TransportPractice final : public PracticeEngine {
     cols_.labels.assign(p_->destinationNames.begin() + 1, p_->destinationNames.end());
     cols_.prefixes = {"destino", "dest", "d", "columna", "c"};
     start_ = NorthWestStart(numbers_, m_, n_);
-    runs_.push_back(NewRun(false));
+    steps_ = std::make_shared<StepsRuns>();
+    steps_->decimal = true;
+    steps_->penalty = ShownUnits(numbers_.penaltyUnits, numbers_.scale);
+    startRun(false);
   }
 
   bool finished() const override { return ask_ == Ask::Done; }
@@ -108,25 +111,28 @@ class TransportPractice final : public PracticeEngine {
  private:
   enum class Ask { StartAmount, StartTotal, Potentials, Optimal, Entering, Loop, Theta, Leaving, Total, Done };
 
-  struct Run {
-    MethodRun record;
-    std::vector<std::vector<Route>> ties;
-    bool forbiddenIsM = false;
-  };
-
-  Run NewRun(bool forbiddenIsM) const {
-    Run r;
-    r.forbiddenIsM = forbiddenIsM;
-    r.record.kind = forbiddenIsM ? MethodKind::Exact : MethodKind::Stored;
-    r.record.decimalScale = numbers_.scale;
-    r.record.fromCorner = true;
-    return r;
+  // A run of the method as the steps show it: the penalty's, then M's.
+  void startRun(bool forbiddenIsM) {
+    forbiddenIsM_ = forbiddenIsM;
+    StepsRuns& steps = writableSteps();
+    MethodRun r;
+    r.kind = forbiddenIsM ? MethodKind::Exact : MethodKind::Stored;
+    r.decimalScale = numbers_.scale;
+    r.fromCorner = true;
+    steps.trace.runs.push_back(std::move(r));
+    steps.ties.emplace_back();
+    recorded_.clear();
   }
+  // The runs as the steps document reads them; a document given out keeps its own.
+  StepsRuns& writableSteps() {
+    if (steps_.use_count() > 1) steps_ = std::make_shared<StepsRuns>(*steps_);
+    return *steps_;
+  }
+  MethodRun& record() { return writableSteps().trace.runs.back(); }
+  const MethodRun& lastRecord() const { return steps_->trace.runs.back(); }
 
   bool maximising() const { return p_->problem.objective == Objective::Maximize; }
   const char* costWord() const { return maximising() ? "beneficio" : "costo"; }
-  Run& run() { return runs_.back(); }
-  const Run& run() const { return runs_.back(); }
   std::string cell(Route r) const { return CellName(*p_, r); }
   std::string iterationTitle() const { return "Iteración " + std::to_string(iteration_); }
   const char* startTitle() const { return "Solución inicial (esquina noroeste)"; }
@@ -142,7 +148,7 @@ class TransportPractice final : public PracticeEngine {
   static AnswerCheck Right(std::string what) { return {Verdict::Right, std::move(what)}; }
 
   // What the plan costs, as the steps' total line gives it, and the values accepted.
-  PlanTotal planTotal() const { return tableau_.total(p_->problem, run().forbiddenIsM); }
+  PlanTotal planTotal() const { return tableau_.total(p_->problem, forbiddenIsM_); }
   std::vector<MValue> acceptedTotals() const;
   std::string totalLine() const;
 
@@ -157,7 +163,7 @@ class TransportPractice final : public PracticeEngine {
 
   // The optimality test of the current basis: the potentials, then their question.
   void beginTest();
-  std::vector<PotentialRecord> potentialRecords() const;
+  std::vector<PotentialRecord> potentialRecords();
   bool shipsOverForbidden() const;
   // Of the method's own answers: the first form that reads back as meant.
   std::string cellAnswer(Route r) const;
@@ -175,7 +181,9 @@ class TransportPractice final : public PracticeEngine {
   std::size_t placed_ = 0;  // allocations of the start answered
   PracticeTableau tableau_;
   PracticeTableau before_;  // the tableau before the last pivot
-  std::vector<Run> runs_;
+  std::shared_ptr<StepsRuns> steps_;
+  bool forbiddenIsM_ = false;
+  std::vector<ExactCost> recorded_;  // the potentials of the run's last test, as recorded
   Ask ask_ = Ask::StartAmount;
   int iteration_ = 1;
   std::optional<Route> best_;  // the method's entering cell at this test, none when optimal
@@ -188,7 +196,7 @@ class TransportPractice final : public PracticeEngine {
 
 PracticeQuestion TransportPractice::question() const {
   const std::string costForm =
-      run().forbiddenIsM ? "un número o una expresión con M, como «2M + 490»" : "un número, como «245» o «12,5»";
+      forbiddenIsM_ ? "un número o una expresión con M, como «2M + 490»" : "un número, como «245» o «12,5»";
   switch (ask_) {
     case Ask::StartAmount:
       return {"¿Cuánto recibe la celda " + cell(start_[placed_].cell) + " en la solución inicial?",
@@ -206,7 +214,7 @@ PracticeQuestion TransportPractice::question() const {
       return {"¿Cuáles son los potenciales u y v de la solución actual?",
               "u del primer origen vale 0 y u + v = G en cada celda básica; escriba cada uno, como «" + example +
                   "», o los " + std::to_string(m_ + n_) + " valores en orden, los u y luego los v" +
-                  (run().forbiddenIsM ? ", con M donde haga falta, como «M - 3»" : ""),
+                  (forbiddenIsM_ ? ", con M donde haga falta, como «M - 3»" : ""),
               iterationTitle()};
     }
     case Ask::Optimal: return {"¿Es óptima la solución actual?", "sí o no", iterationTitle()};
@@ -314,7 +322,7 @@ AnswerCheck TransportPractice::checkStartAmount(const std::string& answer) {
     for (int i = 1; i <= m_; ++i)
       for (int j = 1; j <= n_; ++j)
         if (tableau_.basic(i, j))
-          run().record.start.push_back({{i, j}, PracticeValue(tableau_.amount(i, j).value, numbers_.scale)});
+          record().start.push_back({{i, j}, PracticeValue(tableau_.amount(i, j).value, numbers_.scale)});
     ask_ = Ask::StartTotal;
   }
   return Right(what);
@@ -341,11 +349,15 @@ AnswerCheck TransportPractice::checkTotal(const std::string& answer) {
 
 // ---- the test ----
 
-std::vector<PotentialRecord> TransportPractice::potentialRecords() const {
+std::vector<PotentialRecord> TransportPractice::potentialRecords() {
+  // As the method records them: after the run's first test, only the ones that changed.
   std::vector<PotentialRecord> records;
-  records.reserve(std::size_t(m_ + n_));
+  const bool first = recorded_.empty();
+  recorded_.resize(std::size_t(m_ + n_ + 1));
   for (int node = 1; node <= m_ + n_; ++node) {
     const ExactCost& c = tableau_.potential(node);
+    if (!first && recorded_[std::size_t(node)] == c) continue;
+    recorded_[std::size_t(node)] = c;
     records.push_back({node, c.forbidden, PracticeValue(c.value, numbers_.scale)});
   }
   return records;
@@ -416,22 +428,27 @@ AnswerCheck TransportPractice::checkOptimal(const std::string& answer) {
     ask_ = Ask::Entering;
     return Right("Hay celdas no básicas con u + v − G positivo.");
   }
-  run().record.lastPotentials = potentialRecords();
-  run().record.endedOptimal = true;
+  record().lastPotentials = potentialRecords();
+  record().endedOptimal = true;
   std::string what = "Ninguna celda no básica tiene u + v − G positivo: ninguna puede " + better + ".";
-  if (!run().forbiddenIsM && p_->problem.anyForbidden && shipsOverForbidden()) {
+  if (!forbiddenIsM_ && p_->problem.anyForbidden && shipsOverForbidden()) {
     // The penalty did not keep the plan off the forbidden routes: the method starts
     // again at the corner with every forbidden unit costing M.
     what += " Pero la distribución todavía envía mercadería por una ruta prohibida: el método empieza otra vez en "
             "la esquina noroeste y cuenta cada unidad por una ruta prohibida como M.";
-    runs_.push_back(NewRun(true));
+    startRun(true);
     tableau_ = PracticeTableau(m_, n_, &numbers_.mCost);
     for (const StartChoice& c : start_) tableau_.place(c.cell, c.amount);
     for (const StartChoice& c : start_)
-      run().record.start.push_back({c.cell, PracticeValue(c.amount.value, numbers_.scale)});
+      record().start.push_back({c.cell, PracticeValue(c.amount.value, numbers_.scale)});
     beginTest();
     return Right(what);
   }
+  StepsRuns& steps = writableSteps();
+  steps.shipments = Matrix<Extended>(m_ + 1, n_ + 1);
+  for (int i = 1; i <= m_; ++i)
+    for (int j = 1; j <= n_; ++j)
+      if (tableau_.basic(i, j)) steps.shipments(i, j) = PracticeValue(tableau_.amount(i, j).value, numbers_.scale);
   if (shipsOverForbidden()) what += " Pero la distribución todavía envía mercadería por una ruta prohibida: el problema "
                                     "no tiene solución factible.";
   ask_ = Ask::Done;
@@ -529,22 +546,22 @@ AnswerCheck TransportPractice::checkLeaving(const std::string& answer) {
   std::vector<Route> ties = tableau_.leavingTies(loop_);
   ties.erase(std::remove(ties.begin(), ties.end(), l), ties.end());
   // The pivot, recorded as the steps show it.
-  PivotRecord record;
-  record.potentials = potentialRecords();
-  record.entering = entering_;
+  PivotRecord pivot;
+  pivot.potentials = potentialRecords();
+  pivot.entering = entering_;
   const ExactCost reduced = tableau_.reduced(entering_.first, entering_.second);
-  record.reducedForbidden = reduced.forbidden;
-  record.reduced = PracticeValue(reduced.value, numbers_.scale);
-  record.loop = loop_;
-  record.theta = PracticeValue(theta, numbers_.scale);
-  record.leaving = l;
+  pivot.reducedForbidden = reduced.forbidden;
+  pivot.reduced = PracticeValue(reduced.value, numbers_.scale);
+  pivot.loop = loop_;
+  pivot.theta = PracticeValue(theta, numbers_.scale);
+  pivot.leaving = l;
   before_ = tableau_;
   tableau_.pivot(entering_, loop_, l);
-  run().record.pivots.push_back(std::move(record));
+  record().pivots.push_back(std::move(pivot));
   std::vector<Route> atZero;
   for (std::size_t s = 0; s < loop_.size(); s += 2)
     if (loop_[s] != l && tableau_.amount(loop_[s].first, loop_[s].second).value == 0) atZero.push_back(loop_[s]);
-  run().ties.push_back(atZero);
+  writableSteps().ties.back().push_back(atZero);
   ask_ = Ask::Total;
   if (ties.empty()) return Right("Sale " + cell(l) + ".");
   const std::string others = JoinNames([&] {
@@ -644,9 +661,9 @@ int TransportPractice::finishedSteps() const {
   if (ask_ == Ask::Done) return -1;  // all of them
   if (ask_ == Ask::StartAmount || ask_ == Ask::StartTotal) return 1;
   int pivots = 0;
-  for (const Run& r : runs_) pivots += int(r.record.pivots.size());
+  for (const MethodRun& r : steps_->trace.runs) pivots += int(r.pivots.size());
   if (ask_ == Ask::Total) --pivots;
-  return 2 + int(runs_.size()) - 1 + pivots;
+  return 2 + int(steps_->trace.runs.size()) - 1 + pivots;
 }
 
 Step TransportPractice::partialStep() const {
@@ -678,25 +695,14 @@ Step TransportPractice::partialStep() const {
   }
   if (ask_ == Ask::Leaving || pivoted) step.blocks.push_back(StepBlock::Key("θ = " + number(t.theta(loop_).value)));
   if (pivoted) {
-    step.blocks.push_back(StepBlock::Key("Sale " + cell(run().record.pivots.back().leaving)));
+    step.blocks.push_back(StepBlock::Key("Sale " + cell(lastRecord().pivots.back().leaving)));
     step.blocks.push_back(StepBlock::Of(PracticeTable(*p_, tableau_, s, {}, "Nueva tabla")));
   }
   return step;
 }
 
 StepsDocument TransportPractice::stepsSoFar() const {
-  auto runs = std::make_shared<StepsRuns>();
-  runs->decimal = true;
-  runs->penalty = ShownUnits(numbers_.penaltyUnits, numbers_.scale);
-  runs->shipments = Matrix<Extended>(m_ + 1, n_ + 1);
-  for (int i = 1; i <= m_; ++i)
-    for (int j = 1; j <= n_; ++j)
-      if (tableau_.basic(i, j)) runs->shipments(i, j) = PracticeValue(tableau_.amount(i, j).value, numbers_.scale);
-  for (const Run& r : runs_) {
-    runs->trace.runs.push_back(r.record);
-    runs->ties.push_back(r.ties);
-  }
-  const StepsDocument all = BuildTransportStepsOfRuns(p_, solution_, runs);
+  const StepsDocument all = BuildTransportStepsOfRuns(p_, solution_, steps_);
   const int done = finishedSteps();
   if (done < 0) return all;
   std::vector<std::string> titles;
