@@ -207,10 +207,11 @@ PracticeQuestion TransportPractice::question() const {
                   std::string(planTotal().penaltyUnits > 0 ? ", con o sin la penalización" : ""),
               startTitle()};
     case Ask::Potentials: {
+      // "u1=0 u2=… u3=…; v1=… … v4=…"
       std::string example = "u1=0";
-      if (m_ > 1) example += " u2=…";
-      example += " v1=…";
-      if (n_ > 1) example += " v" + std::to_string(n_) + "=…";
+      if (m_ > 2) example += " u2=…";
+      example += std::string(m_ > 3 ? " …" : "") + " u" + std::to_string(m_) + "=…; v1=…";
+      example += std::string(n_ > 2 ? " …" : "") + " v" + std::to_string(n_) + "=…";
       return {"¿Cuáles son los potenciales u y v de la solución actual?",
               "u del primer origen vale 0 y u + v = G en cada celda básica; escriba cada uno, como «" + example +
                   "», o los " + std::to_string(m_ + n_) + " valores en orden, los u y luego los v" +
@@ -223,8 +224,8 @@ PracticeQuestion TransportPractice::question() const {
               iterationTitle()};
     case Ask::Loop:
       return {"¿Qué celdas forman el ciclo de " + cell(entering_) + ", con sus signos?",
-              "las celdas con su signo, en cualquier orden, como «" + cell(entering_) + " +, " +
-                  cell(loop_.front()) + " −, …» o «+ 3,1 1,2; − 1,1 2,2»",
+              "las celdas con su signo, en cualquier orden, como «(Orig 3, Dest 1) +, (Orig 1, Dest 1) −, …» o "
+              "«+ 3,1 1,2; − 1,1 2,2»",
               iterationTitle()};
     case Ask::Theta: return {"¿Cuánto vale θ?", "un número, como «5» o «2,5»", iterationTitle()};
     case Ask::Leaving: return {"¿Qué celda sale de la base?", kCellForm, iterationTitle()};
@@ -472,7 +473,7 @@ AnswerCheck TransportPractice::checkEntering(const std::string& answer) {
   ask_ = Ask::Loop;
   const ExactCost best = tableau_.reduced(best_->first, best_->second);
   if (e == *best_) return Right("Entra " + cell(e) + ": su u + v − G, " + costText(r) + ", es el mayor.");
-  return Right("el método elige " + cell(*best_) + ", la de mayor u + v − G (" + costText(best) +
+  return Right("El método elige " + cell(*best_) + ", la de mayor u + v − G (" + costText(best) +
                "); la suya también mejora (" + costText(r) + "). Se sigue desde " + cell(e) + ".");
 }
 
@@ -571,7 +572,7 @@ AnswerCheck TransportPractice::checkLeaving(const std::string& answer) {
   }());
   const bool one = ties.size() == 1;
   if (l != method)
-    return Right("el método saca " + cell(method) +
+    return Right("El método saca " + cell(method) +
                  ", la que decide su ε ínfimo; la suya también llega a 0. Se sigue con " + cell(l) + " fuera y " +
                  others + (one ? " básica" : " básicas") + " con cantidad 0.");
   return Right("Sale " + cell(l) + "; " + others + (one ? " también llega a 0 y sigue básica" :

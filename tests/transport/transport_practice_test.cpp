@@ -315,13 +315,39 @@ TEST(TransportPractice, TheMethodsAnswersGiveTheStepsDocument) {
   }
 }
 
+TEST(TransportPractice, TheMethodsAnswersFollowTheStepsOnRandomProblems) {
+  using namespace testing;
+  std::mt19937_64 rng(3102);
+  for (int t = 0; t < 40; ++t) {
+    RandomShape shape = RandomShapeOf(rng);
+    shape.m = 2 + int(rng() % 9);
+    shape.n = 2 + int(rng() % 9);
+    if (t % 4 == 0) shape.amounts = AmountKind::Equal;
+    TransportDesk desk;
+    TypeInto(desk, Generate(shape, rng));
+    const Solved s = Solve(desk, shape.maximise);
+    const std::string name = "problem " + std::to_string(t);
+    std::unique_ptr<PracticeEngine> e = PracticeOf(s);
+    if (!e) continue;  // numbers with no common decimal scale: the steps are the window's
+    int asked = 0;
+    while (!e->finished()) {
+      ASSERT_LT(++asked, 5000) << name;
+      ASSERT_EQ(e->check(e->methodAnswer()).verdict, Verdict::Right) << name << ": " << e->question().text;
+    }
+    const StepsDocument expected = BuildTransportSteps(*s.problem, *s.solution, s.trace);
+    const StepsDocument done = e->stepsSoFar();
+    ASSERT_EQ(done.stepCount(), expected.stepCount()) << name;
+    for (int k = 0; k < done.stepCount(); ++k) ASSERT_TRUE(Same(done.step(k), expected.step(k))) << name << " step " << k;
+  }
+}
+
 TEST(TransportPractice, AnotherEnteringCellIsRightAndTheMethodGoesOnFromIt) {
   const Solved s = SolveTyped(kSupplies, kDemands, kCosts);
   std::unique_ptr<PracticeEngine> e = PracticeAt(s, kEntering);
   const AnswerCheck c = e->check("Orig 3, Dest 2");
   ASSERT_EQ(c.verdict, Verdict::Right);
   EXPECT_EQ(c.explanation,
-            "el método elige (Orig 3, Dest 1), la de mayor u + v − G (6); la suya también mejora (2). Se sigue desde "
+            "El método elige (Orig 3, Dest 1), la de mayor u + v − G (6); la suya también mejora (2). Se sigue desde "
             "(Orig 3, Dest 2).");
   EXPECT_EQ(e->question().text, "¿Qué celdas forman el ciclo de (Orig 3, Dest 2), con sus signos?");
   EXPECT_EQ(e->check("3,2 + 2,2 - 2,3 + 3,3 -").verdict, Verdict::Right);
@@ -462,7 +488,7 @@ TEST(TransportPractice, AnyGivingCellOfATieForThetaMayLeave) {
         *ReadCell(method, {{"Orig 1", "Orig 2"}, {}}, {{"Dest 1", "Dest 2"}, {}})) {
       EXPECT_TRUE(Has(c.explanation, "también llega a 0 y sigue básica con cantidad 0")) << c.explanation;
     } else {
-      EXPECT_TRUE(Has(c.explanation, "el método saca " + method + ", la que decide su ε ínfimo")) << c.explanation;
+      EXPECT_TRUE(Has(c.explanation, "El método saca " + method + ", la que decide su ε ínfimo")) << c.explanation;
     }
     EXPECT_EQ(e->check("20").verdict, Verdict::Right);
     while (!e->finished()) ASSERT_EQ(e->check(e->methodAnswer()).verdict, Verdict::Right) << e->question().text;
@@ -504,6 +530,13 @@ TEST(TransportPractice, TheStepsSoFarShowTheStepBeingAnswered) {
   EXPECT_EQ(t->rows[1][2].text, "10");
   EXPECT_EQ(t->rows[1][2].role, CellRole::Basic);
   EXPECT_EQ(t->rows[2][2].text, "");
+  // A document given out keeps what it showed while the practice goes on.
+  std::unique_ptr<PracticeEngine> going = PracticeAt(s, kStartTotal);
+  const StepsDocument kept = going->stepsSoFar();
+  ASSERT_EQ(going->check("275").verdict, Verdict::Right);
+  EXPECT_EQ(kept.stepCount(), 2);
+  EXPECT_EQ(going->stepsSoFar().stepCount(), 3);
+  EXPECT_EQ(Keys(going->stepsSoFar().step(1)), "Costo total: 275\n");
   // Choosing the loop: the potentials and u + v − G, the entering cell marked, no loop yet.
   so = PracticeAt(s, kLoop)->stepsSoFar();
   ASSERT_EQ(so.stepCount(), 3);
