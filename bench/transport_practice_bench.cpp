@@ -1,9 +1,9 @@
 // The transportation practice at the largest size (48 x 48 typed, 49 lines with a
 // dummy): a whole practice answered, every check timed. "method": the method's own
 // answers; "alternatives": at the first 60 entering questions the improving cell of
-// the smallest u + v - G, so that the method goes on from the student's choice. Counters: the slowest check (target 16 ms), the slowest
-// check that goes on from an alternative (target 100 ms), the slowest steps so far
-// with their last step built, the checks and the iterations.
+// the smallest u + v - G, so that the method goes on from the student's choice. Counters: the slowest check (target 16
+// ms), the slowest check that goes on from an alternative (target 100 ms), the slowest steps so far with their last
+// step built, the checks and the iterations.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,7 +26,9 @@ using Clock = std::chrono::steady_clock;
 // The alternatives taken, at the first entering questions; the method's answers after.
 constexpr int kAlternatives = 60;
 
-double Since(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+double Since(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 // The improving cell of the smallest positive u + v - G, read from the step being
 // answered; empty when there is none other than the method's.

@@ -94,12 +94,7 @@ std::vector<StartChoice> NorthWestStart(const PracticeNumbers& numbers, int m, i
 }
 
 PracticeTableau::PracticeTableau(int m, int n, const Matrix<ExactCost>* cost)
-    : m_(m),
-      n_(n),
-      cost_(cost),
-      basic_(m + 1, n + 1),
-      amount_(m + 1, n + 1),
-      potential_(std::size_t(m + n + 1)) {}
+    : m_(m), n_(n), cost_(cost), basic_(m + 1, n + 1), amount_(m + 1, n + 1), potential_(std::size_t(m + n + 1)) {}
 
 void PracticeTableau::place(Route cell, const PerturbedAmount& amount) {
   basic_(cell.first, cell.second) = 1;
@@ -169,7 +164,8 @@ std::vector<Route> PracticeTableau::loopOf(Route entering) const {
     const int node = queue[k];
     if (node <= m_) {
       for (int j = 1; j <= n_; ++j)
-        if (basic_(node, j) && !parent[std::size_t(m_ + j)]) parent[std::size_t(m_ + j)] = node, queue.push_back(m_ + j);
+        if (basic_(node, j) && !parent[std::size_t(m_ + j)])
+          parent[std::size_t(m_ + j)] = node, queue.push_back(m_ + j);
     } else {
       for (int i = 1; i <= m_; ++i)
         if (basic_(i, node - m_) && !parent[std::size_t(i)]) parent[std::size_t(i)] = node, queue.push_back(i);

@@ -11,7 +11,9 @@ constexpr std::string_view kEnDash = "–";     // U+2013, a minus as word proce
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80; }
+bool IsLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+}
 // What may stand beside a sign written alone: a blank, a bracket, a comma.
 bool IsLooseMark(char c) {
   return IsBlank(c) || c == ',' || c == ';' || c == ':' || c == '(' || c == ')' || c == '[' || c == ']' || c == '|';
@@ -40,10 +42,10 @@ class ValueReader {
 
   std::size_t pos() const { return pos_; }
   void skip(bool listMarks) {
-    while (pos_ < s_.size() && (IsBlank(s_[pos_]) || (listMarks && (s_[pos_] == ',' || s_[pos_] == ';' ||
-                                                                     s_[pos_] == '|' || s_[pos_] == '(' ||
-                                                                     s_[pos_] == ')' || s_[pos_] == '[' ||
-                                                                     s_[pos_] == ']'))))
+    while (
+        pos_ < s_.size() &&
+        (IsBlank(s_[pos_]) || (listMarks && (s_[pos_] == ',' || s_[pos_] == ';' || s_[pos_] == '|' || s_[pos_] == '(' ||
+                                             s_[pos_] == ')' || s_[pos_] == '[' || s_[pos_] == ']'))))
       ++pos_;
   }
   bool atEnd(bool listMarks) {
@@ -162,8 +164,8 @@ std::optional<std::vector<SignedCell>> ReadSignedCells(std::string_view text, co
   for (std::size_t k = 0; k < folded.size();) {
     int sign = 0;
     const std::size_t length = SignAt(folded, k, &sign);
-    if (length > 0 && ((k == 0 || IsLooseMark(folded[k - 1])) ||
-                       (k + length == folded.size() || IsLooseMark(folded[k + length])))) {
+    if (length > 0 &&
+        ((k == 0 || IsLooseMark(folded[k - 1])) || (k + length == folded.size() || IsLooseMark(folded[k + length])))) {
       signs.push_back(sign);
       segments.emplace_back();
       k += length;
@@ -267,8 +269,8 @@ PotentialsReading ReadPotentials(std::string_view text, const LabelSet& rows, co
     if (!k) return out;
     std::string rest = scanner.rest();
     std::size_t from = 0;
-    while (from < rest.size() && (IsBlank(rest[from]) || rest[from] == ']' || rest[from] == ')' ||
-                                  rest[from] == '=' || rest[from] == ':'))
+    while (from < rest.size() &&
+           (IsBlank(rest[from]) || rest[from] == ']' || rest[from] == ')' || rest[from] == '=' || rest[from] == ':'))
       ++from;
     std::size_t to = rest.size();
     while (to > from && (IsBlank(rest[to - 1]) || rest[to - 1] == ',' || rest[to - 1] == ';' || rest[to - 1] == '|'))

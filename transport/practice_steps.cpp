@@ -15,9 +15,7 @@ std::string ShownUnits(Int128 units, int scale) {
 
 std::string ShownCost(const ExactCost& cost, int scale) {
   if (cost.forbidden == 0) return ShownUnits(cost.value, scale);
-  std::string out = cost.forbidden == 1    ? "M"
-                    : cost.forbidden == -1 ? "-M"
-                                           : std::to_string(cost.forbidden) + "M";
+  std::string out = cost.forbidden == 1 ? "M" : cost.forbidden == -1 ? "-M" : std::to_string(cost.forbidden) + "M";
   if (cost.value > 0) out += " + " + ShownUnits(cost.value, scale);
   if (cost.value < 0) out += " - " + ShownUnits(-cost.value, scale);
   return out;
@@ -65,14 +63,14 @@ StepTable PracticeTable(const SolvedTransportProblem& p, const PracticeTableau& 
       }
       row.push_back(std::move(c));
     }
-    row.push_back({marks.potentials ? ShownCost(t.potential(i), scale) : p.supplyTexts[std::size_t(i)],
-                   CellRole::Heading});
+    row.push_back(
+        {marks.potentials ? ShownCost(t.potential(i), scale) : p.supplyTexts[std::size_t(i)], CellRole::Heading});
     table.rows.push_back(std::move(row));
   }
   std::vector<StepCell> last{{marks.potentials ? "v" : "Demanda", CellRole::Heading}};
   for (int j = 1; j <= q.n; ++j)
-    last.push_back({marks.potentials ? ShownCost(t.potential(q.m + j), scale) : p.demandTexts[std::size_t(j)],
-                    CellRole::Heading});
+    last.push_back(
+        {marks.potentials ? ShownCost(t.potential(q.m + j), scale) : p.demandTexts[std::size_t(j)], CellRole::Heading});
   last.push_back({"", CellRole::Heading});
   table.rows.push_back(std::move(last));
   return table;

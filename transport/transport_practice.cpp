@@ -241,9 +241,8 @@ std::string TransportPractice::hint() const {
   switch (ask_) {
     case Ask::StartAmount: {
       const Route c = start_[placed_].cell;
-      return "La esquina noroeste da a la celda lo más que permiten lo que a " +
-             p_->originNames[std::size_t(c.first)] + " le queda por enviar y lo que a " +
-             p_->destinationNames[std::size_t(c.second)] + " le falta recibir.";
+      return "La esquina noroeste da a la celda lo más que permiten lo que a " + p_->originNames[std::size_t(c.first)] +
+             " le queda por enviar y lo que a " + p_->destinationNames[std::size_t(c.second)] + " le falta recibir.";
     }
     case Ask::StartTotal:
       return std::string("Sume cantidad × ") + costWord() + " en cada celda con cantidad de la solución inicial.";
@@ -254,8 +253,7 @@ std::string TransportPractice::hint() const {
     case Ask::Optimal:
       return "Mire u + v − G en las celdas no básicas: si alguna es positiva, hacerla entrar todavía mejora el " +
              std::string(costWord()) + ".";
-    case Ask::Entering:
-      return "Entra una celda no básica con u + v − G positivo; el método toma la de mayor valor.";
+    case Ask::Entering: return "Entra una celda no básica con u + v − G positivo; el método toma la de mayor valor.";
     case Ask::Loop:
       return "Desde " + cell(entering_) +
              ", el ciclo sigue por celdas básicas, alternando columna y fila, hasta volver a su fila; los signos se "
@@ -288,8 +286,7 @@ std::string TransportPractice::totalLine() const {
   if (t.penaltyUnits > 0)
     line += std::string(maximising() ? " − " : " + ") + ShownUnits(t.penalty, 2 * numbers_.scale) +
             " de penalización por " + number(t.penaltyUnits) +
-            (t.penaltyUnits == UnitAt(numbers_.scale) ? " unidad" : " unidades") +
-            " en rutas prohibidas";
+            (t.penaltyUnits == UnitAt(numbers_.scale) ? " unidad" : " unidades") + " en rutas prohibidas";
   return line;
 }
 
@@ -317,8 +314,9 @@ AnswerCheck TransportPractice::checkStartAmount(const std::string& answer) {
   ++placed_;
   std::string what;
   if (c.amount.value == 0)
-    what = "La celda anterior agotó a la vez su fila y su columna: esta recibe 0 y queda en la base, para que las "
-           "m + n − 1 celdas básicas unan todas las filas y columnas.";
+    what =
+        "La celda anterior agotó a la vez su fila y su columna: esta recibe 0 y queda en la base, para que las "
+        "m + n − 1 celdas básicas unan todas las filas y columnas.";
   if (placed_ == start_.size()) {
     for (int i = 1; i <= m_; ++i)
       for (int j = 1; j <= n_; ++j)
@@ -330,9 +328,9 @@ AnswerCheck TransportPractice::checkStartAmount(const std::string& answer) {
 }
 
 AnswerCheck TransportPractice::checkTotal(const std::string& answer) {
-  const std::optional<MValue> typed = ReadMValue(
-      WithoutLead(answer, {"costo total", "beneficio total", "nuevo costo total", "nuevo beneficio total", "total",
-                           "costo", "beneficio", "z"}));
+  const std::optional<MValue> typed =
+      ReadMValue(WithoutLead(answer, {"costo total", "beneficio total", "nuevo costo total", "nuevo beneficio total",
+                                      "total", "costo", "beneficio", "z"}));
   if (!typed) return unreadable(answer);
   const std::vector<MValue> accepted = acceptedTotals();
   if (std::find(accepted.begin(), accepted.end(), *typed) == accepted.end())
@@ -402,7 +400,8 @@ AnswerCheck TransportPractice::checkPotentials(const std::string& answer) {
                    ": los potenciales, sumas y restas de los costos, no llevan tantos decimales.");
   }
   if (!missing.empty()) return Wrong("falta" + std::string(missing.size() > 1 ? "n " : " ") + JoinNames(missing) + ".");
-  if (*given[1] != ExactCost{}) return Wrong(uName(1) + " vale 0: los potenciales se calculan desde u del primer origen = 0.");
+  if (*given[1] != ExactCost{})
+    return Wrong(uName(1) + " vale 0: los potenciales se calculan desde u del primer origen = 0.");
   // u[1] = 0 and u + v = G on every basic route fix the potentials: the first route
   // where the student's do not add up says what is wrong.
   for (const Route& r : tableau_.potentialOrder()) {
@@ -422,9 +421,9 @@ AnswerCheck TransportPractice::checkOptimal(const std::string& answer) {
   const bool optimal = !best_;
   const std::string better = maximising() ? "subir el beneficio" : "bajar el costo";
   if (*yes != optimal)
-    return Wrong(optimal ? "ninguna celda no básica tiene u + v − G positivo: ninguna puede " + better + "."
-                         : "hay celdas no básicas con u + v − G positivo: hacer entrar una de ellas puede " + better +
-                               ".");
+    return Wrong(optimal
+                     ? "ninguna celda no básica tiene u + v − G positivo: ninguna puede " + better + "."
+                     : "hay celdas no básicas con u + v − G positivo: hacer entrar una de ellas puede " + better + ".");
   if (!optimal) {
     ask_ = Ask::Entering;
     return Right("Hay celdas no básicas con u + v − G positivo.");
@@ -435,8 +434,9 @@ AnswerCheck TransportPractice::checkOptimal(const std::string& answer) {
   if (!forbiddenIsM_ && p_->problem.anyForbidden && shipsOverForbidden()) {
     // The penalty did not keep the plan off the forbidden routes: the method starts
     // again at the corner with every forbidden unit costing M.
-    what += " Pero la distribución todavía envía mercadería por una ruta prohibida: el método empieza otra vez en "
-            "la esquina noroeste y cuenta cada unidad por una ruta prohibida como M.";
+    what +=
+        " Pero la distribución todavía envía mercadería por una ruta prohibida: el método empieza otra vez en "
+        "la esquina noroeste y cuenta cada unidad por una ruta prohibida como M.";
     startRun(true);
     tableau_ = PracticeTableau(m_, n_, &numbers_.mCost);
     for (const StartChoice& c : start_) tableau_.place(c.cell, c.amount);
@@ -450,8 +450,10 @@ AnswerCheck TransportPractice::checkOptimal(const std::string& answer) {
   for (int i = 1; i <= m_; ++i)
     for (int j = 1; j <= n_; ++j)
       if (tableau_.basic(i, j)) steps.shipments(i, j) = PracticeValue(tableau_.amount(i, j).value, numbers_.scale);
-  if (shipsOverForbidden()) what += " Pero la distribución todavía envía mercadería por una ruta prohibida: el problema "
-                                    "no tiene solución factible.";
+  if (shipsOverForbidden())
+    what +=
+        " Pero la distribución todavía envía mercadería por una ruta prohibida: el problema "
+        "no tiene solución factible.";
   ask_ = Ask::Done;
   return Right(what);
 }
@@ -524,8 +526,8 @@ AnswerCheck TransportPractice::checkTheta(const std::string& answer) {
   for (std::size_t k = 0; units && k < loop_.size(); ++k) {
     if (tableau_.amount(loop_[k].first, loop_[k].second).value != *units) continue;
     if (k % 2 == 1) return Wrong("θ se toma de las celdas − del ciclo; " + cell(loop_[k]) + " va con +.");
-    return Wrong("θ es la menor cantidad de las celdas − del ciclo, y otra celda − tiene menos que " +
-                 cell(loop_[k]) + ".");
+    return Wrong("θ es la menor cantidad de las celdas − del ciclo, y otra celda − tiene menos que " + cell(loop_[k]) +
+                 ".");
   }
   return Wrong("θ es la menor cantidad en una celda − del ciclo.");
 }
@@ -575,8 +577,8 @@ AnswerCheck TransportPractice::checkLeaving(const std::string& answer) {
     return Right("El método saca " + cell(method) +
                  ", la que decide su ε ínfimo; la suya también llega a 0. Se sigue con " + cell(l) + " fuera y " +
                  others + (one ? " básica" : " básicas") + " con cantidad 0.");
-  return Right("Sale " + cell(l) + "; " + others + (one ? " también llega a 0 y sigue básica" :
-                                                           " también llegan a 0 y siguen básicas") +
+  return Right("Sale " + cell(l) + "; " + others +
+               (one ? " también llega a 0 y sigue básica" : " también llegan a 0 y siguen básicas") +
                " con cantidad 0.");
 }
 

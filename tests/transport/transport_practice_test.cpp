@@ -155,8 +155,9 @@ TEST(TransportPractice, WrongAnswersSayWhatIsWrong) {
     const char* said;
   } cases[] = {
       {kFirstAmount, "20", "es más de lo que a Dest 1 le falta recibir (10)."},
-      {kFirstAmount, "5", "la esquina noroeste da a (Orig 1, Dest 1) lo más que permiten lo que a Orig 1 le queda por "
-                          "enviar (20) y lo que a Dest 1 le falta recibir (10)."},
+      {kFirstAmount, "5",
+       "la esquina noroeste da a (Orig 1, Dest 1) lo más que permiten lo que a Orig 1 le queda por "
+       "enviar (20) y lo que a Dest 1 le falta recibir (10)."},
       {kFirstAmount, "-3", "una cantidad no puede ser negativa."},
       {kFirstAmount + 2, "35", "es más de lo que a Orig 2 le queda por enviar (30)."},
       {kFirstAmount + 2, "20", "es más de lo que a Dest 2 le falta recibir (15)."},
@@ -169,8 +170,9 @@ TEST(TransportPractice, WrongAnswersSayWhatIsWrong) {
       {kPotentials, "u1=0 u2=3 u2=3 u3=5 v1=3 v2=2 v3=-1 v4=0", "u[Orig 2] aparece dos veces."},
       {kPotentials, "u1=0 u2=3 u3=5 v1=3 v2=2 v3=-1 v4=0.5", "v[Dest 4] no vale 0.5: los potenciales"},
       {kOptimal, "sí", "hay celdas no básicas con u + v − G positivo"},
-      {kEntering, "2,1", "la celda (Orig 2, Dest 1) no mejora: su u + v − G es -1; entra una celda con u + v − G "
-                         "positivo."},
+      {kEntering, "2,1",
+       "la celda (Orig 2, Dest 1) no mejora: su u + v − G es -1; entra una celda con u + v − G "
+       "positivo."},
       {kEntering, "2,4", "la celda (Orig 2, Dest 4) no mejora: su u + v − G es 0, de modo que no cambia el costo."},
       {kEntering, "1,1", "la celda (Orig 1, Dest 1) ya es básica."},
       {kLoop, "3,1 + 1,1 - 1,3 +", "la celda (Orig 1, Dest 3) no está en el ciclo: no es básica."},
@@ -179,7 +181,8 @@ TEST(TransportPractice, WrongAnswersSayWhatIsWrong) {
       {kLoop, "3,1 - 1,1 +", "la celda que entra, (Orig 3, Dest 1), va con +."},
       {kLoop, "1,1 - 1,2 + 2,2 -", "faltan celdas: el ciclo de (Orig 3, Dest 1) pasa por 5 celdas básicas."},
       {kLoop, "1,1 1,1 1,2 2,2 2,3 3,3", "la celda (Orig 1, Dest 1) aparece dos veces."},
-      {kTheta, "10", "θ es la menor cantidad de las celdas − del ciclo, y otra celda − tiene menos que (Orig 1, Dest 1)."},
+      {kTheta, "10",
+       "θ es la menor cantidad de las celdas − del ciclo, y otra celda − tiene menos que (Orig 1, Dest 1)."},
       {kTheta, "7", "θ es la menor cantidad en una celda − del ciclo."},
       {kLeaving, "1,2", "la celda (Orig 1, Dest 2) va con +: recibe θ, no puede salir."},
       {kLeaving, "1,1", "la celda (Orig 1, Dest 1) tiene 10, más que θ = 5: al restarle θ no llega a 0."},
@@ -217,8 +220,8 @@ TEST(TransportPractice, AnswersAreReadInEveryForm) {
       {kLoop,
        {"(Orig 3, Dest 1) +, (Orig 1, Dest 1) −, (Orig 1, Dest 2) +, (Orig 2, Dest 2) −, (Orig 2, Dest 3) +, "
         "(Orig 3, Dest 3) −",
-        "Ciclo: 3,1 +, 1,1 −, 1,2 +, 2,2 −, 2,3 +, 3,3 −", "2,2 - 3,3 - 1,1 - 2,3 + 1,2 +",
-        "1,1 1,2 2,2 2,3 3,3", "+ 3,1 1,2 2,3; − 1,1 2,2 3,3", "+(1,2) -(1,1) +(2,3) -(3,3) -(2,2)",
+        "Ciclo: 3,1 +, 1,1 −, 1,2 +, 2,2 −, 2,3 +, 3,3 −", "2,2 - 3,3 - 1,1 - 2,3 + 1,2 +", "1,1 1,2 2,2 2,3 3,3",
+        "+ 3,1 1,2 2,3; − 1,1 2,2 3,3", "+(1,2) -(1,1) +(2,3) -(3,3) -(2,2)",
         "O1 D1 (−) O1 D2 (+) O2 D2 (−) O2 D3 (+) O3 D3 (−)"}},
       {kTheta, {"5", "θ = 5", "5,0", "theta 5"}},
       {kLeaving, {"Orig 3, Dest 3", "3,3", "sale (Orig 3, Dest 3)", "O3-D3"}},
@@ -242,9 +245,9 @@ TEST(TransportPractice, UnreadableAnswersGiveTheFormAndNeverCrash) {
     return text;
   }();
   for (int question = 0; question <= kNewTotal; ++question)
-    for (const std::string& answer : {std::string(""), std::string("   "), binary, huge, std::string("tres"),
-                                      std::string("Orig 9, Dest 1"), std::string("u1="), std::string("+"),
-                                      std::string("M M"), std::string("3,"), loopOfNines}) {
+    for (const std::string& answer :
+         {std::string(""), std::string("   "), binary, huge, std::string("tres"), std::string("Orig 9, Dest 1"),
+          std::string("u1="), std::string("+"), std::string("M M"), std::string("3,"), loopOfNines}) {
       std::unique_ptr<PracticeEngine> e = PracticeAt(s, question);
       const PracticeQuestion q = e->question();
       const AnswerCheck check = e->check(answer);
@@ -259,9 +262,9 @@ TEST(TransportPractice, UnreadableAnswersGiveTheFormAndNeverCrash) {
   const struct {
     int question;
     const char* answer;
-  } unreadable[] = {{kFirstAmount, "diez"}, {kPotentials, "u1=0 u2=tres"}, {kOptimal, "quizás"},
-                    {kEntering, "3"},       {kLoop, "3,1 + 1"},           {kTheta, "θ"},
-                    {kLeaving, "Orig 3"},   {kNewTotal, "costo"}};
+  } unreadable[] = {
+      {kFirstAmount, "diez"}, {kPotentials, "u1=0 u2=tres"}, {kOptimal, "quizás"}, {kEntering, "3"}, {kLoop, "3,1 + 1"},
+      {kTheta, "θ"},          {kLeaving, "Orig 3"},          {kNewTotal, "costo"}};
   for (const auto& c : unreadable) {
     std::unique_ptr<PracticeEngine> e = PracticeAt(s, c.question);
     EXPECT_EQ(e->check(c.answer).verdict, Verdict::Unreadable) << c.answer;
@@ -300,7 +303,9 @@ TEST(TransportPractice, TheMethodsAnswersGiveTheStepsDocument) {
       ASSERT_LE(so.stepCount(), expected.stepCount()) << c.name;
       for (int k = 0; k < so.stepCount(); ++k) {
         EXPECT_NE(so.stepTitle(k), expected.stepTitle(expected.stepCount() - 1)) << c.name;
-        if (k + 1 < so.stepCount()) EXPECT_TRUE(Same(so.step(k), expected.step(k))) << c.name << " step " << k;
+        if (k + 1 < so.stepCount()) {
+          EXPECT_TRUE(Same(so.step(k), expected.step(k))) << c.name << " step " << k;
+        }
       }
       const PracticeReply r = session.reply(session.engine()->methodAnswer());
       ASSERT_EQ(r.kind, PracticeReply::Kind::Right) << c.name << ": " << session.prompt() << " " << r.text;
@@ -337,7 +342,8 @@ TEST(TransportPractice, TheMethodsAnswersFollowTheStepsOnRandomProblems) {
     const StepsDocument expected = BuildTransportSteps(*s.problem, *s.solution, s.trace);
     const StepsDocument done = e->stepsSoFar();
     ASSERT_EQ(done.stepCount(), expected.stepCount()) << name;
-    for (int k = 0; k < done.stepCount(); ++k) ASSERT_TRUE(Same(done.step(k), expected.step(k))) << name << " step " << k;
+    for (int k = 0; k < done.stepCount(); ++k)
+      ASSERT_TRUE(Same(done.step(k), expected.step(k))) << name << " step " << k;
   }
 }
 
@@ -404,9 +410,7 @@ class AlternativeStudent {
   int otherEntering = 0, otherLeaving = 0;
 
  private:
-  LabelSet Rows() const {
-    return {{s_.problem->originNames.begin() + 1, s_.problem->originNames.end()}, {"fila"}};
-  }
+  LabelSet Rows() const { return {{s_.problem->originNames.begin() + 1, s_.problem->originNames.end()}, {"fila"}}; }
   LabelSet Cols() const {
     return {{s_.problem->destinationNames.begin() + 1, s_.problem->destinationNames.end()}, {"columna"}};
   }
@@ -464,8 +468,8 @@ TEST(TransportPractice, TheStudentsAlternativesReachAProvedOptimum) {
     }
     EXPECT_EQ(last.title, "Solución óptima") << name;
     EXPECT_TRUE(Has(Sentences(last), "la solución es óptima")) << name << "\n" << Sentences(last);
-    EXPECT_NEAR(double(TotalIn(Keys(last))), double(*optimum), 1e-6 * (1 + std::fabs(double(*optimum))))
-        << name << "\n" << Keys(last);
+    EXPECT_NEAR(double(TotalIn(Keys(last))), double(*optimum), 1e-6 * (1 + std::fabs(double(*optimum)))) << name << "\n"
+                                                                                                         << Keys(last);
   }
   // Both kinds of alternative were taken.
   EXPECT_GT(otherEntering, 20);
@@ -514,8 +518,9 @@ TEST(TransportPractice, ASessionKeepsTheScoreOfHintsAndShownAnswers) {
     EXPECT_EQ(session.reply("mostrar").kind, PracticeReply::Kind::Shown) << session.prompt();
   }
   EXPECT_EQ(session.score(), "Puntaje: 0 de 30");
-  EXPECT_TRUE(Has(session.summary(), "- Pregunta 1 (Solución inicial (esquina noroeste)): ¿Cuánto recibe la celda "
-                                     "(Orig 1, Dest 1) en la solución inicial? — Pista\n"))
+  EXPECT_TRUE(Has(session.summary(),
+                  "- Pregunta 1 (Solución inicial (esquina noroeste)): ¿Cuánto recibe la celda "
+                  "(Orig 1, Dest 1) en la solución inicial? — Pista\n"))
       << session.summary();
 }
 
@@ -551,8 +556,9 @@ TEST(TransportPractice, TheStepsSoFarShowTheStepBeingAnswered) {
   // The new total asked: the pivot made, its step not yet finished.
   so = PracticeAt(s, kNewTotal)->stepsSoFar();
   now = so.step(so.stepCount() - 1);
-  EXPECT_EQ(Keys(now), "Entra (Orig 3, Dest 1)\nCiclo: (Orig 3, Dest 1) +, (Orig 1, Dest 1) −, (Orig 1, Dest 2) +, "
-                       "(Orig 2, Dest 2) −, (Orig 2, Dest 3) +, (Orig 3, Dest 3) −\nθ = 5\nSale (Orig 3, Dest 3)\n");
+  EXPECT_EQ(Keys(now),
+            "Entra (Orig 3, Dest 1)\nCiclo: (Orig 3, Dest 1) +, (Orig 1, Dest 1) −, (Orig 1, Dest 2) +, "
+            "(Orig 2, Dest 2) −, (Orig 2, Dest 3) +, (Orig 3, Dest 3) −\nθ = 5\nSale (Orig 3, Dest 3)\n");
   EXPECT_EQ(now.blocks.back().table.caption, "Nueva tabla");
 }
 
@@ -586,11 +592,21 @@ TEST(TransportPracticeReading, ValuesWithMAndListsOfThem) {
     const char* typed;
     std::optional<MValue> value;
   } cases[] = {
-      {"M - 3", MValue{"1", "-3"}},     {"-2M + 3,5", MValue{"-2", "3.5"}}, {"3.5 − 2M", MValue{"-2", "3.5"}},
-      {"M", MValue{"1", "0"}},          {"−M", MValue{"-1", "0"}},          {"2*M", MValue{"2", "0"}},
-      {"M-3", MValue{"1", "-3"}},       {"12,50", MValue{"0", "12.5"}},     {" -0 ", MValue{"0", "0"}},
-      {"M -3", std::nullopt},           {"2 M", std::nullopt},              {"MM", std::nullopt},
-      {"m3", std::nullopt},             {"3 + 4", std::nullopt},            {"", std::nullopt},
+      {"M - 3", MValue{"1", "-3"}},
+      {"-2M + 3,5", MValue{"-2", "3.5"}},
+      {"3.5 − 2M", MValue{"-2", "3.5"}},
+      {"M", MValue{"1", "0"}},
+      {"−M", MValue{"-1", "0"}},
+      {"2*M", MValue{"2", "0"}},
+      {"M-3", MValue{"1", "-3"}},
+      {"12,50", MValue{"0", "12.5"}},
+      {" -0 ", MValue{"0", "0"}},
+      {"M -3", std::nullopt},
+      {"2 M", std::nullopt},
+      {"MM", std::nullopt},
+      {"m3", std::nullopt},
+      {"3 + 4", std::nullopt},
+      {"", std::nullopt},
       {"M + M", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadMValue(c.typed), c.value) << c.typed;
