@@ -569,6 +569,7 @@ AnswerCheck TransportPractice::checkLeaving(const std::string& answer) {
   if (ties.empty()) return Right("Sale " + cell(l) + ".");
   const std::string others = JoinNames([&] {
     std::vector<std::string> names;
+    names.reserve(ties.size());
     for (Route r : ties) names.push_back(cell(r));
     return names;
   }());
@@ -636,7 +637,7 @@ std::string TransportPractice::loopAnswer() const {
     for (std::size_t s = 0; s < loop_.size(); ++s) text += ", " + name(loop_[s]) + (s % 2 == 0 ? " −" : " +");
     return text;
   };
-  const std::string named = line([&](Route r) { return cell(r); });
+  std::string named = line([&](Route r) { return cell(r); });
   const std::optional<std::vector<SignedCell>> read = ReadSignedCells(named, rows_, cols_);
   if (read && read->size() == loop_.size() + 1 && read->front().cell == entering_) return named;
   return line([](Route r) { return "fila " + std::to_string(r.first) + ", columna " + std::to_string(r.second); });
@@ -705,10 +706,11 @@ Step TransportPractice::partialStep() const {
 }
 
 StepsDocument TransportPractice::stepsSoFar() const {
-  const StepsDocument all = BuildTransportStepsOfRuns(p_, solution_, steps_);
+  StepsDocument all = BuildTransportStepsOfRuns(p_, solution_, steps_);
   const int done = finishedSteps();
   if (done < 0) return all;
   std::vector<std::string> titles;
+  titles.reserve(std::size_t(done) + 1);
   for (int k = 0; k < done; ++k) titles.push_back(all.stepTitle(k));
   const Step partial = partialStep();
   titles.push_back(partial.title);
