@@ -469,7 +469,8 @@ AnswerCheck TransportPractice::checkEntering(const std::string& answer) {
   if (!IsPositive(r))
     return Wrong("la celda " + cell(e) + " no mejora: su u + v − G es " + costText(r) +
                  (r == ExactCost{} ? ", de modo que no cambia el " + std::string(costWord()) + "."
-                                   : "; entra una celda con u + v − G positivo."));
+                                   : " (costo reducido G − u − v = " + costText(ExactCost{} - r) +
+                                         "); entra una celda con u + v − G positivo."));
   entering_ = e;
   loop_ = tableau_.loopOf(e);
   ask_ = Ask::Loop;

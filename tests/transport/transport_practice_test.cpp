@@ -171,8 +171,8 @@ TEST(TransportPractice, WrongAnswersSayWhatIsWrong) {
       {kPotentials, "u1=0 u2=3 u3=5 v1=3 v2=2 v3=-1 v4=0.5", "v[Dest 4] no vale 0.5: los potenciales"},
       {kOptimal, "sí", "hay celdas no básicas con u + v − G positivo"},
       {kEntering, "2,1",
-       "la celda (Orig 2, Dest 1) no mejora: su u + v − G es -1; entra una celda con u + v − G "
-       "positivo."},
+       "la celda (Orig 2, Dest 1) no mejora: su u + v − G es -1 (costo reducido G − u − v = 1); entra una celda "
+       "con u + v − G positivo."},
       {kEntering, "2,4", "la celda (Orig 2, Dest 4) no mejora: su u + v − G es 0, de modo que no cambia el costo."},
       {kEntering, "1,1", "la celda (Orig 1, Dest 1) ya es básica."},
       {kLoop, "3,1 + 1,1 - 1,3 +", "la celda (Orig 1, Dest 3) no está en el ciclo: no es básica."},
