@@ -5,62 +5,22 @@
 
 #include "transport/decimal_run.h"
 #include "workspace/exact_powers_of_ten.h"
-#include "workspace/math/typed_decimals.h"
 
 namespace nodra::transport {
 
 PracticeNumbers ReadPracticeNumbers(const TransportProblem& p) {
-  const int m = p.m, n = p.n;
   PracticeNumbers out;
-  // The texts the steps' runs read, in their order, so that the scale is theirs: the
-  // supplies, the demands (a dummy's "0"), every working cost, then 100 and 1.
-  std::vector<std::string> texts;
-  for (int i = 1; i <= m; ++i)
-    texts.push_back(p.dummy == Dummy::Origin && i == m ? "0" : ShortestDecimal(p.supply[std::size_t(i)]));
-  for (int j = 1; j <= n; ++j)
-    texts.push_back(p.dummy == Dummy::Destination && j == n ? "0" : ShortestDecimal(p.demand[std::size_t(j)]));
-  for (int i = 1; i <= m; ++i)
-    for (int j = 1; j <= n; ++j) texts.push_back(p.forbidden(i, j) ? "0" : ShortestDecimal(p.G(i, j)));
-  texts.push_back("100");
-  texts.push_back("1");
-  const TypedDecimals d(texts);
-  if (!d.exact()) return out;
-  out.supply.assign(std::size_t(m + 1), 0);
-  out.demand.assign(std::size_t(n + 1), 0);
-  for (int i = 1; i <= m; ++i) out.supply[std::size_t(i)] = d.value(std::size_t(i - 1));
-  for (int j = 1; j <= n; ++j) out.demand[std::size_t(j)] = d.value(std::size_t(m + j - 1));
-  Int128 supplied = 0, demanded = 0;
-  for (int i = 1; i <= m; ++i)
-    if (!(p.dummy == Dummy::Origin && i == m)) supplied += out.supply[std::size_t(i)];
-  for (int j = 1; j <= n; ++j)
-    if (!(p.dummy == Dummy::Destination && j == n)) demanded += out.demand[std::size_t(j)];
-  if (p.dummy == Dummy::Origin) out.supply[std::size_t(m)] = demanded - supplied, supplied = demanded;
-  if (p.dummy == Dummy::Destination) out.demand[std::size_t(n)] = supplied - demanded, demanded = supplied;
-  if (supplied != demanded) return out;
-  for (int i = 1; i <= m; ++i)
-    if (out.supply[std::size_t(i)] <= 0) return out;
-  for (int j = 1; j <= n; ++j)
-    if (out.demand[std::size_t(j)] <= 0) return out;
-  // The window's penalty: 100 above the largest working cost (maximising with a
-  // forbidden route, 1 counted, as the window counts it).
-  const std::size_t hundred = std::size_t(m + n + m * n), one = hundred + 1;
-  Int128 largest = p.anyForbidden && p.objective == Objective::Maximize ? d.value(one) : 0;
-  for (int i = 1; i <= m; ++i)
-    for (int j = 1; j <= n; ++j)
-      if (!p.forbidden(i, j)) largest = std::max(largest, d.value(std::size_t(m + n + (i - 1) * n + (j - 1))));
-  out.penaltyUnits = largest + d.value(hundred);
-  out.penaltyCost = Matrix<ExactCost>(m + 1, n + 1);
-  out.mCost = Matrix<ExactCost>(m + 1, n + 1);
-  for (int i = 1; i <= m; ++i)
-    for (int j = 1; j <= n; ++j) {
-      if (p.forbidden(i, j)) {
-        out.penaltyCost(i, j) = {0, out.penaltyUnits};
-        out.mCost(i, j) = {1, 0};
-        continue;
-      }
-      out.penaltyCost(i, j) = out.mCost(i, j) = {0, d.value(std::size_t(m + n + (i - 1) * n + (j - 1)))};
-    }
-  out.scale = d.scale();
+  DecimalData data = ReadDecimalData(p, ForbiddenCost::Penalty);
+  if (!data.exact) return out;
+  out.scale = data.scale;
+  out.supply = std::move(data.supply);
+  out.demand = std::move(data.demand);
+  out.penaltyCost = data.G;
+  out.mCost = std::move(data.G);
+  for (int i = 1; i <= p.m; ++i)
+    for (int j = 1; j <= p.n; ++j)
+      if (p.forbidden(i, j)) out.mCost(i, j) = {1, 0};
+  out.penalty = std::move(data.penalty);
   out.exact = true;
   return out;
 }
@@ -68,6 +28,24 @@ PracticeNumbers ReadPracticeNumbers(const TransportProblem& p) {
 Extended PracticeValue(Int128 units, int scale) {
   if (scale <= kMaxExactPowerOfTen) return static_cast<Extended>(units) / kExactPowersOfTen[std::size_t(scale)];
   return static_cast<Extended>(units) / std::pow(10.0L, Extended(scale));
+}
+
+std::vector<StartChoice> StartOf(StartRule rule, const PracticeNumbers& numbers, int m, int n) {
+  if (rule == StartRule::NorthWestCorner) return NorthWestStart(numbers, m, n);
+  // Start route k holds its amount and ε_k, as the steps of the other starts count.
+  std::vector<StartChoice> choices;
+  StartState state(numbers.supply, numbers.demand, m, n);
+  for (const StartAllocation& a : RunStartRule(rule, numbers.penaltyCost, numbers.supply, numbers.demand, m, n)) {
+    StartChoice c{a.cell,
+                  state.supplyLeft[std::size_t(a.cell.first)],
+                  state.demandLeft[std::size_t(a.cell.second)],
+                  {a.amount, {}}};
+    c.amount.epsilons.assign(choices.size() + 1, 0);
+    c.amount.epsilons.back() = 1;
+    state.apply(a);
+    choices.push_back(std::move(c));
+  }
+  return choices;
 }
 
 std::vector<StartChoice> NorthWestStart(const PracticeNumbers& numbers, int m, int n) {

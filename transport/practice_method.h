@@ -1,7 +1,7 @@
 #pragma once
 // The stepping-stone method as a practice walks it, one question at a time, in exact
 // decimals as the steps count (transport/decimal_run.h): the numbers of the problem
-// on one decimal scale, the start's allocations, and a tableau that computes the
+// on one decimal scale, the start's allocations (any start rule), and a tableau that computes the
 // potentials, u + v - G, the loop of any entering route, θ and the routes that may
 // leave, and pivots on the route the student chose. The method's own choices are the
 // steps': the largest positive u + v - G (the first by rows among equals) enters, and
@@ -9,7 +9,7 @@
 //
 //   PracticeNumbers numbers = ReadPracticeNumbers(problem);
 //   PracticeTableau t(problem.m, problem.n, &numbers.penaltyCost);
-//   for (const StartChoice& c : NorthWestStart(numbers, problem.m, problem.n)) t.place(c.cell, c.amount);
+//   for (const StartChoice& c : StartOf(StartRule::Vogel, numbers, problem.m, problem.n)) t.place(c.cell, c.amount);
 //   t.findPotentials();
 //   if (std::optional<Route> e = t.bestEntering()) t.pivot(*e, t.loopOf(*e), t.methodLeaving(t.loopOf(*e)));
 //
@@ -21,6 +21,7 @@
 
 #include "transport/exact_numbers.h"
 #include "transport/perturbed_amount.h"
+#include "transport/start_rules.h"
 #include "transport/transport_problem.h"
 #include "transport/transport_trace.h"
 #include "workspace/matrix.h"
@@ -34,7 +35,7 @@ struct PracticeNumbers {
   std::vector<Int128> supply, demand;  // [1..m], [1..n]; a dummy's the exact difference of the totals
   Matrix<ExactCost> penaltyCost;       // working costs, a forbidden route the window's penalty
   Matrix<ExactCost> mCost;             // working costs, a forbidden route one forbidden unit M
-  Int128 penaltyUnits = 0;             // the penalty
+  std::string penalty;                 // the penalty, exactly: "107.69"
 };
 PracticeNumbers ReadPracticeNumbers(const TransportProblem& problem);
 
@@ -50,6 +51,9 @@ struct StartChoice {
 };
 // The north-west corner with the steps' perturbation: m + n - 1 allocations.
 std::vector<StartChoice> NorthWestStart(const PracticeNumbers& numbers, int m, int n);
+// The allocations of a start rule (transport/start_rules.h) as the steps count them:
+// the corner's perturbation, or for another start one infinitesimal per start route.
+std::vector<StartChoice> StartOf(StartRule rule, const PracticeNumbers& numbers, int m, int n);
 
 // What a plan costs in the terms of the steps' total line (transport/transport_steps.h:
 // Total), exactly: forbidden units at the scale, values at twice the scale.

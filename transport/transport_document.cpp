@@ -141,7 +141,8 @@ StepsDocument TransportDocument::stepsDocument() const {
 std::unique_ptr<PracticeEngine> TransportDocument::practice() const {
   if (!solved_ || changedSinceCalculate()) return nullptr;
   return transport::MakeTransportPractice(
-      solved_, std::make_shared<const transport::TransportSolution>(transport::SolveTransport(solved_->problem)));
+      solved_, std::make_shared<const transport::TransportSolution>(transport::SolveTransport(solved_->problem)),
+      transport::StartRuleOf(stepMethod()));
 }
 
 NetworkDiagram TransportDocument::networkDiagram(int step) const {

@@ -79,13 +79,34 @@ std::string MText(const MValue& v) {
   return out + (v.number[0] == '-' ? " - " + v.number.substr(1) : " + " + v.number);
 }
 
+// What a start rule does, for the step being answered.
+const char* RuleSentence(StartRule rule) {
+  switch (rule) {
+    case StartRule::NorthWestCorner: break;
+    case StartRule::LeastCost:
+      return "La regla del costo mínimo da a la celda de menor costo entre las filas y columnas no tachadas lo más "
+             "que permiten su oferta y su demanda, y tacha la fila o la columna que se agotó.";
+    case StartRule::Vogel:
+      return "La regla de Vogel calcula la penalización de cada fila y columna no tachada (la diferencia de sus dos "
+             "menores costos) y, en la de mayor penalización, da a la celda de menor costo lo más que permiten su "
+             "oferta y su demanda; luego tacha la fila o la columna que se agotó.";
+    case StartRule::Russell:
+      return "La regla de Russell calcula ū, el mayor costo de cada fila no tachada, y v̄, el de cada columna, y da a "
+             "la celda de Δ = c − ū − v̄ más negativo lo más que permiten su oferta y su demanda; luego tacha la fila "
+             "o la columna que se agotó.";
+  }
+  return "La regla de la esquina noroeste llena la tabla desde la celda de arriba a la izquierda: cada celda recibe "
+         "lo más que permiten su oferta y su demanda, y se sigue a la derecha o hacia abajo según cuál se agotó.";
+}
+
 class TransportPractice final : public PracticeEngine {
  public:
   TransportPractice(std::shared_ptr<const SolvedTransportProblem> problem,
-                    std::shared_ptr<const TransportSolution> solution, PracticeNumbers numbers)
+                    std::shared_ptr<const TransportSolution> solution, PracticeNumbers numbers, StartRule rule)
       : p_(std::move(problem)),
         solution_(std::move(solution)),
         numbers_(std::move(numbers)),
+        rule_(rule),
         m_(p_->problem.m),
         n_(p_->problem.n),
         tableau_(m_, n_, &numbers_.penaltyCost),
@@ -94,11 +115,21 @@ class TransportPractice final : public PracticeEngine {
     rows_.prefixes = {"origen", "orig", "o", "fila", "f"};
     cols_.labels.assign(p_->destinationNames.begin() + 1, p_->destinationNames.end());
     cols_.prefixes = {"destino", "dest", "d", "columna", "c"};
-    start_ = NorthWestStart(numbers_, m_, n_);
+    start_ = StartOf(rule_, numbers_, m_, n_);
     steps_ = std::make_shared<StepsRuns>();
     steps_->decimal = true;
-    steps_->penalty = ShownUnits(numbers_.penaltyUnits, numbers_.scale);
+    steps_->penalty = numbers_.penalty;
+    steps_->rule = rule_;
     startRun(false);
+    if (corner()) return;
+    // Another start is a step per allocation, each from the rule's margins then.
+    StartTrace& trace = steps_->start;
+    trace.rule = rule_;
+    trace.scale = numbers_.scale;
+    trace.cost = numbers_.penaltyCost;
+    trace.supply = numbers_.supply;
+    trace.demand = numbers_.demand;
+    trace.allocations = RunStartRule(rule_, numbers_.penaltyCost, numbers_.supply, numbers_.demand, m_, n_);
   }
 
   bool finished() const override { return ask_ == Ask::Done; }
@@ -135,7 +166,20 @@ class TransportPractice final : public PracticeEngine {
   const char* costWord() const { return maximising() ? "beneficio" : "costo"; }
   std::string cell(Route r) const { return CellName(*p_, r); }
   std::string iterationTitle() const { return "Iteración " + std::to_string(iteration_); }
-  const char* startTitle() const { return "Solución inicial (esquina noroeste)"; }
+  bool corner() const { return rule_ == StartRule::NorthWestCorner; }
+  std::string startTitle() const { return std::string("Solución inicial (") + StartRuleName(rule_) + ")"; }
+  // The step of the start's allocation being asked: the corner's start is one step.
+  std::string allocationTitle() const { return corner() ? startTitle() : "Asignación " + std::to_string(placed_ + 1); }
+  // "la regla de Vogel"
+  std::string ruleWords() const {
+    switch (rule_) {
+      case StartRule::NorthWestCorner: return "la regla de la esquina noroeste";
+      case StartRule::LeastCost: return "la regla del costo mínimo";
+      case StartRule::Vogel: return "la regla de Vogel";
+      case StartRule::Russell: return "la regla de Russell";
+    }
+    return "la regla";
+  }
   std::string number(Int128 units) const { return ShownUnits(units, numbers_.scale); }
   std::string costText(const ExactCost& c) const { return ShownCost(c, numbers_.scale); }
   std::string uName(int i) const { return "u[" + p_->originNames[std::size_t(i)] + "]"; }
@@ -175,6 +219,7 @@ class TransportPractice final : public PracticeEngine {
   std::shared_ptr<const SolvedTransportProblem> p_;
   std::shared_ptr<const TransportSolution> solution_;
   PracticeNumbers numbers_;
+  StartRule rule_;
   int m_, n_;
   LabelSet rows_, cols_;
   std::vector<StartChoice> start_;
@@ -200,7 +245,7 @@ PracticeQuestion TransportPractice::question() const {
   switch (ask_) {
     case Ask::StartAmount:
       return {"¿Cuánto recibe la celda " + cell(start_[placed_].cell) + " en la solución inicial?",
-              "un número, como «20» o «12,5»", startTitle()};
+              "un número, como «20» o «12,5»", allocationTitle()};
     case Ask::StartTotal:
       return {std::string("¿Cuál es el ") + costWord() + " total de la solución inicial?",
               "un número, como «275» o «12,5»" +
@@ -241,8 +286,9 @@ std::string TransportPractice::hint() const {
   switch (ask_) {
     case Ask::StartAmount: {
       const Route c = start_[placed_].cell;
-      return "La esquina noroeste da a la celda lo más que permiten lo que a " + p_->originNames[std::size_t(c.first)] +
-             " le queda por enviar y lo que a " + p_->destinationNames[std::size_t(c.second)] + " le falta recibir.";
+      return "La celda que elige " + ruleWords() + " recibe lo más que permiten lo que a " +
+             p_->originNames[std::size_t(c.first)] + " le queda por enviar y lo que a " +
+             p_->destinationNames[std::size_t(c.second)] + " le falta recibir.";
     }
     case Ask::StartTotal:
       return std::string("Sume cantidad × ") + costWord() + " en cada celda con cantidad de la solución inicial.";
@@ -306,7 +352,7 @@ AnswerCheck TransportPractice::checkStartAmount(const std::string& answer) {
       return Wrong("es más de lo que a " + origin + " le queda por enviar (" + number(c.supplyLeft) + ").");
     if (units && *units > c.demandLeft)
       return Wrong("es más de lo que a " + destination + " le falta recibir (" + number(c.demandLeft) + ").");
-    return Wrong("la esquina noroeste da a " + cell(c.cell) + " lo más que permiten lo que a " + origin +
+    return Wrong(ruleWords() + " da a " + cell(c.cell) + " lo más que permiten lo que a " + origin +
                  " le queda por enviar (" + number(c.supplyLeft) + ") y lo que a " + destination +
                  " le falta recibir (" + number(c.demandLeft) + ").");
   }
@@ -432,16 +478,24 @@ AnswerCheck TransportPractice::checkOptimal(const std::string& answer) {
   record().endedOptimal = true;
   std::string what = "Ninguna celda no básica tiene u + v − G positivo: ninguna puede " + better + ".";
   if (!forbiddenIsM_ && p_->problem.anyForbidden && shipsOverForbidden()) {
-    // The penalty did not keep the plan off the forbidden routes: the method starts
-    // again at the corner with every forbidden unit costing M.
-    what +=
-        " Pero la distribución todavía envía mercadería por una ruta prohibida: el método empieza otra vez en "
-        "la esquina noroeste y cuenta cada unidad por una ruta prohibida como M.";
+    // The penalty did not keep the plan off the forbidden routes: the method goes on
+    // with every forbidden unit costing M, from the corner again (as the corner's
+    // steps do) or from this basis (as another start's do).
+    what += " Pero la distribución todavía envía mercadería por una ruta prohibida: el método " +
+            std::string(corner() ? "empieza otra vez en la esquina noroeste" : "sigue desde esta base") +
+            " y cuenta cada unidad por una ruta prohibida como M.";
     startRun(true);
-    tableau_ = PracticeTableau(m_, n_, &numbers_.mCost);
-    for (const StartChoice& c : start_) tableau_.place(c.cell, c.amount);
-    for (const StartChoice& c : start_)
-      record().start.push_back({c.cell, PracticeValue(c.amount.value, numbers_.scale)});
+    if (corner()) {
+      tableau_ = PracticeTableau(m_, n_, &numbers_.mCost);
+      for (const StartChoice& c : start_) tableau_.place(c.cell, c.amount);
+    } else {
+      tableau_.setCost(&numbers_.mCost);
+      record().fromCorner = false;
+    }
+    for (int i = 1; i <= m_; ++i)
+      for (int j = 1; j <= n_; ++j)
+        if (tableau_.basic(i, j))
+          record().start.push_back({{i, j}, PracticeValue(tableau_.amount(i, j).value, numbers_.scale)});
     beginTest();
     return Right(what);
   }
@@ -664,20 +718,21 @@ std::string TransportPractice::methodAnswer() const {
 
 int TransportPractice::finishedSteps() const {
   if (ask_ == Ask::Done) return -1;  // all of them
-  if (ask_ == Ask::StartAmount || ask_ == Ask::StartTotal) return 1;
+  // The table, each allocation of a start other than the corner, the start's table.
+  const int allocations = corner() ? 0 : int(start_.size());
+  if (ask_ == Ask::StartAmount) return 1 + (corner() ? 0 : int(placed_));
+  if (ask_ == Ask::StartTotal) return 1 + allocations;
   int pivots = 0;
   for (const MethodRun& r : steps_->trace.runs) pivots += int(r.pivots.size());
   if (ask_ == Ask::Total) --pivots;
-  return 2 + int(steps_->trace.runs.size()) - 1 + pivots;
+  return 2 + allocations + int(steps_->trace.runs.size()) - 1 + pivots;
 }
 
 Step TransportPractice::partialStep() const {
   const int s = numbers_.scale;
   if (ask_ == Ask::StartAmount || ask_ == Ask::StartTotal) {
-    Step step{startTitle(), {}};
-    step.blocks.push_back(StepBlock::Sentence(
-        "La regla de la esquina noroeste llena la tabla desde la celda de arriba a la izquierda: cada celda recibe "
-        "lo más que permiten su oferta y su demanda, y se sigue a la derecha o hacia abajo según cuál se agotó."));
+    Step step{ask_ == Ask::StartAmount ? allocationTitle() : startTitle(), {}};
+    step.blocks.push_back(StepBlock::Sentence(RuleSentence(rule_)));
     step.blocks.push_back(StepBlock::Of(PracticeTable(*p_, tableau_, s, {}, "Solución inicial")));
     return step;
   }
@@ -721,11 +776,12 @@ StepsDocument TransportPractice::stepsSoFar() const {
 }  // namespace
 
 std::unique_ptr<PracticeEngine> MakeTransportPractice(std::shared_ptr<const SolvedTransportProblem> problem,
-                                                      std::shared_ptr<const TransportSolution> solution) {
+                                                      std::shared_ptr<const TransportSolution> solution,
+                                                      StartRule rule) {
   if (!problem || !solution) return nullptr;
   PracticeNumbers numbers = ReadPracticeNumbers(problem->problem);
   if (!numbers.exact) return nullptr;
-  return std::make_unique<TransportPractice>(std::move(problem), std::move(solution), std::move(numbers));
+  return std::make_unique<TransportPractice>(std::move(problem), std::move(solution), std::move(numbers), rule);
 }
 
 }  // namespace nodra::transport

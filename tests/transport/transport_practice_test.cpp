@@ -44,7 +44,11 @@ Solved SolveTyped(const char* supplies, const char* demands, const char* costs, 
   return Solve(desk, maximise);
 }
 
-std::unique_ptr<PracticeEngine> PracticeOf(const Solved& s) { return MakeTransportPractice(s.problem, s.solution); }
+std::unique_ptr<PracticeEngine> PracticeOf(const Solved& s, StartRule rule = StartRule::NorthWestCorner) {
+  return MakeTransportPractice(s.problem, s.solution, rule);
+}
+
+const StartRule kRules[] = {StartRule::NorthWestCorner, StartRule::LeastCost, StartRule::Vogel, StartRule::Russell};
 
 // The engine after `count` of the method's own answers.
 std::unique_ptr<PracticeEngine> PracticeAt(const Solved& s, int count) {
@@ -290,34 +294,35 @@ TEST(TransportPractice, TheMethodsAnswersGiveTheStepsDocument) {
       {"infeasible", "10 10", "10 10", "x 1 / x 1", false},
       {"maximising with forbidden", "10 10 10", "5 5 10 10", "3 2 x 6 / 7 5 2 3 / 2 x 4 5", true},
   };
-  for (const auto& c : cases) {
-    const Solved s = SolveTyped(c.supplies, c.demands, c.costs, c.maximise);
-    const StepsDocument expected = BuildTransportSteps(*s.problem, *s.solution, s.trace);
-    PracticeSession session(PracticeOf(s));
-    ASSERT_FALSE(session.finished()) << c.name;
-    int asked = 0;
-    while (!session.finished()) {
-      ASSERT_LT(++asked, 500) << c.name;
-      // Never a step not yet reached, nor the solution before the end.
-      const StepsDocument so = session.engine()->stepsSoFar();
-      ASSERT_LE(so.stepCount(), expected.stepCount()) << c.name;
-      for (int k = 0; k < so.stepCount(); ++k) {
-        EXPECT_NE(so.stepTitle(k), expected.stepTitle(expected.stepCount() - 1)) << c.name;
-        if (k + 1 < so.stepCount()) {
-          EXPECT_TRUE(Same(so.step(k), expected.step(k))) << c.name << " step " << k;
+  for (const auto& c : cases)
+    for (StartRule rule : kRules) {
+      const Solved s = SolveTyped(c.supplies, c.demands, c.costs, c.maximise);
+      const StepsDocument expected = BuildTransportSteps(*s.problem, *s.solution, s.trace, rule);
+      PracticeSession session(PracticeOf(s, rule));
+      ASSERT_FALSE(session.finished()) << c.name;
+      int asked = 0;
+      while (!session.finished()) {
+        ASSERT_LT(++asked, 500) << c.name;
+        // Never a step not yet reached, nor the solution before the end.
+        const StepsDocument so = session.engine()->stepsSoFar();
+        ASSERT_LE(so.stepCount(), expected.stepCount()) << c.name;
+        for (int k = 0; k < so.stepCount(); ++k) {
+          EXPECT_NE(so.stepTitle(k), expected.stepTitle(expected.stepCount() - 1)) << c.name;
+          if (k + 1 < so.stepCount()) {
+            EXPECT_TRUE(Same(so.step(k), expected.step(k))) << c.name << " step " << k;
+          }
         }
+        const PracticeReply r = session.reply(session.engine()->methodAnswer());
+        ASSERT_EQ(r.kind, PracticeReply::Kind::Right) << c.name << ": " << session.prompt() << " " << r.text;
       }
-      const PracticeReply r = session.reply(session.engine()->methodAnswer());
-      ASSERT_EQ(r.kind, PracticeReply::Kind::Right) << c.name << ": " << session.prompt() << " " << r.text;
+      EXPECT_EQ(session.score(), "Puntaje: " + std::to_string(asked) + " de " + std::to_string(asked)) << c.name;
+      const StepsDocument done = session.engine()->stepsSoFar();
+      ASSERT_EQ(done.stepCount(), expected.stepCount()) << c.name;
+      for (int k = 0; k < done.stepCount(); ++k)
+        EXPECT_TRUE(Same(done.step(k), expected.step(k))) << c.name << " step " << k << "\n"
+                                                          << Keys(done.step(k)) << "--\n"
+                                                          << Keys(expected.step(k));
     }
-    EXPECT_EQ(session.score(), "Puntaje: " + std::to_string(asked) + " de " + std::to_string(asked)) << c.name;
-    const StepsDocument done = session.engine()->stepsSoFar();
-    ASSERT_EQ(done.stepCount(), expected.stepCount()) << c.name;
-    for (int k = 0; k < done.stepCount(); ++k)
-      EXPECT_TRUE(Same(done.step(k), expected.step(k))) << c.name << " step " << k << "\n"
-                                                        << Keys(done.step(k)) << "--\n"
-                                                        << Keys(expected.step(k));
-  }
 }
 
 TEST(TransportPractice, TheMethodsAnswersFollowTheStepsOnRandomProblems) {
@@ -332,14 +337,15 @@ TEST(TransportPractice, TheMethodsAnswersFollowTheStepsOnRandomProblems) {
     TypeInto(desk, Generate(shape, rng));
     const Solved s = Solve(desk, shape.maximise);
     const std::string name = "problem " + std::to_string(t);
-    std::unique_ptr<PracticeEngine> e = PracticeOf(s);
+    const StartRule rule = kRules[t % 4];
+    std::unique_ptr<PracticeEngine> e = PracticeOf(s, rule);
     if (!e) continue;  // numbers with no common decimal scale: the steps are the window's
     int asked = 0;
     while (!e->finished()) {
       ASSERT_LT(++asked, 5000) << name;
       ASSERT_EQ(e->check(e->methodAnswer()).verdict, Verdict::Right) << name << ": " << e->question().text;
     }
-    const StepsDocument expected = BuildTransportSteps(*s.problem, *s.solution, s.trace);
+    const StepsDocument expected = BuildTransportSteps(*s.problem, *s.solution, s.trace, rule);
     const StepsDocument done = e->stepsSoFar();
     ASSERT_EQ(done.stepCount(), expected.stepCount()) << name;
     for (int k = 0; k < done.stepCount(); ++k)
@@ -377,7 +383,8 @@ TEST(TransportPractice, AnotherEnteringCellIsRightAndTheMethodGoesOnFromIt) {
 // cell is tried on a replay of the answers so far, and one of the right ones is taken.
 class AlternativeStudent {
  public:
-  AlternativeStudent(const Solved& s, std::uint64_t seed) : s_(s), rng_(seed), engine_(PracticeOf(s)) {}
+  AlternativeStudent(const Solved& s, std::uint64_t seed, StartRule rule)
+      : s_(s), rule_(rule), rng_(seed), engine_(PracticeOf(s, rule)) {}
 
   PracticeEngine& engine() { return *engine_; }
 
@@ -415,12 +422,13 @@ class AlternativeStudent {
     return {{s_.problem->destinationNames.begin() + 1, s_.problem->destinationNames.end()}, {"columna"}};
   }
   std::unique_ptr<PracticeEngine> Replay() const {
-    std::unique_ptr<PracticeEngine> e = PracticeOf(s_);
+    std::unique_ptr<PracticeEngine> e = PracticeOf(s_, rule_);
     for (const std::string& a : history_) e->check(a);
     return e;
   }
 
   const Solved& s_;
+  StartRule rule_;
   std::mt19937_64 rng_;
   std::unique_ptr<PracticeEngine> engine_;
   std::vector<std::string> history_;
@@ -451,7 +459,7 @@ TEST(TransportPractice, TheStudentsAlternativesReachAProvedOptimum) {
     TypeInto(desk, problem);
     const Solved s = Solve(desk, shape.maximise);
     const std::string name = "problem " + std::to_string(t);
-    AlternativeStudent student(s, 7 + std::uint64_t(t));
+    AlternativeStudent student(s, 7 + std::uint64_t(t), kRules[t % 4]);
     int asked = 0;
     while (!student.engine().finished()) {
       ASSERT_LT(++asked, 2000) << name;
@@ -501,6 +509,30 @@ TEST(TransportPractice, AnyGivingCellOfATieForThetaMayLeave) {
   }
 }
 
+TEST(TransportPractice, AnotherStartAsksItsAllocationsInTheRulesOrder) {
+  const Solved s = SolveTyped(kSupplies, kDemands, kCosts);
+  std::unique_ptr<PracticeEngine> e = PracticeOf(s, StartRule::Vogel);
+  // Vogel's first allocation: column 1's penalty 1, ..., row 2's 1; the largest
+  // penalty gives its least-cost cell all it can.
+  const PracticeQuestion first = e->question();
+  EXPECT_EQ(first.stepTitle, "Asignación 1");
+  const std::string amount = e->methodAnswer();
+  const AnswerCheck wrong = e->check("1000");
+  EXPECT_EQ(wrong.verdict, Verdict::Wrong);
+  EXPECT_TRUE(Has(wrong.explanation, "es más de lo que a")) << wrong.explanation;
+  EXPECT_EQ(e->check(amount).verdict, Verdict::Right);
+  EXPECT_EQ(e->question().stepTitle, "Asignación 2");
+  EXPECT_TRUE(Has(e->hint(), "La celda que elige la regla de Vogel recibe")) << e->hint();
+  // The steps so far: the table, the first allocation's step, the one being answered.
+  const StepsDocument so = e->stepsSoFar();
+  ASSERT_EQ(so.stepCount(), 3);
+  EXPECT_EQ(so.stepTitle(1), "Asignación 1");
+  EXPECT_TRUE(Has(Sentences(so.step(2)), "La regla de Vogel calcula la penalización")) << Sentences(so.step(2));
+  while (e->question().stepTitle != "Solución inicial (Vogel)")
+    ASSERT_EQ(e->check(e->methodAnswer()).verdict, Verdict::Right);
+  EXPECT_EQ(e->question().text, "¿Cuál es el costo total de la solución inicial?");
+}
+
 TEST(TransportPractice, ASessionKeepsTheScoreOfHintsAndShownAnswers) {
   const Solved s = SolveTyped(kSupplies, kDemands, kCosts);
   PracticeSession session(PracticeOf(s));
@@ -508,8 +540,8 @@ TEST(TransportPractice, ASessionKeepsTheScoreOfHintsAndShownAnswers) {
             "Pregunta 1: ¿Cuánto recibe la celda (Orig 1, Dest 1) en la solución inicial? (un número, como «20» o "
             "«12,5»)");
   EXPECT_EQ(session.reply("pista").text,
-            "Pista: La esquina noroeste da a la celda lo más que permiten lo que a Orig 1 le queda por enviar y lo "
-            "que a Dest 1 le falta recibir.");
+            "Pista: La celda que elige la regla de la esquina noroeste recibe lo más que permiten lo que a Orig 1 le "
+            "queda por enviar y lo que a Dest 1 le falta recibir.");
   EXPECT_EQ(session.reply("20").kind, PracticeReply::Kind::Wrong);
   EXPECT_EQ(session.reply("10").kind, PracticeReply::Kind::Right);
   EXPECT_EQ(session.reply("mostrar").text, "Respuesta: 10");
