@@ -1,5 +1,6 @@
 // The transportation practice at the largest size (48 x 48 typed, 49 lines with a
-// dummy): a whole practice answered, every check timed. "method": the method's own
+// dummy), from the corner and from Vogel's start: a whole practice answered, every
+// check timed. "method": the method's own
 // answers; "alternatives": at the first 60 entering questions the improving cell of
 // the smallest u + v - G, so that the method goes on from the student's choice. Counters: the slowest check (target 16
 // ms), the slowest check that goes on from an alternative (target 100 ms), the slowest steps so far with their last
@@ -60,6 +61,7 @@ void BM_TransportPractice(benchmark::State& state) {
   const std::vector<Family> families = SpeedFamilies();
   const Family family = families[std::size_t(state.range(0))];
   const bool alternatives = state.range(1) == 1;
+  const StartRule rule = StartRule(state.range(2));
   std::mt19937_64 rng(31 + std::uint64_t(state.range(0)));
   TransportDesk desk;
   TypeInto(desk, Generate(family.sizedAs(48, 48), rng));
@@ -75,7 +77,7 @@ void BM_TransportPractice(benchmark::State& state) {
   double slowestCheck = 0, slowestContinue = 0, slowestSteps = 0;
   int checks = 0, iterations = 0;
   for (auto _ : state) {
-    std::unique_ptr<PracticeEngine> e = MakeTransportPractice(solved, solution);
+    std::unique_ptr<PracticeEngine> e = MakeTransportPractice(solved, solution, rule);
     if (!e) {
       state.SkipWithError("no exact steps");
       return;
@@ -117,11 +119,11 @@ void BM_TransportPractice(benchmark::State& state) {
   state.counters["max_steps_so_far_ms"] = slowestSteps;
   state.counters["checks"] = checks;
   state.counters["iterations"] = iterations;
-  state.SetLabel(std::string(family.name) + (alternatives ? ", alternatives" : ", method"));
+  state.SetLabel(std::string(family.name) + (alternatives ? ", alternatives, " : ", method, ") + StartRuleName(rule));
 }
 BENCHMARK(BM_TransportPractice)
-    ->ArgsProduct({{1, 2, 4, 6}, {0, 1}})
-    ->ArgNames({"family", "alternatives"})
+    ->ArgsProduct({{1, 2, 4, 6}, {0, 1}, {int(StartRule::NorthWestCorner), int(StartRule::Vogel)}})
+    ->ArgNames({"family", "alternatives", "start"})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
