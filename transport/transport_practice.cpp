@@ -10,6 +10,7 @@
 #include "workspace/answer_scanner.h"
 #include "workspace/math/typed_decimals.h"
 #include "workspace/name_list.h"
+#include "workspace/numbers.h"
 
 namespace nodra::transport {
 
@@ -70,13 +71,18 @@ Int128 UnitAt(int scale) {
   return unit;
 }
 
-// A value as the steps write it: "M - 3", "2.5".
+// A value as the steps write it, with the user's decimal symbol: "M - 3", "2.5".
 std::string MText(const MValue& v) {
   std::string out;
   if (v.m != "0") out = v.m == "1" ? "M" : v.m == "-1" ? "-M" : v.m + "M";
-  if (out.empty()) return v.number;
-  if (v.number == "0") return out;
-  return out + (v.number[0] == '-' ? " - " + v.number.substr(1) : " + " + v.number);
+  if (out.empty()) {
+    out = v.number;
+  } else if (v.number != "0") {
+    out += v.number[0] == '-' ? " - " + v.number.substr(1) : " + " + v.number;
+  }
+  for (std::size_t at = out.find('.'); at != std::string::npos; at = out.find('.', at + DecimalSymbol().size()))
+    out.replace(at, 1, DecimalSymbol());
+  return out;
 }
 
 // What a start rule does, for the step being answered.

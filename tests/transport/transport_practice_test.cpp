@@ -353,6 +353,27 @@ TEST(TransportPractice, TheMethodsAnswersFollowTheStepsOnRandomProblems) {
   }
 }
 
+// With a decimal comma the answers shown and the steps so far write it as the steps do.
+TEST(TransportPractice, TheUsersDecimalSymbolIsTheSteps) {
+  SetDecimalSymbol(",");
+  const Solved s = SolveTyped("12.5 7.25 10", "9.75 10 10", "0.1 0.7 2.5 / 0.3 0.2 1.25 / 1.5 0.05 0.4");
+  std::unique_ptr<PracticeEngine> e = PracticeOf(s);
+  EXPECT_EQ(e->methodAnswer(), "9,75");
+  bool commaTotal = false;
+  while (!e->finished()) {
+    const std::string answer = e->methodAnswer();
+    const AnswerCheck c = e->check(answer);
+    ASSERT_EQ(c.verdict, Verdict::Right) << answer;
+    commaTotal = commaTotal || (Has(c.explanation, "Costo total: ") && Has(c.explanation, ","));
+  }
+  EXPECT_TRUE(commaTotal);
+  const StepsDocument expected = BuildTransportSteps(*s.problem, *s.solution, s.trace);
+  const StepsDocument done = e->stepsSoFar();
+  ASSERT_EQ(done.stepCount(), expected.stepCount());
+  for (int k = 0; k < done.stepCount(); ++k) EXPECT_TRUE(Same(done.step(k), expected.step(k))) << k;
+  SetDecimalSymbol(".");
+}
+
 TEST(TransportPractice, AnotherEnteringCellIsRightAndTheMethodGoesOnFromIt) {
   const Solved s = SolveTyped(kSupplies, kDemands, kCosts);
   std::unique_ptr<PracticeEngine> e = PracticeAt(s, kEntering);
@@ -669,6 +690,10 @@ TEST(TransportPractice, TheDocumentGivesThePracticeOfItsLastCalculate) {
   std::unique_ptr<PracticeEngine> e = d.practice();
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->question().text, "¿Cuánto recibe la celda (Orig 1, Dest 1) en la solución inicial?");
+  EXPECT_EQ(e->question().stepTitle, "Solución inicial (esquina noroeste)");
+  // The start chosen for the steps is the practice's.
+  d.setStepMethod("vogel");
+  EXPECT_EQ(d.practice()->question().stepTitle, "Asignación 1");
   d.editCell(2, 2, "9");
   EXPECT_EQ(d.practice(), nullptr);
 }
