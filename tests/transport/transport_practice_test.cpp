@@ -275,6 +275,27 @@ TEST(TransportPractice, UnreadableAnswersGiveTheFormAndNeverCrash) {
   }
 }
 
+// Answers made of the pieces the readers look for, in any order: every one gets a
+// verdict, an unreadable one the question's form.
+TEST(TransportPractice, AnswersOfRandomPiecesGetAVerdict) {
+  const Solved s = SolveTyped(kSupplies, kDemands, kCosts);
+  const char* const pieces[] = {"1", "3", ",", ";", "+",   "-",    "−",  "M",  "u",     "v", "=", "Orig", "Dest",
+                                " ", "θ", "(", ")", "2,5", "\xff", "sí", "no", "ciclo", "x", "0", "e9"};
+  std::mt19937_64 rng(3103);
+  for (int t = 0; t < 1500; ++t) {
+    std::string answer;
+    for (int k = int(rng() % 12); k > 0; --k) answer += pieces[rng() % std::size(pieces)];
+    std::unique_ptr<PracticeEngine> e = PracticeAt(s, int(rng() % (kNewTotal + 1)));
+    const std::string form = e->question().form;
+    const AnswerCheck c = e->check(answer);
+    if (c.verdict == Verdict::Unreadable) {
+      EXPECT_TRUE(Has(c.explanation, "»: " + form)) << answer;
+    } else {
+      EXPECT_FALSE(c.verdict == Verdict::Wrong && c.explanation.empty()) << answer;
+    }
+  }
+}
+
 // The method's own answers, through a session, give exactly the steps document.
 TEST(TransportPractice, TheMethodsAnswersGiveTheStepsDocument) {
   const struct {
