@@ -275,8 +275,10 @@ PracticeQuestion TransportPractice::question() const {
               iterationTitle()};
     case Ask::Loop:
       return {"¿Qué celdas forman el ciclo de " + cell(entering_) + ", con sus signos?",
-              "las celdas con su signo, en cualquier orden, como «(Orig 3, Dest 1) +, (Orig 1, Dest 1) −, …» o "
-              "«+ 3,1 1,2; − 1,1 2,2»",
+              "las celdas con su signo, en cualquier orden, como «" + cell(entering_) +
+                  " +, … −, … +, …» o, en dos "
+                  "grupos, «+ " +
+                  std::to_string(entering_.first) + "," + std::to_string(entering_.second) + " …; − …»",
               iterationTitle()};
     case Ask::Theta: return {"¿Cuánto vale θ?", "un número, como «5» o «2,5»", iterationTitle()};
     case Ask::Leaving: return {"¿Qué celda sale de la base?", kCellForm, iterationTitle()};
