@@ -1,9 +1,9 @@
 #pragma once
 // The stepping-stone method as a practice walks it, one question at a time, in exact
-// decimals as the steps count (transport/decimal_run.h): the numbers of the problem
-// on one decimal scale, the start's allocations (any start rule), and a tableau that computes the
-// potentials, u + v - G, the loop of any entering route, θ and the routes that may
-// leave, and pivots on the route the student chose. The method's own choices are the
+// decimals as the steps count (transport/decimal_run.h): the numbers of the problem on
+// one decimal scale, the start's allocations (any start rule), and a tableau that
+// computes the potentials, u + v - G, the loop of any entering route, θ and the routes
+// that may leave, and pivots on the route the student chose. The method's own choices are the
 // steps': the largest positive u + v - G (the first by rows among equals) enters, and
 // the giving route whose perturbed amount is θ leaves.
 //
@@ -31,7 +31,7 @@ namespace nodra::transport {
 // The problem's numbers as the steps count them: whole numbers of 10^-scale.
 struct PracticeNumbers {
   bool exact = false;                  // false when some number has no decimal on a common scale
-  int scale = 0;                       //
+  int scale = 0;                       // the unit 10^-scale
   std::vector<Int128> supply, demand;  // [1..m], [1..n]; a dummy's the exact difference of the totals
   Matrix<ExactCost> penaltyCost;       // working costs, a forbidden route the window's penalty
   Matrix<ExactCost> mCost;             // working costs, a forbidden route one forbidden unit M
