@@ -598,6 +598,27 @@ TEST(TransportPractice, ASessionKeepsTheScoreOfHintsAndShownAnswers) {
       << session.summary();
 }
 
+// The textbook example through a session, with another entering cell in the first
+// iteration: every answer right, a proved optimum of 205 at the end.
+TEST(TransportPractice, ASessionGoesOnFromTheStudentsCell) {
+  const Solved s = SolveTyped(kSupplies, kDemands, kCosts);
+  PracticeSession session(PracticeOf(s));
+  while (!session.finished()) {
+    const bool entering = session.question().text == "¿Qué celda entra en la base?";
+    const std::string answer =
+        entering && session.questionNumber() == kEntering + 1 ? "O3 D2" : session.engine()->methodAnswer();
+    ASSERT_EQ(session.reply(answer).kind, PracticeReply::Kind::Right) << session.prompt();
+  }
+  EXPECT_EQ(session.rightCount(), session.askedCount());
+  EXPECT_GT(session.askedCount(), 30);  // the student's cell takes more iterations than the method's three
+  const StepsDocument end = session.engine()->stepsSoFar();
+  EXPECT_TRUE(Has(Keys(end.step(2)), "Entra (Orig 3, Dest 2)\n"));
+  EXPECT_TRUE(Has(Keys(end.step(end.stepCount() - 1)), "Costo total: 205\n"));
+  EXPECT_EQ(session.summary(), "Puntaje: " + std::to_string(session.askedCount()) + " de " +
+                                   std::to_string(session.askedCount()) +
+                                   "\nNinguna pregunta necesitó Pista ni Mostrar.\n");
+}
+
 TEST(TransportPractice, TheStepsSoFarShowTheStepBeingAnswered) {
   const Solved s = SolveTyped(kSupplies, kDemands, kCosts);
   // After two amounts: the table with them, the other cells empty.
