@@ -8,6 +8,7 @@
 #include "transport/transport_export.h"
 #include "transport/transport_grid.h"
 #include "transport/transport_kind.h"
+#include "transport/transport_practice.h"
 #include "transport/transport_solver.h"
 #include "workspace/messages.h"
 #include "workspace/new_problem.h"
@@ -135,6 +136,13 @@ StepsDocument TransportDocument::stepsDocument() const {
   return transport::BuildTransportSteps(solved_, solution,
                                         std::make_shared<const transport::TransportTrace>(std::move(trace)),
                                         transport::StartRuleOf(stepMethod()));
+}
+
+std::unique_ptr<PracticeEngine> TransportDocument::practice() const {
+  if (!solved_ || changedSinceCalculate()) return nullptr;
+  return transport::MakeTransportPractice(
+      solved_, std::make_shared<const transport::TransportSolution>(transport::SolveTransport(solved_->problem)),
+      transport::StartRuleOf(stepMethod()));
 }
 
 NetworkDiagram TransportDocument::networkDiagram(int step) const {

@@ -44,6 +44,7 @@ class TransportDocument : public ProblemDocument {
   CalculateRun calculate(const CalculateAnswers& answers) override;
   StepsDocument stepsDocument() const override;
   std::vector<StepMethod> stepMethods() const override;
+  std::unique_ptr<PracticeEngine> practice() const override;
   NetworkDiagram networkDiagram(int step) const override;
   TextReport exportReport() const override;
   SheetExercise sheetExercise() const override;  // transport_sheet.cpp

@@ -1154,7 +1154,14 @@ StepsRuns RunsForSteps(const TransportProblem& problem, const TransportTrace& wi
 StepsDocument BuildTransportSteps(const std::shared_ptr<const SolvedTransportProblem>& problem,
                                   std::shared_ptr<const TransportSolution> solution,
                                   const std::shared_ptr<const TransportTrace>& trace, StartRule rule) {
-  auto runs = std::make_shared<StepsRuns>(RunsForSteps(problem->problem, *trace, rule));
+  return BuildTransportStepsOfRuns(problem, std::move(solution),
+                                   std::make_shared<const StepsRuns>(RunsForSteps(problem->problem, *trace, rule)));
+}
+
+StepsDocument BuildTransportStepsOfRuns(const std::shared_ptr<const SolvedTransportProblem>& problem,
+                                        std::shared_ptr<const TransportSolution> solution,
+                                        const std::shared_ptr<const StepsRuns>& runs) {
+  const StartRule rule = runs->rule;
   const std::vector<StepPlace> places = PlacesOf(*runs);
   const std::vector<std::string> titles = TitlesOf(places, solution->status, runs->decimal, runs->rule);
   // A large export keeps the first and last pivots of each run: a pivot writes two

@@ -108,6 +108,10 @@ StepsDocument BuildTransportSteps(const std::shared_ptr<const SolvedTransportPro
                                   std::shared_ptr<const TransportSolution> solution,
                                   const std::shared_ptr<const TransportTrace>& trace,
                                   StartRule rule = StartRule::NorthWestCorner);
+// The steps of runs made elsewhere (a practice's, with the student's choices in them).
+StepsDocument BuildTransportStepsOfRuns(const std::shared_ptr<const SolvedTransportProblem>& problem,
+                                        std::shared_ptr<const TransportSolution> solution,
+                                        const std::shared_ptr<const StepsRuns>& runs);
 inline StepsDocument BuildTransportSteps(const SolvedTransportProblem& problem, const TransportSolution& solution,
                                          TransportTrace trace, StartRule rule = StartRule::NorthWestCorner) {
   return BuildTransportSteps(std::make_shared<SolvedTransportProblem>(problem),

@@ -274,6 +274,34 @@ TEST_F(OtherKindsTest, AWholePracticeOfEachKindThatGivesQuestions) {
   if (practised == 0) GTEST_SKIP() << "no other kind's document gives practice questions yet";
 }
 
+// The transportation example from a pipe: a wrong amount, another entering cell than
+// the method's and its loop, then every answer shown; by Vogel's start the same.
+TEST_F(OtherKindsTest, TheTransportationExampleFromAPipe) {
+  bool practises = false;
+  const std::string file = transportFile(&practises);
+  ASSERT_TRUE(practises);
+  const Outcome run = practise("--practicar '" + file + "'",
+                               {"10", "10", "20", "15", "15", "5", "20", "275", "u1=0 u2=3 u3=5 v1=3 v2=2 v3=-1 v4=0",
+                                "no", "3,2", "3,2 + 2,2 - 2,3 + 3,3 -", "5", "3,3", "265"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Lines lines = run.lines();
+  ASSERT_GE(lines.size(), 6u) << run.out;
+  EXPECT_EQ(lines[0],
+            "Pregunta 1: ¿Cuánto recibe la celda (Orig 1, Dest 1) en la solución inicial? (un número, como «20» o "
+            "«12,5»)");
+  EXPECT_NE(run.out.find("Incorrecto: es más de lo que a Dest 2 le falta recibir (15).\n"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("Correcto. El método elige (Orig 3, Dest 1), la de mayor u + v − G (6); la suya también "
+                         "mejora (2). Se sigue desde (Orig 3, Dest 2).\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("Correcto. Costo total: 265.\n"), std::string::npos) << run.out;
+  EXPECT_EQ(lines.back(), "Puntaje: 14 de 15") << run.out;
+  practiseWithShownAnswers("--practicar '" + file + "' --metodo vogel");
+  const Outcome vogel = practise("--practicar '" + file + "' --metodo vogel", {"mostrar"});
+  EXPECT_NE(vogel.out.find("Pregunta 1: ¿Cuánto recibe la celda "), std::string::npos) << vogel.out;
+}
+
 TEST_F(OtherKindsTest, AKindWithoutQuestionsIsRefusedWithExitOne) {
   int refused = 0;
   for (const char* kind : {"asignación", "transporte", "distancia"}) {
