@@ -293,15 +293,14 @@ class FloydPractice final : public PracticeEngine {
         continue;
       }
       const FloydCell& right = expected_[found->second];
-      if (!c_->costs.typed(value, right.value)) {
-        note(c_->link(cell.first, cell.second) + " mejora, pero no a " + value + ": revise d(" + c_->name(cell.first) +
-             ", " + c_->name(k_) + ") + d(" + c_->name(k_) + ", " + c_->name(cell.second) + ")");
-        continue;
-      }
-      covered[found->second] = 1;
+      covered[found->second] = 1;  // named: a wrong value is said, not counted as missing
       if (pairs_) {
         const auto mirror = at.find({cell.second, cell.first});
         if (mirror != at.end()) covered[mirror->second] = 1;
+      }
+      if (!c_->costs.typed(value, right.value)) {
+        note(c_->link(cell.first, cell.second) + " mejora, pero no a " + value + ": revise d(" + c_->name(cell.first) +
+             ", " + c_->name(k_) + ") + d(" + c_->name(k_) + ", " + c_->name(cell.second) + ")");
       }
     }
     std::size_t missing = 0;

@@ -35,7 +35,7 @@ std::string TourChain(const PracticeContext& c, const std::vector<int>& tour) {
   std::string text;
   for (std::size_t t = 0; t < tour.size(); ++t) {
     if (t) text += " → ";
-    if (t && !c.costs.allowed(tour[t - 1], tour[t])) text += "** ";
+    if (t && tour[t - 1] != tour[t] && !c.costs.allowed(tour[t - 1], tour[t])) text += "** ";
     text += c.name(tour[t]);
   }
   return text;
@@ -664,7 +664,7 @@ class TwoOptPractice final : public TourPractice {
       said = "El método elige " + linkText(best_->i) + " y " + linkText(best_->j) +
              " (a igual ahorro, el primer par de enlaces del recorrido); la suya ahorra lo mismo. ";
     said += "Se cambian " + linkText(i) + " y " + linkText(j) + " por " + newLinks(i, j) + ": " +
-            AddedText(*c_, mine.change) + ".";
+            saving(mine) + ".";
     apply(i, j);
     return Right(said);
   }
@@ -688,6 +688,10 @@ class TwoOptPractice final : public TourPractice {
     PracticeLength change;
   };
 
+  // "−5", as the steps write what an exchange saves.
+  std::string saving(const Exchange& e) const {
+    return "−" + c_->costs.text(c_->costs.difference(PracticeLength{}, e.change));
+  }
   std::string linkText(int t) const { return c_->link(tour_[std::size_t(t)], tour_[std::size_t(t) + 1]); }
   std::string newLinks(int i, int j) const {
     return c_->link(tour_[std::size_t(i)], tour_[std::size_t(j)]) + " y " +
@@ -742,7 +746,7 @@ class TwoOptPractice final : public TourPractice {
     const Exchange mine = exchange(i, j);
     Step step;
     step.title = "Paso " + FormatInteger(stepCount()) + ": se cambian " + linkText(i) + " y " + linkText(j) +
-                 " por " + newLinks(i, j) + ": " + AddedText(*c_, mine.change);
+                 " por " + newLinks(i, j) + ": " + saving(mine);
     if (method.i != i || method.j != j)
       step.blocks.push_back(StepBlock::Sentence("El método habría cambiado " + linkText(method.i) + " y " +
                                                 linkText(method.j) +
