@@ -24,14 +24,27 @@ std::string Quoted(const std::string& text) {
   return quoted.substr(0, end) + "…";
 }
 
+// What "Ñ" and "ñ" become for the scanner: a letter and a mark no label or answer uses.
+constexpr std::string_view kEnye = "n~";
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
 }  // namespace
+
+std::string PracticeContext::Readable(const std::string& answer) {
+  return Replaced(Replaced(answer, "Ñ", kEnye), "ñ", kEnye);
+}
 
 PracticeContext::PracticeContext(std::shared_ptr<const SolvedDistanceProblem> solved)
     : problem(std::move(solved)),
       n(problem->matrices.n),
       names(StepNodeNames(problem->labels, problem->matrices.n)),
       costs(problem->matrices) {
-  for (int v = 1; v <= n; ++v) nodes.labels.push_back(names[std::size_t(v)]);
+  for (int v = 1; v <= n; ++v) nodes.labels.push_back(Readable(names[std::size_t(v)]));
   nodes.prefixes = {"nodo", "n"};
 }
 
@@ -82,7 +95,7 @@ AnswerCheck Unreadable(const std::string& typed, const std::string& form) {
 }
 
 std::string Unread(const AnswerScanner& scanner, const std::string& answer) {
-  const std::string rest = scanner.rest();
+  const std::string rest = Replaced(scanner.rest(), kEnye, "ñ");
   return rest.empty() ? answer : rest;
 }
 

@@ -29,6 +29,9 @@ struct PracticeContext {
   PracticeCosts costs;
 
   const std::string& name(int v) const { return names[std::size_t(v)]; }
+  // `answer` as the scanner is to read it against `nodes`: the scanner folds "Ñ" and
+  // "N" alike, and both are node labels; here "Ñ" stays apart.
+  static std::string Readable(const std::string& answer);
   // "A-C".
   std::string link(int a, int b) const { return name(a) + "-" + name(b); }
   // "{A, B, D}".
@@ -47,8 +50,8 @@ AnswerCheck Right(std::string explanation);
 AnswerCheck Wrong(std::string explanation);
 // "no se entiende «typed»: se espera FORM." (typed cut to a readable length).
 AnswerCheck Unreadable(const std::string& typed, const std::string& form);
-// What to quote of an answer the scanner stopped in: what is left, or the whole
-// answer when nothing is.
+// What to quote of an answer the scanner stopped in (a Readable one): what is left,
+// or the whole answer when nothing is.
 std::string Unread(const AnswerScanner& scanner, const std::string& answer);
 // The whole answer says "none": "ninguno", "ninguna", "nada", "no hay".
 bool SaysNone(const std::string& answer);

@@ -25,6 +25,8 @@ constexpr const char* kNoShorterRoute =
     "barato que la distancia hallada, así que ninguna ruta puede acortarse.";
 // A reply lists the cells that improved up to this many; more are counted.
 constexpr std::size_t kListedCells = 12;
+// A wrong answer's reply names this many of its mistakes; more are counted.
+constexpr std::size_t kListedProblems = 4;
 
 // ---------------------------------------------------------------- Floyd
 
@@ -267,7 +269,7 @@ class FloydPractice final : public PracticeEngine {
     if (finished()) return Wrong("la práctica terminó.");
     std::vector<std::pair<std::pair<int, int>, std::string>> typed;
     if (!practice::SaysNone(answer)) {
-      AnswerScanner s(answer);
+      AnswerScanner s(PracticeContext::Readable(answer));
       if (s.atEnd()) return Unreadable(answer, kCellsForm);
       while (!s.atEnd()) {
         const std::optional<int> a = s.reference(c_->nodes);
@@ -283,8 +285,9 @@ class FloydPractice final : public PracticeEngine {
     for (std::size_t e = 0; e < expected_.size(); ++e) at[{expected_[e].i, expected_[e].j}] = e;
     std::vector<char> covered(expected_.size(), 0);
     std::vector<std::string> problems;
-    auto note = [&problems](std::string text) {
-      if (std::find(problems.begin(), problems.end(), text) == problems.end()) problems.push_back(std::move(text));
+    std::set<std::string> noted;
+    auto note = [&problems, &noted](std::string text) {
+      if (noted.insert(text).second) problems.push_back(std::move(text));
     };
     for (const auto& [cell, value] : typed) {
       const auto found = at.find(cell);
@@ -311,7 +314,10 @@ class FloydPractice final : public PracticeEngine {
                                       : "faltan " + FormatInteger(int(missing)) + " distancias que mejoran");
     if (!problems.empty()) {
       std::string why;
-      for (const std::string& p : problems) why += (why.empty() ? "" : "; ") + p;
+      for (std::size_t p = 0; p < problems.size() && p < kListedProblems; ++p)
+        why += (why.empty() ? "" : "; ") + problems[p];
+      if (problems.size() > kListedProblems)
+        why += "; y " + FormatInteger(int(problems.size() - kListedProblems)) + " errores más";
       return Wrong(why + ".");
     }
     std::string said = rightText();
@@ -436,7 +442,8 @@ std::string UpdatedText(const PracticeContext& c, const DijkstraFix& f) {
   std::vector<std::string> parts;
   for (int w : f.updated) parts.push_back(c.name(w) + " (d = " + c.costs.text(f.after.label[std::size_t(w)]) + ")");
   if (parts.empty()) return "Pasar por " + c.name(f.node) + " no baja ninguna etiqueta.";
-  return "Pasando por " + c.name(f.node) + " bajan las etiquetas de " + practice::JoinedWithAnd(parts) + ".";
+  return "Pasando por " + c.name(f.node) + (parts.size() == 1 ? " baja la etiqueta de " : " bajan las etiquetas de ") +
+         practice::JoinedWithAnd(parts) + ".";
 }
 
 std::vector<int> DijkstraPath(const DijkstraLabels& l, int origin, int v, int n) {
@@ -519,7 +526,7 @@ class DijkstraPractice final : public PracticeEngine {
 
   AnswerCheck check(const std::string& answer) override {
     if (finished()) return Wrong("la práctica terminó.");
-    AnswerScanner s(answer);
+    AnswerScanner s(PracticeContext::Readable(answer));
     const std::optional<int> node = s.reference(c_->nodes);
     if (!node) return Unreadable(Unread(s, answer), kLabelForm);
     std::optional<std::string> value = s.number();

@@ -149,7 +149,7 @@ class TourPractice : public PracticeEngine {
   enum class Phase { Build, Length, Done };
 
   AnswerCheck checkLength(const std::string& answer) {
-    AnswerScanner s(answer);
+    AnswerScanner s(PracticeContext::Readable(answer));
     while (s.word({"longitud", "costo", "mide", "total"})) {
     }
     const std::optional<std::string> value = s.number();
@@ -199,7 +199,7 @@ class InsertionPractice final : public TourPractice {
 
   AnswerCheck checkBuild(const std::string& answer) override {
     if (starting()) return checkStart(answer);
-    AnswerScanner s(answer);
+    AnswerScanner s(PracticeContext::Readable(answer));
     const std::optional<int> node = s.reference(c_->nodes);
     if (!node) return Unreadable(Unread(s, answer), kInsertionForm);
     std::optional<int> place;
@@ -387,7 +387,7 @@ class InsertionPractice final : public TourPractice {
   }
 
   AnswerCheck checkStart(const std::string& answer) {
-    AnswerScanner s(answer);
+    AnswerScanner s(PracticeContext::Readable(answer));
     const std::optional<int> node = s.reference(c_->nodes);
     if (!node || !s.atEnd()) return Unreadable(Unread(s, answer), kNodeForm);
     const int v = *node + 1;
@@ -524,7 +524,7 @@ class NearestNeighbourPractice final : public TourPractice {
   }
 
   AnswerCheck checkBuild(const std::string& answer) override {
-    AnswerScanner s(answer);
+    AnswerScanner s(PracticeContext::Readable(answer));
     std::optional<int> node = s.reference(c_->nodes);
     if (!node) return Unreadable(Unread(s, answer), kNodeForm);
     const int from = tour_.back();
@@ -631,7 +631,7 @@ class TwoOptPractice final : public TourPractice {
       tourBuilt();
       return Right("Ningún cambio de dos enlaces acorta el recorrido: 2-opt termina.");
     }
-    AnswerScanner s(answer);
+    AnswerScanner s(PracticeContext::Readable(answer));
     int nodes[4] = {0, 0, 0, 0};
     for (int k = 0; k < 4; ++k) {
       if (k == 2) s.word({"y", "e"});

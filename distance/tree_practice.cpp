@@ -33,7 +33,7 @@ struct TypedLink {
 // The link in `answer`, or the reply to an answer that is none.
 std::variant<TypedLink, AnswerCheck> ReadTreeLink(const PracticeContext& c, const std::string& answer) {
   if (practice::SaysNone(answer)) return TypedLink{true, 0, 0};
-  AnswerScanner s(answer);
+  AnswerScanner s(PracticeContext::Readable(answer));
   const std::optional<int> a = s.reference(c.nodes);
   if (!a) return Unreadable(Unread(s, answer), kLinkForm);
   const std::optional<int> b = s.reference(c.nodes);

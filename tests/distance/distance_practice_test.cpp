@@ -192,9 +192,9 @@ TEST(DistancePractice, DijkstraTakesATieAndGoesOnFromIt) {
                 {{"A 0", R, ""},
                  {"C 2", R,
                   "El método elige B, el de número menor entre los de menor etiqueta temporal; C tiene la misma. Se "
-                  "fija C con d = 2. Pasando por C bajan las etiquetas de D (d = 5)."},
+                  "fija C con d = 2. Pasando por C baja la etiqueta de D (d = 5)."},
                  {"D 5", W, "d(D) = 5 no es la menor etiqueta temporal: d(B) = 2."},
-                 {"B 2", R, "Se fija B con d = 2. Pasando por B bajan las etiquetas de D (d = 3)."},
+                 {"B 2", R, "Se fija B con d = 2. Pasando por B baja la etiqueta de D (d = 3)."},
                  {"D 3", R, ""}});
   ASSERT_TRUE(engine->finished());
   const StepsDocument steps = engine->stepsSoFar();
@@ -241,6 +241,17 @@ TEST(DistancePractice, PrimAddsACheapestLinkBetweenTheTreeAndTheRest) {
             (std::vector<std::string>{"Longitud del árbol: 4", "B-A (1): el más barato entre {A} y {B, C, D}",
                                       "C-B (1): el más barato entre {A, B} y {C, D}",
                                       "D-C (2): el más barato entre {A, B, C} y {D}"}));
+}
+
+TEST(DistancePractice, NodeÑIsNotNodeN) {
+  // Nodes 14 and 15 are N and Ñ, which answers fold alike: A-Ñ costs 1, A-N 2.
+  const TextGrid grid = Network(15, {{1, 15, "1"}, {1, 14, "2"}}, true);
+  auto engine = Practice(15, grid, DistanceModel::SpanningTree, "prim");
+  EXPECT_EQ(engine->methodAnswer(), "Ñ-A");
+  ExpectAnswers(*engine, {{"N-A", W, "N-A (2) no es el más barato entre {A} y {B, C, D, E, F, G, H, I, J, K, L, M, N, "
+                                     "Ñ}: hay uno de costo 1."},
+                          {"ñ-a", R, ""},
+                          {"A-N", R, ""}});
 }
 
 TEST(DistancePractice, PrimTakesATieAndSaysWhenNoAllowedLinkLeavesTheTree) {
