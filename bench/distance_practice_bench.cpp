@@ -55,10 +55,9 @@ std::shared_ptr<const SolvedDistanceProblem> Instance(const Method& method, cons
   shape.decimals = family.decimals;
   shape.forbiddenShare = family.forbidden;
   const TextGrid grid = RandomNetwork(shape, rng);
-  return std::make_shared<const SolvedDistanceProblem>(SolvedDistanceProblem{method.model, 1, shape.symmetric,
-                                                                             Read(kNodes, grid),
-                                                                             NodeLabels(kNodes, grid.reader()),
-                                                                             ReadCostTexts(kNodes, grid.reader())});
+  return std::make_shared<const SolvedDistanceProblem>(
+      SolvedDistanceProblem{method.model, 1, shape.symmetric, Read(kNodes, grid), NodeLabels(kNodes, grid.reader()),
+                            ReadCostTexts(kNodes, grid.reader())});
 }
 
 double Milliseconds(std::chrono::steady_clock::duration d) {
@@ -66,8 +65,8 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
 }
 
 struct PracticeTimes {
-  double check = 0;     // the slowest wrong answer's check
-  double proceed = 0;   // the slowest right answer's check and going on
+  double check = 0;    // the slowest wrong answer's check
+  double proceed = 0;  // the slowest right answer's check and going on
   int questions = 0;
 };
 

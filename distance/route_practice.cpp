@@ -169,7 +169,7 @@ Step FloydFinalStep(const FloydRecord& r, const FloydTable& t) {
   step.blocks.push_back(StepBlock::Sentence("Distancia más corta desde " + c.name(o) + " a cada nodo:"));
   for (int j = 1; j <= c.n; ++j)
     step.blocks.push_back(StepBlock::Key("d[" + c.name(j) + "] = " +
-                                         (j == o             ? std::string("0")
+                                         (j == o           ? std::string("0")
                                           : t.finite(o, j) ? c.costs.text(t.d(o, j))
                                                            : std::string("sin ruta"))));
   step.blocks.push_back(StepBlock::Sentence(kNoShorterRoute));
@@ -196,8 +196,7 @@ StepsDocument FloydSteps(const std::shared_ptr<const FloydRecord>& record) {
   for (int k = 1; k <= int(record->improved.size()); ++k)
     titles.push_back("Nodo intermedio " + FormatInteger(k) + ": " + c.name(k));
   if (record->finished)
-    titles.push_back(record->negativeNode ? "Ciclo de costo negativo"
-                                          : "Rutas desde " + c.name(c.problem->origin));
+    titles.push_back(record->negativeNode ? "Ciclo de costo negativo" : "Rutas desde " + c.name(c.problem->origin));
   const int last = int(titles.size()) - 1;
   auto build = [record, titles, first, last](int index) {
     const FloydRecord& r = *record;
@@ -223,9 +222,9 @@ StepsDocument FloydSteps(const std::shared_ptr<const FloydRecord>& record) {
     const std::vector<FloydCell>& cells = r.improved[std::size_t(k - 1)];
     step.blocks.push_back(StepBlock::Sentence(
         "Se prueba pasar por " + ctx.name(k) + ". " +
-        (cells.empty() ? std::string("Ninguna distancia mejora.")
-                       : cells.size() == 1 ? std::string("Mejora 1 distancia (resaltada).")
-                                           : "Mejoran " + FormatInteger(int(cells.size())) + " distancias (resaltadas).")));
+        (cells.empty()       ? std::string("Ninguna distancia mejora.")
+         : cells.size() == 1 ? std::string("Mejora 1 distancia (resaltada).")
+                             : "Mejoran " + FormatInteger(int(cells.size())) + " distancias (resaltadas).")));
     if (k == int(r.improved.size()) && r.negativeNode) {
       const int v = r.negativeNode;
       step.blocks.push_back(
@@ -237,9 +236,9 @@ StepsDocument FloydSteps(const std::shared_ptr<const FloydRecord>& record) {
     AddFloydTables(step, ctx, t, cells);
     return step;
   };
-  const std::string title =
-      record->finished && record->negativeNode ? "Ruta más corta: ciclo de costo negativo"
-                                               : "Ruta más corta desde " + c.name(c.problem->origin);
+  const std::string title = record->finished && record->negativeNode
+                                ? "Ruta más corta: ciclo de costo negativo"
+                                : "Ruta más corta desde " + c.name(c.problem->origin);
   return StepsDocument(title, titles, build);
 }
 
@@ -260,9 +259,9 @@ class FloydPractice final : public PracticeEngine {
 
   PracticeQuestion question() const override {
     const std::string& via = c_->name(k_);
-    return {"Nodo intermedio " + FormatInteger(k_) + " (" + via + "): ¿qué distancias mejoran al pasar por " + via +
-                "?",
-            kCellsForm, "Nodo intermedio " + FormatInteger(k_) + ": " + via};
+    return {
+        "Nodo intermedio " + FormatInteger(k_) + " (" + via + "): ¿qué distancias mejoran al pasar por " + via + "?",
+        kCellsForm, "Nodo intermedio " + FormatInteger(k_) + ": " + via};
   }
 
   AnswerCheck check(const std::string& answer) override {
@@ -367,7 +366,8 @@ class FloydPractice final : public PracticeEngine {
     const std::string& via = c_->name(k_);
     std::vector<std::string> cells;
     for (const FloydCell& cell : expected_)
-      if (!pairs_ || cell.i <= cell.j) cells.push_back(c_->link(cell.i, cell.j) + " (" + c_->costs.text(cell.value) + ")");
+      if (!pairs_ || cell.i <= cell.j)
+        cells.push_back(c_->link(cell.i, cell.j) + " (" + c_->costs.text(cell.value) + ")");
     if (cells.empty()) return "Pasar por " + via + " no mejora ninguna distancia.";
     const std::string both = pairs_ ? ", en los dos sentidos" : "";
     if (cells.size() > kListedCells)
@@ -433,7 +433,10 @@ StepTable LabelTable(const PracticeContext& c, const DijkstraFix& f) {
     const CellRole role = v == f.node ? CellRole::Chosen : updated ? CellRole::Improved : CellRole::None;
     table.rows.push_back({{c.name(v), CellRole::Heading},
                           {reached ? c.costs.text(f.after.label[at]) : "∞", role},
-                          {!reached ? "—" : f.after.fixed[at] ? "fija" : "temporal", role}});
+                          {!reached            ? "—"
+                           : f.after.fixed[at] ? "fija"
+                                               : "temporal",
+                           role}});
   }
   return table;
 }
@@ -491,10 +494,10 @@ StepsDocument DijkstraSteps(const std::shared_ptr<const DijkstraRecord>& record)
     for (int v = 1; v <= ctx.n; ++v) {
       if (v == origin) continue;
       const std::vector<int> path = DijkstraPath(labels, origin, v, ctx.n);
-      step.blocks.push_back(StepBlock::Key("d[" + ctx.name(v) + "] = " +
-                                           (path.empty() ? std::string("∞: no se alcanza")
-                                                         : ctx.costs.text(labels.label[std::size_t(v)]) + ": " +
-                                                               ctx.chain(path))));
+      step.blocks.push_back(
+          StepBlock::Key("d[" + ctx.name(v) + "] = " +
+                         (path.empty() ? std::string("∞: no se alcanza")
+                                       : ctx.costs.text(labels.label[std::size_t(v)]) + ": " + ctx.chain(path))));
     }
     step.blocks.push_back(StepBlock::Sentence(
         "Ninguna ruta se puede acortar: para cada enlace i → j, d[j] ≤ d[i] + c(i, j). Un nodo se fija cuando su "

@@ -227,7 +227,8 @@ class InsertionPractice final : public TourPractice {
     if (method.node != k || method.place != *place)
       said = "El método elige " + c_->name(method.node) + " entre " + placeText(method.place) + " " + tieRule() +
              "; la suya vale lo mismo. ";
-    said += "Se inserta " + c_->name(k) + " entre " + placeText(*place) + " (" + AddedText(*c_, added(k, *place)) + ").";
+    said +=
+        "Se inserta " + c_->name(k) + " entre " + placeText(*place) + " (" + AddedText(*c_, added(k, *place)) + ").";
     insert(k, *place, method);
     return Right(said);
   }
@@ -340,7 +341,8 @@ class InsertionPractice final : public TourPractice {
     switch (rule_) {
       case TourPracticeRule::NearestInsertion:
         return "(a igual distancia, el que halla primero desde el nodo del recorrido de número menor)";
-      case TourPracticeRule::CheapestInsertion: return "(a igual aumento, el nodo de número menor y luego el primer lugar)";
+      case TourPracticeRule::CheapestInsertion:
+        return "(a igual aumento, el nodo de número menor y luego el primer lugar)";
       case TourPracticeRule::FarthestInsertion:
         return "(a igual distancia, el nodo de número menor, y a igual aumento el primer lugar)";
     }
@@ -361,9 +363,9 @@ class InsertionPractice final : public TourPractice {
     }
     const auto [distance, from] = distanceFromTour(k);
     const PracticeLength best = distanceFromTour(method.node).first;
-    const std::string away = distance.forbidden > 0 ? "sólo se une al recorrido por enlaces prohibidos"
-                                                    : "está a " + c_->costs.text(distance) + " del recorrido (desde " +
-                                                          c_->name(from) + ")";
+    const std::string away =
+        distance.forbidden > 0 ? "sólo se une al recorrido por enlaces prohibidos"
+                               : "está a " + c_->costs.text(distance) + " del recorrido (desde " + c_->name(from) + ")";
     const std::string other = best.forbidden > 0 ? "" : " a " + c_->costs.text(best);
     if (rule_ == TourPracticeRule::NearestInsertion && c_->costs.less(best, distance))
       return c_->name(k) + " " + away + ", pero hay un nodo de afuera más cercano" + other + ".";
@@ -396,8 +398,8 @@ class InsertionPractice final : public TourPractice {
     const PracticeLength mine = c_->costs.link(1, v), best = c_->costs.link(1, method);
     const bool cheapest = rule_ == TourPracticeRule::CheapestInsertion;
     if (!c_->costs.equal(mine, best))
-      return Wrong("el costo de " + c_->name(1) + " a " + c_->name(v) + " es " + c_->costText(mine) + ", pero hay un nodo " +
-                   (cheapest ? "más cercano" : "más lejano") +
+      return Wrong("el costo de " + c_->name(1) + " a " + c_->name(v) + " es " + c_->costText(mine) +
+                   ", pero hay un nodo " + (cheapest ? "más cercano" : "más lejano") +
                    (best.forbidden > 0 ? std::string() : " (" + c_->costs.text(best) + ")") + ".");
     std::string said;
     if (method != v)
@@ -450,16 +452,16 @@ class InsertionPractice final : public TourPractice {
     StepTable table;
     if (rule_ == TourPracticeRule::NearestInsertion) {
       const auto [distance, from] = distanceFromTour(k);
-      step.blocks.push_back(StepBlock::Sentence(
-          "El nodo de afuera más cercano al recorrido es " + c_->name(k) + ", a " +
-          (distance.forbidden > 0 ? std::string("un enlace prohibido") : c_->costs.text(distance)) + " de " +
-          c_->name(from) + "."));
+      step.blocks.push_back(
+          StepBlock::Sentence("El nodo de afuera más cercano al recorrido es " + c_->name(k) + ", a " +
+                              (distance.forbidden > 0 ? std::string("un enlace prohibido") : c_->costs.text(distance)) +
+                              " de " + c_->name(from) + "."));
       table.caption = "Lo que agrega " + c_->name(k) + " en cada lugar";
       table.rows.push_back({{"Entre", CellRole::Heading}, {"Aumento", CellRole::Heading}});
       for (int p = 0; p + 1 < int(tour_.size()); ++p) {
         const PracticeLength a = added(k, p);
         table.rows.push_back({{placeText(p), CellRole::Heading},
-                              {AddedText(*c_, a), p == t             ? CellRole::Chosen
+                              {AddedText(*c_, a), p == t            ? CellRole::Chosen
                                                   : a.forbidden > 0 ? CellRole::Forbidden
                                                                     : CellRole::None}});
       }
@@ -575,7 +577,7 @@ class NearestNeighbourPractice final : public TourPractice {
       if (inTour(w)) continue;
       const PracticeLength cost = c_->costs.link(from, w);
       table.rows.push_back({{c_->name(w), CellRole::Heading},
-                            {c_->costText(cost), w == v                ? CellRole::Chosen
+                            {c_->costText(cost), w == v               ? CellRole::Chosen
                                                  : cost.forbidden > 0 ? CellRole::Forbidden
                                                                       : CellRole::None}});
     }
@@ -663,8 +665,7 @@ class TwoOptPractice final : public TourPractice {
     if (best_->i != i || best_->j != j)
       said = "El método elige " + linkText(best_->i) + " y " + linkText(best_->j) +
              " (a igual ahorro, el primer par de enlaces del recorrido); la suya ahorra lo mismo. ";
-    said += "Se cambian " + linkText(i) + " y " + linkText(j) + " por " + newLinks(i, j) + ": " +
-            saving(mine) + ".";
+    said += "Se cambian " + linkText(i) + " y " + linkText(j) + " por " + newLinks(i, j) + ": " + saving(mine) + ".";
     apply(i, j);
     return Right(said);
   }
@@ -745,8 +746,8 @@ class TwoOptPractice final : public TourPractice {
     const Exchange method = *best_;
     const Exchange mine = exchange(i, j);
     Step step;
-    step.title = "Paso " + FormatInteger(stepCount()) + ": se cambian " + linkText(i) + " y " + linkText(j) +
-                 " por " + newLinks(i, j) + ": " + saving(mine);
+    step.title = "Paso " + FormatInteger(stepCount()) + ": se cambian " + linkText(i) + " y " + linkText(j) + " por " +
+                 newLinks(i, j) + ": " + saving(mine);
     if (method.i != i || method.j != j)
       step.blocks.push_back(StepBlock::Sentence("El método habría cambiado " + linkText(method.i) + " y " +
                                                 linkText(method.j) +

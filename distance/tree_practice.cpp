@@ -156,10 +156,10 @@ StepsDocument PrimSteps(const std::shared_ptr<const PrimRecord>& record) {
         const auto [node, neighbour] = l.candidates[k];
         const bool allowed = l.candidateCosts[k].forbidden == 0;
         const CellRole role = node == l.node ? CellRole::Chosen : CellRole::None;
-        table.rows.push_back({{ctx.name(node), CellRole::Heading},
-                              {allowed ? ctx.link(node, neighbour) : "ninguno", role},
-                              {allowed ? ctx.costs.text(l.candidateCosts[k]) : "x",
-                               allowed ? role : CellRole::Forbidden}});
+        table.rows.push_back(
+            {{ctx.name(node), CellRole::Heading},
+             {allowed ? ctx.link(node, neighbour) : "ninguno", role},
+             {allowed ? ctx.costs.text(l.candidateCosts[k]) : "x", allowed ? role : CellRole::Forbidden}});
       }
       step.blocks.push_back(StepBlock::Of(std::move(table)));
       if (l.cost.forbidden > 0) {
@@ -228,13 +228,15 @@ class PrimPractice final : public PracticeEngine {
       if (least.forbidden == 0) return Wrong("sí hay enlaces permitidos entre " + cut + ".");
       take(p, near_[std::size_t(p)], p);
       const PrimLink& l = record_->links.back();
-      return Right("Ningún enlace permitido une " + cut + ": la red no es conexa. Para unir todos los nodos, el "
+      return Right("Ningún enlace permitido une " + cut +
+                   ": la red no es conexa. Para unir todos los nodos, el "
                    "método toma el enlace prohibido " +
                    c_->link(l.node, l.neighbour) + " y sigue.");
     }
     const bool aIn = inTree_[std::size_t(typed.a)], bIn = inTree_[std::size_t(typed.b)];
     if (aIn && bIn)
-      return Wrong(c_->name(typed.a) + " y " + c_->name(typed.b) + " ya están en el árbol: el enlace cerraría un ciclo.");
+      return Wrong(c_->name(typed.a) + " y " + c_->name(typed.b) +
+                   " ya están en el árbol: el enlace cerraría un ciclo.");
     if (!aIn && !bIn)
       return Wrong("ni " + c_->name(typed.a) + " ni " + c_->name(typed.b) + " están en el árbol " + c_->nodeSet(tree) +
                    ": el enlace tiene que salir del árbol.");
@@ -334,7 +336,7 @@ struct KruskalLink {
 
 struct KruskalAdded {
   KruskalLink link;
-  int methodAt = 0;                // the method's own link (its place in the order)
+  int methodAt = 0;                  // the method's own link (its place in the order)
   std::vector<KruskalLink> dropped;  // the cheaper links found to close a cycle before this one
   std::vector<int> partFirst, partSecond;
   std::vector<std::vector<int>> partsAfter;
@@ -397,8 +399,8 @@ StepsDocument KruskalSteps(const std::shared_ptr<const KruskalRecord>& record) {
     step.blocks.push_back(StepBlock::Key("Longitud del árbol: " + LengthText(ctx, costs)));
     for (const KruskalAdded& a : r.added)
       step.blocks.push_back(StepBlock::Key(KruskalLinkText(ctx, a.link) +
-                                           ": el más barato de los que salen de la parte de " +
-                                           ctx.name(a.link.first) + " al agregarlo"));
+                                           ": el más barato de los que salen de la parte de " + ctx.name(a.link.first) +
+                                           " al agregarlo"));
     step.blocks.push_back(StepBlock::Sentence(
         "Cuando Kruskal agrega un enlace, todos los más baratos ya fueron considerados y quedaron dentro de alguna "
         "parte: el enlace es el más barato entre la parte de uno de sus nodos y el resto (propiedad del corte). Todo "
@@ -447,8 +449,9 @@ class KruskalPractice final : public PracticeEngine {
       record->finished = true;
       record->connected = false;
       record_ = record;
-      return Right("Ningún enlace permitido une dos partes distintas: la red no es conexa y no tiene árbol de "
-                   "expansión.");
+      return Right(
+          "Ningún enlace permitido une dos partes distintas: la red no es conexa y no tiene árbol de "
+          "expansión.");
     }
     const int i = std::min(typed.a, typed.b), j = std::max(typed.a, typed.b);
     const std::string link = c_->link(typed.a, typed.b);
@@ -458,7 +461,8 @@ class KruskalPractice final : public PracticeEngine {
     const PracticeLength cost = c_->costs.link(i, j);
     const KruskalLink& own = record_->order[std::size_t(method)];
     if (c_->costs.less(own.cost, cost))
-      return Wrong(link + " (" + c_->costs.text(cost) + ") no es el más barato de los que no forman ciclo: hay uno de "
+      return Wrong(link + " (" + c_->costs.text(cost) +
+                   ") no es el más barato de los que no forman ciclo: hay uno de "
                    "costo " +
                    c_->costs.text(own.cost) + ".");
     std::string said;

@@ -31,8 +31,7 @@ const std::vector<Link> kTour{{1, 2, "2"}, {1, 3, "9"}, {1, 4, "10"}, {1, 5, "7"
 // 1 → 2 (4), 1 → 3 (1), 3 → 2 (2), 2 → 4 (5), 3 → 4 (8), 4 → 1 (3): Dijkstra fixes A 0, C 1, B 3, D 8.
 const std::vector<Link> kDijkstra{{1, 2, "4"}, {1, 3, "1"}, {3, 2, "2"}, {2, 4, "5"}, {3, 4, "8"}, {4, 1, "3"}};
 
-std::shared_ptr<const SolvedDistanceProblem> Problem(int n, const TextGrid& grid, DistanceModel model,
-                                                     int origin = 1) {
+std::shared_ptr<const SolvedDistanceProblem> Problem(int n, const TextGrid& grid, DistanceModel model, int origin = 1) {
   return std::make_shared<const SolvedDistanceProblem>(SolvedDistanceProblem{
       model, origin, true, testing::Read(n, grid), NodeLabels(n, grid.reader()), ReadCostTexts(n, grid.reader())});
 }
@@ -92,15 +91,16 @@ TEST(DistancePractice, FloydAsksTheCellsEachIntermediateNodeImproves) {
   EXPECT_EQ(engine->question().text, "Nodo intermedio 1 (A): ¿qué distancias mejoran al pasar por A?");
   EXPECT_EQ(engine->question().stepTitle, "Nodo intermedio 1: A");
   EXPECT_EQ(engine->methodAnswer(), "ninguna");
-  ExpectAnswers(*engine,
-                {{"A-C 5", W, "A-C no cambia al pasar por A: esa ruta empieza o termina en A."},
-                 {"B-C 4", W, "B-C no mejora: todavía no hay ruta de B a A."},
-                 {"", U, "no se entiende «»: se espera las celdas que mejoran con su nueva distancia, como «A-C 7; "
-                         "B-D 9», o «ninguna»."},
-                 {"A-C", U, ""},
-                 {"A-Z 3", U, "no se entiende «Z 3»: se espera las celdas que mejoran con su nueva distancia, como "
-                              "«A-C 7; B-D 9», o «ninguna»."},
-                 {"Ninguna", R, "Pasar por A no mejora ninguna distancia."}});
+  ExpectAnswers(*engine, {{"A-C 5", W, "A-C no cambia al pasar por A: esa ruta empieza o termina en A."},
+                          {"B-C 4", W, "B-C no mejora: todavía no hay ruta de B a A."},
+                          {"", U,
+                           "no se entiende «»: se espera las celdas que mejoran con su nueva distancia, como «A-C 7; "
+                           "B-D 9», o «ninguna»."},
+                          {"A-C", U, ""},
+                          {"A-Z 3", U,
+                           "no se entiende «Z 3»: se espera las celdas que mejoran con su nueva distancia, como "
+                           "«A-C 7; B-D 9», o «ninguna»."},
+                          {"Ninguna", R, "Pasar por A no mejora ninguna distancia."}});
   EXPECT_EQ(engine->methodAnswer(), "A-C 5");
   ExpectAnswers(*engine, {{"ninguna", W, "falta 1 distancia que mejora."},
                           {"A-C 6", W, "A-C mejora, pero no a 6: revise d(A, B) + d(B, C)."},
@@ -131,9 +131,9 @@ TEST(DistancePractice, FloydWithSymmetricCostsNamesEachPairOnce) {
                           {"ninguna", R, ""}});
   EXPECT_TRUE(engine->finished());
   // Without the pairs: a cell and its mirror are two cells.
-  auto directed = Practice(3, Network(3, {{1, 2, "1"}, {2, 3, "1"}, {3, 2, "1"}, {2, 1, "1"}, {1, 3, "5"}, {3, 1, "4"}},
-                                      false),
-                           DistanceModel::ShortestRoute, "floyd");
+  auto directed =
+      Practice(3, Network(3, {{1, 2, "1"}, {2, 3, "1"}, {3, 2, "1"}, {2, 1, "1"}, {1, 3, "5"}, {3, 1, "4"}}, false),
+               DistanceModel::ShortestRoute, "floyd");
   ASSERT_EQ(directed->check("ninguna").verdict, R);
   EXPECT_EQ(directed->methodAnswer(), "A-C 2; C-A 2");
   EXPECT_EQ(directed->check("A-C 2").explanation, "falta 1 distancia que mejora.");
@@ -172,16 +172,17 @@ TEST(DistancePractice, DijkstraFixesTheNodeOfLeastTemporaryLabel) {
     ASSERT_EQ(fresh->check("A 0").verdict, R);
     EXPECT_EQ(fresh->check(form).verdict, R) << form;
   }
-  ExpectAnswers(*engine, {{"C 1", R, "Se fija C con d = 1. Pasando por C bajan las etiquetas de B (d = 3) y D (d = 9)."},
-                          {"B 3", R, ""},
-                          {"D 8", R, "Se fija D con d = 8. Pasar por D no baja ninguna etiqueta."}});
+  ExpectAnswers(*engine,
+                {{"C 1", R, "Se fija C con d = 1. Pasando por C bajan las etiquetas de B (d = 3) y D (d = 9)."},
+                 {"B 3", R, ""},
+                 {"D 8", R, "Se fija D con d = 8. Pasar por D no baja ninguna etiqueta."}});
   EXPECT_TRUE(engine->finished());
   const StepsDocument steps = engine->stepsSoFar();
   EXPECT_EQ(Titles(steps), (std::vector<std::string>{"Etiquetas iniciales", "Paso 1: Se fija A con d = 0",
                                                      "Paso 2: Se fija C con d = 1", "Paso 3: Se fija B con d = 3",
                                                      "Paso 4: Se fija D con d = 8", "Rutas desde A"}));
-  EXPECT_EQ(KeyLines(steps.step(5)), (std::vector<std::string>{"d[B] = 3: A → C → B", "d[C] = 1: A → C",
-                                                               "d[D] = 8: A → C → B → D"}));
+  EXPECT_EQ(KeyLines(steps.step(5)),
+            (std::vector<std::string>{"d[B] = 3: A → C → B", "d[C] = 1: A → C", "d[D] = 8: A → C → B → D"}));
 }
 
 TEST(DistancePractice, DijkstraTakesATieAndGoesOnFromIt) {
@@ -218,15 +219,15 @@ TEST(DistancePractice, DijkstraWithANegativeCostAsksFloydsQuestions) {
 TEST(DistancePractice, PrimAddsACheapestLinkBetweenTheTreeAndTheRest) {
   auto engine = Practice(4, Network(4, kTree, true), DistanceModel::SpanningTree, "prim");
   EXPECT_EQ(engine->question().text, "Paso 1: ¿qué enlace agrega Prim al árbol {A}?");
-  ExpectAnswers(*engine,
-                {{"C-A", W, "C-A (3) no es el más barato entre {A} y {B, C, D}: hay uno de costo 1."},
-                 {"B-B", W, "un enlace une dos nodos distintos, y B-B no."},
-                 {"C-D", W, "ni C ni D están en el árbol {A}: el enlace tiene que salir del árbol."},
-                 {"ninguno", W, "sí hay enlaces permitidos entre {A} y {B, C, D}."},
-                 {"B", U, "no se entiende «B»: se espera un enlace, como «D-A» o «A-D», o «ninguno» si ningún "
-                          "enlace permitido sirve."},
-                 {"A-B", R, "Se agrega B-A (1), el enlace más barato entre {A} y {B, C, D}."},
-                 {"A-B", W, "A y B ya están en el árbol: el enlace cerraría un ciclo."}});
+  ExpectAnswers(*engine, {{"C-A", W, "C-A (3) no es el más barato entre {A} y {B, C, D}: hay uno de costo 1."},
+                          {"B-B", W, "un enlace une dos nodos distintos, y B-B no."},
+                          {"C-D", W, "ni C ni D están en el árbol {A}: el enlace tiene que salir del árbol."},
+                          {"ninguno", W, "sí hay enlaces permitidos entre {A} y {B, C, D}."},
+                          {"B", U,
+                           "no se entiende «B»: se espera un enlace, como «D-A» o «A-D», o «ninguno» si ningún "
+                           "enlace permitido sirve."},
+                          {"A-B", R, "Se agrega B-A (1), el enlace más barato entre {A} y {B, C, D}."},
+                          {"A-B", W, "A y B ya están en el árbol: el enlace cerraría un ciclo."}});
   for (const std::string form : {"C-B", "B-C", "c b", "3 2", "nodo 3 - nodo 2", "C → B"}) {
     auto fresh = Practice(4, Network(4, kTree, true), DistanceModel::SpanningTree, "prim");
     ASSERT_EQ(fresh->check("B-A").verdict, R);
@@ -248,16 +249,17 @@ TEST(DistancePractice, NodeÑIsNotNodeN) {
   const TextGrid grid = Network(15, {{1, 15, "1"}, {1, 14, "2"}}, true);
   auto engine = Practice(15, grid, DistanceModel::SpanningTree, "prim");
   EXPECT_EQ(engine->methodAnswer(), "Ñ-A");
-  ExpectAnswers(*engine, {{"N-A", W, "N-A (2) no es el más barato entre {A} y {B, C, D, E, F, G, H, I, J, K, L, M, N, "
-                                     "Ñ}: hay uno de costo 1."},
+  ExpectAnswers(*engine, {{"N-A", W,
+                           "N-A (2) no es el más barato entre {A} y {B, C, D, E, F, G, H, I, J, K, L, M, N, "
+                           "Ñ}: hay uno de costo 1."},
                           {"ñ-a", R, ""},
                           {"A-N", R, ""}});
 }
 
 TEST(DistancePractice, PrimTakesATieAndSaysWhenNoAllowedLinkLeavesTheTree) {
   // A-B 2 and A-C 2: the method takes B first; C-A is as cheap.
-  auto tie = Practice(3, Network(3, {{1, 2, "2"}, {1, 3, "2"}, {2, 3, "5"}}, true), DistanceModel::SpanningTree,
-                      "prim");
+  auto tie =
+      Practice(3, Network(3, {{1, 2, "2"}, {1, 3, "2"}, {2, 3, "5"}}, true), DistanceModel::SpanningTree, "prim");
   ExpectAnswers(*tie, {{"A-C", R,
                         "El método elige B-A (a igual costo, el nodo de número menor y su vecino hallado primero); "
                         "C-A cuesta lo mismo. Se agrega C-A (2), el enlace más barato entre {A} y {B, C}."},
@@ -265,8 +267,8 @@ TEST(DistancePractice, PrimTakesATieAndSaysWhenNoAllowedLinkLeavesTheTree) {
                        {"B-A", R, ""}});
   EXPECT_TRUE(tie->finished());
 
-  auto parts = Practice(5, Network(5, {{1, 2, "2"}, {3, 4, "3"}, {4, 5, "1"}}, true), DistanceModel::SpanningTree,
-                        "prim");
+  auto parts =
+      Practice(5, Network(5, {{1, 2, "2"}, {3, 4, "3"}, {4, 5, "1"}}, true), DistanceModel::SpanningTree, "prim");
   ExpectAnswers(*parts, {{"B-A", R, ""},
                          {"C-A", W, "el enlace C-A está prohibido."},
                          {"mostrar", U, ""},
@@ -302,8 +304,9 @@ TEST(DistancePractice, KruskalAddsACheapestLinkThatClosesNoCycle) {
   // B-C closes a cycle before C-D is taken: the step that takes C-D says so.
   auto cycle = Practice(4, Network(4, {{1, 2, "1"}, {1, 3, "1"}, {2, 3, "1"}, {3, 4, "2"}}, true),
                         DistanceModel::SpanningTree, "kruskal");
-  ExpectAnswers(*cycle, {{"A-B", R, ""}, {"A-C", R, ""}, {"B-C", W, "el enlace B-C forma un ciclo con B-A y A-C."},
-                         {"C-D", R, ""}});
+  ExpectAnswers(
+      *cycle,
+      {{"A-B", R, ""}, {"A-C", R, ""}, {"B-C", W, "el enlace B-C forma un ciclo con B-A y A-C."}, {"C-D", R, ""}});
   EXPECT_EQ(KeyLines(cycle->stepsSoFar().step(3)).front(), "Se descarta B-C (1): formaría un ciclo");
 
   auto parts = Practice(5, Network(5, {{1, 2, "2"}, {3, 4, "3"}, {4, 5, "1"}, {1, 5, "x"}}, true),
@@ -321,27 +324,26 @@ TEST(DistancePractice, KruskalAddsACheapestLinkThatClosesNoCycle) {
 
 TEST(DistancePractice, NearestInsertionOnTheTextbookTourWithItsTies) {
   auto engine = Practice(5, Network(5, kTour, true), DistanceModel::SalesmanTour, "insercion-mas-cercana");
-  EXPECT_EQ(engine->question().text,
-            "Paso 1: el recorrido es A → A. ¿Qué nodo se inserta, y entre qué dos nodos?");
-  ExpectAnswers(*engine,
-                {{"C", W, "C está a 9 del recorrido (desde A), pero hay un nodo de afuera más cercano a 2."},
-                 {"B", R, "Se inserta B entre A y A (+4)."},
-                 {"E", U, ""},
-                 {"B entre A y B", W, "B ya está en el recorrido."},
-                 {"C entre A y B", W, "C está a 6 del recorrido (desde B), pero hay un nodo de afuera más cercano a 3."},
-                 {"E entre A y C", W, "A y C no están seguidos en el recorrido A → B → A."},
-                 // E adds 8 between A and B and between B and A: the method puts it between B and A.
-                 {"E entre A y B", R,
-                  "El método elige E entre B y A (a igual distancia, el que halla primero desde el nodo del "
-                  "recorrido de número menor); la suya vale lo mismo. Se inserta E entre A y B (+8)."},
-                 {"D entre A y E", W, "insertar D entre A y E agrega +4, pero en otro lugar agrega +2."},
-                 {"d: e - b", R, "Se inserta D entre E y B (+2)."},
-                 {"C entre B y A", W, "insertar C entre B y A agrega +13, pero en otro lugar agrega +7."},
-                 {"C entre A y D", W, "A y D no están seguidos en el recorrido A → E → D → B → A."},
-                 {"C entre E y A", R, "Se inserta C entre A y E (+7)."},
-                 {"20", W, "el recorrido no mide 20: sume los costos de sus 5 enlaces."},
-                 {"veintiuno", U, ""},
-                 {"21", R, "El recorrido mide 21."}});
+  EXPECT_EQ(engine->question().text, "Paso 1: el recorrido es A → A. ¿Qué nodo se inserta, y entre qué dos nodos?");
+  ExpectAnswers(
+      *engine, {{"C", W, "C está a 9 del recorrido (desde A), pero hay un nodo de afuera más cercano a 2."},
+                {"B", R, "Se inserta B entre A y A (+4)."},
+                {"E", U, ""},
+                {"B entre A y B", W, "B ya está en el recorrido."},
+                {"C entre A y B", W, "C está a 6 del recorrido (desde B), pero hay un nodo de afuera más cercano a 3."},
+                {"E entre A y C", W, "A y C no están seguidos en el recorrido A → B → A."},
+                // E adds 8 between A and B and between B and A: the method puts it between B and A.
+                {"E entre A y B", R,
+                 "El método elige E entre B y A (a igual distancia, el que halla primero desde el nodo del "
+                 "recorrido de número menor); la suya vale lo mismo. Se inserta E entre A y B (+8)."},
+                {"D entre A y E", W, "insertar D entre A y E agrega +4, pero en otro lugar agrega +2."},
+                {"d: e - b", R, "Se inserta D entre E y B (+2)."},
+                {"C entre B y A", W, "insertar C entre B y A agrega +13, pero en otro lugar agrega +7."},
+                {"C entre A y D", W, "A y D no están seguidos en el recorrido A → E → D → B → A."},
+                {"C entre E y A", R, "Se inserta C entre A y E (+7)."},
+                {"20", W, "el recorrido no mide 20: sume los costos de sus 5 enlaces."},
+                {"veintiuno", U, ""},
+                {"21", R, "El recorrido mide 21."}});
   ASSERT_TRUE(engine->finished());
   const StepsDocument steps = engine->stepsSoFar();
   EXPECT_EQ(steps.stepTitle(steps.stepCount() - 2), "Recorrido final");
@@ -417,13 +419,13 @@ TEST(DistancePractice, TwoOptAsksTheExchangeOrNone) {
   std::vector<std::string> t;
   while (!names.atEnd()) t.push_back(labels.labels.at(std::size_t(*names.reference(labels))));
   ASSERT_EQ(t.size(), 8u);
-  ExpectAnswers(*engine,
-                {{t[0] + "-" + t[1] + " y " + t[1] + "-" + t[2], W,
-                  t[0] + "-" + t[1] + " y " + t[1] + "-" + t[2] + " comparten un nodo: cambiarlos no da otro recorrido."},
-                 {t[0] + "-" + t[2] + " y " + t[3] + "-" + t[4], W,
-                  t[0] + "-" + t[2] + " no es un enlace del recorrido."},
-                 {"ninguno", W, "todavía hay un cambio de dos enlaces que acorta el recorrido."},
-                 {t[0] + "-" + t[1], U, ""}});
+  ExpectAnswers(
+      *engine,
+      {{t[0] + "-" + t[1] + " y " + t[1] + "-" + t[2], W,
+        t[0] + "-" + t[1] + " y " + t[1] + "-" + t[2] + " comparten un nodo: cambiarlos no da otro recorrido."},
+       {t[0] + "-" + t[2] + " y " + t[3] + "-" + t[4], W, t[0] + "-" + t[2] + " no es un enlace del recorrido."},
+       {"ninguno", W, "todavía hay un cambio de dos enlaces que acorta el recorrido."},
+       {t[0] + "-" + t[1], U, ""}});
   const AnswerCheck own = engine->check(engine->methodAnswer());
   ASSERT_EQ(own.verdict, R);
   EXPECT_EQ(own.explanation.rfind("Se cambian ", 0), 0u) << own.explanation;
@@ -658,13 +660,28 @@ TEST(DistancePractice, RandomTiesOfDijkstraAreJudgedByTheirRuleAndEndAtLemonsDis
 // nothing that is no answer is taken for a right one.
 TEST(DistancePractice, AnyTextGetsAReplyAndJunkIsNeverRight) {
   const std::string huge(200000, 'A');
-  const std::vector<std::string> junk{"", "   ", "???", "\x01\xff\xfe\x80", huge, "A-", "1e999", "→→", "-", "A-B-C-D-E-F",
-                                      "x", "pista pista", std::string("\0A", 2)};
+  const std::vector<std::string> junk{"",
+                                      "   ",
+                                      "???",
+                                      "\x01\xff\xfe\x80",
+                                      huge,
+                                      "A-",
+                                      "1e999",
+                                      "→→",
+                                      "-",
+                                      "A-B-C-D-E-F",
+                                      "x",
+                                      "pista pista",
+                                      std::string("\0A", 2)};
   const std::vector<std::pair<DistanceModel, std::string>> methods{
-      {DistanceModel::ShortestRoute, "floyd"},       {DistanceModel::ShortestRoute, "dijkstra"},
-      {DistanceModel::SpanningTree, "prim"},         {DistanceModel::SpanningTree, "kruskal"},
-      {DistanceModel::SalesmanTour, "insercion-mas-cercana"}, {DistanceModel::SalesmanTour, "vecino-mas-cercano"},
-      {DistanceModel::SalesmanTour, "insercion-mas-barata"},  {DistanceModel::SalesmanTour, "insercion-mas-lejana"},
+      {DistanceModel::ShortestRoute, "floyd"},
+      {DistanceModel::ShortestRoute, "dijkstra"},
+      {DistanceModel::SpanningTree, "prim"},
+      {DistanceModel::SpanningTree, "kruskal"},
+      {DistanceModel::SalesmanTour, "insercion-mas-cercana"},
+      {DistanceModel::SalesmanTour, "vecino-mas-cercano"},
+      {DistanceModel::SalesmanTour, "insercion-mas-barata"},
+      {DistanceModel::SalesmanTour, "insercion-mas-lejana"},
       {DistanceModel::SalesmanTour, "2-opt"}};
   for (const auto& [model, method] : methods) {
     SCOPED_TRACE(method);
