@@ -68,6 +68,7 @@ std::vector<std::vector<int>> NetworkParts(const PracticeContext& c) {
 
 std::string PartsText(const PracticeContext& c, const std::vector<std::vector<int>>& parts) {
   std::vector<std::string> texts;
+  texts.reserve(parts.size());
   for (const std::vector<int>& p : parts) texts.push_back(c.nodeSet(p));
   return practice::JoinedWithAnd(texts);
 }

@@ -686,7 +686,14 @@ TEST(DistancePractice, AnyTextGetsAReplyAndJunkIsNeverRight) {
   for (const auto& [model, method] : methods) {
     SCOPED_TRACE(method);
     auto engine = Practice(5, Network(5, kTour, true), model, method);
+    // The steps so far: the problem's first step alone at the start, one more per step
+    // answered, never the proof before the end.
+    const std::vector<std::string> proofs{"Rutas desde A", "Por qué el árbol es mínimo",
+                                          "Qué tan bueno es el recorrido"};
+    EXPECT_EQ(engine->stepsSoFar().stepCount(), 1);
     for (int question = 0; !engine->finished() && question < 40; ++question) {
+      const std::vector<std::string> titles = Titles(engine->stepsSoFar());
+      for (const std::string& proof : proofs) EXPECT_EQ(std::count(titles.begin(), titles.end(), proof), 0) << proof;
       for (const std::string& text : junk) {
         const AnswerCheck check = engine->check(text);
         EXPECT_NE(check.verdict, Verdict::Right) << "«" << text.substr(0, 20) << "»";
@@ -698,8 +705,11 @@ TEST(DistancePractice, AnyTextGetsAReplyAndJunkIsNeverRight) {
       }
       EXPECT_FALSE(engine->hint().empty());
       ASSERT_EQ(engine->check(engine->methodAnswer()).verdict, Verdict::Right) << engine->methodAnswer();
+      EXPECT_GE(engine->stepsSoFar().stepCount(), int(titles.size()));
     }
     EXPECT_TRUE(engine->finished());
+    const std::vector<std::string> titles = Titles(engine->stepsSoFar());
+    EXPECT_NE(std::find_first_of(titles.begin(), titles.end(), proofs.begin(), proofs.end()), titles.end());
   }
 }
 
