@@ -354,6 +354,17 @@ TEST(DistancePractice, NearestInsertionOnTheTextbookTourWithItsTies) {
   EXPECT_EQ(proof.blocks.back().text, "La solución es óptima.");
 }
 
+TEST(DistancePractice, ATourThatNeedsAForbiddenLinkEndsWithoutItsLength) {
+  // A-B 1, B-C 1 and "x" between A and C: C goes in on a forbidden link either way.
+  auto engine =
+      Practice(3, Network(3, {{1, 2, "1"}, {2, 3, "1"}}, true), DistanceModel::SalesmanTour, "insercion-mas-cercana");
+  ExpectAnswers(*engine, {{"B", R, ""}, {"C entre B y A", R, "Se inserta C entre B y A (enlace prohibido)."}});
+  ASSERT_TRUE(engine->finished()) << "no length to ask";
+  const StepsDocument steps = engine->stepsSoFar();
+  EXPECT_EQ(KeyLines(steps.step(steps.stepCount() - 2)), (std::vector<std::string>{"Recorrido: A → B → C → ** A"}));
+  EXPECT_EQ(steps.stepTitle(steps.stepCount() - 1), "Qué tan bueno es el recorrido");
+}
+
 // The other tour methods, answered by the method through a session on the textbook tour.
 TEST(DistancePractice, EveryTourMethodRunsToItsLengthAndItsProof) {
   struct Case {
