@@ -123,6 +123,26 @@ TEST(DistancePractice, FloydAsksTheCellsEachIntermediateNodeImproves) {
                                                                "d[A] = 0", "d[B] = 2", "d[C] = 5"}));
 }
 
+TEST(DistancePractice, DecimalsAddUpExactlyAndReadWithAPointOrAComma) {
+  // 0.1 + 0.2 is 0.3 exactly: the route through B is no shorter than the direct link.
+  const TextGrid grid = Network(3, {{1, 2, "0.1"}, {2, 3, "0.2"}, {1, 3, "0.3"}}, false);
+  auto floyd = Practice(3, grid, DistanceModel::ShortestRoute, "floyd");
+  ExpectAnswers(*floyd,
+                {{"ninguna", R, ""},
+                 {"A-C 0,3", W, "A-C no mejora: d(A, B) + d(B, C) = 0.1 + 0.2 = 0.3 no es menor que d(A, C) = 0.3."},
+                 {"ninguna", R, ""}});
+  struct CommaDecimals {
+    CommaDecimals() { SetDecimalSymbol(","); }
+    ~CommaDecimals() { SetDecimalSymbol(""); }
+  } comma;
+  auto dijkstra = Practice(3, grid, DistanceModel::ShortestRoute, "dijkstra");
+  ExpectAnswers(*dijkstra,
+                {{"A 0", R, "Se fija A con d = 0. Pasando por A bajan las etiquetas de B (d = 0,1) y C (d = 0,3)."},
+                 {"B 0.10", R, ""}});
+  EXPECT_EQ(dijkstra->methodAnswer(), "C 0,3");
+  ExpectAnswers(*dijkstra, {{dijkstra->methodAnswer(), R, ""}});
+}
+
 TEST(DistancePractice, FloydWithSymmetricCostsNamesEachPairOnce) {
   auto engine = Practice(4, Network(4, kTree, true), DistanceModel::ShortestRoute, "floyd");
   ExpectAnswers(*engine, {{"ninguna", R, ""},
