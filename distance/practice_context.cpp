@@ -45,7 +45,7 @@ PracticeContext::PracticeContext(std::shared_ptr<const SolvedDistanceProblem> so
       names(StepNodeNames(problem->labels, problem->matrices.n)),
       costs(problem->matrices) {
   for (int v = 1; v <= n; ++v) nodes.labels.push_back(Readable(names[std::size_t(v)]));
-  nodes.prefixes = {"nodo", "n"};
+  nodes.prefixes = {"nodo"};
 }
 
 std::string PracticeContext::nodeSet(const std::vector<int>& list) const {

@@ -25,7 +25,7 @@ struct PracticeContext {
   std::shared_ptr<const SolvedDistanceProblem> problem;
   int n = 0;
   std::vector<std::string> names;  // [1..n], as the steps name the nodes
-  LabelSet nodes;                  // the names, "nodo k" and bare numbers
+  LabelSet nodes;                  // the names, "nodo k" and bare numbers k
   PracticeCosts costs;
 
   const std::string& name(int v) const { return names[std::size_t(v)]; }
