@@ -10,6 +10,7 @@
 #include "distance/distance_export.h"
 #include "distance/distance_kind.h"
 #include "distance/distance_limits.h"
+#include "distance/distance_practice.h"
 #include "distance/distance_report.h"
 #include "distance/distance_solution.h"
 #include "distance/distance_texts.h"
@@ -177,6 +178,12 @@ NetworkDiagram DistanceDocument::networkDiagram(int step) const {
   } catch (const RunTimeError&) {
     return {};  // a number beyond the stored range: Calculate will say so
   }
+}
+
+std::unique_ptr<PracticeEngine> DistanceDocument::practice() const {
+  if (!solved_ || changedSinceCalculate()) return nullptr;
+  return distance::MakeDistancePractice(std::make_shared<const distance::SolvedDistanceProblem>(*solved_),
+                                        stepMethod());
 }
 
 TextReport DistanceDocument::exportReport() const {

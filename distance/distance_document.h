@@ -66,6 +66,7 @@ class DistanceDocument : public ProblemDocument {
   NetworkDiagram networkDiagram(int step) const override;
   TextReport exportReport() const override;
   SheetExercise sheetExercise() const override;  // distance_sheet.cpp
+  std::unique_ptr<PracticeEngine> practice() const override;
 
  protected:
   void storeFields(ProblemRecord& record) const override;
