@@ -33,9 +33,7 @@ int RunPractice(const Request& request) {
   if (!session.engine()) {
     const StepsDocument steps = problem.document->stepsDocument();
     request.err << Line("nodra: " + request.files.front() + ": " +
-                        (steps.empty() ? steps.message()
-                                       : std::string("los pasos de los problemas de ") +
-                                             problem.document->kind().title + " todavía no se pueden practicar."));
+                        (steps.empty() ? steps.message() : std::string(kNoPracticeSentence)));
     return 1;
   }
   std::ostream& out = request.out;

@@ -83,7 +83,10 @@ std::string FoldForAnswer(std::string_view text) {
     } else if (c == 0xC3 && k + 1 < text.size()) {
       const auto next = static_cast<unsigned char>(text[k + 1]);
       const char base = next >= 0x80 && next <= 0xBF ? kLatin1Base[next - 0x80] : '*';
-      if (base != '*') {
+      if (next == 0x91 || next == 0xB1) {  // Ñ and ñ: a letter of its own, not an N with a mark
+        folded += "\xC3\xB1";
+        ++k;
+      } else if (base != '*') {
         folded += base;
         ++k;
       } else {
@@ -122,22 +125,16 @@ std::optional<std::string> CanonicalDecimal(std::string_view text) {
 }
 
 AnswerScanner::AnswerScanner(std::string_view text) : original_(text) {
-  // Folding keeps ASCII byte for byte and turns each two-byte Latin-1 letter into
-  // one: remember where each folded byte came from.
+  // Folding keeps ASCII byte for byte and turns a two-byte Latin-1 letter into one
+  // byte (or two, for ñ): remember where each folded byte came from.
   for (std::size_t k = 0; k < original_.size(); ++k) {
-    const std::string one = FoldForAnswer(std::string_view(original_).substr(k, 1));
     const auto c = static_cast<unsigned char>(original_[k]);
-    if (c == 0xC3 && k + 1 < original_.size()) {
-      const std::string two = FoldForAnswer(std::string_view(original_).substr(k, 2));
-      if (two.size() == 1) {
-        folded_ += two;
-        originalAt_.push_back(k);
-        ++k;
-        continue;
-      }
+    const std::size_t length = c == 0xC3 && k + 1 < original_.size() ? 2 : 1;
+    for (char f : FoldForAnswer(std::string_view(original_).substr(k, length))) {
+      folded_ += f;
+      originalAt_.push_back(k);
     }
-    folded_ += one;
-    originalAt_.push_back(k);
+    k += length - 1;
   }
   originalAt_.push_back(original_.size());
 }

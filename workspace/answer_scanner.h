@@ -27,7 +27,8 @@ struct LabelSet {
 };
 
 // `text` in lower case with the accents of Spanish and Latin-1 letters removed
-// ("Árbol" -> "arbol", "→" kept): how answers and labels are compared.
+// ("Árbol" -> "arbol", "→" kept; ñ stays a letter apart from n): how answers and
+// labels are compared.
 std::string FoldForAnswer(std::string_view text);
 
 // The decimal a number text means, comma or point, in the shortest form ("12,50"

@@ -20,6 +20,13 @@
 
 namespace nodra {
 
+// Why a problem that calculated has nothing to practise: every kind's practice
+// that calculated gives questions unless its numbers are beyond the exact decimals
+// the practice checks with.
+inline constexpr const char* kNoPracticeSentence =
+    "los pasos de este problema no se pueden practicar: la práctica calcula con decimales exactos y estos números "
+    "tienen demasiadas cifras para eso.";
+
 // What an answer was found to be.
 enum class Verdict {
   Right,       // a right answer: the method's own or a valid alternative

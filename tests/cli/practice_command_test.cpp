@@ -261,17 +261,14 @@ class OtherKindsTest : public PracticeCommandTest {
   }
 };
 
-TEST_F(OtherKindsTest, AWholePracticeOfEachKindThatGivesQuestions) {
-  int practised = 0;
+TEST_F(OtherKindsTest, AWholePracticeOfEachKind) {
   for (const char* kind : {"asignación", "transporte", "distancia"}) {
     SCOPED_TRACE(kind);
     bool practises = false;
     const std::string file = fileOf(kind, &practises);
-    if (!practises) continue;
+    ASSERT_TRUE(practises);
     practiseWithShownAnswers("--practicar '" + file + "'");
-    ++practised;
   }
-  if (practised == 0) GTEST_SKIP() << "no other kind's document gives practice questions yet";
 }
 
 // The transportation example from a pipe: a wrong amount, another entering cell than
@@ -302,20 +299,30 @@ TEST_F(OtherKindsTest, TheTransportationExampleFromAPipe) {
   EXPECT_NE(vogel.out.find("Pregunta 1: ¿Cuánto recibe la celda "), std::string::npos) << vogel.out;
 }
 
-TEST_F(OtherKindsTest, AKindWithoutQuestionsIsRefusedWithExitOne) {
-  int refused = 0;
-  for (const char* kind : {"asignación", "transporte", "distancia"}) {
-    SCOPED_TRACE(kind);
-    bool practises = true;
-    const std::string file = fileOf(kind, &practises);
-    if (practises) continue;
-    const Outcome run = practise("--practicar '" + file + "'", {"mostrar"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("todavía no se pueden practicar."), std::string::npos) << run.err;
-    ++refused;
-  }
-  if (refused == 0) GTEST_SKIP() << "every kind's document gives practice questions";
+// Costs of 1E30 and 1E-30 have no common decimal scale within the exact
+// arithmetic of the steps: the problem calculates, but has nothing to practise.
+TEST_F(OtherKindsTest, AProblemWithoutQuestionsIsRefusedWithExitOne) {
+  bool practises = true;
+  const std::string file = save<TransportWindow>(
+      "escalas.trp",
+      [](TransportWindow& w) {
+        w.originCount.setText("2");
+        w.destinationCount.setText("2");
+        for (int k = 0; k < 2; ++k) {
+          w.costs.setCell(0, k + 2, "10");
+          w.costs.setCell(k + 2, 0, "10");
+        }
+        const char* const costs[2][2] = {{"1E30", "1E-30"}, {"2", "3"}};
+        for (int i = 0; i < 2; ++i)
+          for (int j = 0; j < 2; ++j) w.costs.setCell(j + 2, i + 2, costs[i][j]);
+      },
+      &practises);
+  ASSERT_FALSE(practises);
+  const Outcome run = practise("--practicar '" + file + "'", {"mostrar"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("escalas.trp: los pasos de este problema no se pueden practicar: "), std::string::npos)
+      << run.err;
 }
 
 }  // namespace

@@ -206,19 +206,30 @@ TEST_F(StepsPracticeTest, NodesAndArcsClickedInTheNetworkJoinTheAnswer) {
   EXPECT_EQ(practice().answer.text(), "");
 }
 
-TEST_F(StepsPracticeTest, AKindWithoutQuestionsSaysSo) {
-  auto& assignment = app.createForm<AssignmentWindow>();
-  assignment.calculateClicked();
-  const bool practises = assignment.document().practice() != nullptr;
-  assignment.practiceItem.click();
+// Costs of 1E30 and 1E-30 have no common decimal scale within the practice's
+// exact arithmetic: the steps window says why there is nothing to practise.
+TEST_F(StepsPracticeTest, AProblemWithoutQuestionsSaysWhy) {
+  auto& transport = app.createForm<TransportWindow>();
+  transport.originCount.setText("2");
+  transport.destinationCount.setText("2");
+  for (int k = 0; k < 2; ++k) {
+    transport.costs.setCell(0, k + 2, "10");
+    transport.costs.setCell(k + 2, 0, "10");
+  }
+  const char* const costs[2][2] = {{"1E30", "1E-30"}, {"2", "3"}};
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) transport.costs.setCell(j + 2, i + 2, costs[i][j]);
+  transport.calculateClicked();
+  ASSERT_EQ(transport.document().practice(), nullptr);
+  transport.practiceItem.click();
   StepsWindow* shown = nullptr;
   for (const auto& form : app.forms())
-    if (auto* s = dynamic_cast<StepsWindow*>(form.get()); s && &s->problem() == &assignment) shown = s;
+    if (auto* s = dynamic_cast<StepsWindow*>(form.get()); s && &s->problem() == &transport) shown = s;
   ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(shown->practice.active(), practises);
-  if (!practises) {
-    EXPECT_EQ(shown->notice.caption(), "Los pasos de este problema todavía no se pueden practicar.");
-  }
+  EXPECT_FALSE(shown->practice.active());
+  EXPECT_EQ(shown->notice.caption(),
+            "Los pasos de este problema no se pueden practicar: la práctica calcula con decimales exactos y estos "
+            "números tienen demasiadas cifras para eso.");
 }
 
 }  // namespace

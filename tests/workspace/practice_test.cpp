@@ -55,6 +55,9 @@ TEST(AnswerScanner, ReadsPathsWithOrWithoutArrowsAndTheLongestLabel) {
     EXPECT_EQ(ReadReferenceList(typed, kNodes), path) << typed;
   EXPECT_EQ(ReadReferenceList("AC ñu", kNodes), (std::vector<int>{5, 4}));  // a label of two letters; accents folded
   EXPECT_EQ(ReadReferenceList("A X", kNodes), std::nullopt);
+  // N and Ñ are two letters (and two default node labels), in either case.
+  const LabelSet letters{{"N", "Ñ", "Ó"}, {}};
+  EXPECT_EQ(ReadReferenceList("ñ N Ñ n ó O", letters), (std::vector<int>{1, 0, 1, 0, 2, 2}));
   EXPECT_EQ(ReadReferenceList("", kNodes), std::vector<int>{});
 }
 

@@ -13,7 +13,6 @@ namespace nodra {
 
 namespace {
 
-constexpr const char* kNoPractice = "Los pasos de este problema todavía no se pueden practicar.";
 constexpr const char* kCalculateToPractise = "Calcule el problema para practicar sus pasos.";
 constexpr const char* kChangedToPractise =
     "El problema cambió desde el último cálculo: calcúlelo de nuevo para practicar sus pasos.";
@@ -117,7 +116,7 @@ bool StepsPractice::start() {
   else if (problem.changedSinceCalculate())
     window_.notice.setCaption(kChangedToPractise);
   else if (!(engine = problem.document().practice()))
-    window_.notice.setCaption(kNoPractice);
+    window_.notice.setCaption("L" + std::string(kNoPracticeSentence + 1));  // the sentence begins "los pasos"
   if (!engine) return false;
   session_ = std::make_unique<PracticeSession>(std::move(engine));
   calculation_ = problem.calculationCount();
