@@ -33,7 +33,12 @@ std::string Listed(const std::vector<std::string>& mistakes) {
 }
 
 AnswerCheck Right(std::string text) { return {Verdict::Right, std::move(text)}; }
-AnswerCheck Wrong(std::string text) { return {Verdict::Wrong, std::move(text)}; }
+// A reply is a sentence: it ends with a period, as the other problems' replies do.
+std::string Sentence(std::string text) {
+  if (!text.empty() && text.back() != '.' && text.back() != '?' && text.back() != '!') text += '.';
+  return text;
+}
+AnswerCheck Wrong(std::string text) { return {Verdict::Wrong, Sentence(std::move(text))}; }
 // The answer as an explanation can quote it: trimmed, each byte that is no part of
 // a well-formed UTF-8 character or is a control character shown as "?", and cut
 // after 60 characters.
@@ -62,7 +67,7 @@ std::string Quoted(const std::string& answer) {
 }
 
 AnswerCheck Unreadable(const std::string& answer, const std::string& form) {
-  return {Verdict::Unreadable, "no se entiende «" + Quoted(answer) + "»: se espera " + form};
+  return {Verdict::Unreadable, Sentence("no se entiende «" + Quoted(answer) + "»: se espera " + form)};
 }
 
 enum class Ask { RowMinima, ColumnMinima, Marks, Lines, Smallest, Adjusted, Feasible, Assignment, Total, Done };
