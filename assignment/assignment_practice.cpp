@@ -22,13 +22,17 @@ using practice::History;
 using practice::Model;
 using practice::SolveRecord;
 
-// How many wrong cells or lines an explanation names before it says "y k más".
+// How many wrong cells or lines an explanation names before it says "y k errores más".
 constexpr std::size_t kNamedMistakes = 3;
 
 std::string Listed(const std::vector<std::string>& mistakes) {
   std::vector<std::string> named(mistakes.begin(),
                                  mistakes.begin() + std::ptrdiff_t(std::min(mistakes.size(), kNamedMistakes)));
-  if (mistakes.size() > kNamedMistakes) named.push_back(std::to_string(mistakes.size() - kNamedMistakes) + " más");
+  // "y 1 error más", not "y 1 más": after "no 2" a bare count reads as one more number.
+  if (mistakes.size() > kNamedMistakes) {
+    const std::size_t more = mistakes.size() - kNamedMistakes;
+    named.push_back(std::to_string(more) + (more == 1 ? " error más" : " errores más"));
+  }
   return JoinNames(named);
 }
 

@@ -357,6 +357,14 @@ TEST(AssignmentPractice, MarksThatCanBeBetteredAreCompletedAlongAlternatingPaths
   EXPECT_TRUE(e->finished());
 }
 
+TEST(AssignmentPractice, MistakesBeyondTheNamedOnesAreCountedAsErrors) {
+  // Row minima 1, 3, 5, 7; four wrong: three named, the fourth counted, never read as a number.
+  PracticeSession session(PracticeOf("1,2,3,4/3,4,5,6/5,6,7,8/7,8,9,10"));
+  EXPECT_EQ(session.reply("0 0 0 0").text,
+            "Incorrecto: la fila Serv 1 tiene mínimo 1, no 0, la fila Serv 2 tiene mínimo 3, no 0, la fila Serv 3 "
+            "tiene mínimo 5, no 0 y 1 error más.");
+}
+
 TEST(AssignmentPractice, AnyOptimalAssignmentIsRightAndTheMarkedOneIsNamed) {
   // 3 servers, 2 tasks: (1,2), (2,1) and (1,1), (2,2) both cost 5.
   std::unique_ptr<PracticeEngine> e = PracticeOf("1,2/3,4/5,6");
