@@ -145,7 +145,8 @@ Mode SheetMode() {
   Mode mode;
   mode.option.emplace(QStringList{QStringLiteral("hoja")},
                       QStringLiteral("Escribe en -o HOJA (.pdf o .html) una hoja de ejercicios de problemas aleatorios "
-                                     "y, con --soluciones, sus soluciones."));
+                                     "y, con --soluciones, sus soluciones; toma también las opciones de --generar, "
+                                     "--semilla incluida, y --metodo y --origen."));
   mode.ownOptions = SheetOptions();
   // The options of the random problems and of the steps' method, shared with
   // --generar and --pasos.

@@ -22,18 +22,27 @@ using practice::History;
 using practice::Model;
 using practice::SolveRecord;
 
-// How many wrong cells or lines an explanation names before it says "y k más".
+// How many wrong cells or lines an explanation names before it says "y k errores más".
 constexpr std::size_t kNamedMistakes = 3;
 
 std::string Listed(const std::vector<std::string>& mistakes) {
   std::vector<std::string> named(mistakes.begin(),
                                  mistakes.begin() + std::ptrdiff_t(std::min(mistakes.size(), kNamedMistakes)));
-  if (mistakes.size() > kNamedMistakes) named.push_back(std::to_string(mistakes.size() - kNamedMistakes) + " más");
+  // "y 1 error más", not "y 1 más": after "no 2" a bare count reads as one more number.
+  if (mistakes.size() > kNamedMistakes) {
+    const std::size_t more = mistakes.size() - kNamedMistakes;
+    named.push_back(std::to_string(more) + (more == 1 ? " error más" : " errores más"));
+  }
   return JoinNames(named);
 }
 
 AnswerCheck Right(std::string text) { return {Verdict::Right, std::move(text)}; }
-AnswerCheck Wrong(std::string text) { return {Verdict::Wrong, std::move(text)}; }
+// A reply is a sentence: it ends with a period, as the other problems' replies do.
+std::string Sentence(std::string text) {
+  if (!text.empty() && text.back() != '.' && text.back() != '?' && text.back() != '!') text += '.';
+  return text;
+}
+AnswerCheck Wrong(std::string text) { return {Verdict::Wrong, Sentence(std::move(text))}; }
 // The answer as an explanation can quote it: trimmed, each byte that is no part of
 // a well-formed UTF-8 character or is a control character shown as "?", and cut
 // after 60 characters.
@@ -62,7 +71,7 @@ std::string Quoted(const std::string& answer) {
 }
 
 AnswerCheck Unreadable(const std::string& answer, const std::string& form) {
-  return {Verdict::Unreadable, "no se entiende «" + Quoted(answer) + "»: se espera " + form};
+  return {Verdict::Unreadable, Sentence("no se entiende «" + Quoted(answer) + "»: se espera " + form)};
 }
 
 enum class Ask { RowMinima, ColumnMinima, Marks, Lines, Smallest, Adjusted, Feasible, Assignment, Total, Done };

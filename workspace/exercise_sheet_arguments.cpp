@@ -50,6 +50,13 @@ SheetReading ReadSheetArguments(const SheetArguments& a, const std::vector<const
     return r;
   };
   const std::vector<std::string> names = SheetKindNames(kinds);
+  // The kind named in a sentence ("flujo máximo", "asignación"): the refusals are read in
+  // the dialog too, where no option name was typed.
+  auto titleOf = [&](RandomProblemKind id) -> std::string {
+    for (const ProblemKind* k : kinds)
+      if (k->id == id) return k->title;
+    return names[std::size_t(id)];
+  };
   std::string list;
   for (std::size_t k = 0; k < names.size(); ++k)
     list += (k == 0 ? "" : k + 1 == names.size() ? " o " : ", ") + names[k];
@@ -58,7 +65,7 @@ SheetReading ReadSheetArguments(const SheetArguments& a, const std::vector<const
   if (a.count) {
     const std::optional<std::int64_t> n = ParseWhole(Trimmed(*a.count));
     if (!n || *n < 1 || *n > kMostSheetExercises)
-      return refuse("La cantidad de --cantidad debe ser un número entre 1 y " + std::to_string(kMostSheetExercises));
+      return refuse("--cantidad debe ser un número entre 1 y " + std::to_string(kMostSheetExercises));
     each = int(*n);
   }
   const std::string kindText = a.kinds ? *a.kinds : "flujo,asignacion,transporte,distancia";
@@ -72,7 +79,7 @@ SheetReading ReadSheetArguments(const SheetArguments& a, const std::vector<const
     if (pieces.size() == 2) {
       const std::optional<std::int64_t> n = ParseWhole(pieces[1]);
       if (!n || *n < 0 || *n > kMostSheetExercises)
-        return refuse("La cantidad de " + pieces[0] + " en --tipos debe ser un número entre 0 y " +
+        return refuse("La cantidad de problemas de " + titleOf(count.kind) + " debe ser un número entre 0 y " +
                       std::to_string(kMostSheetExercises));
       count.count = int(*n);
     }
@@ -152,15 +159,14 @@ SheetReading ReadSheetArguments(const SheetArguments& a, const std::vector<const
       std::string traitNames;
       for (const RandomTraitInfo& t : RandomTraits())
         traitNames += std::string(traitNames.empty() ? "" : ", ") + t.name;
-      return refuse("El rasgo de --rasgo debe ser uno de estos: " + traitNames);
+      return refuse("El rasgo «" + Trimmed(name) + "» no existe; los rasgos son: " + traitNames);
     }
     const RandomTraitInfo* info = InfoOf(*trait);
     if (!has([&](RandomProblemKind k) { return k == info->kind; }))
-      return refuse(std::string("El rasgo «") + info->name + "» necesita " + names[std::size_t(info->kind)] +
-                    " en --tipos");
+      return refuse(std::string("El rasgo «") + info->name + "» es de " + titleOf(info->kind) +
+                    ", y la hoja no lleva problemas de " + titleOf(info->kind));
     if (std::any_of(o.traits.begin(), o.traits.end(), [&](RandomTrait t) { return InfoOf(t)->kind == info->kind; }))
-      return refuse(std::string("Cada tipo de problema lleva un solo rasgo: ") + names[std::size_t(info->kind)] +
-                    " tiene dos");
+      return refuse(std::string("Cada tipo de problema lleva un solo rasgo: ") + titleOf(info->kind) + " tiene dos");
     o.traits.push_back(*trait);
   }
   for (const std::string& method : a.methods) {
@@ -193,7 +199,7 @@ SheetReading ReadSheetArguments(const SheetArguments& a, const std::vector<const
   }
   if (a.title) {
     o.title = Trimmed(*a.title);
-    if (o.title.empty()) return refuse("El título de --titulo está vacío");
+    if (o.title.empty()) return refuse("El título de la hoja está vacío");
   }
   o.date = Trimmed(a.date.value_or(a.today));
   o.withSteps = a.withSteps;

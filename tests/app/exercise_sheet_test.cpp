@@ -202,6 +202,8 @@ TEST(ExerciseSheet, OptionsThatCannotMakeASheetAreRefusedWithTheirReason) {
        "Los tipos de --tipos deben ser flujo, asignacion, transporte o distancia"},
       {"kind twice", [](SheetArguments& a) { a.kinds = "flujo,flujo:2"; }, "aparece dos veces"},
       {"no exercise", [](SheetArguments& a) { a.kinds = "flujo:0"; }, "no tiene ejercicios"},
+      {"kind's count not a number", [](SheetArguments& a) { a.kinds = "flujo,asignacion:tres"; },
+       "La cantidad de problemas de asignación debe ser un número entre 0 y 100"},
       {"count zero", [](SheetArguments& a) { a.count = "0"; }, "--cantidad debe ser un número entre 1 y 100"},
       {"too many", [](SheetArguments& a) { a.kinds = "flujo:60,distancia:60"; }, "a lo sumo 100 ejercicios"},
       {"arcs without flow",
@@ -223,13 +225,13 @@ TEST(ExerciseSheet, OptionsThatCannotMakeASheetAreRefusedWithTheirReason) {
        },
        "no puede ser mayor"},
       {"bad trait", [](SheetArguments& a) { a.traits = std::vector<std::string>{"raro"}; },
-       "El rasgo de --rasgo debe ser uno de estos"},
+       "El rasgo «raro» no existe; los rasgos son: retroceso"},
       {"trait of a missing kind",
        [](SheetArguments& a) {
          a.kinds = "flujo";
          a.traits = std::vector<std::string>{"degenerado"};
        },
-       "necesita transporte en --tipos"},
+       "El rasgo «degenerado» es de transporte, y la hoja no lleva problemas de transporte"},
       {"bad seed", [](SheetArguments& a) { a.seed = "-4"; }, "La semilla"},
       {"origin beyond the nodes",
        [](SheetArguments& a) {
@@ -237,7 +239,7 @@ TEST(ExerciseSheet, OptionsThatCannotMakeASheetAreRefusedWithTheirReason) {
          a.origin = "9";
        },
        "de 1 a 5"},
-      {"empty title", [](SheetArguments& a) { a.title = "  "; }, "--titulo está vacío"},
+      {"empty title", [](SheetArguments& a) { a.title = "  "; }, "El título de la hoja está vacío"},
   };
   for (const auto& c : cases) {
     SheetArguments arguments;

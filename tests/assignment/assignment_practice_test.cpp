@@ -232,7 +232,7 @@ TEST(AssignmentPractice, TheHelpPagesSessionOnTheTextbookExample) {
       {"S2 T2; S3 T3",
        "Correcto. El método marca (Serv 1, Tarea 2) y (Serv 3, Tarea 1), siempre en la línea con menos ceros libres; "
        "los suyos también son válidos. Quedan 2 ceros marcados de 3."},
-      {"columna Tarea 2", "Incorrecto: el cero de (Serv 3, Tarea 1) queda sin cubrir"},
+      {"columna Tarea 2", "Incorrecto: el cero de (Serv 3, Tarea 1) queda sin cubrir."},
       {"F3 C2", "Correcto. Son 2 líneas, menos que 3: todavía no hay una asignación con ceros."},
       {"1", "Correcto. El menor elemento no cubierto es 1, en (Serv 2, Tarea 1)."},
       {"1 0 1 / 0 0 4 / 0 1 0", "Correcto. Los elementos no cubiertos bajan 1 y aparece al menos un cero nuevo."},
@@ -357,6 +357,14 @@ TEST(AssignmentPractice, MarksThatCanBeBetteredAreCompletedAlongAlternatingPaths
   EXPECT_TRUE(e->finished());
 }
 
+TEST(AssignmentPractice, MistakesBeyondTheNamedOnesAreCountedAsErrors) {
+  // Row minima 1, 3, 5, 7; four wrong: three named, the fourth counted, never read as a number.
+  PracticeSession session(PracticeOf("1,2,3,4/3,4,5,6/5,6,7,8/7,8,9,10"));
+  EXPECT_EQ(session.reply("0 0 0 0").text,
+            "Incorrecto: la fila Serv 1 tiene mínimo 1, no 0, la fila Serv 2 tiene mínimo 3, no 0, la fila Serv 3 "
+            "tiene mínimo 5, no 0 y 1 error más.");
+}
+
 TEST(AssignmentPractice, AnyOptimalAssignmentIsRightAndTheMarkedOneIsNamed) {
   // 3 servers, 2 tasks: (1,2), (2,1) and (1,1), (2,2) both cost 5.
   std::unique_ptr<PracticeEngine> e = PracticeOf("1,2/3,4/5,6");
@@ -366,9 +374,9 @@ TEST(AssignmentPractice, AnyOptimalAssignmentIsRightAndTheMarkedOneIsNamed) {
   EXPECT_NE(session.question().form.find("las de una columna ficticia pueden omitirse"), std::string::npos);
   EXPECT_EQ(session.engine()->methodAnswer(), "(Serv 1, Tarea 2); (Serv 2, Tarea 1)");
   const PracticeReply wrong = session.reply("Serv 1 Tarea 1; Serv 3 Tarea 2");
-  EXPECT_EQ(wrong.text, "Incorrecto: esa asignación cuesta 7; hay otra que cuesta menos");
+  EXPECT_EQ(wrong.text, "Incorrecto: esa asignación cuesta 7; hay otra que cuesta menos.");
   const PracticeReply missing = session.reply("Serv 1 Tarea 1");
-  EXPECT_EQ(missing.text, "Incorrecto: falta asignar la columna Tarea 2");
+  EXPECT_EQ(missing.text, "Incorrecto: falta asignar la columna Tarea 2.");
   const PracticeReply other = session.reply("Serv 1 Tarea 1; Serv 2 Tarea 2; Serv 3 columna 3");
   EXPECT_EQ(other.text,
             "Correcto. La de los ceros marcados es (Serv 1, Tarea 2) y (Serv 2, Tarea 1); la suya da el mismo costo "
@@ -395,7 +403,7 @@ TEST(AssignmentPractice, ForbiddenPairsLeadToTheSecondSolveOrToInfeasibility) {
   }
   EXPECT_TRUE(second);
   EXPECT_EQ(session.question().stepTitle, "Factibilidad");
-  EXPECT_EQ(session.reply("quizá").text, "Incorrecto: no se entiende «quizá»: se espera «sí» o «no»");
+  EXPECT_EQ(session.reply("quizá").text, "Incorrecto: no se entiende «quizá»: se espera «sí» o «no».");
   EXPECT_EQ(session.reply("sí").text, "Incorrecto: no la hay: la fila Serv 1 no tiene ninguna pareja permitida.");
   EXPECT_EQ(session.reply("no").text,
             "Correcto. No la hay: la fila Serv 1 no tiene ninguna pareja permitida. El problema es infactible.");
