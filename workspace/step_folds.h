@@ -27,6 +27,13 @@ struct StepRange {
 inline constexpr std::size_t kExportCellBudget = 500'000;
 inline constexpr std::size_t kPaperCellBudget = 20'000;
 
+// What a table of `rows` x `columns` weighs: its cells, each row of a narrow table
+// counted as a line of the widest, the room it takes on paper.
+inline constexpr std::size_t kCellsOfALine = 16;
+inline constexpr std::size_t TableWeight(std::size_t rows, std::size_t columns) {
+  return rows * (columns > kCellsOfALine ? columns : kCellsOfALine);
+}
+
 // The parts to leave out, in order and apart from one another, so that what is
 // written weighs at most `budget`; none when everything fits. The longest runs lose
 // their middles first, each keeping as many steps at each end as all can keep
