@@ -155,7 +155,8 @@ StepsDocument BuildKruskalSteps(const std::shared_ptr<const SolvedDistanceProble
     int added = 0;
     for (int k = left.first; k <= left.last; ++k) added += method->steps()[std::size_t(k - 1)].added;
     const std::string decisions = FormatInteger(added) + (added == 1 ? " se agrega" : " se agregan") + " y " +
-                                  FormatInteger(count - added) + (count - added == 1 ? " se descarta" : " se descartan");
+                                  FormatInteger(count - added) +
+                                  (count - added == 1 ? " se descarta" : " se descartan");
     return (count == 1 ? "Paso " + FormatInteger(left.first) + ": un enlace más"
                        : "Pasos " + FormatInteger(left.first) + " a " + FormatInteger(left.last) + ": " +
                              FormatInteger(count) + " enlaces más (" + decisions + ")") +

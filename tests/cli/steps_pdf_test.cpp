@@ -32,11 +32,11 @@ TEST(StepsPdf, TheLargestTransportationProblemPrintsInAFewDozenPagesAndSeconds) 
   fs::remove_all(folder);
   fs::create_directories(folder);
   const std::string problem = (folder / "grande.trp").string();
-  ASSERT_EQ(testing::RunNodra({"--generar", "transporte", "--filas", "48", "--columnas", "48", "--semilla", "7", "-o",
-                               problem},
-                              folder)
-                .status,
-            0);
+  ASSERT_EQ(
+      testing::RunNodra(
+          {"--generar", "transporte", "--filas", "48", "--columnas", "48", "--semilla", "7", "-o", problem}, folder)
+          .status,
+      0);
   // The north-west corner's one tableau to start, and Russell's two for each allocation.
   for (const char* method : {"esquina-noroeste", "russell"}) {
     SCOPED_TRACE(method);
