@@ -31,7 +31,7 @@ const QCommandLineOption& HtmlOption() {
 bool ExportStepsPdf(const StepsDocument& document, ConsoleDesktop& desktop, const std::string& path) {
   const std::size_t shown = desktop.messages().size();
   ui::RaiseEvent([&] {
-    const std::string pdf = desktop.pdfFromHtml(WriteStepsHtml(document), StepsHeading(document));
+    const std::string pdf = desktop.pdfFromHtml(WriteStepsHtml(document, StepsPage::Paper), StepsHeading(document));
     if (pdf.empty()) {
       desktop.messageBox("No se pudo preparar el documento PDF", kErrorCaption, ui::MessageButtons::Ok,
                          ui::MessageIcon::None);

@@ -123,7 +123,21 @@ StepsDocument BuildDijkstraSteps(const std::shared_ptr<const SolvedDistanceProbl
           "Alguna ruta no es la de la ventana de resultados (otra de igual costo): las distancias son las mismas."));
     return step;
   };
-  return StepsDocument("Ruta más corta desde " + (*names)[std::size_t(problem->origin)] + " (Dijkstra)", titles, build);
+  StepsDocument document("Ruta más corta desde " + (*names)[std::size_t(problem->origin)] + " (Dijkstra)", titles,
+                         build);
+  // A page for paper keeps the first and last nodes fixed: each writes the labels of every node.
+  std::vector<std::size_t> weights(titles.size(), TableWeight(std::size_t(n + 1), 3));
+  std::vector<StepRange> runs;
+  if (last > 1) runs.push_back({1, last - 1});
+  document.setFolding(std::move(runs), std::move(weights), [](StepRange left) {
+    const int count = left.last - left.first + 1;
+    return (count == 1 ? "Paso " + FormatInteger(left.first) + ": se fija un nodo más"
+                       : "Pasos " + FormatInteger(left.first) + " a " + FormatInteger(left.last) + ": se fijan " +
+                             FormatInteger(count) + " nodos más") +
+           ", que aquí no se muestran para que el documento no sea demasiado largo. La ventana de pasos muestra " +
+           (count == 1 ? "ese paso." : "cada uno.");
+  });
+  return document;
 }
 
 }  // namespace nodra::distance

@@ -144,7 +144,26 @@ StepsDocument BuildKruskalSteps(const std::shared_ptr<const SolvedDistanceProble
           Amount(method->length()) + " y el de la ventana " + Amount(solution->tree.length) + "."));
     return step;
   };
-  return StepsDocument("Árbol de mínima expansión (Kruskal)", titles, build);
+  StepsDocument document("Árbol de mínima expansión (Kruskal)", titles, build);
+  // A page for paper keeps the first and last links considered: step k lists k links.
+  std::vector<std::size_t> weights(titles.size(), TableWeight(std::size_t(n), 1));
+  for (int k = 1; k < last; ++k) weights[std::size_t(k)] = TableWeight(std::size_t(k + 1), 3);
+  std::vector<StepRange> runs;
+  if (last > 1) runs.push_back({1, last - 1});
+  document.setFolding(std::move(runs), std::move(weights), [method](StepRange left) {
+    const int count = left.last - left.first + 1;
+    int added = 0;
+    for (int k = left.first; k <= left.last; ++k) added += method->steps()[std::size_t(k - 1)].added;
+    const std::string decisions = FormatInteger(added) + (added == 1 ? " se agrega" : " se agregan") + " y " +
+                                  FormatInteger(count - added) +
+                                  (count - added == 1 ? " se descarta" : " se descartan");
+    return (count == 1 ? "Paso " + FormatInteger(left.first) + ": un enlace más"
+                       : "Pasos " + FormatInteger(left.first) + " a " + FormatInteger(left.last) + ": " +
+                             FormatInteger(count) + " enlaces más (" + decisions + ")") +
+           ", que aquí no se muestran para que el documento no sea demasiado largo. La ventana de pasos muestra " +
+           (count == 1 ? "ese paso." : "cada uno.");
+  });
+  return document;
 }
 
 }  // namespace nodra::distance

@@ -22,9 +22,17 @@ struct StepRange {
 };
 
 // The table cells an export writes at most (about 10 MB of HTML, 3 MB of text), and
-// a page for paper, which the PDF writer lays out in well under a second.
+// a page for paper: some 35 pages of the widest tables at 9 points, besides the steps
+// always written, laid out in well under a second. A 10 x 10 problem stays whole.
 inline constexpr std::size_t kExportCellBudget = 500'000;
-inline constexpr std::size_t kPaperCellBudget = 60'000;
+inline constexpr std::size_t kPaperCellBudget = 20'000;
+
+// What a table of `rows` x `columns` weighs: its cells, each row of a narrow table
+// counted as a line of the widest, the room it takes on paper.
+inline constexpr std::size_t kCellsOfALine = 16;
+inline constexpr std::size_t TableWeight(std::size_t rows, std::size_t columns) {
+  return rows * (columns > kCellsOfALine ? columns : kCellsOfALine);
+}
 
 // The parts to leave out, in order and apart from one another, so that what is
 // written weighs at most `budget`; none when everything fits. The longest runs lose

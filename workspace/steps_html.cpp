@@ -21,6 +21,17 @@ std::string Swatch(const char* colour) {
   return std::string("<span style=\"background-color:") + colour + "\">&nbsp;&nbsp;&nbsp;&nbsp;</span>";
 }
 
+// The number of rows of headings a table begins with: on paper they come again on
+// top of every page the table runs onto. A table of headings only has none.
+std::size_t HeadRows(const StepTable& table) {
+  std::size_t head = 0;
+  while (head < table.rows.size() && !table.rows[head].empty() &&
+         std::all_of(table.rows[head].begin(), table.rows[head].end(),
+                     [](const StepCell& cell) { return cell.role == CellRole::Heading; }))
+    ++head;
+  return head == table.rows.size() ? 0 : head;
+}
+
 void AppendLegend(std::string& out, const StepTable& table);
 
 // How a table's cells carry their look: in a page, a class of its style sheet (a
@@ -46,14 +57,7 @@ void AppendTable(std::string& out, const StepTable& table, CellLook style = Cell
                  const TableLinks& links = std::nullopt) {
   if (!table.caption.empty()) out += "<p class=\"tabla\"><i>" + Escaped(table.caption) + "</i></p>\n";
   out += "<table class=\"paso\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
-  // The first rows of headings are the table's head: on paper it comes again on
-  // top of every page the table runs onto.
-  std::size_t head = 0;
-  while (head < table.rows.size() && !table.rows[head].empty() &&
-         std::all_of(table.rows[head].begin(), table.rows[head].end(),
-                     [](const StepCell& cell) { return cell.role == CellRole::Heading; }))
-    ++head;
-  if (head == table.rows.size()) head = 0;  // a table of headings only has no head
+  const std::size_t head = HeadRows(table);
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
     const std::vector<StepCell>& row = table.rows[r];
     if (head > 0 && r == 0) out += "<thead>";
@@ -104,11 +108,16 @@ std::size_t Characters(const std::string& text) {
   return n;
 }
 
+// Where aligned text goes: the screen (one block of text per band) or paper, where
+// each line is a row of a table without borders whose heading lines the layout
+// repeats on top of every page a band runs onto.
+enum class AlignedOn { Screen, Paper };
+
 // A table as aligned rows of a fixed-width text: the same cells, colours and
 // marks, laid out in a fraction of a grid's time. With a line width, the columns
 // go in bands no wider than it, each band with the row headings again (on paper).
 void AppendAlignedTable(std::string& out, const StepTable& table, std::size_t lineWidth = 0,
-                        const TableLinks& links = std::nullopt) {
+                        const TableLinks& links = std::nullopt, AlignedOn where = AlignedOn::Screen) {
   std::vector<std::size_t> widths;
   for (const std::vector<StepCell>& row : table.rows) {
     if (widths.size() < row.size()) widths.resize(row.size(), 0);
@@ -132,23 +141,28 @@ void AppendAlignedTable(std::string& out, const StepTable& table, std::size_t li
     else
       out += padded;
   };
+  const bool paper = where == AlignedOn::Paper;
+  const std::size_t head = HeadRows(table);
   for (std::size_t band = 0; band < bandStarts.size(); ++band) {
     const std::size_t from = bandStarts[band];
     const std::size_t to = band + 1 < bandStarts.size() ? bandStarts[band + 1] : widths.size();
-    out += "<pre>";
+    out += paper ? "<table class=\"alineada\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">\n" : "<pre>";
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
       const std::vector<StepCell>& row = table.rows[r];
+      if (paper) out += std::string(r == 0 && head > 0 ? "<thead>" : "") + "<tr><td>";
       if (!row.empty()) appendCell(row[0], r, 0);
       for (std::size_t c = from; c < to && c < row.size(); ++c) appendCell(row[c], r, c);
-      out += "\n";
+      out += paper ? std::string("</td></tr>") + (r + 1 == head ? "</thead>" : "") + "\n" : "\n";
     }
-    out += "</pre>\n";
+    out += paper ? "</table>\n" : "</pre>\n";
   }
 }
 
 constexpr std::size_t kScreenGridCells = 300;
 // On paper a grid takes the PDF writer some fifty times as long as aligned text.
 constexpr std::size_t kPaperGridCells = 50;
+// The characters of a line of aligned text on A4 paper at 9 points, with room to spare.
+constexpr std::size_t kPaperLineCharacters = 88;
 
 std::size_t CellCount(const StepTable& table) {
   std::size_t n = 0;
@@ -162,6 +176,7 @@ struct Layout {
   std::size_t gridCells = 0;  // a table of more cells is aligned text (0: never)
   std::size_t lineWidth = 0;  // of aligned text, in characters (0: any)
   bool cellLinks = false;     // every table cell a link (step_links.h)
+  AlignedOn aligned = AlignedOn::Screen;
 };
 
 std::string BodyHtml(const Step& step, const Layout& layout) {
@@ -177,7 +192,7 @@ std::string BodyHtml(const Step& step, const Layout& layout) {
         if (layout.gridCells > 0 && CellCount(block.table) > layout.gridCells) {
           if (!block.table.caption.empty())
             out += "<p class=\"tabla\"><i>" + Escaped(block.table.caption) + "</i></p>\n";
-          AppendAlignedTable(out, block.table, layout.lineWidth, links);
+          AppendAlignedTable(out, block.table, layout.lineWidth, links, layout.aligned);
           AppendLegend(out, block.table);
         } else {
           AppendTable(out, block.table, layout.look, links);
@@ -200,6 +215,12 @@ constexpr const char* kPageStyle =
     "section { break-inside: avoid; page-break-inside: avoid; }\n"
     "table.paso td, table.paso th { text-align: center; }\n"
     "p.resumen { font-style: italic; }\n";
+
+// Aligned text on paper: a line a row, no gaps between the rows, so that the text
+// reads as one block.
+constexpr const char* kAlignedPaperStyle =
+    "table.alineada { margin: 0.4em 0; }\n"
+    "table.alineada td { white-space: pre; font-family: \"DejaVu Sans Mono\", monospace; font-size: 9pt; }\n";
 
 // The style of each role in a page: its colour, and bold for a cell that matters.
 std::string RoleStyles() {
@@ -237,13 +258,14 @@ std::string StepsHeading(const StepsDocument& document) {
 }
 
 std::string StepsPageStyle(StepsPage page) {
-  return kPageStyle + RoleStyles() + (page == StepsPage::Paper ? "pre { font-size: 8pt; }\n" : "");
+  return kPageStyle + RoleStyles() + (page == StepsPage::Paper ? kAlignedPaperStyle : "");
 }
 
 std::string StepsSectionsHtml(const StepsDocument& document, StepsPage page, std::size_t budget) {
   const bool paper = page == StepsPage::Paper;
-  // On A4 paper, aligned text of 8 points: about 100 characters a line.
-  const Layout layout{CellLook::Classes, paper ? kPaperGridCells : 0, paper ? std::size_t(96) : 0};
+  // On A4 paper, aligned text of 9 points: some 93 characters fit a line.
+  const Layout layout{CellLook::Classes, paper ? kPaperGridCells : 0, paper ? kPaperLineCharacters : 0, false,
+                      paper ? AlignedOn::Paper : AlignedOn::Screen};
   std::string out;
   if (document.empty()) out += MessageHtml(document.message());
   const std::vector<StepFold> folds = document.folds(budget);

@@ -27,9 +27,10 @@ std::string StepPracticeHtml(const Step& step);
 // A document with no steps says why instead (its message).
 std::string MessageHtml(const std::string& message);
 // Which page: the export a browser reads (tables as tables), or the page laid out
-// for paper (PDF, printing), where a table of more than 50 cells is aligned text in
-// bands of columns that fit an A4 page and a document keeps fewer cells, so that
-// its layout takes about a second.
+// for paper (PDF, printing), where a table of more than 50 cells is aligned text of
+// 9 points in bands of columns that fit an A4 page, each band's heading lines again
+// on top of every page it runs onto, and a document keeps fewer cells, so that its
+// layout takes about a second.
 enum class StepsPage { Export, Paper };
 // Both leave out what the document folds for their budget (StepsDocument::folds):
 // a sentence stands for each part left out.
