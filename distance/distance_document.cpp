@@ -14,6 +14,7 @@
 #include "distance/distance_report.h"
 #include "distance/distance_solution.h"
 #include "distance/distance_texts.h"
+#include "distance/exact_totals.h"
 #include "distance/insertion_heuristic_steps.h"
 #include "distance/kruskal_steps.h"
 #include "distance/method_diagram.h"
@@ -77,8 +78,9 @@ DistanceDocument::Finish DistanceDocument::finishCalculate(int origin) {
   solved_ = distance::SolvedDistanceProblem{
       model(), origin, symmetric(), *read_, distance::NodeLabels(n_, texts), distance::ReadCostTexts(n_, texts)};
   read_.reset();
-  const distance::DistanceSolution solution = distance::SolveDistance(solved_->matrices, solved_->model, origin);
+  distance::DistanceSolution solution = distance::SolveDistance(solved_->matrices, solved_->model, origin);
   if (solution.negativeCycle()) return {true, {}};
+  distance::StoreExactTotals(solution, solved_->matrices);
   const distance::ResultMemo memo = distance::PresentDistance(solution, distance::NodeLabels(n_, texts));
   return {false, {memo.lines().begin(), memo.lines().end()}};
 }

@@ -10,12 +10,36 @@
 
 namespace nodra::flow {
 
+namespace {
+
+// The flow out of the source, summed as the decimals the arcs' flows are (each the
+// store of an exact amount) and stored once: 201.8, not the 201.8000000003 of a
+// running sum of stored reals. Beyond the exact range, the running sum.
+Real6 SourceOutflow(const Matrix<Real6>& flow) {
+  const int n = flow.rows() - 1;
+  Real6 total;
+  ExactDecimal exact;
+  bool decimal = true;
+  for (int i = 2; i <= n; ++i) {
+    total = total + flow(1, i);
+    if (flow(1, i) < 0 || flow(1, i) > 1e30L) decimal = false;
+    if (decimal) exact += ExactDecimal::FromReal6(flow(1, i));
+  }
+  if (!decimal) return total;
+  try {
+    return exact.toReal6();
+  } catch (const RunTimeError&) {
+    return total;
+  }
+}
+
+}  // namespace
+
 MaxFlowView PresentMaxFlow(const MaxFlowResult& result, const FlowLabels& labels) {
   const Matrix<Real6>& flow = result.flow;
   const int n = flow.rows() - 1;
   assert(int(labels.rows.size()) > n && int(labels.columns.size()) > n);
-  Real6 total;
-  for (int i = 2; i <= n; ++i) total = total + flow(1, i);
+  const Real6 total = SourceOutflow(flow);
 
   MaxFlowView view;
   std::vector<std::string>& lines = view.resultLines;

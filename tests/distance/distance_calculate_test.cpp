@@ -163,11 +163,12 @@ TEST_F(CalculateDistance, CostsJustBelowTheLimitAreAllowedLinksInEveryModel) {
     std::string text;
   } cases[] = {
       {DistanceModel::ShortestRoute, "9.9E28", 51, "A-V23;  Costo total: 9.9E28"},
-      // 49 and 50 stores of a running sum, each rounded.
-      {DistanceModel::SpanningTree, "9.9E28", 0, "Longitud del árbol: 4.850999999966E30"},
-      {DistanceModel::SpanningTree, "-9.9E28", 0, "Longitud del árbol: -4.850999999966E30"},
-      {DistanceModel::SalesmanTour, "9.9E28", 54, "Costo= 4.949999999965E30"},
-      {DistanceModel::SalesmanTour, "-9.9E28", 54, "Costo= -4.949999999965E30"},
+      // The exact sums of 49 and 50 links, each stored once (a running sum of
+      // stored reals gave 4.850999999966E30 and 4.949999999965E30).
+      {DistanceModel::SpanningTree, "9.9E28", 0, "Longitud del árbol: 4.851E30"},
+      {DistanceModel::SpanningTree, "-9.9E28", 0, "Longitud del árbol: -4.851E30"},
+      {DistanceModel::SalesmanTour, "9.9E28", 54, "Costo= 4.95E30"},
+      {DistanceModel::SalesmanTour, "-9.9E28", 54, "Costo= -4.95E30"},
       {DistanceModel::ShortestRoute, "1E29", -1, ""},
       {DistanceModel::SpanningTree, "1E29", -1, ""},
       {DistanceModel::SpanningTree, "-1E29", -1, ""},

@@ -83,11 +83,12 @@ const ReportCase kReportCases[] = {
      {"Flujo Máximo = 2", "De  A a B:   1.1", "De  A a C:   0.2", "De  A a D:   0.7", "De  B a D:   1.3",
       "De  C a B:   0.2"}},
     // A full arc carries exactly its capacity (A -> C), never a rounding more. The
-    // value is summed in Real6, one store per flow: 1.1 + 2.7 holds a rounding.
+    // value is the decimal sum of the flows out of A, stored once: 1.1 + 2.7 is 3.8
+    // (a running sum of stored reals gave 3.800000000003).
     {"DecimalFullArcEqualsCapacity",
      4,
      {{'A', 'B', "1.1"}, {'A', 'C', "2.7"}, {'B', 'C', "1.3"}, {'B', 'D', "1.3"}, {'C', 'B', "0.2"}, {'C', 'D', "2.7"}},
-     {"Flujo Máximo = 3.800000000003", "De  A a B:   1.1", "De  A a C:   2.7", "De  B a D:   1.3", "De  C a B:   0.2",
+     {"Flujo Máximo = 3.8", "De  A a B:   1.1", "De  A a C:   2.7", "De  B a D:   1.3", "De  C a B:   0.2",
       "De  C a D:   2.5"}},
     // Capacities from a file may be negative, and the diagonal may hold a number.
     {"NegativeAndDiagonalNeverUsed",
