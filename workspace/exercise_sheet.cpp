@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -340,11 +342,37 @@ std::string WriteExerciseSheet(const ExerciseSheet& sheet, const SheetOutputs& o
         if (o.bytes.empty()) return "No se pudo preparar el documento PDF";
       }
   }
+  // A failure part-way leaves every file as it was before the command: what was
+  // written already gets its old bytes back, or goes when it was new.
+  struct Previous {
+    std::string path;
+    std::optional<std::string> bytes;  // nullopt: there was no file
+  };
+  std::vector<Previous> replaced;
+  auto before = [](const std::string& path) -> Previous {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return {path, std::nullopt};
+    return {path, ReadFileBytes(path, std::numeric_limits<std::size_t>::max()).value_or(std::string())};
+  };
+  auto putBack = [&replaced] {
+    for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) try {
+        if (it->bytes) {
+          SaveFileAtomically(it->path, *it->bytes);
+        } else {
+          std::error_code error;
+          std::filesystem::remove(it->path, error);
+        }
+      } catch (const std::runtime_error&) {
+        // Nothing more can be done for this one; the others still go back.
+      }
+  };
   std::string current;
   try {
     for (const Output& o : written) {
       current = o.path;
+      Previous old = before(o.path);
       SaveFileAtomically(o.path, o.bytes);
+      replaced.push_back(std::move(old));
     }
     if (!outputs.filesFolder.empty()) {
       current = outputs.filesFolder;
@@ -352,10 +380,13 @@ std::string WriteExerciseSheet(const ExerciseSheet& sheet, const SheetOutputs& o
       std::filesystem::create_directories(outputs.filesFolder, error);
       for (const BuiltExercise& e : sheet.exercises) {
         current = (std::filesystem::path(outputs.filesFolder) / e.fileName()).string();
+        Previous old = before(current);
         e.document->save(current);
+        replaced.push_back(std::move(old));
       }
     }
   } catch (const std::runtime_error& error) {
+    putBack();
     return "No se pudo escribir " + current + ": " + CommandLineMessage(error);
   }
   return {};

@@ -99,14 +99,21 @@ TEST_F(SheetCommandTest, AnOutputThatCannotBeWrittenExitsOneAndLeavesTheFileAsIt
   ASSERT_EQ(::chmod(path("cerrada").c_str(), 0555), 0);
   ASSERT_EQ(::chmod(path("cerrada/hoja.pdf").c_str(), 0444), 0);
   ASSERT_EQ(::chmod(path("abierta").c_str(), 0777), 0);
+  // The sheet is written before the key fails: it gets its old bytes back, or goes
+  // when it is new.
+  { std::ofstream(path("abierta/ayer.html")) << "la de ayer"; }
+  ASSERT_EQ(::chmod(path("abierta/ayer.html").c_str(), 0666), 0);
   for (const Args& outputs : {Args{"-o", path("cerrada/hoja.pdf")},
-                              Args{"-o", path("abierta/hoja.html"), "--soluciones", path("cerrada/hoja.pdf")}}) {
+                              Args{"-o", path("abierta/hoja.html"), "--soluciones", path("cerrada/hoja.pdf")},
+                              Args{"-o", path("abierta/ayer.html"), "--soluciones", path("cerrada/hoja.pdf")}}) {
     Args args = {"--hoja", "--tipos", "distancia", "--semilla", "2"};
     args.insert(args.end(), outputs.begin(), outputs.end());
     const NodraRun run = testing::RunNodra(args, root, {}, setpriv);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("No se pudo escribir " + path("cerrada/hoja.pdf")), std::string::npos) << run.err;
     EXPECT_EQ(FileBytes(path("cerrada/hoja.pdf")), "la hoja de ayer");
+    EXPECT_FALSE(fs::exists(path("abierta/hoja.html")));
+    EXPECT_EQ(FileBytes(path("abierta/ayer.html")), "la de ayer");
   }
   fs::permissions(root / "cerrada", fs::perms::owner_all);
 }
