@@ -53,6 +53,10 @@ PracticeReply PracticeSession::reply(const std::string& line) {
 
 PracticeReply PracticeSession::answer(const std::string& text) {
   if (finished()) return {PracticeReply::Kind::Wrong, engine_ ? kPracticeOver : kNothingToPractise};
+  if (CommandWord(text).empty()) {
+    const std::string form = engine_->question().form;
+    return {PracticeReply::Kind::Wrong, "Escriba una respuesta" + (form.empty() ? "" : " (" + form + ")") + "."};
+  }
   const AnswerCheck check = engine_->check(text);
   if (check.verdict != Verdict::Right) return {PracticeReply::Kind::Wrong, "Incorrecto: " + check.explanation};
   std::string reply = "Correcto.";

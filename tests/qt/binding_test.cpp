@@ -440,6 +440,24 @@ TEST(QtDesktop, AMessageBoxRaisedWhenAFieldIsLeftDoesNotLoopAndFocusGoesOn) {
   EXPECT_TRUE(second->hasFocus());
 }
 
+// Enter in a yes-or-no question answers No: the question before emptying the
+// problem never empties it by a key pressed on.
+TEST(QtDesktop, EnterInAYesNoQuestionAnswersNo) {
+  nodra_test::TestQtApplication();
+  ui::qt::QtDesktopServices desktop;
+  bool pressed = false;
+  QTimer::singleShot(50, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      QTest::keyClick(box, Qt::Key_Return);
+      pressed = true;
+    }
+  });
+  const ui::MessageResult answer = desktop.messageBox("¿Borrar todos los datos del problema?", "Nodra",
+                                                      ui::MessageButtons::YesNo, ui::MessageIcon::Question);
+  EXPECT_TRUE(pressed);
+  EXPECT_EQ(answer, ui::MessageResult::No);
+}
+
 // The open dialog makes no check of its own that the file exists: a typed name
 // of a missing file comes back (with the default extension), and Open then says
 // "No se pudo leer el archivo".

@@ -142,6 +142,7 @@ TEST(PracticeSession, ScoresRightAnswersAndListsTheQuestionsThatNeededHelp) {
   PracticeSession session(std::make_unique<CountingEngine>());
   EXPECT_EQ(session.prompt(), "Pregunta 1: ¿Qué número sigue? (un número)");
   EXPECT_EQ(session.reply("uno").text, "Incorrecto: no se entiende «uno»: escriba un número");
+  EXPECT_EQ(session.reply("  ").text, "Escriba una respuesta (un número).");
   EXPECT_EQ(session.reply("5").kind, PracticeReply::Kind::Wrong);
   EXPECT_EQ(session.reply(" 1 ").kind, PracticeReply::Kind::Right);  // wrong tries do not lose the point
   EXPECT_EQ(session.reply("PISTA").text, "Pista: cuente");

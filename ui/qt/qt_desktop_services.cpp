@@ -106,6 +106,9 @@ MessageResult QtDesktopServices::messageBox(const std::string& text, const std::
     discard->setText(QCoreApplication::translate("QCocoaTheme", "Don't Save"));
     box.setDefaultButton(QMessageBox::Save);
   }
+  // A yes-or-no question asks before something that cannot be taken back with one
+  // key ("¿Borrar todos los datos del problema?"): Enter answers No.
+  if (buttons == MessageButtons::YesNo) box.setDefaultButton(QMessageBox::No);
   switch (box.exec()) {
     case QMessageBox::Save: return MessageResult::Save;
     case QMessageBox::Discard: return MessageResult::Discard;
