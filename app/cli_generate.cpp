@@ -7,15 +7,6 @@ namespace nodra::cli {
 
 namespace {
 
-QCommandLineOption Valued(const char* name, const char* description, const char* value) {
-  return QCommandLineOption(QStringList{QString::fromUtf8(name)}, QString::fromUtf8(description),
-                            QString::fromUtf8(value));
-}
-
-QCommandLineOption Flag(const char* name, const char* description) {
-  return QCommandLineOption(QStringList{QString::fromUtf8(name)}, QString::fromUtf8(description));
-}
-
 const std::vector<QCommandLineOption>& Options() {
   static const std::vector<QCommandLineOption> options = {
       Valued("tamano", "Con --generar flujo o distancia: la cantidad de nodos (por omisión, 5).", "N"),

@@ -63,4 +63,13 @@ Mode SheetMode();
 // 0 done, 1 could not (the reason on standard error), 2 a usage error.
 int RunNodra(int argc, char** argv);
 
+// A mode's own option that takes a value ("--tamano N"), and one that does not.
+inline QCommandLineOption Valued(const char* name, const char* description, const char* value) {
+  return QCommandLineOption(QStringList{QString::fromUtf8(name)}, QString::fromUtf8(description),
+                            QString::fromUtf8(value));
+}
+inline QCommandLineOption Flag(const char* name, const char* description) {
+  return QCommandLineOption(QStringList{QString::fromUtf8(name)}, QString::fromUtf8(description));
+}
+
 }  // namespace nodra::cli

@@ -16,15 +16,6 @@ namespace nodra::cli {
 
 namespace {
 
-QCommandLineOption Valued(const char* name, const char* description, const char* value) {
-  return QCommandLineOption(QStringList{QString::fromUtf8(name)}, QString::fromUtf8(description),
-                            QString::fromUtf8(value));
-}
-
-QCommandLineOption Flag(const char* name, const char* description) {
-  return QCommandLineOption(QStringList{QString::fromUtf8(name)}, QString::fromUtf8(description));
-}
-
 const std::vector<QCommandLineOption>& SheetOptions() {
   static const std::vector<QCommandLineOption> options = {
       Valued("tipos",
