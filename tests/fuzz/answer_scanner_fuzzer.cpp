@@ -36,8 +36,8 @@ void Check(bool holds, const char* what) {
 
 // Names the windows give rows, columns and nodes, and words the questions read.
 constexpr std::array<std::string_view, 24> kNames{
-    "Orig ", "Dest ", "Serv ", "Tarea ", "Fila ", "Columna ", "A",  "B",  "Ñ",  "Á",    "o",  "d",
-    "f",     "c",     "fila",  "origen", "sí",    "no",       "x",  "3",  "→",  "A B",  "",   "Ñandú"};
+    "Orig ", "Dest ", "Serv ", "Tarea ", "Fila ", "Columna ", "A", "B", "Ñ", "Á",   "o", "d",
+    "f",     "c",     "fila",  "origen", "sí",    "no",       "x", "3", "→", "A B", "",  "Ñandú"};
 
 std::string NameFrom(nodra::fuzz::Bytes& in) {
   const unsigned choice = in.byte();

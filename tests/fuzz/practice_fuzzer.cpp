@@ -142,8 +142,8 @@ std::unique_ptr<ProblemDocument> Problem(Description& in, const ProblemKind& kin
 // Small changes of a right answer: a character dropped, added or replaced, the text
 // cut, doubled, with its points and commas swapped, in capitals, a digit changed.
 std::string Mutated(std::string answer, Description& in) {
-  static constexpr std::array<std::string_view, 14> kInserted{" ", ",", ";", "-", "/", "=", "→", "x",
-                                                              "0", "9", "Ñ", "\xC3", "(", "ningún"};
+  static constexpr std::array<std::string_view, 14> kInserted{" ", ",", ";", "-", "/",    "=", "→",
+                                                              "x", "0", "9", "Ñ", "\xC3", "(", "ningún"};
   for (unsigned changes = 1 + in.byte() % 3; changes > 0; --changes) {
     const unsigned what = in.byte();
     const std::size_t at = answer.empty() ? 0 : in.byte() % (answer.size() + 1);
