@@ -194,8 +194,10 @@ void CheckQuestion(const PracticeSession& session) {
         "a prompt without its number");
 }
 
-// What a reply must be: its opening words, and whether the question moved on.
-void CheckReply(const PracticeSession& session, const PracticeReply& reply, int before) {
+// What a reply to question `asked` (number `before`) must be: its opening words,
+// whether the question moved on, and for an answer that cannot be read the form
+// the question expects.
+void CheckReply(const PracticeSession& session, const PracticeReply& reply, int before, const PracticeQuestion& asked) {
   const bool movedOn = session.finished() || session.questionNumber() == before + 1;
   switch (reply.kind) {
     case PracticeReply::Kind::Right:
@@ -213,6 +215,8 @@ void CheckReply(const PracticeSession& session, const PracticeReply& reply, int 
     case PracticeReply::Kind::Wrong:
       Check(StartsWith(reply.text, "Incorrecto: ") && reply.text.size() > 12, "a wrong reply without its reason");
       Check(session.questionNumber() == before && !session.finished(), "a wrong answer that moves on");
+      if (StartsWith(reply.text, "Incorrecto: no se entiende"))
+        Check(reply.text.find(asked.form) != std::string::npos, "an unreadable answer without the expected form");
       break;
   }
   Check(session.rightCount() <= session.askedCount(), "more right answers than questions");
@@ -239,6 +243,7 @@ void Practise(Description& in, std::unique_ptr<PracticeEngine> engine) {
       case 5: line = e.methodAnswer(); break;
       default: line = Mutated(e.methodAnswer(), in); break;
     }
+    const PracticeQuestion asked = session.question();
     Trace("", session.prompt());
     Trace("> ", line);
     const PracticeReply reply = session.reply(line);
@@ -250,7 +255,7 @@ void Practise(Description& in, std::unique_ptr<PracticeEngine> engine) {
       case 5: Check(reply.kind == PracticeReply::Kind::Right, "the method's own answer is not right"); break;
       default: break;
     }
-    CheckReply(session, reply, before);
+    CheckReply(session, reply, before, asked);
     if (session.questionNumber() != before || session.finished()) CheckStepsSoFar(e, stepsReached);
   }
   for (int questions = 0; !session.finished(); ++questions) {
@@ -258,12 +263,13 @@ void Practise(Description& in, std::unique_ptr<PracticeEngine> engine) {
     CheckQuestion(session);
     const int before = session.questionNumber();
     const std::string line = e.methodAnswer();
+    const PracticeQuestion asked = session.question();
     Trace("", session.prompt());
     Trace("> ", line);
     const PracticeReply reply = session.reply(line);
     Trace("", reply.text);
     Check(reply.kind == PracticeReply::Kind::Right, "the method's own answer is not right");
-    CheckReply(session, reply, before);
+    CheckReply(session, reply, before, asked);
   }
   CheckStepsSoFar(e, stepsReached);
   Check(session.reply("mostrar").kind == PracticeReply::Kind::Wrong, "an answer taken after the end");
