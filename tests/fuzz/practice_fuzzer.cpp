@@ -290,9 +290,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ui::Application app(desktop);
   const std::unique_ptr<ProblemDocument> document = fuzz::Problem(in, kind, desktop);
   if (!document) return 0;
+  for (int row = 0; row < document->rowCount(); ++row) {
+    std::string cells;
+    for (int col = 0; col < document->colCount(); ++col) cells += (col ? " | " : "") + document->cell(col, row);
+    fuzz::Trace("", cells);
+  }
   const std::vector<StepMethod> methods = document->stepMethods();
   const unsigned method = in.byte();
   if (!methods.empty()) document->setStepMethod(methods[method % methods.size()].name);
+  fuzz::Trace("método: ", document->stepMethod());
   std::unique_ptr<PracticeEngine> engine = document->practice();
   if (!engine) return 0;  // nothing to practise, or no engine for this kind yet
   fuzz::Practise(in, std::move(engine));
