@@ -194,10 +194,11 @@ void CheckQuestion(const PracticeSession& session) {
         "a prompt without its number");
 }
 
-// What a reply to question `asked` (number `before`) must be: its opening words,
-// whether the question moved on, and for an answer that cannot be read the form
-// the question expects.
-void CheckReply(const PracticeSession& session, const PracticeReply& reply, int before, const PracticeQuestion& asked) {
+// What the reply to `line` for question `asked` (number `before`) must be: its
+// opening words, whether the question moved on, and for a blank line or an answer
+// that cannot be read the form the question expects.
+void CheckReply(const PracticeSession& session, const std::string& line, const PracticeReply& reply, int before,
+                const PracticeQuestion& asked) {
   const bool movedOn = session.finished() || session.questionNumber() == before + 1;
   switch (reply.kind) {
     case PracticeReply::Kind::Right:
@@ -213,7 +214,11 @@ void CheckReply(const PracticeSession& session, const PracticeReply& reply, int 
       Check(session.questionNumber() == before && !session.finished(), "a hint that moves on");
       break;
     case PracticeReply::Kind::Wrong:
-      Check(StartsWith(reply.text, "Incorrecto: ") && reply.text.size() > 12, "a wrong reply without its reason");
+      if (line.find_first_not_of(" \t\r\n") == std::string::npos)
+        Check(StartsWith(reply.text, "Escriba una respuesta") && reply.text.find(asked.form) != std::string::npos,
+              "a blank line not asked for an answer in its form");
+      else
+        Check(StartsWith(reply.text, "Incorrecto: ") && reply.text.size() > 12, "a wrong reply without its reason");
       Check(session.questionNumber() == before && !session.finished(), "a wrong answer that moves on");
       if (StartsWith(reply.text, "Incorrecto: no se entiende"))
         Check(reply.text.find(asked.form) != std::string::npos, "an unreadable answer without the expected form");
@@ -255,7 +260,7 @@ void Practise(Description& in, std::unique_ptr<PracticeEngine> engine) {
       case 5: Check(reply.kind == PracticeReply::Kind::Right, "the method's own answer is not right"); break;
       default: break;
     }
-    CheckReply(session, reply, before, asked);
+    CheckReply(session, line, reply, before, asked);
     if (session.questionNumber() != before || session.finished()) CheckStepsSoFar(e, stepsReached);
   }
   for (int questions = 0; !session.finished(); ++questions) {
@@ -269,7 +274,7 @@ void Practise(Description& in, std::unique_ptr<PracticeEngine> engine) {
     const PracticeReply reply = session.reply(line);
     Trace("", reply.text);
     Check(reply.kind == PracticeReply::Kind::Right, "the method's own answer is not right");
-    CheckReply(session, reply, before, asked);
+    CheckReply(session, line, reply, before, asked);
   }
   CheckStepsSoFar(e, stepsReached);
   Check(session.reply("mostrar").kind == PracticeReply::Kind::Wrong, "an answer taken after the end");
