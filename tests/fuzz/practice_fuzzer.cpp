@@ -214,7 +214,7 @@ void CheckReply(const PracticeSession& session, const std::string& line, const P
       Check(session.questionNumber() == before && !session.finished(), "a hint that moves on");
       break;
     case PracticeReply::Kind::Wrong:
-      if (line.find_first_not_of(" \t\r\n") == std::string::npos)
+      if (line.find_first_not_of(" \t\n\v\f\r") == std::string::npos)  // blank as the session reads it
         Check(StartsWith(reply.text, "Escriba una respuesta") && reply.text.find(asked.form) != std::string::npos,
               "a blank line not asked for an answer in its form");
       else
