@@ -57,30 +57,39 @@ std::string Model::pairList(const std::vector<int>& taskOf) const {
 }
 
 std::string Model::cellsAnswer(const std::vector<std::pair<int, int>>& cells) const {
-  std::vector<std::string> named, numbered;
+  std::vector<std::string> named, numbered, shortForms;
   std::vector<std::pair<int, int>> fromZero;
   for (auto [i, j] : cells) {
     named.push_back(cell(i, j));
     numbered.push_back("fila " + std::to_string(i) + " columna " + std::to_string(j));
+    shortForms.push_back("F" + std::to_string(i) + " C" + std::to_string(j));
     fromZero.emplace_back(i - 1, j - 1);
   }
-  std::string text = Joined(named, "; ");
-  return ReadCells(text, rowSet, columnSet) == fromZero ? text : Joined(numbered, "; ");
+  // "fila 3" is the line labelled "3" when there is one; "F3" is always the third.
+  const std::vector<std::string> forms{Joined(named, "; "), Joined(numbered, "; "), Joined(shortForms, "; ")};
+  for (const std::string& text : forms)
+    if (ReadCells(text, rowSet, columnSet) == fromZero) return text;
+  return forms.back();
 }
 
 std::string Model::linesAnswer(const CoverLines& lines) const {
-  std::string text = linesText(lines);
   LineAnswer expected;
-  std::vector<std::string> numbered;
+  std::vector<std::string> numbered, shortForms;
   for (int k = 1; k <= n; ++k)
     if (lines.rows[std::size_t(k)] != 0)
-      expected.rows.push_back(k - 1), numbered.push_back("fila " + std::to_string(k));
+      expected.rows.push_back(k - 1), numbered.push_back("fila " + std::to_string(k)),
+          shortForms.push_back("F" + std::to_string(k));
   for (int k = 1; k <= n; ++k)
     if (lines.columns[std::size_t(k)] != 0)
-      expected.columns.push_back(k - 1), numbered.push_back("columna " + std::to_string(k));
-  const std::optional<LineAnswer> read = ReadLines(text, rowSet, columnSet);
-  if (read && read->rows == expected.rows && read->columns == expected.columns) return text;
-  return Joined(numbered, "; ");
+      expected.columns.push_back(k - 1), numbered.push_back("columna " + std::to_string(k)),
+          shortForms.push_back("C" + std::to_string(k));
+  // As for cells: "fila 3" may be a label, "F3" is the third line.
+  const std::vector<std::string> forms{linesText(lines), Joined(numbered, "; "), Joined(shortForms, "; ")};
+  for (const std::string& text : forms) {
+    const std::optional<LineAnswer> read = ReadLines(text, rowSet, columnSet);
+    if (read && read->rows == expected.rows && read->columns == expected.columns) return text;
+  }
+  return forms.back();
 }
 
 BigInteger Model::total(const std::vector<int>& taskOf) const {

@@ -46,7 +46,8 @@ struct Model {
   std::string pairList(const std::vector<int>& taskOf) const;
   // The method's answer naming cells (row, column from 1) or lines: by the labels,
   // or, where the labels do not read back as those cells (a label "y", one that looks
-  // like another line), by the lines' numbers.
+  // like another line), by the lines' numbers ("fila 3", or "F3" where a label "3"
+  // takes "fila 3").
   std::string cellsAnswer(const std::vector<std::pair<int, int>>& cells) const;
   std::string linesAnswer(const CoverLines& lines) const;
   // The total of taskOf in the typed costs (benefits), in units.

@@ -48,6 +48,13 @@ PracticeContext::PracticeContext(std::shared_ptr<const SolvedDistanceProblem> so
   nodes.prefixes = {"nodo"};
 }
 
+std::string PracticeContext::answerName(int v) const {
+  AnswerScanner scanner(Readable(name(v)));
+  const std::optional<int> read = scanner.reference(nodes);
+  if (read && *read == v - 1 && scanner.atEnd()) return name(v);
+  return "nodo " + std::to_string(v);
+}
+
 std::string PracticeContext::nodeSet(const std::vector<int>& list) const {
   std::string text = "{";
   for (std::size_t s = 0; s < list.size(); ++s) text += (s ? ", " : "") + name(list[s]);

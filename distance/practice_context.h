@@ -34,6 +34,11 @@ struct PracticeContext {
   static std::string Readable(const std::string& answer);
   // "A-C".
   std::string link(int a, int b) const { return name(a) + "-" + name(b); }
+  // How the method's own answers name node v: its name, or "nodo k" when the name
+  // does not read back as v (an empty label, one that begins with a separator, a
+  // number that is another node's).
+  std::string answerName(int v) const;
+  std::string answerLink(int a, int b) const { return answerName(a) + "-" + answerName(b); }
   // "{A, B, D}".
   std::string nodeSet(const std::vector<int>& nodes) const;
   // "A → B → C".

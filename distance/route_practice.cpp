@@ -341,7 +341,7 @@ class FloydPractice final : public PracticeEngine {
     std::string text;
     for (const FloydCell& cell : expected_) {
       if (pairs_ && cell.i > cell.j) continue;
-      text += (text.empty() ? "" : "; ") + c_->link(cell.i, cell.j) + " " + c_->costs.text(cell.value);
+      text += (text.empty() ? "" : "; ") + c_->answerLink(cell.i, cell.j) + " " + c_->costs.text(cell.value);
     }
     return text.empty() ? "ninguna" : text;
   }
@@ -570,7 +570,7 @@ class DijkstraPractice final : public PracticeEngine {
 
   std::string methodAnswer() const override {
     const int v = methodNode();
-    return c_->name(v) + " " + c_->costs.text(labels_.label[std::size_t(v)]);
+    return c_->answerName(v) + " " + c_->costs.text(labels_.label[std::size_t(v)]);
   }
 
   StepsDocument stepsSoFar() const override { return DijkstraSteps(record_); }

@@ -254,9 +254,10 @@ class InsertionPractice final : public TourPractice {
   }
 
   std::string buildAnswer() const override {
-    if (starting()) return c_->name(startPartner());
+    if (starting()) return c_->answerName(startPartner());
     const Choice method = methodChoice();
-    return c_->name(method.node) + " entre " + placeText(method.place);
+    return c_->answerName(method.node) + " entre " + c_->answerName(tour_[std::size_t(method.place)]) + " y " +
+           c_->answerName(tour_[std::size_t(method.place) + 1]);
   }
 
  private:
@@ -408,6 +409,7 @@ class InsertionPractice final : public TourPractice {
     tour_ = {1, v, 1};
     replaceFirstStep(startStep(method));
     said += "El recorrido empieza " + TourChain(*c_, tour_) + ".";
+    if (c_->n == 2) tourBuilt();  // two nodes: the start is the whole tour
     return Right(said);
   }
 
@@ -554,7 +556,7 @@ class NearestNeighbourPractice final : public TourPractice {
     return "de los nodos que todavía no visitó, vaya al de menor costo desde " + c_->name(tour_.back()) + ".";
   }
 
-  std::string buildAnswer() const override { return c_->name(nearest()); }
+  std::string buildAnswer() const override { return c_->answerName(nearest()); }
 
  private:
   int nearest() const {
@@ -678,7 +680,8 @@ class TwoOptPractice final : public TourPractice {
 
   std::string buildAnswer() const override {
     if (!best_) return "ninguno";
-    return linkText(best_->i) + " y " + linkText(best_->j);
+    const auto link = [&](int t) { return c_->answerLink(tour_[std::size_t(t)], tour_[std::size_t(t) + 1]); };
+    return link(best_->i) + " y " + link(best_->j);
   }
 
  private:

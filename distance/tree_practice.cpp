@@ -269,7 +269,7 @@ class PrimPractice final : public PracticeEngine {
   std::string methodAnswer() const override {
     const int p = methodNode();
     if (dist_[std::size_t(p)].forbidden > 0) return "ninguno";
-    return c_->link(p, near_[std::size_t(p)]);
+    return c_->answerLink(p, near_[std::size_t(p)]);
   }
 
   StepsDocument stepsSoFar() const override { return PrimSteps(record_); }
@@ -487,7 +487,7 @@ class KruskalPractice final : public PracticeEngine {
     const int method = methodAt();
     if (method < 0) return "ninguno";
     const KruskalLink& own = record_->order[std::size_t(method)];
-    return c_->link(own.first, own.second);
+    return c_->answerLink(own.first, own.second);
   }
 
   StepsDocument stepsSoFar() const override { return KruskalSteps(record_); }

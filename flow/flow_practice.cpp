@@ -496,13 +496,20 @@ class FlowPractice final : public PracticeEngine {
   std::string readableNodes(const std::vector<int>& nodes, const char* separator) const {
     std::string named;
     std::string numbered;
+    std::string prefixed;
     for (std::size_t k = 0; k < nodes.size(); ++k) {
       named += (k ? separator : "") + name(nodes[k]);
       numbered += (k ? separator : "") + std::to_string(nodes[k]);
+      prefixed += (k ? separator : "") + ("nodo " + std::to_string(nodes[k]));
     }
-    std::string rest;
-    const std::optional<std::vector<int>> back = readNodes(named, rest);
-    return back && *back == nodes ? named : numbered;
+    // A bare number is a label when a node is labelled so ("1" for the last node);
+    // "nodo 1" is always the first.
+    for (const std::string* text : {&named, &numbered}) {
+      std::string rest;
+      const std::optional<std::vector<int>> back = readNodes(*text, rest);
+      if (back && *back == nodes) return *text;
+    }
+    return prefixed;
   }
 
   // The amount as the steps show it, when it reads back exactly; else its digits.

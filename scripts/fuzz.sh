@@ -13,11 +13,12 @@ FUZZ_DIR=${NODRA_FUZZ_DIR:-$NODRA_ROOT/build-fuzz}
 CORPUS=$NODRA_ROOT/tests/fuzz
 
 # Runs of each target in about a minute with the sanitizers on.
+# The practice targets take about half a minute each.
 declare -A RUNS=([numbers]=400000 [cell_rules]=12000 [open_flow]=3000 [open_assignment]=3000
   [open_transport]=3000 [open_distance]=3000 [problem_flow]=1200 [problem_assignment]=1000
-  [problem_transport]=1500 [problem_distance]=800)
+  [problem_transport]=1500 [problem_distance]=800 [answer_scanner]=300000 [practice]=2500)
 ORDER=(numbers cell_rules open_flow open_assignment open_transport open_distance
-  problem_flow problem_assignment problem_transport problem_distance)
+  problem_flow problem_assignment problem_transport problem_distance answer_scanner practice)
 
 CC=clang CXX=clang++ nodra_configure "$FUZZ_DIR" -DNODRA_FUZZ=ON -DNODRA_SANITIZE=ON -DNODRA_BUILD_QT=ON \
   -DNODRA_BUILD_TESTS=ON

@@ -1,6 +1,7 @@
 #include "transport/optimality_proof.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -102,7 +103,10 @@ OptimalityProof ProveOptimality(const SolvedTransportProblem& p, const Transport
     for (int j = 1; j <= n; ++j) {
       const Extended t = solution.thousandths(i, j);
       if (t == 0 || q.forbidden(i, j)) continue;
-      fits = fits && MultiplyAdd(proof.planTotal, DecimalUnits(static_cast<long long>(t)) * thousandth, cost(i, j));
+      // Thousandths beyond 2^63 are no long long, but up to 10^36 they are 128-bit units.
+      DecimalUnits shipped = 0;
+      fits = fits && std::fabs(t) < 1e36L && !__builtin_mul_overflow(DecimalUnits(t), thousandth, &shipped) &&
+             MultiplyAdd(proof.planTotal, shipped, cost(i, j));
     }
   proof.sumsKnown = fits;
   return proof;

@@ -700,10 +700,23 @@ std::string TransportPractice::loopAnswer() const {
     for (std::size_t s = 0; s < loop_.size(); ++s) text += ", " + name(loop_[s]) + (s % 2 == 0 ? " −" : " +");
     return text;
   };
-  std::string named = line([&](Route r) { return cell(r); });
-  const std::optional<std::vector<SignedCell>> read = ReadSignedCells(named, rows_, cols_);
-  if (read && read->size() == loop_.size() + 1 && read->front().cell == entering_) return named;
-  return line([](Route r) { return "fila " + std::to_string(r.first) + ", columna " + std::to_string(r.second); });
+  // Every cell and sign must read back: a label such as "+3" reads as a sign and a number.
+  auto readsBack = [&](const std::string& text) {
+    const std::optional<std::vector<SignedCell>> read = ReadSignedCells(text, rows_, cols_);
+    if (!read || read->size() != loop_.size() + 1) return false;
+    for (std::size_t s = 0; s < read->size(); ++s) {
+      const Route expected = s == 0 ? entering_ : loop_[s - 1];
+      if ((*read)[s].cell != expected || (*read)[s].sign != (s % 2 == 0 ? 1 : -1)) return false;
+    }
+    return true;
+  };
+  const std::string forms[] = {
+      line([&](Route r) { return cell(r); }),
+      line([](Route r) { return "fila " + std::to_string(r.first) + ", columna " + std::to_string(r.second); }),
+      line([](Route r) { return "O" + std::to_string(r.first) + " D" + std::to_string(r.second); })};
+  for (const std::string& text : forms)
+    if (readsBack(text)) return text;
+  return forms[0];
 }
 
 std::string TransportPractice::methodAnswer() const {

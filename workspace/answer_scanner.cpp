@@ -129,7 +129,11 @@ AnswerScanner::AnswerScanner(std::string_view text) : original_(text) {
   // byte (or two, for ñ): remember where each folded byte came from.
   for (std::size_t k = 0; k < original_.size(); ++k) {
     const auto c = static_cast<unsigned char>(original_[k]);
-    const std::size_t length = c == 0xC3 && k + 1 < original_.size() ? 2 : 1;
+    // As FoldForAnswer pairs them: 0xC3 and a continuation byte ("\xC3\xC3\x91" is a
+    // stray byte and an Ñ).
+    const bool pair =
+        c == 0xC3 && k + 1 < original_.size() && (static_cast<unsigned char>(original_[k + 1]) & 0xC0) == 0x80;
+    const std::size_t length = pair ? 2 : 1;
     for (char f : FoldForAnswer(std::string_view(original_).substr(k, length))) {
       folded_ += f;
       originalAt_.push_back(k);

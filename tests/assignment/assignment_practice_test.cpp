@@ -431,6 +431,23 @@ TEST(AssignmentPractice, LabelsOfAnyKindNameTheirLines) {
   }
 }
 
+// A row label the scanner cannot take as a whole ("-2" reads as the number 2) and
+// column labels that are other columns' numbers: neither the labels nor "fila 1
+// columna 2" name the cells, the short forms do, and Mostrar goes on to the end.
+TEST(AssignmentPractice, LabelsThatShadowLineNumbersStillGiveAReadableAnswer) {
+  CostTable t = ParseTable(kThree);
+  const std::vector<std::string> rows{"-2", "Serv 2", "Serv 3"}, columns{"2", "1", "Tarea 3"};
+  for (int k = 1; k <= 3; ++k) {
+    t.grid.set(0, k, rows[std::size_t(k - 1)]);
+    t.grid.set(k, 0, columns[std::size_t(k - 1)]);
+  }
+  std::unique_ptr<PracticeEngine> e = PracticeOf(t, Objective::Minimize);
+  Take(*e, {"1 0 2", "1 0 0"});
+  EXPECT_EQ(e->methodAnswer(), "F1 C2; F3 C1");
+  PracticeSession session(std::move(e));
+  while (!session.finished()) ASSERT_EQ(session.show().kind, PracticeReply::Kind::Shown) << session.prompt();
+}
+
 TEST(AssignmentPractice, TheDocumentGivesAPracticeOnlyForItsLastCalculate) {
   AssignmentDocument d;
   EXPECT_FALSE(d.practice());

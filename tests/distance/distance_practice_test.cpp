@@ -429,6 +429,52 @@ TEST(DistancePractice, EveryTourMethodRunsToItsLengthAndItsProof) {
   }
 }
 
+// Two nodes: the start of an insertion is the whole tour, and the length is asked
+// next.
+TEST(DistancePractice, WithTwoNodesTheStartIsTheWholeTour) {
+  for (const char* method :
+       {"insercion-mas-barata", "insercion-mas-lejana", "insercion-mas-cercana", "vecino-mas-cercano", "2-opt"}) {
+    SCOPED_TRACE(method);
+    PracticeSession session(Practice(2, Network(2, {{1, 2, "8.5"}}, true), DistanceModel::SalesmanTour, method));
+    const std::vector<std::string> replies = PractiseByTheMethod(session);
+    ASSERT_TRUE(session.finished());
+    EXPECT_EQ(replies.back(), "Respuesta: 17");
+  }
+}
+
+// A label the scanner cannot take back as its node ("-2" reads as the number 2, and
+// node 3 is labelled "1"): the method's answers name node 1 "nodo 1", and Mostrar
+// goes to the end of every method.
+TEST(DistancePractice, LabelsThatDoNotReadBackAreNamedByNumberInTheMethodsAnswers) {
+  const struct {
+    DistanceModel model;
+    const char* method;
+    const std::vector<Link>* links;
+    int n;
+  } cases[] = {{DistanceModel::ShortestRoute, "floyd", &kDijkstra, 4},
+               {DistanceModel::ShortestRoute, "dijkstra", &kDijkstra, 4},
+               {DistanceModel::SpanningTree, "prim", &kTree, 4},
+               {DistanceModel::SpanningTree, "kruskal", &kTree, 4},
+               {DistanceModel::SalesmanTour, "insercion-mas-barata", &kTour, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.method);
+    TextGrid grid = Network(c.n, *c.links, c.model != DistanceModel::ShortestRoute);
+    for (const auto& [node, label] : {std::pair{1, "-2"}, std::pair{3, "1"}}) {
+      grid.set(0, node, label);
+      grid.set(node, 0, label);
+    }
+    PracticeSession session(Practice(c.n, grid, c.model, c.method));
+    bool numbered = false;
+    while (!session.finished() && session.askedCount() < 200) {
+      numbered = numbered || session.engine()->methodAnswer().find("nodo ") != std::string::npos;
+      const PracticeReply reply = session.reply("mostrar");
+      ASSERT_EQ(reply.kind, PracticeReply::Kind::Shown) << session.prompt() << ": " << reply.text;
+    }
+    EXPECT_TRUE(session.finished());
+    EXPECT_TRUE(numbered);
+  }
+}
+
 TEST(DistancePractice, TwoOptAsksTheExchangeOrNone) {
   // The first random network whose window tour 2-opt shortens.
   std::mt19937 rng(5);

@@ -278,6 +278,17 @@ FlowLabels NodeLabels(int n) {
 }
 
 // Mostrar all the way: the practice's steps are those of the solver, for both methods.
+// A source labelled "-2" (read as the number 2) and a sink labelled "1": neither the
+// labels nor the bare numbers name the method's path, "nodo k" does, and Mostrar goes
+// on to the end.
+TEST(FlowPractice, LabelsThatShadowNodeNumbersStillGiveAReadableAnswer) {
+  FlowLabels labels{{"", "-2", "B", "C", "D", "1"}, {"", "-2", "B", "C", "D", "1"}};
+  PracticeSession session(MakeFlowPractice(kFiveNodes.problem(), labels, FlowPracticeMethod::Labelling));
+  ASSERT_FALSE(session.finished());
+  EXPECT_EQ(session.engine()->methodAnswer(), "nodo 1 → nodo 3 → nodo 2 → nodo 5");
+  while (!session.finished()) ASSERT_EQ(session.show().kind, PracticeReply::Kind::Shown) << session.prompt();
+}
+
 TEST(FlowPractice, TheMethodsAnswersGiveTheSolversStepsOnRandomNetworks) {
   std::mt19937_64 rng(31);
   for (int trial = 0; trial < 150; ++trial) {

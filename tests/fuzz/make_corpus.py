@@ -216,6 +216,70 @@ class DescriptionReader:
         return 4, ODD_SIZES[c - 0xF0]
 
 
+def scanned(counts, names, readings, answer):
+    """An answer_scanner input: counts, names (raw), four bytes of readings, the answer."""
+    out = bytes([counts])
+    for n in names:
+        b = n.encode()
+        out += bytes([0xC0 + len(b)]) + b
+    a = answer if isinstance(answer, bytes) else answer.encode()
+    return out + bytes(readings) + bytes([len(a)]) + a + b"\0"
+
+
+def answer_scanner_seeds():
+    refs, numbers, words, ends = [0] * 4, [0x55] * 4, [0xAA] * 4, [0xFF] * 4
+    write("answer_scanner", "celda_origen_destino", scanned(3 | 1 << 4, ["Orig 1", "Orig 2", "Orig 3", "o"], refs,
+                                                            "O3 D1"))
+    write("answer_scanner", "numeros", scanned(0, [], numbers, " 12,50 -2,5 1e2 −3 "))
+    write("answer_scanner", "camino_flechas", scanned(5, list("ABCDE"), refs, "A → C → B ⟶ E"))
+    write("answer_scanner", "lineas", scanned(3 | 2 << 4 | 2 << 6, ["Serv 1", "Serv 2", "Serv 3", "fila", "f",
+                                                                    "fila", "columna"],
+                                              [0x26] * 3 + [0xFF], "fila Serv 3; columna Tarea 2"))
+    write("answer_scanner", "si_no", scanned(1 << 6, ["sí"], words, "Sí"))
+    write("answer_scanner", "acentos", scanned(4, ["Ñandú", "Árbol", "A B", "A"], [0, 0, 0xFF, 0], "ÑANDÚ árbol A B A"))
+    write("answer_scanner", "matriz", scanned(4, ["1", "2", "3", "4"], numbers, "1 2 3 / 4 5 6 / 7,5 8 9"))
+    write("answer_scanner", "ilegible", scanned(2, ["Orig 1", "Orig 2"], [0, 0x55, 0xAA, 0xFF],
+                                                b"\xff\xfe \x1b[31m \xc3"))
+
+
+def practised(kind, source, rest=b"", origin=0):
+    """A practice input: the kind (0 flow, 1 assignment, 2 transport, 3 distance), the
+    source (0: a seed file of the open_* corpora, chosen by the next byte), the origin
+    (a cell byte of problem_description.h), then the rest (see practice_fuzzer.cpp)."""
+    return bytes([kind, source, origin]) + rest
+
+
+def random_options(rows, cols, decimals=0, shares=0, model=0, narrow=1, seed=7, edits=b"\0"):
+    return bytes([rows, cols, decimals, shares, model, narrow]) + seed.to_bytes(4, "big") + edits
+
+
+def practice_seeds():
+    kinds = {0: "flujo", 1: "asignacion", 2: "transporte", 3: "distancia"}
+    # Every seed file of each kind and every step method, finished by the method's answers.
+    files = {0: 3, 1: 3, 2: 3, 3: 4}  # the open_* seed files of each kind
+    for kind, name in kinds.items():
+        for file in range(files[kind]):
+            for method in range(3):
+                write("practice", "%s_archivo%d_metodo%d" % (name, file, method),
+                      practised(kind, 0, bytes([file, method]), origin=0 if kind != 3 else 3))
+    # Random problems with ties and a mix of answers: text, a cell text, pista, mostrar,
+    # the method's answer and changes of it (operations of Practise()).
+    answers = (bytes([0, 9]) + b"no s\xc3\xa9" + bytes([1, 0x40, 2, 3, 4, 6, 4, 0, 7, 0x0D, 2, 5, 11, 1, 3]) +
+               bytes([0, 0]) + bytes([8 + 7, 0x12, 5, 14, 3]) + bytes([4, 5]))
+    for kind, name in kinds.items():
+        write("practice", "%s_al_azar" % name, practised(kind, 1, random_options(2, 2) + b"\0" + answers))
+        write("practice", "%s_empates" % name, practised(kind, 1, random_options(3, 3, narrow=0, seed=11) + b"\1"
+                                                         + answers))
+        write("practice", "%s_decimales" % name, practised(kind, 2, random_options(4, 3, decimals=2, shares=2 | 0x40,
+                                                                                   model=1, narrow=2, seed=99) +
+                                                           b"\2" + answers))
+    # Cells typed over a random problem: a forbidden mark, a negative and a raw byte.
+    write("practice", "asignacion_celdas", practised(1, 1, random_options(3, 3, edits=bytes(
+        [3, 1, 1, 18, 2, 2, 12, 3, 0, 0xF0, 0xFF])) + b"\0" + answers))
+    write("practice", "distancia_origen_c", practised(3, 1, random_options(3, 3, model=0) + b"\0" + answers,
+                                                      origin=47))
+
+
 def describe(target, path):
     with open(path, "rb") as f:
         d = DescriptionReader(f.read())
@@ -288,6 +352,8 @@ def main():
                            "abc", "\x80\x81\xff", "99999999999999999999", "+3"]):
         write("numbers", "texto%02d" % i, t.encode("latin-1"))
     described_seeds()
+    answer_scanner_seeds()
+    practice_seeds()
 
 
 if __name__ == "__main__":

@@ -59,6 +59,13 @@ TEST(OptimalityProof, ThePotentialsAndTotalsAreTheDecimalsAsTyped) {
       // A bare point is 0 and a hexadecimal exponent counts, as the number syntax reads them.
       {"10 10", "10 10", "2e$1 . / 1E$1 5", false, {"0", "5", "5", "0"}, "100"},
       {"20 30 25", "10 25 20 20", "3 2 7 6 / 7 5 2 3 / 2 5 4 5", true, {"0", "-1", "-1", "8", "6", "7", "6"}, "435"},
+      // 2^54 ships 2^54 x 1000 thousandths, more than a long long holds.
+      {"18014398509481984 18014398509481984",
+       "18014398509481984 18014398509481984",
+       "1 9 / 9 1",
+       false,
+       {"0", "-8", "1", "9"},
+       "36028797018963968"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.costs);

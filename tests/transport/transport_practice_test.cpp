@@ -717,6 +717,21 @@ TEST(TransportPracticeReading, ValuesWithMAndListsOfThem) {
   EXPECT_EQ(ReadPotentials("u1=0 u1=0", rows, cols).repeated, "u[Orig 1]");
 }
 
+// Orig 2 labelled "+3" reads as a sign and the number 3: the loops through it are
+// given by the lines' numbers, and Mostrar goes on to the end.
+TEST(TransportPractice, ALabelThatReadsAsASignStillGivesAReadableLoop) {
+  TransportDesk desk;
+  desk.setProblem(kSupplies, kDemands, kCosts);
+  desk.costs.setCell(1, 3, "+3");
+  PracticeSession session(PracticeOf(Solve(desk, false)));
+  int numbered = 0;
+  while (!session.finished()) {
+    if (Has(session.question().text, "ciclo") && Has(session.engine()->methodAnswer(), "fila 2, columna")) ++numbered;
+    ASSERT_EQ(session.show().kind, PracticeReply::Kind::Shown) << session.prompt();
+  }
+  EXPECT_GT(numbered, 0);
+}
+
 TEST(TransportPractice, TheDocumentGivesThePracticeOfItsLastCalculate) {
   TransportDocument d;
   EXPECT_EQ(d.practice(), nullptr);

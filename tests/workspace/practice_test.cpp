@@ -58,6 +58,9 @@ TEST(AnswerScanner, ReadsPathsWithOrWithoutArrowsAndTheLongestLabel) {
   // N and Ñ are two letters (and two default node labels), in either case.
   const LabelSet letters{{"N", "Ñ", "Ó"}, {}};
   EXPECT_EQ(ReadReferenceList("ñ N Ñ n ó O", letters), (std::vector<int>{1, 0, 1, 0, 2, 2}));
+  // A stray lead byte before a letter folds apart from it, as in the label.
+  const LabelSet stray{{"s\xC3\xC3\x91"}, {}};
+  EXPECT_EQ(ReadReferenceList("S\xC3\xC3\x91", stray), std::vector<int>{0});
   EXPECT_EQ(ReadReferenceList("", kNodes), std::vector<int>{});
 }
 
