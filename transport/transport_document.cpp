@@ -159,19 +159,9 @@ TextReport TransportDocument::exportReport() const {
   return report;
 }
 
-void TransportDocument::storeFields(ProblemRecord& record) const {
-  record.bytes = {std::uint8_t(choice(0) != 0 ? 1 : 0)};
-  record.texts = {field(0), field(1)};
-}
+void TransportDocument::storeFields(ProblemRecord& record) const { storeObjectiveAndSizes(record); }
 
-void TransportDocument::loadFields(const ProblemRecord& record) {
-  // Read back, any non-zero byte is Minimizar.
-  setChoice(0, record.bytes.at(0) != 0 ? 1 : 0);
-  setChoice(1, record.bytes.at(0) != 0 ? 0 : 1);
-  setField(0, record.texts.at(0));
-  setField(1, record.texts.at(1));
-  applySizes();
-}
+void TransportDocument::loadFields(const ProblemRecord& record) { loadObjectiveAndSizes(record); }
 
 // The starts a course teaches, the defined one first (workspace/step_methods.h).
 std::vector<StepMethod> TransportDocument::stepMethods() const {

@@ -211,6 +211,20 @@ bool ProblemDocument::changedSinceCalculate(const ProblemSnapshot& now) const {
 
 CalculateRun ProblemDocument::calculate(const CalculateAnswers&) { return {}; }
 
+void ProblemDocument::storeObjectiveAndSizes(ProblemRecord& record) const {
+  record.bytes = {std::uint8_t(choice(0) != 0 ? 1 : 0)};
+  record.texts = {field(0), field(1)};
+}
+
+void ProblemDocument::loadObjectiveAndSizes(const ProblemRecord& record) {
+  // Read back, any non-zero byte is Minimizar.
+  setChoice(0, record.bytes.at(0) != 0 ? 1 : 0);
+  setChoice(1, record.bytes.at(0) != 0 ? 0 : 1);
+  setField(0, record.texts.at(0));
+  setField(1, record.texts.at(1));
+  applySizes();
+}
+
 std::unique_ptr<PracticeEngine> ProblemDocument::practice() const { return nullptr; }
 
 StepsDocument ProblemDocument::stepsDocument() const {

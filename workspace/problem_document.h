@@ -192,6 +192,11 @@ class ProblemDocument {
   // lines 0..30 and every cell come from the record (done before this is called);
   // the kind sets its fields, choices and counts.
   virtual void loadFields(const ProblemRecord&) {}
+  // The fields of a record that holds the objective (one byte, any non-zero one
+  // Minimizar: choices 0 and 1) and the two size texts (fields 0 and 1), as the
+  // assignment and transportation records do.
+  void storeObjectiveAndSizes(ProblemRecord& record) const;
+  void loadObjectiveAndSizes(const ProblemRecord& record);
   // The kind's choices in random problems (the distance matrix and model).
   virtual void applyRandomChoices(const RandomProblemOptions&) {}
 
